@@ -1,0 +1,887 @@
+#include "Dao.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
+#include <QPasswordDigestor>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+namespace dao {
+
+DaoError::DaoError(int code, const QString& message)
+    : std::runtime_error(message.toStdString()), m_code(code), m_message(message) {}
+
+namespace {
+
+constexpr int ErrNoSuchTable = 3078;
+
+struct TypeName {
+    FieldType type;
+    const char* name;
+};
+constexpr TypeName kTypeNames[] = {
+    {FieldType::Boolean, "BOOLEAN"}, {FieldType::Byte, "BYTE"},     {FieldType::Integer, "SHORT"},
+    {FieldType::Long, "LONG"},       {FieldType::Single, "SINGLE"}, {FieldType::Double, "DOUBLE"},
+    {FieldType::Currency, "CURRENCY"}, {FieldType::Date, "DATETIME"}, {FieldType::Text, "TEXT"},
+    {FieldType::Memo, "MEMO"},       {FieldType::Binary, "BINARY"},
+};
+
+// ---------------------------------------------------------------------------------------------
+// Key derivation: the connect-string password is stretched once per run and the raw key is then
+// handed to SQLCipher, which so skips its own (slow) derivation on every open.
+QMutex g_keyMutex;
+QHash<QString, QByteArray> g_keys;
+int g_derivations = 0;
+
+QByteArray rawKeyFor(const QString& password) {
+    QMutexLocker lock(&g_keyMutex);
+    auto it = g_keys.find(password);
+    if (it != g_keys.end()) return it.value();
+    static const QByteArray salt = QByteArrayLiteral("selezione-archivi-v1");
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
+                                                              salt, 20000, 32);
+    ++g_derivations;
+    const QByteArray pragma = "x'" + key.toHex().toUpper() + "'";
+    g_keys.insert(password, pragma);
+    return pragma;
+}
+
+QString passwordFrom(const QString& connect) {
+    // ";pwd=secret" possibly among other ";name=value" parts; the value runs to the next ';'.
+    const auto parts = connect.split(QLatin1Char(';'));
+    for (const QString& p : parts) {
+        const int eq = p.indexOf(QLatin1Char('='));
+        if (eq > 0 && p.left(eq).trimmed().compare(QLatin1String("pwd"), Qt::CaseInsensitive) == 0)
+            return p.mid(eq + 1);
+    }
+    return {};
+}
+
+QString sqliteMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+// Half to even, as the platform's conversions to whole numbers do.
+double roundHalfEven(double v) { return std::nearbyint(v); }
+
+bool isTextType(FieldType t) { return t == FieldType::Text || t == FieldType::Memo; }
+
+QDateTime parseDate(const QString& s) {
+    const QString t = s.trimmed();
+    for (const char* f : {"yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "dd-MM-yyyy", "dd/MM/yyyy",
+                          "dd-MM-yyyy HH:mm:ss", "dd/MM/yyyy HH:mm:ss", "dd/MM/yy"}) {
+        QDateTime d = QDateTime::fromString(t, QLatin1String(f));
+        if (d.isValid()) {
+            if (QLatin1String(f) == QLatin1String("dd/MM/yy") && d.date().year() < 1930)
+                d = d.addYears(100);
+            return d;
+        }
+    }
+    return {};
+}
+
+bool toNumber(const QVariant& v, double* out) {
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: *out = v.toBool() ? -1.0 : 0.0; return true;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar:
+    case QMetaType::SChar: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Double: case QMetaType::Float:
+        *out = v.toDouble();
+        return std::isfinite(*out);
+    case QMetaType::QString: case QMetaType::QByteArray: {
+        bool ok = false;
+        const QString s = v.toString().trimmed();
+        double d = QLocale::c().toDouble(s, &ok);
+        if (!ok) d = QLocale::system().toDouble(s, &ok);
+        if (!ok || !std::isfinite(d)) return false;
+        *out = d;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QVariant fromSqlite(sqlite3_stmt* st, int col, FieldType t) {
+    const int kind = sqlite3_column_type(st, col);
+    if (kind == SQLITE_NULL) return {};
+    switch (t) {
+    case FieldType::Text: case FieldType::Memo:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                 sqlite3_column_bytes(st, col));
+    case FieldType::Binary:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col));
+    case FieldType::Boolean:
+        return sqlite3_column_double(st, col) != 0.0;
+    case FieldType::Byte: case FieldType::Integer: case FieldType::Long:
+        if (kind == SQLITE_INTEGER) return static_cast<int>(sqlite3_column_int64(st, col));
+        return static_cast<int>(roundHalfEven(sqlite3_column_double(st, col)));
+    case FieldType::Single:
+        return static_cast<float>(sqlite3_column_double(st, col));
+    case FieldType::Double: case FieldType::Currency:
+        return sqlite3_column_double(st, col);
+    case FieldType::Date: {
+        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)));
+        const QDateTime d = parseDate(s);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    }
+    return {};
+}
+
+// Type of a query column that is not a table column: from the stored value.
+FieldType typeOfValue(sqlite3_stmt* st, int col) {
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: return FieldType::Long;
+    case SQLITE_FLOAT: return FieldType::Double;
+    case SQLITE_BLOB: return FieldType::Binary;
+    default: return FieldType::Text;
+    }
+}
+
+void bindValue(sqlite3* db, sqlite3_stmt* st, int i, const QVariant& v) {
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(st, i);
+    } else {
+        switch (v.metaType().id()) {
+        case QMetaType::Bool: rc = sqlite3_bind_int(st, i, v.toBool() ? 1 : 0); break;
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        case QMetaType::Char: case QMetaType::UChar: case QMetaType::SChar:
+            rc = sqlite3_bind_int64(st, i, v.toLongLong());
+            break;
+        case QMetaType::Double: case QMetaType::Float: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDateTime:
+            rc = sqlite3_bind_text(st, i, v.toDateTime().toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QDate:
+            rc = sqlite3_bind_text(st, i, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            break;
+        default: {
+            const QByteArray s = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, i, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK) throw DaoError(ErrSql, QStringLiteral("Cannot bind parameter %1: %2").arg(i).arg(sqliteMessage(db)));
+}
+
+// Three-way comparison of two stored values of one column, as the primary key orders them:
+// Null first, text without regard to case.
+int compareValues(const QVariant& a, const QVariant& b, FieldType t) {
+    const bool an = !a.isValid() || a.isNull(), bn = !b.isValid() || b.isNull();
+    if (an || bn) return an == bn ? 0 : (an ? -1 : 1);
+    if (isTextType(t)) return a.toString().compare(b.toString(), Qt::CaseInsensitive);
+    if (t == FieldType::Date) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    if (t == FieldType::Binary) {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    double x = 0, y = 0;
+    toNumber(a, &x);
+    toNumber(b, &y);
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+}  // namespace
+
+QString fieldTypeName(FieldType t) {
+    for (const auto& n : kTypeNames)
+        if (n.type == t) return QLatin1String(n.name);
+    return QStringLiteral("TEXT");
+}
+
+bool parseFieldType(const QString& word, FieldType* out) {
+    const QString w = word.trimmed().toUpper();
+    for (const auto& n : kTypeNames)
+        if (w == QLatin1String(n.name)) {
+            *out = n.type;
+            return true;
+        }
+    return false;
+}
+
+int keyDerivations() {
+    QMutexLocker lock(&g_keyMutex);
+    return g_derivations;
+}
+
+QVariant coerce(FieldType t, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    if (isTextType(t)) {
+        if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("dd-MM-yyyy"));
+        QString s = v.toString();
+        if (t == FieldType::Text && s.size() > 255) s.truncate(255);
+        return s;
+    }
+    if (t == FieldType::Binary) return v.toByteArray();
+    if (t == FieldType::Date) {
+        if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+        if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+        const QDateTime d = parseDate(v.toString());
+        if (!d.isValid()) throw DaoError(ErrTypeMismatch, QStringLiteral("Data type conversion error: '%1' is not a date").arg(v.toString()));
+        return d;
+    }
+    double d = 0;
+    if (!toNumber(v, &d))
+        throw DaoError(ErrTypeMismatch, QStringLiteral("Data type conversion error: '%1' is not a number").arg(v.toString()));
+    switch (t) {
+    case FieldType::Boolean: return d != 0.0;
+    case FieldType::Byte: case FieldType::Integer: case FieldType::Long: {
+        const double r = roundHalfEven(d);
+        const double lo = t == FieldType::Byte ? 0 : t == FieldType::Integer ? -32768.0 : -2147483648.0;
+        const double hi = t == FieldType::Byte ? 255 : t == FieldType::Integer ? 32767.0 : 2147483647.0;
+        if (r < lo || r > hi) throw DaoError(ErrOverflow, QStringLiteral("Overflow: %1").arg(d));
+        return static_cast<int>(r);
+    }
+    case FieldType::Single:
+        if (std::fabs(d) > std::numeric_limits<float>::max()) throw DaoError(ErrOverflow, QStringLiteral("Overflow: %1").arg(d));
+        return static_cast<float>(d);
+    default:
+        return d;
+    }
+}
+
+// =============================================================================================
+namespace {
+// One write counter per file for the whole process: every statement run through any connection
+// to the file moves it on, so table recordsets on other connections know to reload. The program
+// is the only writer of its archives.
+std::shared_ptr<std::atomic<qint64>> writeCounterFor(const QString& path) {
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<std::atomic<qint64>>> counters;
+    QMutexLocker lock(&mutex);
+    const QString key = QFileInfo(path).absoluteFilePath();
+    auto& c = counters[key];
+    if (!c) c = std::make_shared<std::atomic<qint64>>(0);
+    return c;
+}
+}  // namespace
+
+struct Connection {
+    sqlite3* db = nullptr;
+    QString path;
+    bool handleOpen = true;
+    std::shared_ptr<std::atomic<qint64>> writes;
+
+    ~Connection() {
+        if (db) sqlite3_close(db);
+    }
+
+    // A number that changes whenever any connection of this process has written to the file.
+    qint64 version() const { return writes->load(); }
+    void wrote() { ++*writes; }
+
+    // A prepared statement that is finalized when it leaves scope.
+    struct Stmt {
+        sqlite3_stmt* st = nullptr;
+        ~Stmt() { if (st) sqlite3_finalize(st); }
+    };
+
+    void prepare(const QString& sql, Stmt& s, const QVariantList& params = {}) {
+        const QByteArray u = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, u.constData(), int(u.size()), &s.st, nullptr) != SQLITE_OK)
+            throw DaoError(ErrSql, QStringLiteral("Syntax error or unknown name in statement: %1").arg(sqliteMessage(db)));
+        if (sqlite3_bind_parameter_count(s.st) != params.size())
+            throw DaoError(ErrSql, QStringLiteral("Statement expects %1 parameters, %2 given")
+                                       .arg(sqlite3_bind_parameter_count(s.st)).arg(params.size()));
+        for (int i = 0; i < params.size(); ++i) bindValue(db, s.st, i + 1, params[i]);
+    }
+
+    int run(const QString& sql, const QVariantList& params = {}) {
+        Stmt s;
+        prepare(sql, s, params);
+        const int rc = sqlite3_step(s.st);
+        wrote();  // also BEGIN/COMMIT/ROLLBACK: what others may read changes then
+        if (rc == SQLITE_CONSTRAINT)
+            throw DaoError(ErrDuplicateKey, QStringLiteral("The changes were not successful because they would create duplicate values or break a rule: %1").arg(sqliteMessage(db)));
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw DaoError(ErrSql, QStringLiteral("Statement failed: %1").arg(sqliteMessage(db)));
+        return sqlite3_changes(db);
+    }
+
+    struct ColumnInfo {
+        QString name;
+        FieldType type;
+        int pk;  // position in the primary key from 1, 0 when not part of it
+    };
+
+    QString tableName(const QString& wanted) {
+        Stmt s;
+        prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), s, {wanted});
+        if (sqlite3_step(s.st) != SQLITE_ROW) return {};
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+    }
+
+    std::vector<ColumnInfo> columns(const QString& table) {
+        Stmt s;
+        QString quoted = table;
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted), s);
+        std::vector<ColumnInfo> cols;
+        while (sqlite3_step(s.st) == SQLITE_ROW) {
+            ColumnInfo c;
+            c.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
+            const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2)));
+            if (!parseFieldType(decl.section(QLatin1Char('('), 0, 0), &c.type)) c.type = FieldType::Text;
+            c.pk = sqlite3_column_int(s.st, 5);
+            cols.push_back(c);
+        }
+        return cols;
+    }
+};
+
+namespace {
+QString quoteIdent(const QString& n) {
+    QString q = n;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+}  // namespace
+
+Database Database::open(const QString& path, const QString& connect, OpenMode mode) {
+    const QFileInfo fi(path);
+    if (mode == OpenMode::ReadWrite && !fi.isFile())
+        throw DaoError(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    auto c = std::make_shared<Connection>();
+    c->path = path;
+    c->writes = writeCounterFor(path);
+    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr) != SQLITE_OK)
+        throw DaoError(ErrFileNotFound, QStringLiteral("Could not open file '%1': %2").arg(path, c->db ? sqliteMessage(c->db) : QString()));
+    const QByteArray key = rawKeyFor(passwordFrom(connect));
+    if (sqlite3_key(c->db, key.constData(), int(key.size())) != SQLITE_OK)
+        throw DaoError(ErrNotADatabase, QStringLiteral("Cannot key file '%1'.").arg(path));
+    sqlite3_busy_timeout(c->db, 5000);
+    // The first read proves the key: a wrong password or a damaged file fails here.
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(c->db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW)
+        throw DaoError(ErrNotADatabase,
+                       QStringLiteral("'%1' is not a valid archive: the password is wrong or the file is damaged.").arg(path));
+    return Database(std::move(c));
+}
+
+const std::shared_ptr<Connection>& Database::conn() const {
+    if (!m_conn || !m_conn->handleOpen) throw DaoError(ErrNotOpen, QStringLiteral("Object invalid or no longer set (database closed)."));
+    return m_conn;
+}
+
+bool Database::isOpen() const { return m_conn && m_conn->handleOpen; }
+QString Database::path() const { return m_conn ? m_conn->path : QString(); }
+
+void Database::close() {
+    conn();
+    m_conn->handleOpen = false;
+    m_conn.reset();
+}
+
+int Database::execute(const QString& sql, const QVariantList& params) const { return conn()->run(sql, params); }
+void Database::executeMany(const QString& sql, const std::vector<QVariantList>& rows, int* failedAt) const {
+    const auto& c = conn();
+    if (rows.empty()) return;
+    Connection::Stmt s;
+    c->prepare(sql, s, rows.front());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (failedAt) *failedAt = int(r);
+        if (r > 0) {
+            sqlite3_reset(s.st);
+            sqlite3_clear_bindings(s.st);
+            if (rows[r].size() != sqlite3_bind_parameter_count(s.st))
+                throw DaoError(ErrSql, QStringLiteral("Statement expects %1 parameters, %2 given").arg(sqlite3_bind_parameter_count(s.st)).arg(rows[r].size()));
+            for (int i = 0; i < rows[r].size(); ++i) bindValue(c->db, s.st, i + 1, rows[r][i]);
+        }
+        const int rc = sqlite3_step(s.st);
+        c->wrote();
+        if (rc == SQLITE_CONSTRAINT)
+            throw DaoError(ErrDuplicateKey, QStringLiteral("Duplicate key or broken rule: %1").arg(sqliteMessage(c->db)));
+        if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Statement failed: %1").arg(sqliteMessage(c->db)));
+    }
+}
+
+void Database::beginTrans() const { conn()->run(QStringLiteral("BEGIN IMMEDIATE")); }
+void Database::commitTrans() const { conn()->run(QStringLiteral("COMMIT")); }
+void Database::rollback() const {
+    const auto& c = conn();
+    if (!sqlite3_get_autocommit(c->db)) c->run(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::hasTable(const QString& table) const { return !conn()->tableName(table).isEmpty(); }
+
+QStringList Database::tableNames() const {
+    Connection::Stmt s;
+    conn()->prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"), s);
+    QStringList out;
+    while (sqlite3_step(s.st) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+    return out;
+}
+
+// =============================================================================================
+struct Recordset::Impl {
+    struct Row {
+        qint64 rowid = -1;
+        std::vector<QVariant> v;
+    };
+    enum class Edit { None, Edit, AddNew };
+
+    std::shared_ptr<Connection> conn;
+    bool open = true;
+    bool isTable = false;
+    QString table;          // table written to by AddNew/Edit/Delete; empty for read-only queries
+    QString indexName;
+    std::vector<QString> names;
+    std::vector<FieldType> types;
+    std::vector<int> keyCols;  // primary-key columns in key order
+    std::vector<Row> rows;
+    int pos = -1;              // current row, -1 before the first, rows.size() after the last
+    bool current = false;      // a current record exists
+    bool noMatch = false;
+    bool afterDelete = false;  // the current record was deleted: the next move starts from pos
+    qint64 version = 0;
+    Edit editMode = Edit::None;
+    Row buffer;
+    std::vector<bool> touched;
+    QString sql;
+    QVariantList params;
+    bool hasRowidColumn = false;  // query rewritten to carry rowid in column 0
+
+    void checkOpen() const {
+        if (!open) throw DaoError(ErrNotOpen, QStringLiteral("Object invalid or no longer set (recordset closed)."));
+    }
+
+    int lessKey(const Row& a, const Row& b) const {
+        for (int k : keyCols) {
+            const int c = compareValues(a.v[k], b.v[k], types[k]);
+            if (c) return c;
+        }
+        return a.rowid < b.rowid ? -1 : (a.rowid > b.rowid ? 1 : 0);
+    }
+
+    void loadTable() {
+        const auto cols = conn->columns(table);
+        names.clear();
+        types.clear();
+        keyCols.clear();
+        std::vector<std::pair<int, int>> pk;
+        for (int i = 0; i < int(cols.size()); ++i) {
+            names.push_back(cols[i].name);
+            types.push_back(cols[i].type);
+            if (cols[i].pk) pk.emplace_back(cols[i].pk, i);
+        }
+        std::sort(pk.begin(), pk.end());
+        for (auto& p : pk) keyCols.push_back(p.second);
+        version = conn->version();
+        Connection::Stmt s;
+        conn->prepare(QStringLiteral("SELECT rowid, * FROM %1").arg(quoteIdent(table)), s);
+        rows.clear();
+        int rc;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+            Row r;
+            r.rowid = sqlite3_column_int64(s.st, 0);
+            r.v.reserve(names.size());
+            for (int i = 0; i < int(names.size()); ++i) r.v.push_back(fromSqlite(s.st, i + 1, types[i]));
+            rows.push_back(std::move(r));
+        }
+        if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(table, sqliteMessage(conn->db)));
+        std::stable_sort(rows.begin(), rows.end(), [this](const Row& a, const Row& b) { return lessKey(a, b) < 0; });
+    }
+
+    void loadQuery() {
+        Connection::Stmt s;
+        conn->prepare(sql, s, params);
+        const int n = sqlite3_column_count(s.st);
+        const int first = hasRowidColumn ? 1 : 0;
+        names.clear();
+        types.clear();
+        std::vector<Connection::ColumnInfo> tableCols;
+        if (!table.isEmpty()) tableCols = conn->columns(table);
+        bool typesKnown = false;
+        rows.clear();
+        int rc;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW || !typesKnown) {
+            if (!typesKnown) {
+                for (int i = first; i < n; ++i) {
+                    names.push_back(QString::fromUtf8(sqlite3_column_name(s.st, i)));
+                    FieldType t = FieldType::Text;
+                    const char* decl = sqlite3_column_decltype(s.st, i);
+                    if (decl) {
+                        if (!parseFieldType(QString::fromUtf8(decl).section(QLatin1Char('('), 0, 0), &t)) t = FieldType::Text;
+                    } else if (rc == SQLITE_ROW) {
+                        t = typeOfValue(s.st, i);
+                    }
+                    types.push_back(t);
+                }
+                typesKnown = true;
+                if (rc != SQLITE_ROW) break;
+            }
+            Row r;
+            r.rowid = hasRowidColumn ? sqlite3_column_int64(s.st, 0) : -1;
+            for (int i = first; i < n; ++i) r.v.push_back(fromSqlite(s.st, i, types[i - first]));
+            rows.push_back(std::move(r));
+        }
+        if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Query failed: %1").arg(sqliteMessage(conn->db)));
+    }
+
+    void reload() {
+        const qint64 rowid = current && pos >= 0 && pos < int(rows.size()) ? rows[pos].rowid : -1;
+        if (isTable) loadTable(); else loadQuery();
+        if (rowid >= 0) {
+            auto it = std::find_if(rows.begin(), rows.end(), [rowid](const Row& r) { return r.rowid == rowid; });
+            if (it != rows.end()) pos = int(it - rows.begin());
+            else current = false;
+        } else if (pos > int(rows.size())) {
+            pos = int(rows.size());
+        }
+    }
+
+    // Table recordsets follow writes made by any connection.
+    void refresh() {
+        if (isTable && editMode == Edit::None && conn->version() != version) reload();
+    }
+
+    void requireCurrent() const {
+        if (!current || pos < 0 || pos >= int(rows.size()))
+            throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
+    }
+
+    int field(const QString& name) const {
+        for (int i = 0; i < int(names.size()); ++i)
+            if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+
+    int fieldOrThrow(const QString& name) const {
+        const int i = field(name);
+        if (i < 0) throw DaoError(ErrItemNotFound, QStringLiteral("Item not found in this collection: field '%1'.").arg(name));
+        return i;
+    }
+
+    void moveTo(int p) {
+        afterDelete = false;
+        pos = p;
+        current = p >= 0 && p < int(rows.size());
+    }
+};
+
+Recordset::Recordset(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+Recordset::~Recordset() = default;
+
+std::unique_ptr<Recordset> Database::openTable(const QString& table) const {
+    const auto& c = conn();
+    const QString real = c->tableName(table);
+    if (real.isEmpty()) throw DaoError(ErrNoSuchTable, QStringLiteral("The table '%1' does not exist in '%2'.").arg(table, c->path));
+    auto impl = std::make_unique<Recordset::Impl>();
+    impl->conn = c;
+    impl->isTable = true;
+    impl->table = real;
+    impl->loadTable();
+    auto rs = std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
+    rs->d->moveTo(rs->d->rows.empty() ? -1 : 0);
+    return rs;
+}
+
+std::unique_ptr<Recordset> Database::openQuery(const QString& sql, const QVariantList& params) const {
+    const auto& c = conn();
+    auto impl = std::make_unique<Recordset::Impl>();
+    impl->conn = c;
+    impl->params = params;
+    impl->sql = sql;
+    // "select * from T ..." on one table can be edited: carry the rowid along.
+    static const QRegularExpression single(
+        QStringLiteral(R"(^\s*select\s+\*\s+from\s+\[?([A-Za-z_][A-Za-z0-9_]*)\]?(\s+(where|order)\b.*|\s*)$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto m = single.match(sql);
+    if (m.hasMatch()) {
+        const QString real = c->tableName(m.captured(1));
+        if (!real.isEmpty()) {
+            impl->table = real;
+            impl->hasRowidColumn = true;
+            impl->sql = QStringLiteral("SELECT rowid, * FROM %1%2").arg(quoteIdent(real), m.captured(2));
+        }
+    }
+    impl->loadQuery();
+    auto rs = std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
+    rs->d->moveTo(rs->d->rows.empty() ? -1 : 0);
+    return rs;
+}
+
+void Recordset::setIndex(const QString& name) {
+    d->checkOpen();
+    if (!d->isTable || name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) != 0)
+        throw DaoError(ErrItemNotFound, QStringLiteral("'%1' isn't an index in this table.").arg(name));
+    d->indexName = name;
+}
+
+QString Recordset::index() const { return d->indexName; }
+
+void Recordset::seek(const QString& comparison, const QVariantList& keys) {
+    d->checkOpen();
+    if (!d->isTable || d->indexName.isEmpty())
+        throw DaoError(ErrItemNotFound, QStringLiteral("Operation is not supported for this type of object (Seek without an index)."));
+    if (keys.isEmpty() || keys.size() > int(d->keyCols.size()))
+        throw DaoError(ErrSql, QStringLiteral("Seek with %1 key values on an index of %2 fields.").arg(keys.size()).arg(d->keyCols.size()));
+    d->refresh();
+    std::vector<QVariant> key;
+    for (int i = 0; i < keys.size(); ++i) {
+        const FieldType t = d->types[d->keyCols[i]];
+        try {
+            key.push_back(coerce(t, keys[i]));
+        } catch (const DaoError&) {
+            // A key of the wrong kind matches nothing.
+            throw DaoError(ErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
+        }
+    }
+    auto cmp = [&](const Impl::Row& r) {
+        for (int i = 0; i < int(key.size()); ++i) {
+            const int k = d->keyCols[i];
+            const int c = compareValues(r.v[k], key[i], d->types[k]);
+            if (c) return c;
+        }
+        return 0;
+    };
+    auto& rows = d->rows;
+    const auto lb = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return cmp(r) < 0; });
+    const auto ub = std::partition_point(lb, rows.end(), [&](const Impl::Row& r) { return cmp(r) <= 0; });
+    auto found = rows.end();
+    const QString op = comparison.trimmed();
+    if (op == QLatin1String("=")) {
+        if (lb != rows.end() && cmp(*lb) == 0) found = lb;
+    } else if (op == QLatin1String(">=")) {
+        found = lb;
+    } else if (op == QLatin1String(">")) {
+        found = ub;
+    } else if (op == QLatin1String("<=")) {
+        if (ub != rows.begin()) found = ub - 1;
+    } else if (op == QLatin1String("<")) {
+        if (lb != rows.begin()) found = lb - 1;
+    } else {
+        throw DaoError(ErrSql, QStringLiteral("Invalid Seek comparison '%1'.").arg(comparison));
+    }
+    d->noMatch = found == rows.end();
+    if (d->noMatch) {
+        d->moveTo(int(rows.size()));
+        d->current = false;
+    } else {
+        d->moveTo(int(found - rows.begin()));
+    }
+}
+
+bool Recordset::noMatch() const { return d->noMatch; }
+
+void Recordset::moveFirst() {
+    d->checkOpen();
+    d->refresh();
+    d->moveTo(d->rows.empty() ? -1 : 0);
+    if (d->rows.empty()) d->pos = 0;  // BOF and EOF together on an empty set
+}
+
+void Recordset::moveLast() {
+    d->checkOpen();
+    d->refresh();
+    d->moveTo(int(d->rows.size()) - 1);
+    if (d->rows.empty()) d->pos = 0;
+}
+
+void Recordset::moveNext() {
+    d->checkOpen();
+    if (d->pos >= int(d->rows.size())) throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
+    const int next = d->afterDelete ? d->pos : d->pos + 1;
+    d->moveTo(std::min(next, int(d->rows.size())));
+}
+
+void Recordset::movePrevious() {
+    d->checkOpen();
+    if (d->pos < 0) throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
+    d->moveTo(d->pos - 1);
+}
+
+bool Recordset::eof() const {
+    d->checkOpen();
+    return d->rows.empty() || d->pos >= int(d->rows.size());
+}
+
+bool Recordset::bof() const {
+    d->checkOpen();
+    return d->rows.empty() || d->pos < 0;
+}
+
+bool Recordset::hasCurrent() const { return d->open && d->current && !d->afterDelete; }
+
+int Recordset::recordCount() const {
+    d->checkOpen();
+    d->refresh();
+    return int(d->rows.size());
+}
+
+int Recordset::fieldCount() const { d->checkOpen(); return int(d->names.size()); }
+
+QString Recordset::fieldName(int i) const {
+    d->checkOpen();
+    if (i < 0 || i >= int(d->names.size())) throw DaoError(ErrItemNotFound, QStringLiteral("Item not found in this collection: field %1.").arg(i));
+    return d->names[i];
+}
+
+FieldType Recordset::fieldType(int i) const {
+    fieldName(i);
+    return d->types[i];
+}
+
+FieldType Recordset::fieldType(const QString& name) const { return d->types[d->fieldOrThrow(name)]; }
+int Recordset::fieldIndex(const QString& name) const { d->checkOpen(); return d->field(name); }
+QVariant Recordset::value(const QString& name) const { d->checkOpen(); return value(d->fieldOrThrow(name)); }
+
+QVariant Recordset::value(int i) const {
+    fieldName(i);
+    if (d->editMode != Impl::Edit::None) return d->buffer.v[i];
+    d->refresh();
+    if (d->afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
+    d->requireCurrent();
+    return d->rows[d->pos].v[i];
+}
+
+void Recordset::setValue(const QString& name, const QVariant& v) { d->checkOpen(); setValue(d->fieldOrThrow(name), v); }
+
+void Recordset::setValue(int i, const QVariant& v) {
+    fieldName(i);
+    if (d->editMode == Impl::Edit::None)
+        throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    d->buffer.v[i] = coerce(d->types[i], v);
+    d->touched[i] = true;
+}
+
+void Recordset::addNew() {
+    d->checkOpen();
+    if (d->table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
+    d->refresh();
+    d->editMode = Impl::Edit::AddNew;
+    d->buffer = Impl::Row{};
+    d->buffer.v.assign(d->names.size(), QVariant());
+    d->touched.assign(d->names.size(), false);
+}
+
+void Recordset::edit() {
+    d->checkOpen();
+    if (d->table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
+    d->refresh();
+    d->requireCurrent();
+    if (d->afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
+    d->editMode = Impl::Edit::Edit;
+    d->buffer = d->rows[d->pos];
+    d->touched.assign(d->names.size(), false);
+}
+
+bool Recordset::editing() const { return d->editMode != Impl::Edit::None; }
+
+void Recordset::cancelUpdate() {
+    d->checkOpen();
+    if (d->editMode == Impl::Edit::None)
+        throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    d->editMode = Impl::Edit::None;
+}
+
+void Recordset::update() {
+    d->checkOpen();
+    if (d->editMode == Impl::Edit::None)
+        throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    QStringList cols;
+    QVariantList vals;
+    for (int i = 0; i < int(d->names.size()); ++i)
+        if (d->touched[i]) {
+            cols << quoteIdent(d->names[i]);
+            vals << d->buffer.v[i];
+        }
+    const auto mode = d->editMode;
+    if (mode == Impl::Edit::AddNew) {
+        QString sql;
+        if (cols.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(d->table));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(d->table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        }
+        d->conn->run(sql, vals);  // on failure the record stays in AddNew, as with the platform
+        const qint64 rowid = sqlite3_last_insert_rowid(d->conn->db);
+        d->editMode = Impl::Edit::None;
+        if (d->isTable) {
+            // Insert in key order; the record current before AddNew stays current.
+            Impl::Row r;
+            r.rowid = rowid;
+            r.v = d->buffer.v;
+            const qint64 cur = d->current ? d->rows[d->pos].rowid : -1;
+            auto at = std::upper_bound(d->rows.begin(), d->rows.end(), r, [this](const Impl::Row& a, const Impl::Row& b) { return d->lessKey(a, b) < 0; });
+            d->rows.insert(at, std::move(r));
+            if (cur >= 0) {
+                for (int i = 0; i < int(d->rows.size()); ++i)
+                    if (d->rows[i].rowid == cur) d->pos = i;
+            } else if (d->pos >= int(d->rows.size()) - 1) {
+                d->pos = int(d->rows.size());
+            }
+            d->version = d->conn->version();
+        } else {
+            Impl::Row r;
+            r.rowid = rowid;
+            r.v = d->buffer.v;
+            d->rows.push_back(std::move(r));
+        }
+    } else {
+        if (!cols.isEmpty()) {
+            QStringList sets;
+            for (const QString& c : cols) sets << c + QStringLiteral("=?");
+            vals << d->buffer.rowid;
+            d->conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdent(d->table), sets.join(QLatin1Char(','))), vals);
+        }
+        d->editMode = Impl::Edit::None;
+        d->rows[d->pos] = d->buffer;
+        if (d->isTable) {
+            const qint64 cur = d->buffer.rowid;
+            std::stable_sort(d->rows.begin(), d->rows.end(), [this](const Impl::Row& a, const Impl::Row& b) { return d->lessKey(a, b) < 0; });
+            for (int i = 0; i < int(d->rows.size()); ++i)
+                if (d->rows[i].rowid == cur) d->pos = i;
+            d->version = d->conn->version();
+        }
+    }
+}
+
+void Recordset::remove() {
+    d->checkOpen();
+    if (d->table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
+    d->refresh();
+    d->requireCurrent();
+    if (d->afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
+    d->conn->run(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(d->table)), {d->rows[d->pos].rowid});
+    d->rows.erase(d->rows.begin() + d->pos);
+    d->afterDelete = true;
+    d->current = false;
+    if (d->isTable) d->version = d->conn->version();
+}
+
+void Recordset::close() {
+    d->checkOpen();
+    d->open = false;
+    d->rows.clear();
+    d->conn.reset();
+}
+
+bool Recordset::isOpen() const { return d->open; }
+
+}  // namespace dao

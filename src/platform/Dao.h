@@ -1,0 +1,181 @@
+#pragma once
+// A small DAO-like layer over SQLCipher-encrypted SQLite files.
+//
+// Every archive of the program is an SQLite file keyed by the password of its connect string
+// (";pwd=..."). The layer offers what the windows and the rating code expect of an Access
+// database: table recordsets walked in primary-key order with Seek, query recordsets, AddNew/
+// Edit/Update/Delete, Execute, fields by name (without regard to case) or position, Null, and
+// field types. Values always travel as bound parameters: no text from a user or a record is ever
+// spliced into SQL by this layer.
+//
+// Table and query recordsets hold their rows in memory. A table recordset notices writes made
+// through any connection to the same file and reloads itself before the next navigation, so a
+// record kept open for the whole run always shows the stored values.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace dao {
+
+/** Column types as the catalogue and offer tables declare them. */
+enum class FieldType {
+    Boolean,  // yes/no, read as bool
+    Byte,     // 8-bit unsigned
+    Integer,  // 16-bit signed
+    Long,     // 32-bit signed
+    Single,   // 32-bit float
+    Double,
+    Currency,
+    Date,     // QDateTime
+    Text,     // up to 255 characters
+    Memo,     // long text
+    Binary,   // QByteArray (pictures, drawings)
+};
+
+/** The declared-type word of a column in the archives' schemas ("TEXT", "LONG", ...). */
+QString fieldTypeName(FieldType t);
+/** Parses a declared type word; returns false when the word names no type. */
+bool parseFieldType(const QString& word, FieldType* out);
+
+/** Error numbers follow the Jet numbers where callers test them. */
+enum ErrorCode {
+    ErrNoCurrentRecord = 3021,
+    ErrItemNotFound = 3265,      // no field or table of that name
+    ErrNotOpen = 3420,           // object already closed / never opened
+    ErrUpdateWithoutEdit = 3020,
+    ErrTypeMismatch = 13,
+    ErrOverflow = 6,
+    ErrFileNotFound = 3024,
+    ErrNotADatabase = 3343,      // wrong password or damaged file
+    ErrSql = 3000,
+    ErrDuplicateKey = 3022,
+};
+
+class DaoError : public std::runtime_error {
+public:
+    DaoError(int code, const QString& message);
+    int code() const { return m_code; }
+    QString message() const { return m_message; }
+
+private:
+    int m_code;
+    QString m_message;
+};
+
+struct Connection;  // private
+class Recordset;
+
+enum class OpenMode { ReadWrite, Create };
+
+/** One open database file. Copies share the connection; close() ends this handle's use. */
+class Database {
+public:
+    Database() = default;
+
+    /** Opens a file with a connect string such as ";pwd=secret". Throws DaoError when the file
+     *  is missing, the password is wrong or the file is damaged. */
+    static Database open(const QString& path, const QString& connect, OpenMode mode = OpenMode::ReadWrite);
+
+    bool isOpen() const;
+    QString path() const;
+
+    /** A table recordset on `table` in primary-key order (the index "PrimaryKey"). */
+    std::unique_ptr<Recordset> openTable(const QString& table) const;
+    /** A query recordset; `?` placeholders take `params` in order. */
+    std::unique_ptr<Recordset> openQuery(const QString& sql, const QVariantList& params = {}) const;
+    /** Runs a statement; returns the number of rows it changed. */
+    int execute(const QString& sql, const QVariantList& params = {}) const;
+    /** Runs one statement once per parameter list (bulk loading); throws on the first failure
+     *  with the failing list's position in `*failedAt` when given. */
+    void executeMany(const QString& sql, const std::vector<QVariantList>& rows, int* failedAt = nullptr) const;
+
+    void beginTrans() const;
+    void commitTrans() const;
+    void rollback() const;
+
+    bool hasTable(const QString& table) const;
+    QStringList tableNames() const;
+
+    /** Closes this handle; closing what is closed throws ErrNotOpen. Recordsets opened from it
+     *  stay usable until they are released or closed themselves. */
+    void close();
+
+private:
+    explicit Database(std::shared_ptr<Connection> c) : m_conn(std::move(c)) {}
+    const std::shared_ptr<Connection>& conn() const;
+    std::shared_ptr<Connection> m_conn;
+};
+
+/** Comparisons Seek accepts: "=", "<", "<=", ">", ">=". */
+class Recordset {
+public:
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // --- index and Seek (table recordsets only) ---
+    /** Only the primary key exists; the name is matched without regard to case. */
+    void setIndex(const QString& name);
+    QString index() const;
+    /** Finds a row by the leading fields of the primary key. */
+    void seek(const QString& comparison, const QVariantList& keys);
+    void seek(const QString& comparison, const QVariant& key) { seek(comparison, QVariantList{key}); }
+    bool noMatch() const;
+
+    // --- navigation ---
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool eof() const;
+    bool bof() const;
+    bool hasCurrent() const;
+    int recordCount() const;
+
+    // --- fields ---
+    int fieldCount() const;
+    QString fieldName(int i) const;
+    FieldType fieldType(int i) const;
+    FieldType fieldType(const QString& name) const;
+    /** Position of a field by name without regard to case, or -1. */
+    int fieldIndex(const QString& name) const;
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    /** Value of the current record (or of the record being edited); Null is an invalid QVariant. */
+    QVariant value(const QString& name) const;
+    QVariant value(int i) const;
+    /** Sets a field of the record being edited or added, converted to the column type. */
+    void setValue(const QString& name, const QVariant& v);
+    void setValue(int i, const QVariant& v);
+
+    // --- writing ---
+    void addNew();
+    void edit();
+    void update();
+    void cancelUpdate();
+    bool editing() const;
+    /** Deletes the current record; there is no current record afterwards until a move. */
+    void remove();
+
+    void close();
+    bool isOpen() const;
+
+private:
+    friend class Database;
+    struct Impl;
+    explicit Recordset(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+/** Converts a value to what a column of type `t` stores; throws DaoError on a mismatch. */
+QVariant coerce(FieldType t, const QVariant& v);
+
+/** Number of key derivations performed so far in this process (one per distinct password). */
+int keyDerivations();
+
+}  // namespace dao

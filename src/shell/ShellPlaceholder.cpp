@@ -1,0 +1,1 @@
+// The shell library; its services arrive with the start-up and window code.

@@ -1,0 +1,73 @@
+#include "TestSupport.h"
+
+#include "platform/ArchiveBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+struct BadSource {
+    const char* what;
+    const char* schema;
+    const char* csv;     // T.csv
+    const char* file;    // file the error must name
+    int line;
+};
+
+class ArchiveBuilderBad : public ::testing::TestWithParam<BadSource> {};
+
+TEST_P(ArchiveBuilderBad, NamesFileAndLine) {
+    const BadSource& c = GetParam();
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("src"));
+    testsupport::writeFile(src + QStringLiteral("/schema.txt"), QString::fromUtf8(c.schema));
+    if (c.csv) testsupport::writeFile(src + QStringLiteral("/T.csv"), QString::fromUtf8(c.csv));
+    const QString out = dir.filePath(QStringLiteral("out.mdb"));
+    try {
+        platform::buildArchive(src, out, QStringLiteral("pw"));
+        FAIL() << c.what << ": accepted";
+    } catch (const platform::SourceError& e) {
+        EXPECT_TRUE(e.file().endsWith(QString::fromUtf8(c.file))) << c.what << ": " << e.what();
+        EXPECT_EQ(e.line(), c.line) << c.what << ": " << e.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(out)) << "a half-made archive was left";
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral(".part")));
+}
+
+const char* kGood = "table T\n  Id LONG key\n  Nome TEXT\n  Valore DOUBLE\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArchiveBuilderBad,
+    ::testing::Values(
+        BadSource{"too few cells", kGood, "Id,Nome,Valore\n1,a,1.5\n2,b\n", "T.csv", 3},
+        BadSource{"too many cells", kGood, "Id,Nome,Valore\n1,a,1.5,9\n", "T.csv", 2},
+        BadSource{"not a number", kGood, "Id,Nome,Valore\n1,a,1.5\n\n2,b,x1\n", "T.csv", 4},
+        BadSource{"line after a multi-line cell", kGood, "Id,Nome,Valore\n1,\"a\nb\",1\n2,c,zz\n", "T.csv", 4},
+        BadSource{"duplicate key", kGood, "Id,Nome,Valore\n1,a,1\n1,b,2\n", "T.csv", 3},
+        BadSource{"unknown column", kGood, "Id,Nome,Altro\n", "T.csv", 1},
+        BadSource{"unclosed quote", kGood, "Id,Nome,Valore\n1,\"a,1\n", "T.csv", 2},
+        BadSource{"integer overflow", "table T\n  Id SHORT key\n", "Id\n70000\n", "T.csv", 2},
+        BadSource{"unknown type", "table T\n  Id LONG key\n  X FLOAT\n", nullptr, "schema.txt", 3},
+        BadSource{"column before table", "  Id LONG\n", nullptr, "schema.txt", 1}));
+
+TEST(ArchiveBuilder, CsvWithoutTableIsRefused) {
+    QTemporaryDir dir;
+    testsupport::writeFile(dir.filePath(QStringLiteral("src/schema.txt")), QString::fromUtf8(kGood));
+    testsupport::writeFile(dir.filePath(QStringLiteral("src/Other.csv")), QStringLiteral("A\n1\n"));
+    EXPECT_THROW(platform::buildArchive(dir.filePath(QStringLiteral("src")), dir.filePath(QStringLiteral("o.mdb")), QStringLiteral("pw")),
+                 platform::SourceError);
+}
+
+TEST(ArchiveBuilder, BundledArchivesOpenWithTheSettingsPassword) {
+    const QStringList names = {"Offerte2000.mdb", "Anagrafe2000.mdb", "Testi2000.mdb", "Traduz2000.mdb", "Listino.mdb",
+                               "Refrigeranti2000.mdb", "Fluidi2000.mdb", "Piastre.mdb", "EvaporatoriFT2000.mdb",
+                               "CondensatoriFT2000.mdb", "CNDAssiali2000.mdb", "DryCoolers2000.mdb", "Aeroevaporatori2000.mdb"};
+    for (const QString& n : names) {
+        EXPECT_NO_THROW(testsupport::openBundled(n.toUpper())) << n.toStdString();  // names without regard to case
+    }
+}
+
+}  // namespace

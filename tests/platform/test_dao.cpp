@@ -1,0 +1,322 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+using dao::DaoError;
+using dao::FieldType;
+using testsupport::TempArchive;
+
+namespace {
+
+const char* kSchema = R"(
+table Modelli
+  Serie     TEXT   key
+  Modello   TEXT   key
+  Potenza   SINGLE
+  Piastre   SHORT
+  Codice    LONG
+  Prezzo    DOUBLE
+  Attivo    BOOLEAN
+  Data      DATETIME
+  Note      MEMO
+  Disegno   BINARY
+table Vuota
+  Id LONG key
+  Nome TEXT
+)";
+
+const char* kModelli =
+    "Serie,Modello,Potenza,Piastre,Codice,Prezzo,Attivo,Data,Note\n"
+    "B,P30,100.5,40,3,1234.5,true,2026-01-02,\"two\nlines\"\n"
+    "A,P15,50.25,20,2,,false,,\n"
+    "A,P7,20,10,1,500,1,2025-12-31,\"\"\n"
+    "b,P15,60,24,4,800,0,,x\n"
+    "C,O'Brien,1,2,5,6,0,,\n";
+
+class DaoTest : public ::testing::Test {
+protected:
+    TempArchive archive{QString::fromUtf8(kSchema), {{QStringLiteral("Modelli"), QString::fromUtf8(kModelli)}}};
+    dao::Database db = archive.open();
+
+    static QStringList walk(dao::Recordset& rs) {
+        QStringList keys;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            keys << rs.value(QStringLiteral("Serie")).toString() + QLatin1Char('/') + rs.value(QStringLiteral("Modello")).toString();
+        return keys;
+    }
+};
+
+TEST(DaoOpen, WrongPasswordAndMissingFileFailClearly) {
+    TempArchive a(QStringLiteral("table T\n  Id LONG key\n"), {{QStringLiteral("T"), QStringLiteral("Id\n1\n")}});
+    try {
+        dao::Database::open(a.path(), QStringLiteral(";pwd=wrong"));
+        FAIL() << "opened with a wrong password";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), dao::ErrNotADatabase);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("password"))) << e.what();
+    }
+    try {
+        dao::Database::open(a.path() + QStringLiteral(".none"), testsupport::connect());
+        FAIL() << "opened a missing file";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), dao::ErrFileNotFound);
+    }
+    EXPECT_NO_THROW(a.open());
+}
+
+TEST(DaoOpen, DamagedFileIsRefused) {
+    TempArchive a(QStringLiteral("table T\n  Id LONG key\n"), {});
+    QFile f(a.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(100);
+    f.write(QByteArray(2000, 'x'));
+    f.close();
+    EXPECT_THROW(a.open(), DaoError);
+}
+
+TEST(DaoOpen, KeyIsDerivedOncePerPassword) {
+    TempArchive a(QStringLiteral("table T\n  Id LONG key\n"), {});
+    a.open();
+    const int before = dao::keyDerivations();
+    for (int i = 0; i < 5; ++i) a.open().close();
+    EXPECT_EQ(dao::keyDerivations(), before);
+}
+
+TEST_F(DaoTest, TableWalksInKeyOrderWithoutRegardToCase) {
+    auto rs = db.openTable(QStringLiteral("modelli"));
+    rs->setIndex(QStringLiteral("Primarykey"));
+    EXPECT_EQ(walk(*rs), (QStringList{"A/P15", "A/P7", "b/P15", "B/P30", "C/O'Brien"}));
+    EXPECT_EQ(rs->recordCount(), 5);
+    rs->moveLast();
+    EXPECT_EQ(rs->value(QStringLiteral("Serie")).toString(), QStringLiteral("C"));
+    rs->movePrevious();
+    EXPECT_EQ(rs->value(QStringLiteral("modello")).toString(), QStringLiteral("P30"));
+    auto empty = db.openTable(QStringLiteral("Vuota"));
+    EXPECT_EQ(empty->recordCount(), 0);
+    EXPECT_TRUE(empty->eof());
+    EXPECT_TRUE(empty->bof());
+    EXPECT_THROW(empty->value(0), DaoError);
+}
+
+struct SeekCase {
+    const char* op;
+    QVariantList keys;
+    bool found;
+    const char* expect;  // "Serie/Modello" of the row found
+};
+
+TEST_F(DaoTest, SeekOnOneAndTwoKeyColumns) {
+    const SeekCase cases[] = {
+        {"=", {"A", "P7"}, true, "A/P7"},
+        {"=", {"a", "p7"}, true, "A/P7"},  // text keys without regard to case
+        {"=", {"A", "P8"}, false, ""},
+        {"=", {"B"}, true, "b/P15"},       // leading field only: first of the series
+        {">=", {"A", "P10"}, true, "A/P15"},
+        {">=", {"C", "Z"}, false, ""},
+        {">", {"A"}, true, "b/P15"},
+        {">", {"B", "P15"}, true, "B/P30"},
+        {"<=", {"B", "P20"}, true, "b/P15"},
+        {"<=", {"A", "P0"}, false, ""},
+        {"<", {"B", "P30"}, true, "b/P15"},
+        {"<=", {"Z"}, true, "C/O'Brien"},
+    };
+    auto rs = db.openTable(QStringLiteral("Modelli"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    for (const auto& c : cases) {
+        rs->seek(QString::fromLatin1(c.op), c.keys);
+        SCOPED_TRACE(std::string(c.op) + " " + c.keys.value(0).toString().toStdString() + " " + c.keys.value(1).toString().toStdString());
+        EXPECT_EQ(rs->noMatch(), !c.found);
+        if (c.found) {
+            EXPECT_EQ(rs->value(QStringLiteral("Serie")).toString() + QLatin1Char('/') + rs->value(QStringLiteral("Modello")).toString(),
+                      QString::fromLatin1(c.expect));
+        } else {
+            EXPECT_FALSE(rs->hasCurrent());
+            EXPECT_THROW(rs->value(0), DaoError);
+        }
+    }
+    // After a Seek the walk goes on in key order.
+    rs->seek(QStringLiteral(">="), QVariantList{"B"});
+    rs->moveNext();
+    EXPECT_EQ(rs->value(QStringLiteral("Modello")).toString(), QStringLiteral("P30"));
+    EXPECT_THROW(rs->seek(QStringLiteral("~"), QVariantList{"A"}), DaoError);
+}
+
+TEST_F(DaoTest, SeekNeedsTheIndex) {
+    auto rs = db.openTable(QStringLiteral("Modelli"));
+    EXPECT_THROW(rs->seek(QStringLiteral("="), QVariantList{"A", "P7"}), DaoError);
+    EXPECT_THROW(rs->setIndex(QStringLiteral("Other")), DaoError);
+}
+
+TEST_F(DaoTest, FieldTypesNullsAndValues) {
+    auto rs = db.openTable(QStringLiteral("Modelli"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    const std::pair<const char*, FieldType> types[] = {
+        {"Serie", FieldType::Text}, {"Potenza", FieldType::Single}, {"Piastre", FieldType::Integer},
+        {"Codice", FieldType::Long}, {"Prezzo", FieldType::Double}, {"Attivo", FieldType::Boolean},
+        {"Data", FieldType::Date}, {"Note", FieldType::Memo}, {"Disegno", FieldType::Binary}};
+    for (const auto& [name, t] : types) EXPECT_EQ(rs->fieldType(QString::fromLatin1(name)), t) << name;
+    EXPECT_EQ(rs->fieldCount(), 10);
+    EXPECT_EQ(rs->fieldName(0), QStringLiteral("Serie"));
+    EXPECT_THROW(rs->value(QStringLiteral("Nessuno")), DaoError);
+
+    rs->seek(QStringLiteral("="), QVariantList{"A", "P15"});
+    EXPECT_TRUE(rs->value(QStringLiteral("Prezzo")).isNull());
+    EXPECT_TRUE(rs->value(QStringLiteral("Data")).isNull());
+    EXPECT_TRUE(rs->value(QStringLiteral("Note")).isNull());
+    EXPECT_EQ(rs->value(QStringLiteral("Potenza")).metaType().id(), QMetaType::Float);
+    EXPECT_FLOAT_EQ(rs->value(QStringLiteral("Potenza")).toFloat(), 50.25f);
+
+    rs->seek(QStringLiteral("="), QVariantList{"B", "P30"});
+    EXPECT_EQ(rs->value(QStringLiteral("Note")).toString(), QStringLiteral("two\r\nlines"));
+    EXPECT_EQ(rs->value(QStringLiteral("Data")).toDateTime().date(), QDate(2026, 1, 2));
+    EXPECT_EQ(rs->value(QStringLiteral("Attivo")).toBool(), true);
+    rs->seek(QStringLiteral("="), QVariantList{"A", "P7"});
+    EXPECT_EQ(rs->value(QStringLiteral("Note")).toString(), QString());
+    EXPECT_FALSE(rs->value(QStringLiteral("Note")).isNull());
+
+    // Null written and read back; a blob round trip.
+    rs->edit();
+    rs->setValue(QStringLiteral("Codice"), QVariant());
+    rs->setValue(QStringLiteral("Disegno"), QByteArray("\x00\x01\x02", 3));
+    rs->update();
+    auto again = db.openTable(QStringLiteral("Modelli"));
+    again->setIndex(QStringLiteral("PrimaryKey"));
+    again->seek(QStringLiteral("="), QVariantList{"A", "P7"});
+    EXPECT_TRUE(again->value(QStringLiteral("Codice")).isNull());
+    EXPECT_EQ(again->value(QStringLiteral("Disegno")).toByteArray(), QByteArray("\x00\x01\x02", 3));
+}
+
+TEST_F(DaoTest, WritingConvertsToTheColumnType) {
+    auto rs = db.openTable(QStringLiteral("Modelli"));
+    rs->addNew();
+    rs->setValue(QStringLiteral("Serie"), QStringLiteral("D"));
+    rs->setValue(QStringLiteral("Modello"), QStringLiteral("X"));
+    rs->setValue(QStringLiteral("Piastre"), 2.5);  // half to even
+    rs->setValue(QStringLiteral("Codice"), QStringLiteral("3.5"));
+    rs->setValue(QStringLiteral("Data"), QStringLiteral("13-12-2026"));
+    EXPECT_THROW(rs->setValue(QStringLiteral("Piastre"), 40000), DaoError);
+    EXPECT_THROW(rs->setValue(QStringLiteral("Prezzo"), QStringLiteral("abc")), DaoError);
+    rs->update();
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seek(QStringLiteral("="), QVariantList{"D", "X"});
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->value(QStringLiteral("Piastre")).toInt(), 2);
+    EXPECT_EQ(rs->value(QStringLiteral("Codice")).toInt(), 4);
+    EXPECT_EQ(rs->value(QStringLiteral("Data")).toDateTime().date(), QDate(2026, 12, 13));
+    EXPECT_THROW(rs->setValue(QStringLiteral("Piastre"), 1), DaoError);  // not editing
+    EXPECT_THROW(rs->update(), DaoError);
+}
+
+TEST_F(DaoTest, AddEditDeleteAndDuplicateKey) {
+    auto rs = db.openTable(QStringLiteral("Modelli"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seek(QStringLiteral("="), QVariantList{"A", "P7"});
+    rs->addNew();
+    rs->setValue(QStringLiteral("Serie"), QStringLiteral("A"));
+    rs->setValue(QStringLiteral("Modello"), QStringLiteral("P1"));
+    rs->update();
+    // The record current before AddNew stays current.
+    EXPECT_EQ(rs->value(QStringLiteral("Modello")).toString(), QStringLiteral("P7"));
+    EXPECT_EQ(rs->recordCount(), 6);
+
+    rs->addNew();
+    rs->setValue(QStringLiteral("Serie"), QStringLiteral("a"));
+    rs->setValue(QStringLiteral("Modello"), QStringLiteral("p1"));
+    try {
+        rs->update();
+        FAIL() << "duplicate key accepted";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), dao::ErrDuplicateKey);
+    }
+    rs->cancelUpdate();
+
+    rs->seek(QStringLiteral("="), QVariantList{"B", "P30"});
+    rs->edit();
+    rs->setValue(QStringLiteral("Prezzo"), 99.5);
+    rs->update();
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("Prezzo")).toDouble(), 99.5);
+
+    rs->seek(QStringLiteral("="), QVariantList{"b", "P15"});
+    rs->remove();
+    EXPECT_THROW(rs->value(0), DaoError);
+    rs->moveNext();  // the row after the deleted one
+    EXPECT_EQ(rs->value(QStringLiteral("Modello")).toString(), QStringLiteral("P30"));
+    EXPECT_EQ(db.openQuery(QStringLiteral("select * from Modelli"))->recordCount(), 5);
+}
+
+TEST_F(DaoTest, QueryValuesAreBoundNotSpliced) {
+    // A value with an apostrophe matches the row that holds it...
+    auto q = db.openQuery(QStringLiteral("select * from Modelli where Modello = ?"), {QStringLiteral("O'Brien")});
+    ASSERT_FALSE(q->eof());
+    EXPECT_EQ(q->value(QStringLiteral("Codice")).toInt(), 5);
+    // ...and a value that reads as SQL stays a value.
+    auto none = db.openQuery(QStringLiteral("select * from Modelli where Serie = ?"), {QStringLiteral("x' or '1'='1")});
+    EXPECT_TRUE(none->eof());
+    EXPECT_TRUE(none->bof());
+    EXPECT_EQ(db.execute(QStringLiteral("delete from Modelli where Serie = ?"), {QStringLiteral("'; drop table Vuota; --")}), 0);
+    EXPECT_TRUE(db.hasTable(QStringLiteral("vuota")));
+    // Text comparisons are without regard to case, as the archives always compared them.
+    EXPECT_EQ(db.openQuery(QStringLiteral("select * from Modelli where Serie = ? order by Modello"), {QStringLiteral("b")})->recordCount(), 2);
+}
+
+TEST_F(DaoTest, QueryOnOneTableIsUpdatable) {
+    auto q = db.openQuery(QStringLiteral("select * from Modelli where (Serie = ?) order by Modello"), {QStringLiteral("A")});
+    EXPECT_EQ(q->fieldName(0), QStringLiteral("Serie"));
+    EXPECT_EQ(q->fieldType(QStringLiteral("Codice")), FieldType::Long);
+    q->edit();
+    q->setValue(QStringLiteral("Codice"), 42);
+    q->update();
+    auto t = db.openTable(QStringLiteral("Modelli"));
+    t->setIndex(QStringLiteral("PrimaryKey"));
+    t->seek(QStringLiteral("="), QVariantList{"A", "P15"});
+    EXPECT_EQ(t->value(QStringLiteral("Codice")).toInt(), 42);
+    auto join = db.openQuery(QStringLiteral("select count(*) as n from Modelli"));
+    EXPECT_EQ(join->value(QStringLiteral("n")).toInt(), 5);
+    EXPECT_THROW(join->edit(), DaoError);
+}
+
+TEST_F(DaoTest, KeptTableSeesWritesOfOtherConnections) {
+    auto kept = db.openTable(QStringLiteral("Modelli"));
+    kept->setIndex(QStringLiteral("PrimaryKey"));
+    kept->seek(QStringLiteral("="), QVariantList{"A", "P7"});
+    {
+        dao::Database other = archive.open();
+        other.execute(QStringLiteral("update Modelli set Codice = 77 where Modello = ?"), {QStringLiteral("P7")});
+        other.close();
+    }
+    EXPECT_EQ(kept->value(QStringLiteral("Codice")).toInt(), 77);
+}
+
+TEST_F(DaoTest, TransactionRollsBack) {
+    db.beginTrans();
+    db.execute(QStringLiteral("delete from Modelli"));
+    db.rollback();
+    EXPECT_EQ(db.openTable(QStringLiteral("Modelli"))->recordCount(), 5);
+}
+
+TEST_F(DaoTest, ClosingTwiceRaises) {
+    auto rs = db.openTable(QStringLiteral("Modelli"));
+    rs->close();
+    EXPECT_THROW(rs->close(), DaoError);
+    EXPECT_THROW(rs->moveFirst(), DaoError);
+    dao::Database copy = db;
+    db.close();
+    EXPECT_FALSE(copy.isOpen());
+    EXPECT_THROW(db.close(), DaoError);
+    EXPECT_THROW(db.openTable(QStringLiteral("Modelli")), DaoError);
+    dao::Database never;
+    EXPECT_THROW(never.close(), DaoError);
+}
+
+TEST_F(DaoTest, UnknownTableIsReported) {
+    try {
+        db.openTable(QStringLiteral("Nessuna"));
+        FAIL();
+    } catch (const DaoError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Nessuna")));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "TestSupport.h"
+
+#include "platform/ArchiveBuilder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace testsupport {
+
+QString programDir() { return qEnvironmentVariable("SELEZIONE_PROGRAM_DIR"); }
+QString sourceDir() { return qEnvironmentVariable("SELEZIONE_SOURCE_DIR"); }
+
+QString password() {
+    return platform::Settings(QDir(programDir()).filePath(platform::Settings::fileName()))
+        .text(QLatin1String(platform::Settings::DatabasePassword));
+}
+
+QString connect() { return QStringLiteral(";pwd=") + password(); }
+
+dao::Database openBundled(const QString& name) {
+    return platform::AppContext::forProgramFolder(programDir()).openArchive(name);
+}
+
+void writeFile(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
+    f.write(text.toUtf8());
+}
+
+TempArchive::TempArchive(const QString& schema, const QMap<QString, QString>& csvByTable, const QString& pwd)
+    : m_password(pwd) {
+    const QString src = m_dir.filePath(QStringLiteral("src"));
+    writeFile(src + QStringLiteral("/schema.txt"), schema);
+    for (auto it = csvByTable.begin(); it != csvByTable.end(); ++it) writeFile(src + QLatin1Char('/') + it.key() + QStringLiteral(".csv"), it.value());
+    m_path = m_dir.filePath(QStringLiteral("test.mdb"));
+    platform::buildArchive(src, m_path, pwd);
+}
+
+dao::Database TempArchive::open() const { return dao::Database::open(m_path, QStringLiteral(";pwd=") + m_password); }
+
+CopiedProgram::CopiedProgram() {
+    const QDir from(programDir());
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString rel = from.relativeFilePath(f);
+        if (rel == QLatin1String("selezione")) continue;  // the executable is not needed
+        const QString to = m_dir.filePath(rel);
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        QFile::copy(f, to);
+    }
+}
+
+platform::AppContext CopiedProgram::context() const { return platform::AppContext::forProgramFolder(m_dir.path()); }
+
+}  // namespace testsupport

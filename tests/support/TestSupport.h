@@ -1,0 +1,55 @@
+#pragma once
+// Helpers for the tests: where the build put the program and its archives, and small archives
+// made on the spot from inline schema and CSV text.
+
+#include "platform/AppContext.h"
+#include "platform/Dao.h"
+
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+/** The program folder of this build (holds selezione.ini and Archivi/). */
+QString programDir();
+/** The source tree (data/ and the rest). */
+QString sourceDir();
+/** The password the build keyed its archives with. */
+QString password();
+QString connect();
+
+/** Opens a bundled archive of the build read-write (tests that write use a CopiedProgram). */
+dao::Database openBundled(const QString& name);
+
+/** A temporary archive built from a schema text and CSV texts per table name. */
+class TempArchive {
+public:
+    TempArchive(const QString& schema, const QMap<QString, QString>& csvByTable, const QString& pwd = password());
+    QString path() const { return m_path; }
+    dao::Database open() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_password;
+};
+
+/** A copy of the program folder (settings and archives) in a temporary folder, so a test may write
+ *  to the archives; `context()` is a fresh context on that copy. */
+class CopiedProgram {
+public:
+    CopiedProgram();
+    QString folder() const { return m_dir.path(); }
+    platform::AppContext context() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+/** Writes a text file (UTF-8). */
+void writeFile(const QString& path, const QString& text);
+
+}  // namespace testsupport
