@@ -157,16 +157,45 @@ void loadTable(const dao::Database& db, const TableDef& t, const QString& source
 
 }  // namespace
 
+namespace {
+// "Table.csv" and "Table.anything.csv" both load into Table.
+QString tableOfCsv(const QString& csv) { return csv.section(QLatin1Char('.'), 0, 0); }
+
+// Merges the tables of several schema files: a table named again adds its new columns.
+void mergeSchema(std::vector<TableDef>& into, const std::vector<TableDef>& more, const QString& file) {
+    for (const auto& t : more) {
+        auto it = std::find_if(into.begin(), into.end(), [&](const TableDef& x) { return x.name.compare(t.name, Qt::CaseInsensitive) == 0; });
+        if (it == into.end()) {
+            into.push_back(t);
+            continue;
+        }
+        for (const auto& c : t.columns) {
+            auto same = std::find_if(it->columns.begin(), it->columns.end(), [&](const ColumnDef& x) { return x.name.compare(c.name, Qt::CaseInsensitive) == 0; });
+            if (same == it->columns.end()) {
+                if (c.key) throw SourceError(file, t.line, QStringLiteral("key column %1 added to table %2 defined elsewhere").arg(c.name, t.name));
+                it->columns.push_back(c);
+            } else if (same->type != c.type || same->key != c.key) {
+                throw SourceError(file, t.line, QStringLiteral("column %1.%2 is declared elsewhere with another type").arg(t.name, c.name));
+            }
+        }
+    }
+}
+}  // namespace
+
 void buildArchive(const QString& sourceDir, const QString& outFile, const QString& password) {
-    const QString schemaFile = QDir(sourceDir).filePath(QStringLiteral("schema.txt"));
-    const auto tables = parseSchema(schemaFile);
+    const QDir dir(sourceDir);
+    // "schema.txt" first, then "schema.<part>.txt" in name order.
+    QStringList schemas = dir.entryList({QStringLiteral("schema.*.txt")}, QDir::Files, QDir::Name);
+    schemas.prepend(QStringLiteral("schema.txt"));
+    std::vector<TableDef> tables;
+    for (const QString& sf : schemas) mergeSchema(tables, parseSchema(dir.filePath(sf)), dir.filePath(sf));
     // Every CSV must belong to a table of the schema.
-    const auto csvs = QDir(sourceDir).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    const auto csvs = dir.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
     for (const QString& csv : csvs) {
-        const QString base = QFileInfo(csv).completeBaseName();
+        const QString base = tableOfCsv(csv);
         bool known = false;
         for (const auto& t : tables) known = known || t.name.compare(base, Qt::CaseInsensitive) == 0;
-        if (!known) throw SourceError(QDir(sourceDir).filePath(csv), 1, QStringLiteral("no table %1 in schema.txt").arg(base));
+        if (!known) throw SourceError(dir.filePath(csv), 1, QStringLiteral("no table %1 in the schema").arg(base));
     }
     QDir().mkpath(QFileInfo(outFile).absolutePath());
     const QString tmp = outFile + QStringLiteral(".part");
@@ -179,8 +208,7 @@ void buildArchive(const QString& sourceDir, const QString& outFile, const QStrin
             for (const auto& t : tables) {
                 db.execute(createStatement(t));
                 for (const QString& csv : csvs)
-                    if (QFileInfo(csv).completeBaseName().compare(t.name, Qt::CaseInsensitive) == 0)
-                        loadTable(db, t, sourceDir, QDir(sourceDir).filePath(csv));
+                    if (tableOfCsv(csv).compare(t.name, Qt::CaseInsensitive) == 0) loadTable(db, t, sourceDir, dir.filePath(csv));
             }
             db.commitTrans();
         } catch (...) {

@@ -1,6 +1,8 @@
 #pragma once
 // Builds an archive (an encrypted database file) from its text sources: a folder holding
-// "schema.txt" and one "<Table>.csv" per table with rows.
+// "schema.txt" and one "<Table>.csv" per table with rows. Further "schema.<part>.txt" files may
+// add tables or add columns to a table named before; further "<Table>.<part>.csv" files add rows
+// to a table (each with its own header), so each family keeps its rows in files of its own.
 //
 // schema.txt, one table after the other:
 //     # comment

@@ -61,6 +61,27 @@ TEST(ArchiveBuilder, CsvWithoutTableIsRefused) {
                  platform::SourceError);
 }
 
+TEST(ArchiveBuilder, RowsAndColumnsFromSeveralFiles) {
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("src"));
+    testsupport::writeFile(src + QStringLiteral("/schema.txt"), QStringLiteral("table T\n  Id LONG key\n  A TEXT\n"));
+    testsupport::writeFile(src + QStringLiteral("/schema.extra.txt"), QStringLiteral("table T\n  B DOUBLE\ntable U\n  X TEXT key\n"));
+    testsupport::writeFile(src + QStringLiteral("/T.csv"), QStringLiteral("Id,A\n1,uno\n"));
+    testsupport::writeFile(src + QStringLiteral("/T.more.csv"), QStringLiteral("B,Id\n2.5,2\n"));
+    const QString out = dir.filePath(QStringLiteral("o.mdb"));
+    platform::buildArchive(src, out, QStringLiteral("pw"));
+    auto db = dao::Database::open(out, QStringLiteral(";pwd=pw"));
+    auto rs = db.openTable(QStringLiteral("T"));
+    ASSERT_EQ(rs->recordCount(), 2);
+    rs->moveLast();
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("B")).toDouble(), 2.5);
+    EXPECT_TRUE(rs->value(QStringLiteral("A")).isNull());
+    EXPECT_TRUE(db.hasTable(QStringLiteral("U")));
+
+    testsupport::writeFile(src + QStringLiteral("/schema.clash.txt"), QStringLiteral("table T\n  A LONG\n"));
+    EXPECT_THROW(platform::buildArchive(src, out, QStringLiteral("pw")), platform::SourceError);
+}
+
 TEST(ArchiveBuilder, BundledArchivesOpenWithTheSettingsPassword) {
     const QStringList names = {"Offerte2000.mdb", "Anagrafe2000.mdb", "Testi2000.mdb", "Traduz2000.mdb", "Listino.mdb",
                                "Refrigeranti2000.mdb", "Fluidi2000.mdb", "Piastre.mdb", "EvaporatoriFT2000.mdb",
