@@ -1,1 +1,0 @@
-// The shell library; its services arrive with the start-up and window code.
