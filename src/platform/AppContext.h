@@ -5,8 +5,11 @@
 
 #include "Dao.h"
 #include "Settings.h"
+#include "UiServices.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace platform {
 
@@ -28,6 +31,9 @@ struct AppContext {
     QString programFile(const QString& name) const;
     /** Opens an archive of the data folder with the common password; throws dao::DaoError. */
     dao::Database openArchive(const QString& name) const;
+
+    /** Message boxes, beeps, busy pointer, clock: widgets in the program, a fake in tests. */
+    std::shared_ptr<UiServices> ui;
 
     // Shared state of the run.
     int lingua = 0;                    // language index 0..5
