@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace offers {
+class ClsAccessori;
+}
+
 namespace platform {
 
 struct AppContext {
@@ -40,6 +44,10 @@ struct AppContext {
     bool esportaWord = false;          // word-processor export enabled (marker file)
     bool avvisoAggiornamento = false;  // update notice due at start-up
     double cambio = 1.0;               // exchange factor of the settings' currency
+    /** The accessory selection of the result window that is open: each result window puts a new
+     *  one here when it loads and resets it when it unloads; the accessory dialog, the print step
+     *  and the print tables work on it. */
+    std::shared_ptr<offers::ClsAccessori> objAccessori;
 };
 
 }  // namespace platform
