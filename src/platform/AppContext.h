@@ -14,6 +14,10 @@
 namespace offers {
 class ClsAccessori;
 }
+namespace shell {
+class clsSel;
+class clsUtilities;
+}  // namespace shell
 
 namespace platform {
 
@@ -48,6 +52,24 @@ struct AppContext {
      *  one here when it loads and resets it when it unloads; the accessory dialog, the print step
      *  and the print tables work on it. */
     std::shared_ptr<offers::ClsAccessori> objAccessori;
+
+    // Start-up state of the shell (src/shell/Pincipale.h opens and closes it).
+    int linguaOfferta = 0;  // language written into new offers; always equal to lingua
+    int erroreLettura = 0;  // -1 after a control read whose conversion failed (src/shell/Letture.h)
+    // Databases and records kept open from start-up to shutdown. A family that opens its own
+    // connection to one of these files (offers, axial condensers) replaces the Database handle
+    // only: the kept records stay on the start-up connections. Empty outside a started run.
+    dao::Database dbCNDAssiali, dbOfferte, dbTesti, dbTraduz;
+    std::shared_ptr<dao::Recordset> rsDistanza;     // CNDAssiali2000 Distanza, primary key
+    std::shared_ptr<dao::Recordset> rsAppDc;        // Offerte2000 AppDc, primary key
+    std::shared_ptr<dao::Recordset> rsDefault;      // Offerte2000 Default, on its first record
+    std::shared_ptr<dao::Recordset> rsTestiVideo;   // Testi2000 TestiVideo, primary key
+    std::shared_ptr<dao::Recordset> rsDescrizioni;  // Traduz2000 Descrizioni, primary key
+    std::shared_ptr<dao::Recordset> rsErrore;       // Traduz2000 Errore, primary key
+    std::shared_ptr<dao::Recordset> rsCompressori;  // Traduz2000 Compressori, primary key
+    // Long-lived objects of the run, created by start-up and released at shutdown.
+    std::shared_ptr<shell::clsSel> objSel;
+    std::shared_ptr<shell::clsUtilities> objUtilities;
 };
 
 }  // namespace platform
