@@ -13,6 +13,7 @@
 
 namespace offers {
 class ClsAccessori;
+struct ARKOFF;
 }
 namespace shell {
 class clsSel;
@@ -70,6 +71,9 @@ struct AppContext {
     // Long-lived objects of the run, created by start-up and released at shutdown.
     std::shared_ptr<shell::clsSel> objSel;
     std::shared_ptr<shell::clsUtilities> objUtilities;
+    /** State of the offer module (src/offers/Arkoff.h), created on its first use. Its offer
+     *  operations point dbOfferte at a connection of their own. */
+    std::shared_ptr<offers::ARKOFF> arkoff;
 };
 
 }  // namespace platform

@@ -13,6 +13,8 @@ std::vector<TableDef> parseSchema(const QString& file) {
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) throw SourceError(file, 0, QStringLiteral("cannot read the schema"));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    // Column names are the Tags of the forms, some with accents or a hyphen ("Quantità", "CAP-Città").
+    static const QRegularExpression columnIdent(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_-]*$"));
     std::vector<TableDef> tables;
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNo = i + 1;
@@ -31,7 +33,7 @@ std::vector<TableDef> parseSchema(const QString& file) {
             continue;
         }
         if (tables.empty()) throw SourceError(file, lineNo, QStringLiteral("a column before any 'table' line"));
-        if (w.size() < 2 || !ident.match(w[0]).hasMatch())
+        if (w.size() < 2 || !columnIdent.match(w[0]).hasMatch())
             throw SourceError(file, lineNo, QStringLiteral("expected '<column> <TYPE> [key] [default <value>]'"));
         ColumnDef c;
         c.name = w[0];
