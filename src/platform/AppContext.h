@@ -18,6 +18,7 @@ struct ARKOFF;
 namespace shell {
 class clsSel;
 class clsUtilities;
+class RegistroAperture;
 }  // namespace shell
 
 namespace platform {
@@ -71,6 +72,9 @@ struct AppContext {
     // Long-lived objects of the run, created by start-up and released at shutdown.
     std::shared_ptr<shell::clsSel> objSel;
     std::shared_ptr<shell::clsUtilities> objUtilities;
+    // How to open the windows of the families that the shell's buttons name (src/shell/forms/
+    // RegistroAperture.h); each family registers its input forms at start-up.
+    std::shared_ptr<shell::RegistroAperture> aperture;
     /** State of the offer module (src/offers/Arkoff.h), created on its first use. Its offer
      *  operations point dbOfferte at a connection of their own. */
     std::shared_ptr<offers::ARKOFF> arkoff;

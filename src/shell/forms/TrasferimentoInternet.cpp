@@ -1,0 +1,135 @@
+#include "TrasferimentoInternet.h"
+
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace shell {
+
+TrasferimentoInternet::TrasferimentoInternet(QObject* parent) : QObject(parent) {
+    // Each download stands on its own: no cookies, no cache, nothing kept between transfers.
+    m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void TrasferimentoInternet::setStato(int s) {
+    if (s == m_stato) return;
+    m_stato = s;
+    emit stateChanged(s);
+}
+
+QByteArray TrasferimentoInternet::digestDa(const QByteArray& digestFile) {
+    const QByteArray word = digestFile.simplified().split(' ').value(0).toLower();
+    if (word.size() != 64) return {};
+    for (char c : word)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
+    return word;
+}
+
+TrasferimentoInternet::Risposta TrasferimentoInternet::fetch(const QUrl& url, qint64 maxBytes) {
+    Risposta r;
+    QNetworkRequest req(url);
+    // An https address may only be redirected to another https address.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    m_stato = icNone;
+    setStato(icHostResolvingHost);
+
+    QNetworkReply* reply = m_nam.get(req);
+    m_reply = reply;
+    QEventLoop loop;
+    QTimer inactivity;
+    inactivity.setSingleShot(true);
+    bool scaduto = false, troppoGrande = false;
+    connect(&inactivity, &QTimer::timeout, reply, [&] {
+        scaduto = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::socketStartedConnecting, this, [this, &inactivity] {
+        setStato(icHostResolved);
+        setStato(icConnecting);
+        inactivity.start(m_timeoutMs);
+    });
+    connect(reply, &QNetworkReply::encrypted, this, [this] { setStato(icConnected); });
+    connect(reply, &QNetworkReply::requestSent, this, [this, &inactivity] {
+        setStato(icConnected);
+        setStato(icRequesting);
+        setStato(icRequestSent);
+        inactivity.start(m_timeoutMs);
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { setStato(icReceivingResponse); });
+    connect(reply, &QNetworkReply::downloadProgress, this, [&, maxBytes](qint64 received, qint64 total) {
+        inactivity.start(m_timeoutMs);
+        if (received > maxBytes || total > maxBytes) {
+            troppoGrande = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    inactivity.start(m_timeoutMs);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    inactivity.stop();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (scaduto) {
+        r.esito = Esito::Scaduto;
+    } else if (m_cancelled) {
+        r.esito = Esito::Annullato;
+    } else if (troppoGrande || reply->error() != QNetworkReply::NoError || status != 200) {
+        r.esito = Esito::Fallito;
+    } else {
+        r.esito = Esito::Verificato;  // fetched; the caller checks it
+        r.dati = reply->readAll();
+    }
+    if (r.esito == Esito::Verificato) {
+        setStato(icResponseReceived);
+        setStato(icResponseCompleted);
+    } else {
+        setStato(icError);
+    }
+    m_reply = nullptr;
+    reply->deleteLater();
+    return r;
+}
+
+TrasferimentoInternet::Esito TrasferimentoInternet::scaricaVerificato(const QUrl& url, const QString& destFile) {
+    if (m_busy) return Esito::Occupato;
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return Esito::NonSicuro;
+    m_busy = true;
+    m_cancelled = false;
+    struct Libera {
+        bool& busy;
+        ~Libera() { busy = false; }
+    } libera{m_busy};
+
+    Risposta file = fetch(url, kMaxBytes);
+    if (file.esito != Esito::Verificato) return file.esito;
+
+    QUrl digestUrl = url;
+    digestUrl.setPath(url.path() + QStringLiteral(".sha256"));
+    Risposta digest = fetch(digestUrl, 4096);
+    if (digest.esito == Esito::Scaduto || digest.esito == Esito::Annullato) return digest.esito;
+    const QByteArray atteso = digest.esito == Esito::Verificato ? digestDa(digest.dati) : QByteArray();
+    if (atteso.isEmpty() || QCryptographicHash::hash(file.dati, QCryptographicHash::Sha256).toHex() != atteso)
+        return Esito::NonVerificato;
+
+    // Written whole under a temporary name and renamed, so a failure keeps the earlier file.
+    QSaveFile out(destFile);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file.dati) != file.dati.size() || !out.commit())
+        return Esito::Fallito;
+    QFile::setPermissions(destFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    return Esito::Verificato;
+}
+
+void TrasferimentoInternet::cancel() {
+    if (m_reply) {
+        m_cancelled = true;
+        m_reply->abort();
+    }
+}
+
+}  // namespace shell

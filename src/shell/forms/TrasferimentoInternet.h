@@ -1,0 +1,98 @@
+#pragma once
+// The update download of the main window: fetches a whole file over HTTPS into memory, checks it
+// against the SHA-256 digest published beside it (the same address followed by ".sha256") and
+// only then writes it, whole, in place of the earlier file. It reports the transfer states by
+// number as the main window's status sentences count them, and waits for the end of a transfer
+// in a local event loop, so the window keeps painting and shows each state as it comes.
+//
+// Refused without contacting anybody: an address that is not HTTPS. Refused after the transfer:
+// a failed or timed-out fetch, a missing, malformed or different digest. The earlier file is
+// kept in every refused case.
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkReply;
+
+namespace shell {
+
+class TrasferimentoInternet : public QObject {
+    Q_OBJECT
+
+public:
+    /** Transfer states, numbered from 1 as the status sentences count them. */
+    enum Stato {
+        icNone = 0,
+        icHostResolvingHost = 1,
+        icHostResolved = 2,
+        icConnecting = 3,
+        icConnected = 4,
+        icRequesting = 5,
+        icRequestSent = 6,
+        icReceivingResponse = 7,
+        icResponseReceived = 8,
+        icDisconnecting = 9,
+        icDisconnected = 10,
+        icError = 11,
+        icResponseCompleted = 12,
+    };
+
+    enum class Esito {
+        Verificato,     // fetched, matches its digest, written
+        NonSicuro,      // not an HTTPS address: nothing fetched
+        Occupato,       // an earlier transfer is still running
+        Fallito,        // no answer, an error status, too large, or the file could not be written
+        Scaduto,        // no data for longer than the request time-out
+        NonVerificato,  // digest missing, malformed or different from the file's
+        Annullato,      // cancelled
+    };
+    Q_ENUM(Esito)
+
+    explicit TrasferimentoInternet(QObject* parent = nullptr);
+
+    /** Time without data after which a request is abandoned (seconds; 120 by default). */
+    int requestTimeout() const { return m_timeoutMs / 1000; }
+    void setRequestTimeout(int seconds) { m_timeoutMs = seconds * 1000; }
+    /** Milliseconds, for tests that cannot wait two minutes. */
+    void setRequestTimeoutMs(int ms) { m_timeoutMs = ms; }
+
+    /** True while a transfer runs. */
+    bool stillExecuting() const { return m_busy; }
+
+    /** Fetches `url` and its digest, checks the file and writes it to `destFile` (replacing it
+     *  atomically, executable). Returns when the transfer has ended. */
+    Esito scaricaVerificato(const QUrl& url, const QString& destFile);
+
+    /** Cancels any transfer still running. */
+    void cancel();
+
+    /** The digest (64 lower-case hex digits) of a digest file: its first word, "sha256sum"
+     *  style ("<hex>  <name>"); empty when the text holds none. */
+    static QByteArray digestDa(const QByteArray& digestFile);
+
+    /** Largest file accepted (bytes). */
+    static constexpr qint64 kMaxBytes = 512LL * 1024 * 1024;
+
+signals:
+    void stateChanged(int state);
+
+private:
+    struct Risposta {
+        Esito esito = Esito::Fallito;
+        QByteArray dati;
+    };
+    Risposta fetch(const QUrl& url, qint64 maxBytes);
+    void setStato(int s);
+
+    QNetworkAccessManager m_nam;
+    QPointer<QNetworkReply> m_reply;
+    int m_timeoutMs = 120 * 1000;
+    int m_stato = icNone;
+    bool m_busy = false;
+    bool m_cancelled = false;
+};
+
+}  // namespace shell

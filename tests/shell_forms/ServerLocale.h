@@ -1,0 +1,116 @@
+#pragma once
+// A small HTTP(S) server on 127.0.0.1 for the download tests: answers GET requests from a table
+// of paths, leaves chosen paths unanswered (to run into the time-out) and counts connections.
+// HTTPS uses a self-signed certificate made on the spot with the openssl command.
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+struct Risposta {
+    int status = 200;
+    QByteArray body;
+    QByteArray location;  // for redirects
+};
+
+class ServerLocale : public QObject {
+public:
+    /** A plain HTTP server. */
+    ServerLocale() : m_server(std::make_unique<QTcpServer>()) { start(); }
+    /** An HTTPS server with the given certificate and key. */
+    ServerLocale(const QSslCertificate& cert, const QSslKey& key) {
+        auto s = std::make_unique<QSslServer>();
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setLocalCertificate(cert);
+        conf.setPrivateKey(key);
+        conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+        s->setSslConfiguration(conf);
+        m_server = std::move(s);
+        start();
+    }
+
+    QString base(const char* scheme) const {
+        return QStringLiteral("%1://127.0.0.1:%2").arg(QLatin1String(scheme)).arg(m_server->serverPort());
+    }
+
+    QMap<QByteArray, Risposta> routes;
+    QSet<QByteArray> silent;  // paths answered with nothing at all
+    int connections = 0;
+    QList<QByteArray> requested;
+
+private:
+    void start() {
+        connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* s = m_server->nextPendingConnection()) serve(s);
+        });
+        m_server->listen(QHostAddress::LocalHost, 0);
+    }
+
+    void serve(QTcpSocket* s) {
+        ++connections;
+        auto buffer = std::make_shared<QByteArray>();
+        connect(s, &QTcpSocket::readyRead, s, [this, s, buffer] {
+            buffer->append(s->readAll());
+            const int end = buffer->indexOf("\r\n\r\n");
+            if (end < 0) return;
+            const QByteArray path = buffer->left(buffer->indexOf("\r\n")).split(' ').value(1);
+            buffer->remove(0, end + 4);
+            requested << path;
+            if (silent.contains(path)) return;
+            const Risposta r = routes.value(path, Risposta{404, "not found", {}});
+            QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Length: " +
+                              QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n";
+            if (!r.location.isEmpty()) head += "Location: " + r.location + "\r\n";
+            s->write(head + "\r\n" + r.body);
+            s->disconnectFromHost();
+        });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+    }
+
+    std::unique_ptr<QTcpServer> m_server;
+};
+
+/** A self-signed certificate for 127.0.0.1 made with the openssl command; false when the command
+ *  is missing or fails. */
+inline bool certificatoProva(QSslCertificate* cert, QSslKey* key) {
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty() || !QSslSocket::supportsSsl()) return false;
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                      QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                      QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                      QStringLiteral("-keyout"), dir.filePath(QStringLiteral("key.pem")), QStringLiteral("-out"),
+                      dir.filePath(QStringLiteral("cert.pem"))});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return false;
+    const auto certs = QSslCertificate::fromPath(dir.filePath(QStringLiteral("cert.pem")));
+    QFile k(dir.filePath(QStringLiteral("key.pem")));
+    if (certs.isEmpty() || !k.open(QIODevice::ReadOnly)) return false;
+    *cert = certs.first();
+    *key = QSslKey(k.readAll(), QSsl::Rsa);
+    return !key->isNull();
+}
+
+/** Trusts `cert` for every HTTPS connection of this test process. */
+inline void fidati(const QSslCertificate& cert) {
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.addCaCertificate(cert);
+    QSslConfiguration::setDefaultConfiguration(conf);
+}
+
+}  // namespace testsupport
