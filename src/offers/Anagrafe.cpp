@@ -1,0 +1,95 @@
+#include "Anagrafe.h"
+
+#include "Arkoff.h"
+#include "MessaggiOfferte.h"
+
+namespace offers {
+
+namespace {
+
+QString testo(const dao::Recordset& rs, int colonna) {
+    const QVariant v = rs.value(colonna);
+    return v.isValid() ? v.toString() : QString();
+}
+
+QVariant testoONull(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+}  // namespace
+
+std::unique_ptr<dao::Recordset> apriTabellaClienti(platform::AppContext& ctx, const QString& tabella) {
+    ARKOFF& a = arkoff(ctx);
+    try {
+        auto rs = a.dbAnagrafe.openTable(tabella);
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        return rs;
+    } catch (const dao::DaoError& e) {
+        mostraErrore(ctx, ErrAnagrafeNonDisponibile, ctx.dataFile(QStringLiteral("Anagrafe2000.mdb")) + QStringLiteral("\r\n") + e.message());
+        return nullptr;
+    }
+}
+
+EsitoCliente salvaCliente(platform::AppContext& ctx, const QString& tabella, const Cliente& cliente) {
+    if (cliente.nome.trimmed().isEmpty()) {
+        mostraErrore(ctx, ErrNomeClienteVuoto, {});
+        return EsitoCliente::NomeVuoto;
+    }
+    auto rs = apriTabellaClienti(ctx, tabella);
+    if (!rs) return EsitoCliente::NonDisponibile;
+    try {
+        rs->seek(QStringLiteral("="), cliente.nome);
+        const bool nuovo = rs->noMatch();
+        ctx.ui->beep();
+        const int risposta = ctx.ui->msgBox(nuovo ? DomandaNuovoCliente : DomandaModificaCliente,
+                                            platform::vbQuestion + platform::vbYesNo, QStringLiteral(" "));
+        if (risposta != platform::vbYes) {
+            rs->close();
+            return EsitoCliente::Rinunciato;
+        }
+        if (nuovo) {
+            rs->addNew();
+            rs->setValue(0, cliente.nome);
+        } else {
+            // The stored name keeps its spelling; the key matches without regard to case.
+            rs->edit();
+        }
+        rs->setValue(1, testoONull(cliente.indirizzo));
+        rs->setValue(2, testoONull(cliente.capCitta));
+        rs->setValue(3, testoONull(cliente.attenzione));
+        rs->update();
+        rs->close();
+        return EsitoCliente::Registrato;
+    } catch (const dao::DaoError& e) {
+        mostraErrore(ctx, ErrAnagrafeScrittura, e.message());
+        return EsitoCliente::Errore;
+    }
+}
+
+QStringList elencoClienti(dao::Recordset& rs) {
+    QStringList nomi;
+    if (rs.recordCount() == 0) return nomi;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) nomi << testo(rs, 0);
+    return nomi;
+}
+
+std::optional<Cliente> leggiCliente(dao::Recordset& rs, const QString& nome) {
+    rs.seek(QStringLiteral("="), nome);
+    if (rs.noMatch()) return std::nullopt;
+    return Cliente{testo(rs, 0), testo(rs, 1), testo(rs, 2), testo(rs, 3)};
+}
+
+std::optional<Cliente> eseguiSceltaAnagrafe(platform::AppContext& ctx, dao::Recordset& rs) {
+    ARKOFF& a = arkoff(ctx);
+    if (a.clienteScelto.isEmpty()) return std::nullopt;
+    try {
+        if (a.azioneAnagrafe == 1) return leggiCliente(rs, a.clienteScelto);
+        if (a.azioneAnagrafe == 2) {
+            rs.seek(QStringLiteral("="), a.clienteScelto);
+            if (!rs.noMatch()) rs.remove();
+        }
+    } catch (const dao::DaoError& e) {
+        mostraErrore(ctx, ErrAnagrafeScrittura, e.message());
+    }
+    return std::nullopt;
+}
+
+}  // namespace offers

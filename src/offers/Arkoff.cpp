@@ -1,0 +1,244 @@
+#include "Arkoff.h"
+
+#include "MessaggiOfferte.h"
+
+#include <limits>
+
+namespace offers {
+
+namespace {
+
+// Closes a connection or recordset, ignoring every error (closing what is closed raises one).
+template <typename T>
+void chiudiSenzaErrori(T& x) {
+    try {
+        x.close();
+    } catch (const dao::DaoError&) {
+    }
+}
+
+// Catalogue archives opened for every offer operation; each family opens its own tables on its
+// own connection, so these are kept only for the time of the operation.
+// A table name of the program quoted for a statement.
+QString nomeTabella(const QString& n) { return QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
+
+const char* const kArchiviCatalogo[] = {"EvaporatoriFT2000.mdb", "CondensatoriFT2000.mdb", "Aeroevaporatori2000.mdb"};
+
+}  // namespace
+
+ARKOFF& arkoff(platform::AppContext& ctx) {
+    if (!ctx.arkoff) ctx.arkoff = std::make_shared<ARKOFF>();
+    return *ctx.arkoff;
+}
+
+bool apriDBOfferte(platform::AppContext& ctx) {
+    ARKOFF& a = arkoff(ctx);
+    // Pending writes of an earlier operation that was never confirmed belong to no offer.
+    annullaScrittura(ctx);
+    a.rsOfferte.reset();
+    a.rsDescr.reset();
+    a.dbCataloghi.clear();
+    try {
+        a.dbAnagrafe = ctx.openArchive(QStringLiteral("Anagrafe2000.mdb"));
+    } catch (const dao::DaoError&) {
+        // The registry is reachable only from the offer window; its pictures say it is missing.
+        a.dbAnagrafe = dao::Database();
+    }
+    try {
+        ctx.dbOfferte = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        a.rsOfferte = ctx.dbOfferte.openTable(QStringLiteral("Offerte"));
+        a.rsOfferte->setIndex(QStringLiteral("PrimaryKey"));
+        if (ctx.dbOfferte.hasTable(QStringLiteral("Descr"))) {
+            a.rsDescr = ctx.dbOfferte.openTable(QStringLiteral("Descr"));
+            a.rsDescr->setIndex(QStringLiteral("PrimaryKey"));
+        }
+    } catch (const dao::DaoError& e) {
+        chiudiDBOfferte(ctx);
+        mostraErrore(ctx, ErrArchivioOfferte, ctx.dataFile(QStringLiteral("Offerte2000.mdb")) + QStringLiteral("\r\n") + e.message());
+        return false;
+    }
+    for (const char* nome : kArchiviCatalogo) {
+        try {
+            a.dbCataloghi.push_back(ctx.openArchive(QLatin1String(nome)));
+        } catch (const dao::DaoError&) {
+            // A family not installed: its archive is not needed by the offers.
+        }
+    }
+    return true;
+}
+
+void chiudiDBOfferte(platform::AppContext& ctx) {
+    ARKOFF& a = arkoff(ctx);
+    annullaScrittura(ctx);
+    chiudiSenzaErrori(a.dbAnagrafe);
+    if (a.rsDescr) chiudiSenzaErrori(*a.rsDescr);
+    if (a.rsOfferte) chiudiSenzaErrori(*a.rsOfferte);
+    chiudiSenzaErrori(ctx.dbOfferte);
+    for (auto& db : a.dbCataloghi) chiudiSenzaErrori(db);
+    a.dbCataloghi.clear();
+    a.rsDescr.reset();
+    a.rsOfferte.reset();
+}
+
+qint32 nuovoCodiceOfferta(platform::AppContext& ctx) {
+    ARKOFF& a = arkoff(ctx);
+    if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
+    dao::Recordset& rs = *a.rsOfferte;
+    qint64 codice = 1;
+    if (rs.recordCount() > 0) {
+        rs.moveLast();  // highest Codice in key order
+        codice = rs.value(QStringLiteral("Codice")).toLongLong() + 1;
+    }
+    if (codice > std::numeric_limits<qint32>::max())
+        throw dao::DaoError(dao::ErrOverflow, QStringLiteral("No offer number is left."));
+    a.codiceOfferta = qint32(codice);
+    return a.codiceOfferta;
+}
+
+dao::Recordset& rigaOfferta(platform::AppContext& ctx) {
+    ARKOFF& a = arkoff(ctx);
+    if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
+    dao::Recordset& rs = *a.rsOfferte;
+    if (!a.scritturaAperta) {
+        ctx.dbOfferte.beginTrans();
+        a.scritturaAperta = true;
+    }
+    try {
+        rs.seek(QStringLiteral("="), a.codiceOfferta);
+        if (rs.noMatch()) {
+            rs.addNew();
+            rs.setValue(QStringLiteral("Codice"), a.codiceOfferta);
+            rs.update();
+            rs.seek(QStringLiteral("="), a.codiceOfferta);
+        }
+    } catch (const dao::DaoError&) {
+        annullaScrittura(ctx);
+        throw;
+    }
+    return rs;
+}
+
+void annullaScrittura(platform::AppContext& ctx) {
+    ARKOFF& a = arkoff(ctx);
+    if (!a.scritturaAperta) return;
+    a.scritturaAperta = false;
+    if (a.rsOfferte && a.rsOfferte->isOpen() && a.rsOfferte->editing()) {
+        try {
+            a.rsOfferte->cancelUpdate();
+        } catch (const dao::DaoError&) {
+        }
+    }
+    try {
+        ctx.dbOfferte.rollback();
+    } catch (const dao::DaoError&) {
+    }
+}
+
+bool confermaOfferta(platform::AppContext& ctx, const QString& tabellaPosizione,
+                     const std::function<bool(ScritturaOfferta&)>& completa) {
+    ARKOFF& a = arkoff(ctx);
+    QString dettaglio;
+    try {
+        dao::Recordset& offerta = rigaOfferta(ctx);  // joins the writes the offer window began
+        // A row under this number left behind by an offer deleted without its position belongs
+        // to no offer: the new offer takes the number afresh.
+        ctx.dbOfferte.execute(QStringLiteral("delete from %1 where Offerta = ?").arg(nomeTabella(tabellaPosizione)), {a.codiceOfferta});
+        auto posizione = ctx.dbOfferte.openTable(tabellaPosizione);
+        posizione->setIndex(QStringLiteral("PrimaryKey"));
+        posizione->addNew();
+        posizione->setValue(QStringLiteral("Offerta"), a.codiceOfferta);
+        posizione->update();
+        posizione->seek(QStringLiteral("="), a.codiceOfferta);
+        offerta.seek(QStringLiteral("="), a.codiceOfferta);
+        ScritturaOfferta s{ctx.dbOfferte, offerta, *posizione, a.codiceOfferta};
+        if (completa && !completa(s)) {
+            annullaScrittura(ctx);
+            mostraErrore(ctx, ErrOffertaNonRegistrata, {});
+            return false;
+        }
+        if (offerta.editing()) offerta.update();
+        if (posizione->editing()) posizione->update();
+        posizione->close();
+        ctx.dbOfferte.commitTrans();
+        a.scritturaAperta = false;
+        return true;
+    } catch (const dao::DaoError& e) {
+        dettaglio = e.message();
+    }
+    annullaScrittura(ctx);
+    mostraErrore(ctx, ErrOffertaNonRegistrata, dettaglio);
+    return false;
+}
+
+QString tabellaPosizione(const QString& selezione) {
+    // Selezione is compared exactly, as the offer list does.
+    static const QHash<QString, QString> tabelle = {
+        {QStringLiteral("PT"), QStringLiteral("posEvaporatoriPT")},
+        {QStringLiteral("DES"), QStringLiteral("posEvaporatoriPT")},
+        {QStringLiteral("EP"), QStringLiteral("posEvaporatoriPT")},
+        {QStringLiteral("FT"), QStringLiteral("posEvaporatoriFT")},
+        {QStringLiteral("CFT"), QStringLiteral("posCondensatoriFT")},
+        {QStringLiteral("CFTM"), QStringLiteral("posCondensatoriFT")},
+        {QStringLiteral("DFT"), QStringLiteral("posCondensatoriFT")},
+        {QStringLiteral("WWS"), QStringLiteral("posCondensatoriFT")},
+        {QStringLiteral("CA"), QStringLiteral("posCNDAssiali")},
+        {QStringLiteral("CAE"), QStringLiteral("posCNDAssiali")},
+        {QStringLiteral("CAD"), QStringLiteral("posCNDAssiali")},
+        {QStringLiteral("CAT"), QStringLiteral("posCNDAssiali")},
+        {QStringLiteral("CAM"), QStringLiteral("posCNDAssiali")},
+        {QStringLiteral("DC"), QStringLiteral("posDrycoolers")},
+        {QStringLiteral("AE"), QStringLiteral("posAeroevaporatori")},
+    };
+    return tabelle.value(selezione);
+}
+
+bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
+    ARKOFF& a = arkoff(ctx);
+    if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
+    dao::Recordset& rs = *a.rsOfferte;
+    rs.seek(QStringLiteral("="), codice);
+    if (rs.noMatch()) return false;
+    const QString selezione = rs.value(QStringLiteral("Selezione")).toString();
+    const QString posizione = tabellaPosizione(selezione);
+    const dao::Database& db = ctx.dbOfferte;
+    db.beginTrans();
+    try {
+        // A family whose archive tables are not installed has no rows to delete.
+        auto elimina = [&](const QString& tabella, const QString& chiave) {
+            if (!tabella.isEmpty() && db.hasTable(tabella))
+                db.execute(QStringLiteral("delete from %1 where %2 = ?").arg(nomeTabella(tabella), chiave), {codice});
+        };
+        elimina(posizione, QStringLiteral("Offerta"));
+        if (posizione == QLatin1String("posCNDAssiali")) elimina(QStringLiteral("CircuitiCNDAria"), QStringLiteral("Offerta"));
+        elimina(QStringLiteral("Accessori"), QStringLiteral("Offerta"));
+        elimina(QStringLiteral("Offerte"), QStringLiteral("Codice"));
+        db.commitTrans();
+    } catch (const dao::DaoError&) {
+        try {
+            db.rollback();
+        } catch (const dao::DaoError&) {
+        }
+        throw;
+    }
+    return true;
+}
+
+bool salvaCurOffer(platform::AppContext& ctx, qint32 numero) {
+    try {
+        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        auto rs = db.openTable(QStringLiteral("Default"));
+        rs->moveFirst();
+        rs->edit();
+        rs->setValue(QStringLiteral("curOffer"), numero);
+        rs->update();
+        rs->close();
+        db.close();
+        return true;
+    } catch (const dao::DaoError&) {
+        return false;
+    }
+}
+
+QString formulaOfferta(qint32 codice) { return QStringLiteral("{Offerte.Codice}=%1").arg(codice); }
+
+}  // namespace offers

@@ -1,0 +1,122 @@
+#pragma once
+// The offer module ARKOFF: the state through which the print step of a result window, the offer
+// window and the printing module hand an offer to each other, the connections of one offer
+// operation (offers database and customer registry), the offer numbering, and the writes that make
+// an offer.
+//
+// An offer operation (a print step, or the time the archived-offer list is open) runs from
+// apriDBOfferte to chiudiDBOfferte. The writes of one new offer run in one transaction on the
+// operation's connection: the offer window begins it when it stores the Offerte row, and the print
+// step ends it with confermaOfferta once the position row is written, so a failure anywhere leaves
+// no half-written offer. Anything that opens its own connection to the offers database to write
+// (salvaCurOffer, the print tables) must run after confermaOfferta.
+
+#include "platform/AppContext.h"
+#include "platform/Dao.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace offers {
+
+/** Module state of ARKOFF, one per run (held by the run's context, see arkoff()). */
+struct ARKOFF {
+    // Connections of the current offer operation (apriDBOfferte .. chiudiDBOfferte). The offers
+    // database handle itself is the run's AppContext::dbOfferte, which the operation points at a
+    // connection of its own.
+    std::unique_ptr<dao::Recordset> rsOfferte;   // table Offerte on "PrimaryKey"
+    std::unique_ptr<dao::Recordset> rsDescr;     // table Descr on "PrimaryKey"
+    dao::Database dbAnagrafe;                    // "Anagrafe2000.mdb"; closed when it could not be opened
+    std::vector<dao::Database> dbCataloghi;      // shell-and-tube and unit-air-cooler archives, when present
+
+    qint32 codiceOfferta = 0;    // number of the offer being written
+    qint32 numeroOfferta = 0;    // the offer window's number at its confirmation
+    qint16 esitoOfferta = -1;    // -1 left, 0 output button, 1 print button
+    QString formulaSelezione;    // "{Offerte.Codice}=" + number
+
+    // Customer registry (the list window's choice).
+    QString clienteScelto;
+    qint16 azioneAnagrafe = 0;   // 1 take the customer, 2 delete it
+
+    // Output of the next report, set by the offer window's output buttons and read by the
+    // printing module: 0 report viewer, 1 word-processor file, 3 PDF file. Never reset in a run.
+    qint16 modoStampa = 0;
+    QString fileReport;          // full path of the report template to print
+
+    /** True while the writes of a new offer are pending on the offers database. */
+    bool scritturaAperta = false;
+
+    /** The offer window: created at its first use and kept, hidden, until the run ends. */
+    std::unique_ptr<QObject> finestraOfferta;
+};
+
+/** The run's offer-module state; created on first use. */
+ARKOFF& arkoff(platform::AppContext& ctx);
+
+// Output modes of the offer window (ARKOFF::modoStampa).
+enum ModoStampa : qint16 { StampaVideo = 0, StampaWord = 1, StampaPdf = 3 };
+// Outcomes of the offer window (ARKOFF::esitoOfferta).
+enum EsitoOfferta : qint16 { OffertaAbbandonata = -1, OffertaUscita = 0, OffertaStampa = 1 };
+
+/** Opens the connections of one offer operation: the customer registry, the offers database with
+ *  Offerte and Descr on "PrimaryKey", and the catalogue archives that are present. Connections held
+ *  before are replaced (the kept records of the start-up stay on their own connection). A registry
+ *  that cannot be opened leaves only the registry unusable. When the offers database cannot be
+ *  opened, shows the reason, leaves nothing open and returns false. */
+bool apriDBOfferte(platform::AppContext& ctx);
+
+/** Closes what apriDBOfferte opened, each by itself, ignoring errors; pending offer writes that
+ *  were not confirmed are rolled back. Harmless when nothing is open. */
+void chiudiDBOfferte(platform::AppContext& ctx);
+
+/** Number for a new offer: 1 for an empty Offerte, else the highest Codice plus one (numbers of
+ *  deleted offers are not reused). Stores it in codiceOfferta. Needs apriDBOfferte. Throws
+ *  dao::DaoError when the table cannot be read or the numbers are exhausted. */
+qint32 nuovoCodiceOfferta(platform::AppContext& ctx);
+
+/** Begins the writes of the new offer numbered codiceOfferta (once; later calls join them) and
+ *  stands rsOfferte on its row, adding the row with only Codice set when it is missing. Throws
+ *  dao::DaoError; the writes are then rolled back. */
+dao::Recordset& rigaOfferta(platform::AppContext& ctx);
+
+/** Rolls back the pending writes of the new offer, if any. */
+void annullaScrittura(platform::AppContext& ctx);
+
+/** What the print step writes when it confirms a new offer: the connection, Offerte on the offer's
+ *  row, and the position table on the new position row (key Offerta = the offer number). */
+struct ScritturaOfferta {
+    dao::Database& db;
+    dao::Recordset& offerta;
+    dao::Recordset& posizione;
+    qint32 codice;
+};
+
+/** Confirms the new offer numbered codiceOfferta in one transaction with the Offerte row the offer
+ *  window stored: adds the row of `tabellaPosizione` keyed by the number, lets `completa` fill the
+ *  position and complete the offer row (it returns false, or throws, when a write failed), and
+ *  commits. On any failure everything is rolled back, the offer row included, the user is told,
+ *  and the result is false. */
+bool confermaOfferta(platform::AppContext& ctx, const QString& tabellaPosizione,
+                     const std::function<bool(ScritturaOfferta&)>& completa);
+
+/** Position table of a product kind (Offerte.Selezione), empty when the kind has none. */
+QString tabellaPosizione(const QString& selezione);
+
+/** Deletes an archived offer in one transaction: its position row, its stored circuits (axial
+ *  condensers), its accessory rows and the Offerte row. Needs apriDBOfferte. Returns false, with
+ *  nothing deleted, when the number is not in Offerte; throws dao::DaoError after rolling back
+ *  when a statement fails. */
+bool eliminaOfferta(platform::AppContext& ctx, qint32 codice);
+
+/** Stores `numero` as the offer printed last (curOffer of the settings row) through a connection
+ *  of its own; the other settings are unchanged. Returns false when it could not be stored. */
+bool salvaCurOffer(platform::AppContext& ctx, qint32 numero);
+
+/** Record selection of the report of an offer: "{Offerte.Codice}=" + the number formatted "0". */
+QString formulaOfferta(qint32 codice);
+
+}  // namespace offers

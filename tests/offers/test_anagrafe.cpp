@@ -1,0 +1,126 @@
+// The customer registry: storing a customer block (new, overwritten, refused), the list in key
+// order, taking and deleting the chosen customer.
+
+#include "OffersFixture.h"
+
+#include "offers/Anagrafe.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using offerstest::Programma;
+using offers::Cliente;
+using offers::EsitoCliente;
+
+namespace {
+
+const QString kTabella = QStringLiteral("Cliente");
+
+class Anagrafe : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(offers::apriDBOfferte(p.ctx)); }
+
+    std::optional<Cliente> leggi(const QString& nome) {
+        auto rs = p.apri(QStringLiteral("Anagrafe2000.mdb")).openTable(kTabella);
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        return offers::leggiCliente(*rs, nome);
+    }
+    QStringList nomi() {
+        auto rs = offers::apriTabellaClienti(p.ctx, kTabella);
+        return offers::elencoClienti(*rs);
+    }
+
+    Programma p;
+    const Cliente rossi{QStringLiteral("Rossi Impianti S.p.A."), QStringLiteral("Via Emilia 12"), QStringLiteral("40100 Bologna"), QStringLiteral("Ing. Bianchi")};
+};
+
+TEST_F(Anagrafe, ANewCustomerIsStoredAfterYes) {
+    EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, rossi), EsitoCliente::Registrato);
+    ASSERT_EQ(p.ui->boxes.size(), 1);
+    EXPECT_EQ(p.ui->boxes[0].text, offers::DomandaNuovoCliente);
+    EXPECT_EQ(p.ui->boxes[0].style, platform::vbQuestion + platform::vbYesNo);
+    EXPECT_EQ(p.ui->boxes[0].title, QStringLiteral(" "));
+    EXPECT_EQ(p.ui->beeps, 1);
+    const auto c = leggi(rossi.nome);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->indirizzo, rossi.indirizzo);
+    EXPECT_EQ(c->capCitta, rossi.capCitta);
+    EXPECT_EQ(c->attenzione, rossi.attenzione);
+}
+
+TEST_F(Anagrafe, AnswerNoChangesNothing) {
+    p.ui->answers = {platform::vbNo};
+    EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, rossi), EsitoCliente::Rinunciato);
+    EXPECT_EQ(p.conta(kTabella), 0);
+}
+
+TEST_F(Anagrafe, AStoredNameAsksTheSecondQuestionAndOverwrites) {
+    ASSERT_EQ(offers::salvaCliente(p.ctx, kTabella, rossi), EsitoCliente::Registrato);
+    Cliente nuovo{rossi.nome.toUpper(), QStringLiteral("Via Stalingrado 3"), QString(), QStringLiteral("Sig.ra Neri")};
+    p.ui->answers = {platform::vbNo};
+    EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, nuovo), EsitoCliente::Rinunciato);
+    EXPECT_EQ(leggi(rossi.nome)->indirizzo, rossi.indirizzo);
+    EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, nuovo), EsitoCliente::Registrato);
+    ASSERT_EQ(p.ui->boxes.size(), 3);
+    EXPECT_EQ(p.ui->boxes[1].text, offers::DomandaModificaCliente);
+    EXPECT_EQ(p.ui->boxes[2].text, offers::DomandaModificaCliente);
+    EXPECT_EQ(p.conta(kTabella), 1);  // names match without regard to case: one customer
+    const auto c = leggi(rossi.nome);
+    EXPECT_EQ(c->nome, rossi.nome);  // the stored spelling stays
+    EXPECT_EQ(c->indirizzo, nuovo.indirizzo);
+    EXPECT_EQ(c->capCitta, QString());  // an empty box stores no value and reads back empty
+    EXPECT_EQ(c->attenzione, nuovo.attenzione);
+}
+
+TEST_F(Anagrafe, AnEmptyNameIsRefusedWithAMessage) {
+    for (const QString& nome : {QString(), QStringLiteral("   ")}) {
+        p.ui->boxes.clear();
+        Cliente c = rossi;
+        c.nome = nome;
+        EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, c), EsitoCliente::NomeVuoto);
+        ASSERT_EQ(p.ui->boxes.size(), 1);
+        EXPECT_NE(p.ui->boxes[0].text, offers::DomandaNuovoCliente);
+    }
+    EXPECT_EQ(p.conta(kTabella), 0);
+}
+
+TEST_F(Anagrafe, ListInAscendingOrderOfTheName) {
+    EXPECT_TRUE(nomi().isEmpty());  // an empty registry lists nothing
+    for (const char* n : {"Zeta Freddo", "Alfa Clima", "Mecc. Lombarda"}) {
+        Cliente c{QString::fromUtf8(n), {}, {}, {}};
+        ASSERT_EQ(offers::salvaCliente(p.ctx, kTabella, c), EsitoCliente::Registrato);
+    }
+    EXPECT_EQ(nomi(), QStringList({QStringLiteral("Alfa Clima"), QStringLiteral("Mecc. Lombarda"), QStringLiteral("Zeta Freddo")}));
+}
+
+TEST_F(Anagrafe, TheChoiceOfTheListTakesOrDeletesTheCustomer) {
+    ASSERT_EQ(offers::salvaCliente(p.ctx, kTabella, rossi), EsitoCliente::Registrato);
+    auto& a = offers::arkoff(p.ctx);
+    auto rs = offers::apriTabellaClienti(p.ctx, kTabella);
+
+    a.clienteScelto = rossi.nome;
+    a.azioneAnagrafe = 1;
+    const auto preso = offers::eseguiSceltaAnagrafe(p.ctx, *rs);
+    ASSERT_TRUE(preso);
+    EXPECT_EQ(preso->capCitta, rossi.capCitta);
+
+    a.clienteScelto.clear();  // the list was cancelled
+    a.azioneAnagrafe = 2;
+    EXPECT_FALSE(offers::eseguiSceltaAnagrafe(p.ctx, *rs));
+    EXPECT_EQ(p.conta(kTabella), 1);
+
+    a.clienteScelto = rossi.nome;
+    EXPECT_FALSE(offers::eseguiSceltaAnagrafe(p.ctx, *rs));
+    EXPECT_EQ(p.conta(kTabella), 0);
+}
+
+TEST(AnagrafeAssente, StoringSaysTheRegistryIsNotAvailable) {
+    Programma p;
+    ASSERT_TRUE(QFile::remove(p.ctx.dataFile(QStringLiteral("Anagrafe2000.mdb"))));
+    ASSERT_TRUE(offers::apriDBOfferte(p.ctx));
+    EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, Cliente{QStringLiteral("X"), {}, {}, {}}), EsitoCliente::NonDisponibile);
+    EXPECT_EQ(p.ui->boxes.size(), 1);
+}
+
+}  // namespace
