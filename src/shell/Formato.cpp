@@ -1,0 +1,260 @@
+#include "Formato.h"
+
+#include "platform/Dao.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace shell {
+
+namespace {
+std::optional<QLocale>& localeDiProva() {
+    static std::optional<QLocale> l;
+    return l;
+}
+}  // namespace
+
+QLocale localeRegionale() { return localeDiProva() ? *localeDiProva() : QLocale::system(); }
+
+LocaleRegionaleDiProva::LocaleRegionaleDiProva(const QLocale& locale) : m_previous(localeDiProva()) {
+    localeDiProva() = locale;
+}
+LocaleRegionaleDiProva::~LocaleRegionaleDiProva() { localeDiProva() = m_previous; }
+
+bool leggiNumero(const QString& text, double* out) {
+    *out = 0;
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    const double d = localeRegionale().toDouble(t, &ok);
+    if (!ok || !std::isfinite(d)) return false;
+    *out = d;
+    return true;
+}
+
+bool valoreNumerico(const QVariant& v, double* out) {
+    *out = 0;
+    if (!v.isValid() || v.isNull()) return false;
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: *out = v.toBool() ? -1.0 : 0.0; return true;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong: case QMetaType::Float:
+    case QMetaType::Double:
+        *out = v.toDouble();
+        return std::isfinite(*out);
+    case QMetaType::QString: return leggiNumero(v.toString(), out);
+    default: return false;
+    }
+}
+
+QString testoNumero(double v, int cifre) {
+    if (!std::isfinite(v)) return QString::number(v);
+    if (v == 0) return QStringLiteral("0");
+    QLocale l = localeRegionale();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString s = l.toString(v, 'g', cifre);
+    s.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return s;
+}
+
+QString testoValore(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Float: return testoNumero(v.toFloat());
+    case QMetaType::Double: return testoNumero(v.toDouble(), 15);
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
+        return QString::number(v.toLongLong());
+    case QMetaType::QDateTime: case QMetaType::QDate: {
+        const QDateTime d = v.toDateTime();
+        QString s = localeRegionale().toString(d.date(), QLocale::ShortFormat);
+        if (d.time() != QTime(0, 0)) s += QLatin1Char(' ') + localeRegionale().toString(d.time(), QLocale::LongFormat);
+        return s;
+    }
+    default: return v.toString();
+    }
+}
+
+namespace {
+
+struct Modello {
+    QString prefisso, suffisso;
+    int cifreIntere = 0;    // '0' places before the decimal point
+    int decimaliMin = 0;    // '0' places after it
+    int decimaliMax = 0;    // '0' and '#' places after it
+    bool migliaia = false;  // ',' among the integer places
+    bool numerico = false;  // the pattern has digit places at all
+};
+
+// Copies literal text, a backslash taking the next character as it is.
+QString letterale(const QString& p) {
+    QString out;
+    for (int i = 0; i < p.size(); ++i) out += p[i] == QLatin1Char('\\') && i + 1 < p.size() ? p[++i] : p[i];
+    return out;
+}
+
+Modello leggiModello(const QString& p) {
+    Modello m;
+    // The digit places run from the first '0'/'#' (or a '.' right before one) to the last '0'/'#'.
+    int inizio = -1, fine = -1;
+    for (int i = 0; i < p.size(); ++i) {
+        if (p[i] == QLatin1Char('\\')) {
+            ++i;
+            continue;
+        }
+        const bool posto = p[i] == QLatin1Char('0') || p[i] == QLatin1Char('#');
+        const bool puntoPrima = p[i] == QLatin1Char('.') && i + 1 < p.size() &&
+                                (p[i + 1] == QLatin1Char('0') || p[i + 1] == QLatin1Char('#'));
+        if (inizio < 0 && (posto || puntoPrima)) inizio = i;
+        if (posto) fine = i;
+    }
+    if (fine < 0) return m;
+    m.numerico = true;
+    m.prefisso = letterale(p.left(inizio));
+    m.suffisso = letterale(p.mid(fine + 1));
+    bool dopoPunto = false;
+    for (int i = inizio; i <= fine; ++i) {
+        const QChar c = p[i];
+        if (c == QLatin1Char('.')) {
+            dopoPunto = true;
+        } else if (c == QLatin1Char(',')) {
+            m.migliaia = m.migliaia || !dopoPunto;
+        } else if (dopoPunto && (c == QLatin1Char('0') || c == QLatin1Char('#'))) {
+            ++m.decimaliMax;
+            if (c == QLatin1Char('0')) m.decimaliMin = m.decimaliMax;
+        } else if (c == QLatin1Char('0')) {
+            ++m.cifreIntere;
+        }
+    }
+    return m;
+}
+
+// |v| as decimal digits rounded (half away from zero) to `decimali` places, from its 15-digit form.
+void cifreArrotondate(double a, int decimali, std::string* intera, std::string* frazione) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", a);
+    std::string mantissa;
+    const char* e = buf;
+    for (; *e && *e != 'e'; ++e)
+        if (*e >= '0' && *e <= '9') mantissa += *e;
+    const int esponente = std::atoi(e + 1);
+    const int punto = esponente + 1;  // digits before the decimal point
+    std::string tutte;                // digits with the point after position `prima`
+    int prima = punto;
+    if (punto <= 0) {
+        tutte = std::string(size_t(1 - punto), '0') + mantissa;
+        prima = 1;
+    } else {
+        tutte = mantissa;
+        if (int(tutte.size()) < punto) tutte += std::string(size_t(punto - int(tutte.size())), '0');
+    }
+    const int tieni = prima + decimali;
+    if (int(tutte.size()) > tieni) {
+        const bool su = tutte[size_t(tieni)] >= '5';
+        tutte.resize(size_t(tieni));
+        if (su) {
+            int i = tieni - 1;
+            for (; i >= 0; --i) {
+                if (tutte[size_t(i)] == '9') {
+                    tutte[size_t(i)] = '0';
+                } else {
+                    ++tutte[size_t(i)];
+                    break;
+                }
+            }
+            if (i < 0) {
+                tutte.insert(tutte.begin(), '1');
+                ++prima;
+            }
+        }
+    }
+    if (int(tutte.size()) < prima + decimali) tutte += std::string(size_t(prima + decimali - int(tutte.size())), '0');
+    *intera = tutte.substr(0, size_t(prima));
+    *frazione = tutte.substr(size_t(prima));
+}
+
+}  // namespace
+
+QString formatta(double valore, const QString& pattern) {
+    if (pattern.isEmpty() || !std::isfinite(valore)) return testoNumero(valore, 15);
+    const Modello m = leggiModello(pattern);
+    if (!m.numerico) return pattern;
+    std::string intera, frazione;
+    cifreArrotondate(std::fabs(valore), m.decimaliMax, &intera, &frazione);
+    while (int(frazione.size()) > m.decimaliMin && frazione.back() == '0') frazione.pop_back();
+    size_t nz = intera.find_first_not_of('0');
+    intera = nz == std::string::npos ? std::string() : intera.substr(nz);
+    const bool zero = intera.empty() && frazione.find_first_not_of('0') == std::string::npos;
+    if (int(intera.size()) < m.cifreIntere) intera.insert(0, size_t(m.cifreIntere - int(intera.size())), '0');
+
+    const QLocale loc = localeRegionale();
+    QString parteIntera = QString::fromLatin1(intera.c_str());
+    if (m.migliaia)
+        for (int i = parteIntera.size() - 3; i > 0; i -= 3) parteIntera.insert(i, loc.groupSeparator());
+    QString s = parteIntera;
+    if (!frazione.empty()) s += loc.decimalPoint() + QString::fromLatin1(frazione.c_str());
+    const bool negativo = valore < 0 && !zero;
+    return (negativo ? QStringLiteral("-") : QString()) + m.prefisso + s + m.suffisso;
+}
+
+QString formattaData(const QDateTime& data, const QString& pattern) {
+    QString out;
+    bool dopoOra = false;
+    const QDate d = data.date();
+    const QTime t = data.time();
+    auto due = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    for (int i = 0; i < pattern.size();) {
+        const QChar c = pattern[i].toLower();
+        int n = 1;
+        while (i + n < pattern.size() && pattern[i + n].toLower() == c) ++n;
+        if (c == QLatin1Char('d')) {
+            out += n >= 2 ? due(d.day()) : QString::number(d.day());
+        } else if (c == QLatin1Char('m')) {
+            const int v = dopoOra ? t.minute() : d.month();
+            out += n >= 2 ? due(v) : QString::number(v);
+            dopoOra = false;
+        } else if (c == QLatin1Char('y')) {
+            out += n >= 4 ? QString::number(d.year()) : due(d.year() % 100);
+        } else if (c == QLatin1Char('h')) {
+            out += n >= 2 ? due(t.hour()) : QString::number(t.hour());
+            dopoOra = true;
+        } else if (c == QLatin1Char('n')) {
+            out += n >= 2 ? due(t.minute()) : QString::number(t.minute());
+        } else if (c == QLatin1Char('s')) {
+            out += n >= 2 ? due(t.second()) : QString::number(t.second());
+        } else {
+            out += pattern.mid(i, n);
+        }
+        i += n;
+    }
+    return out;
+}
+
+QString formatta(const QVariant& valore, const QString& pattern) {
+    if (!valore.isValid() || valore.isNull()) return {};
+    const int id = valore.metaType().id();
+    if (id == QMetaType::QDateTime || id == QMetaType::QDate) return formattaData(valore.toDateTime(), pattern);
+    double n = 0;
+    if (valoreNumerico(valore, &n)) return formatta(n, pattern);
+    return valore.toString();
+}
+
+int interoArrotondato(double v) {
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
+        throw dao::DaoError(dao::ErrOverflow, QStringLiteral("Overflow: %1").arg(v));
+    return int(r);
+}
+
+qint32 lungoArrotondato(double v) {
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0)
+        throw dao::DaoError(dao::ErrOverflow, QStringLiteral("Overflow: %1").arg(v));
+    return qint32(r);
+}
+
+}  // namespace shell

@@ -1,0 +1,64 @@
+#pragma once
+// Coded messages and range checks (MessaggiErrore of Testi2000: per code and language a text, a
+// type TipoMsg 0 blocking / 1 warning, and a valid range VMin..VMax), and numbered message boxes
+// (Errore of Traduz2000: per number a text "D<n>" and title "T<n>" for language n-1, and a style).
+//
+// A check procedure of an input form:
+//     ControlloIngressi c(ctx);
+//     if (te > x) c.controllaValore(te, "PETwTe");   // texts of failing checks are gathered
+//     ...
+//     if (!c.esito()) return;                        // one box: stop (error) or OK/Cancel (warning)
+
+#include "platform/AppContext.h"
+
+#include <QString>
+
+namespace shell {
+
+/** The message text of `codice` in ctx.lingua (the Italian row when the language has none);
+ *  "ZORV 7.11" and `stile` unchanged when the code has no row at all. Otherwise `stile` becomes
+ *  TipoMsg x stile (an empty TipoMsg counts as 0). Reads MessaggiErrore on ctx.dbTesti. */
+QString getMessaggio(platform::AppContext& ctx, int& stile, const QString& codice);
+
+/** Empty when VMin <= valore <= VMax of `codice` (bounds included, single precision) or when the
+ *  code has no row; otherwise the message followed by two line breaks ("\r\n\r\n"), and `stile`
+ *  becomes TipoMsg x stile. An empty VMin or VMax counts as 0. */
+QString controllaValore(platform::AppContext& ctx, int& stile, float valore, const QString& codice);
+
+/** The check-procedure convention: style starts at 1, the texts of every failing check are
+ *  joined, and esito() shows them in one box. */
+class ControlloIngressi {
+public:
+    explicit ControlloIngressi(platform::AppContext& ctx) : m_ctx(ctx) {}
+    /** A range check (see controllaValore); returns whether it failed. */
+    bool controllaValore(float valore, const QString& codice);
+    /** A rule reported by its coded message: the text followed by two line breaks. */
+    void aggiungiMessaggio(const QString& codice);
+    /** Makes the findings blocking, whatever their types. */
+    void bloccante() { m_stile = 0; }
+    QString testo() const { return m_testo; }
+    int stile() const { return m_stile; }
+    /** No finding: true. Otherwise a beep and one box titled " ": stop icon and OK when a
+     *  finding is blocking (false); warning icon with OK and Cancel otherwise (true on OK). */
+    bool esito();
+
+private:
+    platform::AppContext& m_ctx;
+    int m_stile = 1;
+    QString m_testo;
+};
+
+/** A numbered message of Errore in ctx.lingua. */
+struct MessaggioNumerato {
+    bool trovato = false;
+    QString testo;   // column "D" & lingua + 1
+    QString titolo;  // column "T" & lingua + 1
+    int stile = 0;   // Flag: buttons + icon, one for every language
+};
+/** Seeks `numero` in the kept record ctx.rsErrore (and leaves it there). */
+MessaggioNumerato messaggioNumerato(platform::AppContext& ctx, int numero);
+/** Shows numbered message `numero` and returns the button pressed (platform::MsgAnswer). A
+ *  number without a row beeps and answers Cancel, so that nothing the box would confirm runs. */
+int mostraMessaggioNumerato(platform::AppContext& ctx, int numero);
+
+}  // namespace shell

@@ -1,0 +1,261 @@
+#include "Pincipale.h"
+
+#include "Controls.h"
+#include "Letture.h"
+#include "Formato.h"
+#include "Traduzione.h"
+#include "clsSel.h"
+#include "clsUtilities.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+
+namespace shell {
+
+ErroreAvvio::ErroreAvvio(const QString& file, const QString& cosa)
+    : std::runtime_error((file + QStringLiteral(": ") + cosa).toStdString()), m_file(file), m_cosa(cosa) {}
+
+QString ErroreAvvio::testo() const {
+    return QStringLiteral("Il programma non può partire.\nThe program cannot start.\n\n%1\n%2").arg(QDir::toNativeSeparators(m_file), m_cosa);
+}
+
+namespace {
+
+const QString kOfferte = QStringLiteral("Offerte2000.mdb");
+
+dao::Database apriArchivio(const platform::AppContext& ctx, const QString& nome) {
+    const QString percorso = ctx.dataFile(nome);
+    if (!QFileInfo(percorso).isFile())
+        throw ErroreAvvio(percorso, QStringLiteral("Il file manca.\nThe file is missing."));
+    try {
+        return dao::Database::open(percorso, ctx.connectString());
+    } catch (const dao::DaoError& e) {
+        if (e.code() == dao::ErrNotADatabase)
+            throw ErroreAvvio(percorso, QStringLiteral("Password errata o file danneggiato.\nWrong password or damaged file."));
+        throw ErroreAvvio(percorso, e.message());
+    }
+}
+
+std::shared_ptr<dao::Recordset> apriTabella(const dao::Database& db, const QString& tabella) {
+    if (!db.hasTable(tabella))
+        throw ErroreAvvio(db.path(), QStringLiteral("Manca la tabella %1.\nThe table %1 is missing.").arg(tabella));
+    std::shared_ptr<dao::Recordset> rs = db.openTable(tabella);
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    return rs;
+}
+
+void primoRecord(const dao::Database& db, dao::Recordset& rs, const QString& tabella) {
+    rs.moveFirst();
+    if (rs.eof())
+        throw ErroreAvvio(db.path(), QStringLiteral("La tabella %1 non ha record.\nThe table %1 has no record.").arg(tabella));
+}
+
+// A column the start-up reads: its absence is a fault of the file, named like the others.
+void richiediCampo(const dao::Database& db, const dao::Recordset& rs, const QString& tabella, const QString& campo) {
+    if (rs.fieldIndex(campo) < 0)
+        throw ErroreAvvio(db.path(), QStringLiteral("Manca la colonna %1.%2.\nThe column %1.%2 is missing.").arg(tabella, campo));
+}
+
+QDateTime adesso(const platform::AppContext& ctx) { return ctx.ui ? ctx.ui->now() : QDateTime::currentDateTime(); }
+
+template <class F>
+void ignoraErrori(F f) {
+    try {
+        f();
+    } catch (const dao::DaoError&) {
+    }
+}
+
+void selezionaLingua(QWidget* finestra, int lingua) {
+    auto b = findControlAs<QAbstractButton>(finestra, QStringLiteral("RLingua"), lingua);
+    if (!b) return;
+    if (b->isCheckable()) b->setChecked(true);
+    else b->click();
+}
+
+void rilasciaOggetti(platform::AppContext& ctx) {
+    ctx.objSel.reset();
+    ctx.objUtilities.reset();
+}
+
+}  // namespace
+
+void calcolaAvvisoAggiornamento(platform::AppContext& ctx) {
+    dao::Database db = apriArchivio(ctx, kOfferte);
+    auto rs = apriTabella(db, QStringLiteral("Aggiornamenti"));
+    primoRecord(db, *rs, QStringLiteral("Aggiornamenti"));
+    richiediCampo(db, *rs, QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
+    richiediCampo(db, *rs, QStringLiteral("Aggiornamenti"), QStringLiteral("Interval"));
+    const QVariant ultimo = rs->value(QStringLiteral("dataUA"));
+    if (ultimo.isNull() || !ultimo.isValid()) {
+        ctx.avvisoAggiornamento = true;  // no download recorded yet
+    } else {
+        const float trascorsi = float(double(ultimo.toDateTime().msecsTo(adesso(ctx))) / 86400000.0);
+        const float intervallo = getCampoNumero(*rs, QStringLiteral("Interval"));
+        ctx.avvisoAggiornamento = trascorsi > intervallo;
+    }
+    rs->close();
+    db.close();
+}
+
+void caricaCambioValuta(platform::AppContext& ctx) {
+    ctx.cambio = 0;
+    dao::Database db = apriArchivio(ctx, kOfferte);
+    auto def = apriTabella(db, QStringLiteral("Default"));
+    primoRecord(db, *def, QStringLiteral("Default"));
+    richiediCampo(db, *def, QStringLiteral("Default"), QStringLiteral("Valuta"));
+    const QString valuta = getCampoTesto(*def, QStringLiteral("Valuta"));
+    auto valute = apriTabella(db, QStringLiteral("Valute"));
+    valute->seek(QStringLiteral("="), valuta);
+    if (!valute->noMatch()) ctx.cambio = double(getCampoNumero(*valute, QStringLiteral("Cambio")));
+    valute->close();
+    def->close();
+    db.close();
+}
+
+void apriDatabase(platform::AppContext& ctx) {
+    ctx.dbCNDAssiali = apriArchivio(ctx, QStringLiteral("CNDAssiali2000.mdb"));
+    ctx.rsDistanza = apriTabella(ctx.dbCNDAssiali, QStringLiteral("Distanza"));
+
+    ctx.dbOfferte = apriArchivio(ctx, kOfferte);
+    ctx.rsAppDc = apriTabella(ctx.dbOfferte, QStringLiteral("AppDc"));
+    ctx.rsDefault = apriTabella(ctx.dbOfferte, QStringLiteral("Default"));
+    primoRecord(ctx.dbOfferte, *ctx.rsDefault, QStringLiteral("Default"));
+    richiediCampo(ctx.dbOfferte, *ctx.rsDefault, QStringLiteral("Default"), QStringLiteral("Lingua"));
+
+    // A language outside the six (or a value no 16-bit number holds) starts in Italian.
+    int lingua = 0;
+    try {
+        lingua = interoArrotondato(getCampoNumero(*ctx.rsDefault, QStringLiteral("Lingua")));
+    } catch (const dao::DaoError&) {
+        lingua = 0;
+    }
+    ctx.lingua = lingua >= 0 && lingua <= 5 ? lingua : 0;
+    ctx.linguaOfferta = ctx.lingua;
+
+    ctx.dbTesti = apriArchivio(ctx, QStringLiteral("Testi2000.mdb"));
+    ctx.rsTestiVideo = apriTabella(ctx.dbTesti, QStringLiteral("TestiVideo"));
+    if (!ctx.dbTesti.hasTable(QStringLiteral("MessaggiErrore")))
+        throw ErroreAvvio(ctx.dbTesti.path(), QStringLiteral("Manca la tabella MessaggiErrore.\nThe table MessaggiErrore is missing."));
+
+    ctx.dbTraduz = apriArchivio(ctx, QStringLiteral("Traduz2000.mdb"));
+    ctx.rsDescrizioni = apriTabella(ctx.dbTraduz, QStringLiteral("Descrizioni"));
+    ctx.rsErrore = apriTabella(ctx.dbTraduz, QStringLiteral("Errore"));
+    ctx.rsCompressori = apriTabella(ctx.dbTraduz, QStringLiteral("Compressori"));
+}
+
+void chiudiDatabase(platform::AppContext& ctx) {
+    auto chiudiDb = [](dao::Database& db) {
+        ignoraErrori([&] { db.close(); });
+        db = dao::Database();
+    };
+    auto chiudiRs = [](std::shared_ptr<dao::Recordset>& rs) {
+        if (rs) ignoraErrori([&] { rs->close(); });
+        rs.reset();
+    };
+    chiudiDb(ctx.dbTesti);
+    chiudiRs(ctx.rsDescrizioni);
+    chiudiRs(ctx.rsErrore);
+    chiudiRs(ctx.rsCompressori);
+    chiudiRs(ctx.rsTestiVideo);
+    chiudiDb(ctx.dbTraduz);
+    chiudiRs(ctx.rsAppDc);
+    chiudiRs(ctx.rsDefault);
+    chiudiDb(ctx.dbOfferte);
+    chiudiRs(ctx.rsDistanza);
+    chiudiDb(ctx.dbCNDAssiali);
+}
+
+void chiudiProgramma(platform::AppContext& ctx) {
+    chiudiDatabase(ctx);
+    rilasciaOggetti(ctx);
+    QCoreApplication::exit(0);
+}
+
+void registraAggiornamento(platform::AppContext& ctx) {
+    dao::Database db = ctx.openArchive(kOfferte);
+    auto rs = db.openTable(QStringLiteral("Aggiornamenti"));
+    rs->moveFirst();
+    rs->edit();
+    rs->setValue(QStringLiteral("dataUA"), adesso(ctx));
+    rs->update();
+    rs->close();
+    db.close();
+}
+
+void mostraAvviso(platform::AppContext& ctx, QWidget* finestra) {
+    auto avviso = findControlAs<QLabel>(finestra, QStringLiteral("lbAvviso"));
+    ctx.ui->msgBox(avviso ? avviso->text() : QString(), platform::vbOKOnly + platform::vbCritical, QString());
+}
+
+std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrincipale& creaFinestra) {
+    try {
+        ctx.objSel = std::make_shared<clsSel>();
+        try {
+            ctx.objUtilities = std::make_shared<clsUtilities>(ctx);
+        } catch (const dao::DaoError&) {
+            // Name the file and the fault as the other archives do.
+            const dao::Database testi = apriArchivio(ctx, QStringLiteral("Testi2000.mdb"));
+            apriTabella(testi, QStringLiteral("TestiVideo"));
+            throw;
+        }
+        ctx.esportaWord = false;
+        calcolaAvvisoAggiornamento(ctx);
+        caricaCambioValuta(ctx);
+        apriDatabase(ctx);
+
+        std::unique_ptr<QWidget> finestra = creaFinestra(ctx);
+        selezionaLingua(finestra.get(), ctx.lingua);
+        traduciForm(ctx, ctx.lingua, finestra.get());
+        ctx.esportaWord = esisteFile(ctx.programFile(QStringLiteral("Word.txt")));
+        finestra->show();
+        return finestra;
+    } catch (const ErroreAvvio& e) {
+        ctx.ui->msgBox(e.testo(), platform::vbCritical, QStringLiteral("Selezione"));
+    } catch (const dao::DaoError& e) {
+        ctx.ui->msgBox(ErroreAvvio(ctx.dataFolder, e.message()).testo(), platform::vbCritical, QStringLiteral("Selezione"));
+    }
+    chiudiDatabase(ctx);
+    rilasciaOggetti(ctx);
+    return nullptr;
+}
+
+namespace {
+
+class FinestraProvvisoria : public QMainWindow {
+public:
+    explicit FinestraProvvisoria(platform::AppContext& ctx) : m_ctx(ctx) {
+        setObjectName(QStringLiteral("ZV1"));
+        setWindowTitle(QStringLiteral("PROGRAMMA DI SELEZIONE COMPONENTI - rev. 5.0"));
+        auto centro = new QWidget(this);
+        setCentralWidget(centro);
+        auto avviso = new QLabel(centro);
+        avviso->setObjectName(QStringLiteral("lbAvviso"));
+        setDataField(avviso, QStringLiteral("d50"));
+        avviso->hide();
+        resize(12000 / kTwipsPerPixel, 9000 / kTwipsPerPixel);
+        // Load step: translation, then the update notice before the window is shown.
+        traduciForm(m_ctx, m_ctx.lingua, this);
+        if (m_ctx.avvisoAggiornamento) mostraAvviso(m_ctx, this);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        chiudiProgramma(m_ctx);
+        e->accept();
+    }
+
+private:
+    platform::AppContext& m_ctx;
+};
+
+}  // namespace
+
+std::unique_ptr<QWidget> finestraProvvisoria(platform::AppContext& ctx) { return std::make_unique<FinestraProvvisoria>(ctx); }
+
+}  // namespace shell
