@@ -13,8 +13,9 @@ std::vector<TableDef> parseSchema(const QString& file) {
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) throw SourceError(file, 0, QStringLiteral("cannot read the schema"));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    // Column names are the Tags of the forms, some with accents or a hyphen ("Quantità", "CAP-Città").
-    static const QRegularExpression columnIdent(QStringLiteral("^[\\p{L}_][\\p{L}\\p{N}_-]*$"));
+    // Column names are the Tags of the forms, some with accents or a hyphen ("Quantità", "CAP-Città"),
+    // or point numbers ("0" to "50" of the fluid coefficient table).
+    static const QRegularExpression columnIdent(QStringLiteral("^[\\p{L}\\p{N}_][\\p{L}\\p{N}_-]*$"));
     std::vector<TableDef> tables;
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNo = i + 1;
