@@ -20,6 +20,9 @@ class clsSel;
 class clsUtilities;
 class RegistroAperture;
 }  // namespace shell
+namespace properties {
+struct ModuliProprieta;
+}
 
 namespace platform {
 
@@ -50,6 +53,11 @@ struct AppContext {
     bool esportaWord = false;          // word-processor export enabled (marker file)
     bool avvisoAggiornamento = false;  // update notice due at start-up
     double cambio = 1.0;               // exchange factor of the settings' currency
+
+    /** State of the property modules Interpolazioni and Refrigeranti (shared fluid connection,
+     *  loaded fluid points, last blend density) and the run's cache of fluid points; created on
+     *  first use by properties::moduli (src/properties/ModuliProprieta.h). */
+    std::shared_ptr<properties::ModuliProprieta> proprieta;
     /** The accessory selection of the result window that is open: each result window puts a new
      *  one here when it loads and resets it when it unloads; the accessory dialog, the print step
      *  and the print tables work on it. */

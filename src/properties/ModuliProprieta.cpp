@@ -1,0 +1,12 @@
+#include "ModuliProprieta.h"
+
+#include "platform/AppContext.h"
+
+namespace properties {
+
+ModuliProprieta& moduli(platform::AppContext& ctx) {
+    if (!ctx.proprieta) ctx.proprieta = std::make_shared<ModuliProprieta>();
+    return *ctx.proprieta;
+}
+
+}  // namespace properties
