@@ -174,7 +174,7 @@ void chiudiDatabase(platform::AppContext& ctx) {
 void chiudiProgramma(platform::AppContext& ctx) {
     chiudiDatabase(ctx);
     rilasciaOggetti(ctx);
-    QCoreApplication::exit(0);
+    if (QCoreApplication::instance()) QCoreApplication::exit(0);
 }
 
 void registraAggiornamento(platform::AppContext& ctx) {

@@ -1,0 +1,181 @@
+// Numbers and dates between text and value: patterns, regional reading, price rule, file test.
+
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "platform/Dao.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using shell::LocaleRegionaleDiProva;
+
+namespace {
+
+const QLocale kVirgola(QLocale::Italian, QLocale::Italy);  // "," decimal, "." thousands
+const QLocale kPunto(QLocale::English, QLocale::UnitedStates);
+
+struct CasoFormato {
+    double valore;
+    const char* pattern;
+    const char* virgola;
+    const char* punto;
+};
+
+TEST(Formatta, PatternsUnderBothLocales) {
+    const CasoFormato casi[] = {
+        {12.6, "#", "13", "13"},
+        {0, "#", "", ""},
+        {0.4, "#", "", ""},
+        {0, "0", "0", "0"},
+        {2.5, "0", "3", "3"},           // halves away from zero on display
+        {-2.5, "0", "-3", "-3"},
+        {-0.4, "0", "0", "0"},          // no negative zero
+        {1.25, "0.0", "1,3", "1.3"},
+        {1.005, "0.00", "1,01", "1.01"},  // on the 15-digit form, as shown to the user
+        {12.5, "0.00", "12,50", "12.50"},
+        {0.05, "0.0", "0,1", "0.1"},
+        {1e-20, "0.00", "0,00", "0.00"},
+        {3.14159265, "0.000000", "3,141593", "3.141593"},
+        {1234567.891, "#,##0", "1.234.568", "1,234,568"},
+        {999.5, "#,##0", "1.000", "1,000"},
+        {0, "#,##0", "0", "0"},
+        {-1234.5, "#,##0", "-1.235", "-1,235"},
+        {1234.5, "#,##0.00", "1.234,50", "1,234.50"},
+        {123456789012.0, "0", "123456789012", "123456789012"},
+        {double(12.6f), "#", "13", "13"},
+        {5, "€ #,##0", "€ 5", "€ 5"},
+        {7.5, "0.0 kW", "7,5 kW", "7.5 kW"},
+        {2.5, "0.##", "2,5", "2.5"},
+    };
+    for (const auto& c : casi) {
+        {
+            LocaleRegionaleDiProva l(kVirgola);
+            EXPECT_EQ(shell::formatta(c.valore, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.virgola)) << c.valore << " " << c.pattern;
+        }
+        LocaleRegionaleDiProva l(kPunto);
+        EXPECT_EQ(shell::formatta(c.valore, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.punto)) << c.valore << " " << c.pattern;
+    }
+}
+
+TEST(Formatta, DatesAndTheSingleEntry) {
+    const QDateTime d(QDate(2026, 3, 7), QTime(14, 5, 9));
+    EXPECT_EQ(shell::formattaData(d, QStringLiteral("dd-mm-yyyy")), QStringLiteral("07-03-2026"));
+    EXPECT_EQ(shell::formattaData(d, QStringLiteral("dd/mm/yy")), QStringLiteral("07/03/26"));
+    EXPECT_EQ(shell::formattaData(d, QStringLiteral("d-m-yyyy")), QStringLiteral("7-3-2026"));
+    EXPECT_EQ(shell::formattaData(d, QStringLiteral("dd-mm-yyyy hh:nn:ss")), QStringLiteral("07-03-2026 14:05:09"));
+    EXPECT_EQ(shell::formattaData(d, QStringLiteral("hh:mm")), QStringLiteral("14:05"));  // minutes after an hour
+
+    LocaleRegionaleDiProva l(kVirgola);
+    EXPECT_EQ(shell::formatta(QVariant(d), QStringLiteral("dd-mm-yyyy")), QStringLiteral("07-03-2026"));
+    EXPECT_EQ(shell::formatta(QVariant(12.25f), QStringLiteral("0.0")), QStringLiteral("12,3"));
+    EXPECT_EQ(shell::formatta(QVariant(), QStringLiteral("0.0")), QString());
+    EXPECT_EQ(shell::formatta(QVariant(true), QStringLiteral("0")), QStringLiteral("-1"));
+}
+
+TEST(LeggiNumero, RegionalSeparators) {
+    struct Caso {
+        const char* testo;
+        bool ok;
+        double valore;
+    };
+    const Caso virgola[] = {{"2,5", true, 2.5},     {"1.234,5", true, 1234.5}, {" 12 ", true, 12}, {"-3,5", true, -3.5},
+                            {"1E40", true, 1e40},  {"2.5", false, 0},         {"12abc", false, 0}, {"", false, 0},
+                            {"abc", false, 0}};
+    const Caso punto[] = {{"2.5", true, 2.5}, {"1,234.5", true, 1234.5}, {"2,5", false, 0}, {"+4", true, 4}};
+    double v = -1;
+    {
+        LocaleRegionaleDiProva l(kVirgola);
+        for (const auto& c : virgola) {
+            EXPECT_EQ(shell::leggiNumero(QString::fromUtf8(c.testo), &v), c.ok) << c.testo;
+            EXPECT_DOUBLE_EQ(v, c.valore) << c.testo;
+        }
+        EXPECT_EQ(shell::testoNumero(12.5f), QStringLiteral("12,5"));
+        EXPECT_EQ(shell::testoNumero(1.0f / 3.0f), QStringLiteral("0,3333333"));
+        EXPECT_EQ(shell::testoNumero(12345678.0f), QStringLiteral("1,234568E+07"));
+        EXPECT_EQ(shell::testoNumero(1234567.0, 15), QStringLiteral("1234567"));  // never grouped
+    }
+    LocaleRegionaleDiProva l(kPunto);
+    for (const auto& c : punto) {
+        EXPECT_EQ(shell::leggiNumero(QString::fromUtf8(c.testo), &v), c.ok) << c.testo;
+        EXPECT_DOUBLE_EQ(v, c.valore) << c.testo;
+    }
+    EXPECT_EQ(shell::testoNumero(0.1, 15), QStringLiteral("0.1"));
+}
+
+TEST(Arrotondamento, WholeNumbersHalfToEven) {
+    EXPECT_EQ(shell::interoArrotondato(2.5), 2);
+    EXPECT_EQ(shell::interoArrotondato(3.5), 4);
+    EXPECT_EQ(shell::interoArrotondato(-2.5), -2);
+    EXPECT_EQ(shell::interoArrotondato(32767.4), 32767);
+    EXPECT_THROW(shell::interoArrotondato(32768), dao::DaoError);
+    EXPECT_EQ(shell::lungoArrotondato(40000.5), 40000);
+}
+
+TEST(FormattaPrezzo, RoundsToPowersOfTenHalfToEvenAndKeepsTheRoundedPrice) {
+    struct Caso {
+        int a;
+        float prezzo, atteso;
+    };
+    const Caso casi[] = {{0, 122.5f, 122}, {0, 123.5f, 124}, {1, 125, 120},    {1, 135, 140}, {1, 234.56f, 230},
+                         {2, 650, 600},    {2, 750, 800},    {0, 2.5f, 2},     {0, 3.5f, 4},  {-1, 1.25f, 1.2f}};
+    LocaleRegionaleDiProva l(kVirgola);
+    for (const auto& c : casi) {
+        float p = c.prezzo;
+        shell::formattaPrezzo(p, c.a, QStringLiteral("0.0"));
+        EXPECT_FLOAT_EQ(p, c.atteso) << c.a << " " << c.prezzo;
+    }
+    float p = 123456.5f;
+    EXPECT_EQ(shell::formattaPrezzo(p, 0, QStringLiteral("#,##0")), QStringLiteral("123.456"));
+    EXPECT_FLOAT_EQ(p, 123456.0f);
+    float grande = 3e9f;
+    EXPECT_THROW(shell::formattaPrezzo(grande, 0, QStringLiteral("#")), dao::DaoError);
+}
+
+TEST(ValoreDecimale, EitherSeparatorUnderEitherLocale) {
+    {
+        LocaleRegionaleDiProva l(kVirgola);
+        QString t = QStringLiteral("2,5");
+        EXPECT_FLOAT_EQ(shell::valoreDecimale(t), 2.5f);
+        EXPECT_EQ(t, QStringLiteral("2,5"));
+        t = QStringLiteral("2.5");
+        EXPECT_FLOAT_EQ(shell::valoreDecimale(t), 2.5f);  // a point is read as the decimal separator too
+        EXPECT_EQ(t, QStringLiteral("2,5"));
+    }
+    LocaleRegionaleDiProva l(kPunto);
+    QString t = QStringLiteral("2,5");
+    EXPECT_FLOAT_EQ(shell::valoreDecimale(t), 2.5f);
+    EXPECT_EQ(t, QStringLiteral("2.5"));  // the caller's text carries the replacement
+    t = QStringLiteral("2.5");
+    EXPECT_FLOAT_EQ(shell::valoreDecimale(t), 2.5f);
+    t = QStringLiteral("12");
+    EXPECT_FLOAT_EQ(shell::valoreDecimale(t), 12.0f);
+    t = QStringLiteral("x");
+    EXPECT_THROW(shell::valoreDecimale(t), dao::DaoError);
+}
+
+TEST(FiltroPunto, OnlyThePointBecomesAComma) {
+    EXPECT_EQ(shell::filtroPunto(46), 44);
+    for (int k : {44, 48, 53, 57, 8, 13}) EXPECT_EQ(shell::filtroPunto(k), k);
+}
+
+TEST(EsisteFile, MissingFileOrFolderOnlyAreFalse) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Word.txt"));
+    testsupport::writeFile(file, QString());
+    EXPECT_TRUE(shell::esisteFile(file));
+    EXPECT_TRUE(shell::esisteFile(dir.filePath(QStringLiteral("WORD.TXT"))));  // names without regard to case
+    EXPECT_FALSE(shell::esisteFile(dir.filePath(QStringLiteral("Pwd.txt"))));
+    EXPECT_FALSE(shell::esisteFile(dir.filePath(QStringLiteral("manca/Word.txt"))));
+    EXPECT_FALSE(shell::esisteFile(QString()));
+    // A file the program may not open is there all the same.
+    const QString chiuso = dir.filePath(QStringLiteral("chiuso.txt"));
+    testsupport::writeFile(chiuso, QStringLiteral("x"));
+    QFile::setPermissions(chiuso, QFileDevice::Permissions());
+    EXPECT_TRUE(shell::esisteFile(chiuso));
+}
+
+}  // namespace

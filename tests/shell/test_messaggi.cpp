@@ -1,0 +1,173 @@
+// Coded messages, range checks, the check-procedure convention and numbered message boxes.
+
+#include "shell/Messaggi.h"
+#include "FakeUi.h"
+#include "ProgrammaAvviato.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::FakeUi;
+using testsupport::TempArchive;
+
+namespace {
+
+const char* kSchema = R"(
+table MessaggiErrore
+  Codice     TEXT    key
+  Lingua     SHORT   key
+  Messaggio  MEMO
+  TipoMsg    SHORT
+  VMin       SINGLE
+  VMax       SINGLE
+table Errore
+  Numero  SHORT  key
+  D1 MEMO
+  D2 MEMO
+  T1 TEXT
+  T2 TEXT
+  Flag SHORT
+)";
+
+const char* kMessaggi =
+    "Codice,Lingua,Messaggio,TipoMsg,VMin,VMax\n"
+    "R,0,Fuori campo,1,2,10\n"
+    "R,1,Out of range,1,2,10\n"
+    "W1,0,Primo avviso,1,0,5\n"
+    "W2,0,Secondo avviso,1,0,5\n"
+    "B,0,Bloccante,0,0,5\n"
+    "SoloIt,0,Solo italiano,1,0,0\n"
+    "Vuoto,0,Tipo mancante,,,\n";
+
+const char* kErrore =
+    "Numero,D1,D2,T1,T2,Flag\n"
+    "7,Eliminare?,Delete?,Clienti,Customers,36\n";
+
+class Messaggi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ctx.ui = ui;
+        ctx.dbTesti = archivio.open();
+        ctx.rsErrore = archivio.open().openTable(QStringLiteral("Errore"));
+    }
+    TempArchive archivio{QString::fromUtf8(kSchema),
+                         {{QStringLiteral("MessaggiErrore"), QString::fromUtf8(kMessaggi)}, {QStringLiteral("Errore"), QString::fromUtf8(kErrore)}}};
+    std::shared_ptr<FakeUi> ui = std::make_shared<FakeUi>();
+    platform::AppContext ctx;
+};
+
+TEST_F(Messaggi, RangeBoundsAreIncluded) {
+    struct Caso {
+        float valore;
+        bool passa;
+    };
+    for (const Caso c : {Caso{2, true}, {10, true}, {6, true}, {1.99f, false}, {10.01f, false}}) {
+        int stile = 1;
+        const QString t = shell::controllaValore(ctx, stile, c.valore, QStringLiteral("R"));
+        EXPECT_EQ(t.isEmpty(), c.passa) << c.valore;
+        if (!c.passa) {
+            EXPECT_EQ(t, QStringLiteral("Fuori campo\r\n\r\n"));
+        }
+    }
+    ctx.lingua = 1;
+    int stile = 1;
+    EXPECT_EQ(shell::controllaValore(ctx, stile, 0, QStringLiteral("R")), QStringLiteral("Out of range\r\n\r\n"));
+}
+
+TEST_F(Messaggi, ItalianStandsInAndUnknownCodesPass) {
+    ctx.lingua = 4;
+    int stile = 64;
+    EXPECT_EQ(shell::getMessaggio(ctx, stile, QStringLiteral("SoloIt")), QStringLiteral("Solo italiano"));
+    EXPECT_EQ(stile, 64);  // TipoMsg 1
+    stile = 64;
+    EXPECT_EQ(shell::getMessaggio(ctx, stile, QStringLiteral("Nessuno")), QStringLiteral("ZORV 7.11"));
+    EXPECT_EQ(stile, 64);
+    EXPECT_EQ(shell::controllaValore(ctx, stile, 1e6f, QStringLiteral("Nessuno")), QString());
+    EXPECT_EQ(stile, 64);
+}
+
+TEST_F(Messaggi, EmptyTypeAndRangeReadAsZero) {
+    int stile = 64;
+    EXPECT_EQ(shell::getMessaggio(ctx, stile, QStringLiteral("Vuoto")), QStringLiteral("Tipo mancante"));
+    EXPECT_EQ(stile, 0);
+    stile = 1;
+    EXPECT_EQ(shell::controllaValore(ctx, stile, 0, QStringLiteral("Vuoto")), QString());  // 0 lies in 0..0
+    EXPECT_FALSE(shell::controllaValore(ctx, stile, 0.5f, QStringLiteral("Vuoto")).isEmpty());
+    EXPECT_EQ(stile, 0);
+}
+
+TEST_F(Messaggi, AWarningAndABlockingFindingGiveOneStopBox) {
+    shell::ControlloIngressi c(ctx);
+    EXPECT_TRUE(c.controllaValore(9, QStringLiteral("W1")));
+    EXPECT_FALSE(c.controllaValore(3, QStringLiteral("W2")));
+    EXPECT_TRUE(c.controllaValore(9, QStringLiteral("B")));
+    EXPECT_FALSE(c.esito());
+    ASSERT_EQ(ui->boxes.size(), 1);
+    EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Primo avviso\r\n\r\nBloccante\r\n\r\n"));
+    EXPECT_EQ(ui->boxes[0].style, platform::vbCritical);
+    EXPECT_EQ(ui->boxes[0].title, QStringLiteral(" "));
+    EXPECT_EQ(ui->beeps, 1);
+}
+
+TEST_F(Messaggi, WarningsLetTheUserGoOnWithOk) {
+    for (int risposta : {platform::vbOK, platform::vbCancel}) {
+        shell::ControlloIngressi c(ctx);
+        c.controllaValore(9, QStringLiteral("W1"));
+        c.controllaValore(9, QStringLiteral("W2"));
+        ui->answers = {risposta};
+        EXPECT_EQ(c.esito(), risposta == platform::vbOK);
+        EXPECT_EQ(ui->boxes.last().style, platform::vbOKCancel + platform::vbExclamation);
+        EXPECT_EQ(ui->boxes.last().text, QStringLiteral("Primo avviso\r\n\r\nSecondo avviso\r\n\r\n"));
+    }
+    shell::ControlloIngressi nulla(ctx);
+    nulla.controllaValore(1, QStringLiteral("W1"));
+    const int scatole = ui->boxes.size();
+    EXPECT_TRUE(nulla.esito());
+    EXPECT_EQ(ui->boxes.size(), scatole);
+}
+
+TEST_F(Messaggi, NumberedMessageInTheCurrentLanguage) {
+    ctx.lingua = 1;
+    ui->answers = {platform::vbNo};
+    EXPECT_EQ(shell::mostraMessaggioNumerato(ctx, 7), platform::vbNo);
+    ASSERT_EQ(ui->boxes.size(), 1);
+    EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Delete?"));
+    EXPECT_EQ(ui->boxes[0].title, QStringLiteral("Customers"));
+    EXPECT_EQ(ui->boxes[0].style, 36);
+    // A number without a row confirms nothing.
+    EXPECT_EQ(shell::mostraMessaggioNumerato(ctx, 99), platform::vbCancel);
+    EXPECT_EQ(ui->boxes.size(), 1);
+    EXPECT_EQ(ui->beeps, 1);
+}
+
+// The bundled texts carry every coded message the shell and the plate forms use, in six languages,
+// and the ranges the forms rely on.
+TEST(MessaggiBundled, EveryKeyInEveryLanguage) {
+    testsupport::ProgrammaAvviato run;
+    auto& ctx = run.ctx();
+    const char* chiavi[] = {"2", "3", "6", "7", "8", "10", "13", "14", "15", "16", "19", "cap",
+                            "PETwTe", "PEDtw", "PETSurr", "PETSott", "PCTwTc", "PCDtw", "PCTSurr", "PCTSott"};
+    auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    for (const char* k : chiavi)
+        for (int l = 0; l <= 5; ++l) {
+            rs->seek(QStringLiteral("="), QVariantList{QString::fromLatin1(k), l});
+            ASSERT_FALSE(rs->noMatch()) << k << " " << l;
+            EXPECT_FALSE(rs->value(QStringLiteral("Messaggio")).toString().isEmpty()) << k << " " << l;
+        }
+    // Messages shown as "the text of the check for the value 1" must come back for 1.
+    for (const char* k : {"6", "7", "8", "14"}) {
+        int stile = 0;
+        EXPECT_FALSE(shell::controllaValore(ctx, stile, 1, QString::fromLatin1(k)).isEmpty()) << k;
+    }
+    // Condenser defaults (Twi 30, Twu 35, Tc 40, superheat 5) pass; a 1 K approach passes.
+    int stile = 1;
+    EXPECT_TRUE(shell::controllaValore(ctx, stile, 5, QStringLiteral("PCTSurr")).isEmpty());
+    EXPECT_TRUE(shell::controllaValore(ctx, stile, 1, QStringLiteral("PCTwTc")).isEmpty());
+    // Water/water: equal hot outlet and cold inlet stops; a 5 K rise passes.
+    EXPECT_FALSE(shell::controllaValore(ctx, stile, 0, QStringLiteral("13")).isEmpty());
+    EXPECT_TRUE(shell::controllaValore(ctx, stile, 5, QStringLiteral("16")).isEmpty());
+    EXPECT_EQ(stile, 0);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// A run of the program as start-up leaves it, without the main window: a context with a FakeUi,
+// the objects of the run, the exchange factor and the kept records open (Default, TestiVideo,
+// Errore, ...). For tests of windows and families that read settings, texts and messages.
+
+#include "FakeUi.h"
+#include "TestSupport.h"
+
+#include <memory>
+#include <optional>
+
+namespace testsupport {
+
+class ProgrammaAvviato {
+public:
+    /** On the build's program folder (read the archives only), or on a copy of it when
+     *  `copia` is true (tests that write). `lingua` >= 0 overrides the stored language. */
+    explicit ProgrammaAvviato(bool copia = false, int lingua = -1);
+    ~ProgrammaAvviato();
+    ProgrammaAvviato(const ProgrammaAvviato&) = delete;
+    ProgrammaAvviato& operator=(const ProgrammaAvviato&) = delete;
+
+    platform::AppContext& ctx() { return m_ctx; }
+    FakeUi& ui() { return *m_ui; }
+    /** The program folder the run works on. */
+    QString folder() const { return m_ctx.programFolder; }
+
+private:
+    std::optional<CopiedProgram> m_copia;
+    std::shared_ptr<FakeUi> m_ui;
+    platform::AppContext m_ctx;
+};
+
+}  // namespace testsupport
