@@ -56,8 +56,9 @@ struct AppContext {
 
     /** State of the property modules Interpolazioni and Refrigeranti (shared fluid connection,
      *  loaded fluid points, last blend density) and the run's cache of fluid points; created on
-     *  first use by properties::moduli (src/properties/ModuliProprieta.h). */
-    std::shared_ptr<properties::ModuliProprieta> proprieta;
+     *  first use by properties::moduli (src/properties/ModuliProprieta.h), also through a const
+     *  context (the property objects of a rating hold one). */
+    mutable std::shared_ptr<properties::ModuliProprieta> proprieta;
     /** The accessory selection of the result window that is open: each result window puts a new
      *  one here when it loads and resets it when it unloads; the accessory dialog, the print step
      *  and the print tables work on it. */

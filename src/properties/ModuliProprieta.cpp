@@ -4,7 +4,7 @@
 
 namespace properties {
 
-ModuliProprieta& moduli(platform::AppContext& ctx) {
+ModuliProprieta& moduli(const platform::AppContext& ctx) {
     if (!ctx.proprieta) ctx.proprieta = std::make_shared<ModuliProprieta>();
     return *ctx.proprieta;
 }

@@ -30,6 +30,6 @@ struct ModuliProprieta {
 };
 
 /** The modules' state of the run, created on first use. */
-ModuliProprieta& moduli(platform::AppContext& ctx);
+ModuliProprieta& moduli(const platform::AppContext& ctx);
 
 }  // namespace properties

@@ -26,7 +26,7 @@ struct Chiusura {
 
 }  // namespace
 
-clsFluidi::clsFluidi(platform::AppContext& ctx) : m_connect(ctx.connectString()) {
+clsFluidi::clsFluidi(const platform::AppContext& ctx) : m_connect(ctx.connectString()) {
     moduli(ctx);
     m_moduli = ctx.proprieta;
 }

@@ -30,7 +30,7 @@ struct ModuliProprieta;
 class clsFluidi {
 public:
     /** All points and properties zero; databases are opened with the run's common password. */
-    explicit clsFluidi(platform::AppContext& ctx);
+    explicit clsFluidi(const platform::AppContext& ctx);
 
     // Properties at the temperature of the last successful getParametriFluido: conductivity,
     // specific heat, density, viscosity.
