@@ -73,6 +73,22 @@ bool apriDBOfferte(platform::AppContext& ctx);
  *  were not confirmed are rolled back. Harmless when nothing is open. */
 void chiudiDBOfferte(platform::AppContext& ctx);
 
+/** One offer operation for the time of a scope: apriDBOfferte when made, chiudiDBOfferte on every
+ *  way out (writes not confirmed are rolled back). */
+class OperazioneOfferte {
+public:
+    explicit OperazioneOfferte(platform::AppContext& ctx) : m_ctx(ctx), m_aperta(apriDBOfferte(ctx)) {}
+    ~OperazioneOfferte() { chiudiDBOfferte(m_ctx); }
+    OperazioneOfferte(const OperazioneOfferte&) = delete;
+    OperazioneOfferte& operator=(const OperazioneOfferte&) = delete;
+    /** False when the offers database could not be opened (the user has been told). */
+    bool aperta() const { return m_aperta; }
+
+private:
+    platform::AppContext& m_ctx;
+    bool m_aperta;
+};
+
 /** Number for a new offer: 1 for an empty Offerte, else the highest Codice plus one (numbers of
  *  deleted offers are not reused). Stores it in codiceOfferta. Needs apriDBOfferte. Throws
  *  dao::DaoError when the table cannot be read or the numbers are exhausted. */

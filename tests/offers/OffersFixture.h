@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "offers/Arkoff.h"
+#include "shell/Pincipale.h"
 
 #include <QVariantMap>
 
@@ -17,14 +18,13 @@ class Programma {
 public:
     Programma() : ctx(copia.context()), ui(std::make_shared<testsupport::FakeUi>()) {
         ctx.ui = ui;
-        // The numbered messages, as the start-up keeps them open.
-        traduz = ctx.openArchive(QStringLiteral("Traduz2000.mdb"));
-        if (traduz.hasTable(QStringLiteral("Errore"))) {
-            ctx.rsErrore = traduz.openTable(QStringLiteral("Errore"));
-            ctx.rsErrore->setIndex(QStringLiteral("PrimaryKey"));
-        }
+        // The records the start-up keeps open: settings, texts, numbered messages.
+        shell::apriDatabase(ctx);
     }
-    ~Programma() { offers::chiudiDBOfferte(ctx); }
+    ~Programma() {
+        offers::chiudiDBOfferte(ctx);
+        shell::chiudiDatabase(ctx);
+    }
 
     /** A connection of its own to an archive of the copy (sees only committed data). */
     dao::Database apri(const QString& archivio = QStringLiteral("Offerte2000.mdb")) const { return ctx.openArchive(archivio); }
@@ -49,7 +49,6 @@ public:
     testsupport::CopiedProgram copia;
     platform::AppContext ctx;
     std::shared_ptr<testsupport::FakeUi> ui;
-    dao::Database traduz;
 };
 
 }  // namespace offerstest

@@ -70,6 +70,18 @@ TEST(OperazioneOfferta, ClosingWhenNothingIsOpenOrTwiceIsHarmless) {
     EXPECT_TRUE(p.ui->boxes.isEmpty());
 }
 
+TEST(OperazioneOfferta, AScopedOperationClosesAndDropsWhatWasNotConfirmed) {
+    Programma p;
+    {
+        offers::OperazioneOfferte operazione(p.ctx);
+        ASSERT_TRUE(operazione.aperta());
+        offers::nuovoCodiceOfferta(p.ctx);
+        offers::rigaOfferta(p.ctx);  // the offer window stored its row, then something failed
+    }
+    EXPECT_FALSE(p.ctx.dbOfferte.isOpen());
+    EXPECT_EQ(p.conta(QStringLiteral("Offerte")), 0);
+}
+
 TEST(OperazioneOfferta, MissingOffersDatabaseIsReportedAndLeavesNothingOpen) {
     Programma p;
     ASSERT_TRUE(QFile::remove(p.ctx.dataFile(QStringLiteral("Offerte2000.mdb"))));
