@@ -1,5 +1,6 @@
 #include "Interpolazioni.h"
 
+#include "Chiusura.h"
 #include "ModuliProprieta.h"
 #include "Numeri.h"
 #include "platform/AppContext.h"
@@ -35,14 +36,7 @@ void chiudiFluidi(platform::AppContext& ctx) {
     Stato& s = stato(ctx);
     s.rsCoeffFluidi.reset();
     s.rsFluidi.reset();
-    if (s.dbFluidi.isOpen()) {
-        try {
-            s.dbFluidi.close();
-        } catch (const dao::DaoError&) {
-            // already closed through another handle
-        }
-    }
-    s.dbFluidi = dao::Database();
+    chiudiDatabase(s.dbFluidi);
 }
 
 QStringList caricaFluidi(platform::AppContext& ctx) {

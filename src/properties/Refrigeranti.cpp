@@ -1,5 +1,6 @@
 #include "Refrigeranti.h"
 
+#include "Chiusura.h"
 #include "ModuliProprieta.h"
 #include "Numeri.h"
 #include "platform/AppContext.h"
@@ -78,24 +79,18 @@ void apriDB_Miscele(platform::AppContext& ctx) {
 void chiudiDB_Miscele(platform::AppContext& ctx) {
     Stato& s = stato(ctx);
     s.rsPropMiscele.reset();
-    if (s.dbMiscele.isOpen()) {
-        try {
-            s.dbMiscele.close();
-        } catch (const dao::DaoError&) {
-            // already closed elsewhere
-        }
-    }
-    s.dbMiscele = dao::Database();
+    chiudiDatabase(s.dbMiscele);
 }
 
 double getEntalpieMiscela(platform::AppContext& ctx, const QString& refr, double T1, double SH, double Tc, double DTSub,
                           double& H2) {
     apriDB_Miscele(ctx);
     Stato& s = stato(ctx);
-    struct Chiusura {
+    // Closed at the end whatever happens: the module keeps the table open only during a call.
+    struct FineChiamata {
         platform::AppContext& ctx;
-        ~Chiusura() { chiudiDB_Miscele(ctx); }
-    } chiusura{ctx};
+        ~FineChiamata() { chiudiDB_Miscele(ctx); }
+    } fine{ctx};
 
     dao::Recordset& rs = *s.rsPropMiscele;
     const double x = Tc - DTSub;

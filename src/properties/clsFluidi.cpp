@@ -1,5 +1,6 @@
 #include "clsFluidi.h"
 
+#include "Chiusura.h"
 #include "ModuliProprieta.h"
 #include "Numeri.h"
 #include "platform/AppContext.h"
@@ -9,22 +10,6 @@
 #include <cmath>
 
 namespace properties {
-
-namespace {
-
-// Closes the database when the scope ends, whatever happened in it.
-struct Chiusura {
-    dao::Database& db;
-    ~Chiusura() {
-        try {
-            if (db.isOpen()) db.close();
-        } catch (const dao::DaoError&) {
-            // closing is best effort
-        }
-    }
-};
-
-}  // namespace
 
 clsFluidi::clsFluidi(const platform::AppContext& ctx) : m_connect(ctx.connectString()) {
     moduli(ctx);

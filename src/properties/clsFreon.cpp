@@ -1,5 +1,6 @@
 #include "clsFreon.h"
 
+#include "Chiusura.h"
 #include "Numeri.h"
 #include "platform/AppContext.h"
 
@@ -24,13 +25,7 @@ clsFreon::clsFreon(const platform::AppContext& ctx) : m_db(ctx.openArchive(QStri
 
 clsFreon::clsFreon(dao::Database db) : m_db(std::move(db)) {}
 
-clsFreon::~clsFreon() {
-    try {
-        if (m_db.isOpen()) m_db.close();
-    } catch (...) {
-        // closing is best effort
-    }
-}
+clsFreon::~clsFreon() { chiudiDatabase(m_db); }
 
 void clsFreon::setFreon(const QString& refr) {
     if (refr == m_nome) return;
