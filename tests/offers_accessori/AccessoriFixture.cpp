@@ -1,7 +1,5 @@
 #include "AccessoriFixture.h"
 
-#include "FakeUi.h"
-
 #include "platform/ArchiveBuilder.h"
 
 #include <QDir>
@@ -88,18 +86,11 @@ ProgrammaAccessori::ProgrammaAccessori()
     : ProgrammaAccessori(QString::fromUtf8(kListino), QString::fromUtf8(kAssociazioni), QString::fromUtf8(kTesti)) {}
 
 ProgrammaAccessori::ProgrammaAccessori(const QString& listino, const QString& associazioni, const QString& testi) {
-    scriviListino(m_prog.folder(), listino, associazioni, testi);
-    m_ctx = m_prog.context();
-    m_ui = std::make_shared<testsupport::FakeUi>();
-    m_ctx.ui = m_ui;
-    // The records start-up keeps open that the accessories use: coded messages and form texts.
-    m_ctx.dbTesti = m_ctx.openArchive(QStringLiteral("Testi2000.mdb"));
-    m_ctx.rsTestiVideo = m_ctx.dbTesti.openTable(QStringLiteral("TestiVideo"));
-    m_ctx.rsTestiVideo->setIndex(QStringLiteral("PrimaryKey"));
+    scriviListino(folder(), listino, associazioni, testi);
 }
 
-QString ProgrammaAccessori::messaggio9(int lingua) const {
-    auto rs = m_ctx.dbTesti.openQuery(QStringLiteral("select Messaggio from MessaggiErrore where Codice = '9' and Lingua = ?"), {lingua});
+QString ProgrammaAccessori::messaggio9(int lingua) {
+    auto rs = ctx().dbTesti.openQuery(QStringLiteral("select Messaggio from MessaggiErrore where Codice = '9' and Lingua = ?"), {lingua});
     return rs->eof() ? QString() : rs->value(0).toString();
 }
 

@@ -1,16 +1,15 @@
 #pragma once
-// A copy of the program whose price list is a small fixture: series "E" model "P15" carries seven
-// accessories, series "E" model "P7" seven others, series "C" one. The copy keeps the bundled
-// texts database, so message "9" is the real one.
+// A started run on a copy of the program whose price list is a small fixture: series "E" model
+// "P15" lists eight accessories, "E" "P7" eight, "C" "P15" three. The copy keeps the bundled texts
+// database, so message "9" and the dialog's texts are the real ones.
 
 #include "FakeUi.h"
+#include "ProgrammaAvviato.h"
 #include "TestSupport.h"
 
 #include "platform/AppContext.h"
 
 #include <QString>
-
-#include <memory>
 
 namespace accessoritest {
 
@@ -27,21 +26,19 @@ extern const char* const kTesti;
 /** Writes Archivi/Listino.mdb of `folder` from the given sources. */
 void scriviListino(const QString& folder, const QString& listino, const QString& associazioni, const QString& testi);
 
-/** The copied program with the fixture price list and a context on it (recording message boxes). */
+/** The started run with the fixture price list, in Italian (message boxes recorded). */
 class ProgrammaAccessori {
 public:
     ProgrammaAccessori();
     ProgrammaAccessori(const QString& listino, const QString& associazioni, const QString& testi);
-    platform::AppContext& ctx() { return m_ctx; }
-    testsupport::FakeUi& ui() { return *m_ui; }
-    QString folder() const { return m_prog.folder(); }
+    platform::AppContext& ctx() { return m_run.ctx(); }
+    testsupport::FakeUi& ui() { return m_run.ui(); }
+    QString folder() const { return m_run.folder(); }
     /** Message "9" as the texts database holds it in language `lingua`. */
-    QString messaggio9(int lingua = 0) const;
+    QString messaggio9(int lingua = 0);
 
 private:
-    testsupport::CopiedProgram m_prog;
-    platform::AppContext m_ctx;
-    std::shared_ptr<testsupport::FakeUi> m_ui;
+    testsupport::ProgrammaAvviato m_run{true, 0};
 };
 
 }  // namespace accessoritest

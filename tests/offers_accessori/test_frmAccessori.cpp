@@ -33,7 +33,6 @@ enum { TEC, ISO, ISO32, ISO50, PIEDI, FLUX, SFIATO, MISSING };
 struct Scena {
     explicit Scena(const QString& serie = QStringLiteral("E"), const QString& modello = QStringLiteral("P15"),
                    const QString& codAuto = {}) {
-        ctx().objSel = std::make_shared<shell::clsSel>();
         ctx().objSel->PutSel(serie, modello, codAuto);
         ctx().objSel->CurIndex = 0;
         ctx().objAccessori = std::make_shared<ClsAccessori>(ctx());
@@ -215,12 +214,8 @@ void TestFrmAccessori::screenshot() {
     const QString file = qEnvironmentVariable("SELEZIONE_SCREENSHOT");
     if (file.isEmpty()) QSKIP("set SELEZIONE_SCREENSHOT to save the dialog");
     // The bundled price list, a plate evaporator row.
-    testsupport::CopiedProgram prog;
-    platform::AppContext ctx = prog.context();
-    ctx.ui = std::make_shared<testsupport::FakeUi>();
-    ctx.dbTesti = ctx.openArchive(QStringLiteral("Testi2000.mdb"));
-    ctx.rsTestiVideo = ctx.dbTesti.openTable(QStringLiteral("TestiVideo"));
-    ctx.objSel = std::make_shared<shell::clsSel>();
+    testsupport::ProgrammaAvviato run(false, 0);
+    platform::AppContext& ctx = run.ctx();
     ctx.objSel->PutSel(QStringLiteral("E"), QStringLiteral("P15"), QString());
     ctx.objSel->CurIndex = 0;
     ctx.objAccessori = std::make_shared<ClsAccessori>(ctx);
