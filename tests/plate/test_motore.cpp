@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 using namespace piastre;
 
@@ -548,5 +549,25 @@ TEST_F(Motore, IngressiSenzaSoluzioneFinisconoRifiutati) {
     double c = 0, ql = 600, te = 2, ted = 2, pe = 0, tc = -10, ts = 10;
     ASSERT_TRUE(motore.setEconomizzatore(R410A, P7, 20, true));
     controlla(motore.calcoloEconomizzatore(c, ql, te, ted, pe, tc, ts), motore.getPotECO(), "Tc below Te");
+    // A temperature that is no number never closes a bracket: only the bound of the passes
+    // ends those searches.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(motore.setEvaporatore(R410A, P15, 40, 5, nan, 0, 5, 0, 0, true));
+    controlla(motore.calcoloEvaporatore(R410A, 5, 5, 40, 5), motore.getPotEVAP(), "no inlet temperature");
+    EXPECT_FALSE(motore.datiEVAP().accettato);
+    ASSERT_TRUE(motore.setCondensatore(R410A, P15, 40, 2, 30, 0, 5, 0, 0, true));
+    EXPECT_FALSE(motore.calcoloCondensatore(R410A, 2, 5, nan, 5));
+    ASSERT_TRUE(motore.setDesurriscaldatore(R410A, P15, 20, 40, 0, 0, 0, true, 3));
+    EXPECT_FALSE(motore.calcoloDesurriscaldatore(R410A, nan, 90, 100, 35));
+    q1 = 5000;
+    ti1 = 25;
+    ti2 = nan;
+    ASSERT_TRUE(motore.setScambiatoreWW(P15, 30, 0, 0, true));
+    EXPECT_FALSE(motore.calcoloScambiatoreWW(cap, ti1, tu1, q1, 0, ti2, tu2, q2, 0));
+    tc = 40;
+    te = nan;
+    ASSERT_TRUE(motore.setEconomizzatore(R410A, P7, 20, true));
+    EXPECT_FALSE(motore.calcoloEconomizzatore(c, ql, te, ted, pe, tc, ts));
+    EXPECT_EQ(motore.getPotECO(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(10));
 }
