@@ -90,7 +90,8 @@ ProgrammaAccessori::ProgrammaAccessori(const QString& listino, const QString& as
 }
 
 QString ProgrammaAccessori::messaggio9(int lingua) {
-    auto rs = ctx().dbTesti.openQuery(QStringLiteral("select Messaggio from MessaggiErrore where Codice = '9' and Lingua = ?"), {lingua});
+    auto rs = ctx().dbTesti.openQuery(
+        QStringLiteral("select Messaggio from MessaggiErrore where Codice = '9' and Lingua = ?"), {lingua});
     return rs->eof() ? QString() : rs->value(0).toString();
 }
 

@@ -117,7 +117,7 @@ TEST(ClsAccessori, OneAccessoryPerCategoryWithMessage9) {
     EXPECT_FALSE(acc.selezionatoAccessorio(ISO, false));
     EXPECT_FALSE(acc.getAccessori(ISO).selezionato);
     EXPECT_TRUE(p.ui().boxes.isEmpty());
-    EXPECT_FALSE(acc.selezionatoAccessorio(ISO50, true));  // ISO32 still holds category 1
+    EXPECT_FALSE(acc.selezionatoAccessorio(ISO50, true));   // ISO32 still holds category 1
     EXPECT_TRUE(acc.selezionatoAccessorio(MISSING, true));  // category 0 is a category like any other
     EXPECT_FALSE(acc.selezionatoAccessorio(ClsAccessori::MaxAccessori, true));  // outside the table
 }
@@ -163,8 +163,8 @@ TEST(ClsAccessori, TotalsFollowTheFlagsOrTheSavedString) {
     ProgrammaAccessori p;
     ClsAccessori acc(p.ctx());
     ASSERT_TRUE(acc.LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0));
-    EXPECT_FLOAT_EQ(acc.GetTotale(), 55 + 86 + 128);        // chosen flags, the locked one included
-    EXPECT_FLOAT_EQ(acc.getTotaleAccessori(), 86 + 128);    // saved string, without the locked one
+    EXPECT_FLOAT_EQ(acc.GetTotale(), 55 + 86 + 128);      // chosen flags, the locked one included
+    EXPECT_FLOAT_EQ(acc.getTotaleAccessori(), 86 + 128);  // saved string, without the locked one
     EXPECT_EQ(acc.SiglaChange(QStringLiteral("E P15-24")), "E P15-24/D/I/I32");
 
     // Choices made but not saved (a dialog left with Annulla) count in the dialog only.
@@ -204,6 +204,7 @@ struct CasoCodice {
     const char* codice;
     Qt::CaseSensitivity cs;
     bool atteso;
+    friend void PrintTo(const CasoCodice& c, std::ostream* os) { *os << '"' << c.codici << "\" / \"" << c.codice << '"'; }
 };
 
 class ContieneCodice : public ::testing::TestWithParam<CasoCodice> {};
@@ -214,22 +215,22 @@ TEST_P(ContieneCodice, MatchesWholeCodes) {
         << c.codici << " / " << c.codice;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ContieneCodice,
-    ::testing::Values(CasoCodice{"A-ISO19;A-FLUX;", "A-FLUX", Qt::CaseSensitive, true},
-                      CasoCodice{"A-ISO19;A-FLUX;", "A-ISO19", Qt::CaseSensitive, true},
-                      CasoCodice{"XA-FLUX;", "A-FLUX", Qt::CaseSensitive, false},
-                      CasoCodice{"A-FLUXX;", "A-FLUX", Qt::CaseSensitive, false},
-                      CasoCodice{"A-FLUX", "A-FLUX", Qt::CaseSensitive, false},  // no ";": no code
-                      CasoCodice{"a-flux;", "A-FLUX", Qt::CaseSensitive, false},
-                      CasoCodice{"a-flux;", "A-FLUX", Qt::CaseInsensitive, true},
-                      CasoCodice{";;", "", Qt::CaseSensitive, false},
-                      CasoCodice{"", "A-FLUX", Qt::CaseSensitive, false}));
+INSTANTIATE_TEST_SUITE_P(Casi, ContieneCodice,
+                         ::testing::Values(CasoCodice{"A-ISO19;A-FLUX;", "A-FLUX", Qt::CaseSensitive, true},
+                                           CasoCodice{"A-ISO19;A-FLUX;", "A-ISO19", Qt::CaseSensitive, true},
+                                           CasoCodice{"XA-FLUX;", "A-FLUX", Qt::CaseSensitive, false},
+                                           CasoCodice{"A-FLUXX;", "A-FLUX", Qt::CaseSensitive, false},
+                                           CasoCodice{"A-FLUX", "A-FLUX", Qt::CaseSensitive, false},  // no ";": no code
+                                           CasoCodice{"a-flux;", "A-FLUX", Qt::CaseSensitive, false},
+                                           CasoCodice{"a-flux;", "A-FLUX", Qt::CaseInsensitive, true},
+                                           CasoCodice{";;", "", Qt::CaseSensitive, false},
+                                           CasoCodice{"", "A-FLUX", Qt::CaseSensitive, false}));
 
 TEST(ClsAccessori, NoAssociationListsNothing) {
     QString associazioni = QString::fromUtf8(accessoritest::kAssociazioni);
     associazioni.remove(QStringLiteral("7,*,*,X-SFIATO,0,60,false\n"));
-    ProgrammaAccessori p(QString::fromUtf8(accessoritest::kListino), associazioni, QString::fromUtf8(accessoritest::kTesti));
+    ProgrammaAccessori p(QString::fromUtf8(accessoritest::kListino), associazioni,
+                         QString::fromUtf8(accessoritest::kTesti));
     ClsAccessori acc(p.ctx());
     ASSERT_TRUE(acc.LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0));
     ASSERT_EQ(acc.NumAcc(), 7);
@@ -271,7 +272,7 @@ TEST(ClsAccessori, PriceOfAnImpliedAccessoryNamesSeriesAndModelExactly) {
     EXPECT_FLOAT_EQ(acc.getPrezzo1(QStringLiteral("E"), QStringLiteral("P15"), QStringLiteral("ISO")), 86.0f);
     EXPECT_FLOAT_EQ(acc.getPrezzo1(QStringLiteral("E"), QStringLiteral("P7"), QStringLiteral("ISO")), 48.0f);
     EXPECT_FLOAT_EQ(acc.getPrezzo1(QStringLiteral("C"), QStringLiteral("P15"), QStringLiteral("FILTRO")), 61.0f);
-    EXPECT_EQ(acc.getPrezzo1(QStringLiteral("E"), QStringLiteral("P15"), QStringLiteral("PIEDI")), 0.0f);   // "*" series
+    EXPECT_EQ(acc.getPrezzo1(QStringLiteral("E"), QStringLiteral("P15"), QStringLiteral("PIEDI")), 0.0f);  // "*" series
     EXPECT_EQ(acc.getPrezzo1(QStringLiteral("E"), QStringLiteral("P15"), QStringLiteral("SFIATO")), 0.0f);  // "*" both
     EXPECT_EQ(acc.getPrezzo1(QStringLiteral("E"), QStringLiteral("P15"), QStringLiteral("NESSUNO")), 0.0f);
 }
@@ -312,7 +313,8 @@ TEST(ClsAccessoriDatiDistribuiti, PlateAccessoriesAreCompleteInEveryLanguage) {
                 QSet<int> categorie;
                 for (int i = 0; i < acc.NumAcc(); ++i) {
                     const auto& a = acc.getAccessori(i);
-                    const std::string chi = serie.toStdString() + " " + modello.toStdString() + " " + a.codice.toStdString();
+                    const std::string chi =
+                        serie.toStdString() + " " + modello.toStdString() + " " + a.codice.toStdString();
                     EXPECT_FALSE(a.descrizione.isEmpty()) << chi << " language " << lingua;
                     EXPECT_GT(a.prezzo, 0.0f) << chi;
                     EXPECT_GT(a.categoria, 0) << chi;

@@ -141,7 +141,8 @@ void TestFrmAccessori::clickShowsUnitPriceAndTotal() {
     QCOMPARE(etichetta(f, "lblPrezzoUnitario"), QStringLiteral("56"));
     QCOMPARE(etichetta(f, "lbTot"), QStringLiteral("141"));  // TEC 55 + ISO 86
     lista(f)->item(PIEDI)->setCheckState(Qt::Checked);
-    QTest::mouseClick(lista(f)->viewport(), Qt::LeftButton, {}, lista(f)->visualItemRect(lista(f)->item(PIEDI)).center());
+    QTest::mouseClick(lista(f)->viewport(), Qt::LeftButton, {},
+                      lista(f)->visualItemRect(lista(f)->item(PIEDI)).center());
     QCOMPARE(etichetta(f, "lbTot"), QStringLiteral("197"));
 }
 

@@ -13,12 +13,14 @@ namespace {
 // The price list's statements. Codes travel as bound values; "*" in CodSerie or CodModello is
 // the stored wildcard "every series" / "every model".
 const QString kAssociazioni = QStringLiteral(
-    "select * from AssociazioneAccessori where ((CodSerie=?) or (CodSerie='*')) and ((CodModello=?) or (CodModello='*')) "
+    "select * from AssociazioneAccessori where ((CodSerie=?) or (CodSerie='*')) and ((CodModello=?) or "
+    "(CodModello='*')) "
     "order by NumProgressivo");
 const QString kListino = QStringLiteral("select * from Listino where (CodiceProdotto = ?)");
 const QString kTesti = QStringLiteral("select * from Testi where (Lingua = ?) and (CodDescr = ?)");
 const QString kPrezzo1 = QStringLiteral(
-    "SELECT Listino.Prezzo FROM (Listino INNER JOIN AssociazioneAccessori ON Listino.CodiceProdotto=AssociazioneAccessori.CodAcc) "
+    "SELECT Listino.Prezzo FROM (Listino INNER JOIN AssociazioneAccessori ON "
+    "Listino.CodiceProdotto=AssociazioneAccessori.CodAcc) "
     "WHERE (Listino.CodDescrizione=?) AND (AssociazioneAccessori.CodSerie=?) AND (AssociazioneAccessori.CodModello=?) "
     "ORDER BY AssociazioneAccessori.NumProgressivo");
 

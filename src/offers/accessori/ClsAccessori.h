@@ -30,8 +30,8 @@ struct Accessorio {
     QString sigla;           // suffix appended to the model code while chosen
     int quantita = 0;
     bool selezionato = false;
-    bool tecnico = false;    // locked in the dialog, left out of the offer's accessory total
-    int accDefault = 0;      // -1: chosen on the first load of a selection
+    bool tecnico = false;  // locked in the dialog, left out of the offer's accessory total
+    int accDefault = 0;    // -1: chosen on the first load of a selection
 };
 
 class ClsAccessori {
@@ -107,7 +107,8 @@ public:
     QString errore() const { return m_errore; }
 
     /** True when `codici` (codes each followed by ";") holds `codice` as a whole code. */
-    static bool contieneCodice(const QString& codici, const QString& codice, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+    static bool contieneCodice(const QString& codici, const QString& codice,
+                               Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
 private:
     bool valido(int idx) const { return idx >= 0 && idx < MaxAccessori; }

@@ -71,7 +71,9 @@ void frmAccessori::Inizio() {
             } catch (const dao::DaoError&) {
                 testo = QStringLiteral("Listino.mdb");
             }
-            if (m_ctx.ui) m_ctx.ui->msgBox(testo + QStringLiteral("\r\n\r\n") + acc.errore(), platform::vbOKOnly | platform::vbCritical, QStringLiteral(" "));
+            if (m_ctx.ui)
+                m_ctx.ui->msgBox(testo + QStringLiteral("\r\n\r\n") + acc.errore(),
+                                 platform::vbOKOnly | platform::vbCritical, QStringLiteral(" "));
         }
         const int corrente = acc.applicaScelte(codAuto);
         for (int n = 0; n < acc.NumAcc(); ++n) {
