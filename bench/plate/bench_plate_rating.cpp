@@ -29,70 +29,62 @@ Banco& banco() {
     return b;
 }
 
-void contaRating(benchmark::State& state) {
+// One candidate after the other: set operation and calculation, counted as ratings per second.
+template <typename Rating>
+void singolo(benchmark::State& state, Rating rating) {
+    auto& m = banco().motore;
+    for (auto _ : state) benchmark::DoNotOptimize(rating(m));
     state.counters["ratings/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_Evaporatore(benchmark::State& state) {
-    auto& m = banco().motore;
-    for (auto _ : state) {
+    singolo(state, [](clsScambiatoriPiastre& m) {
         m.setEvaporatore(R410A, QStringLiteral("P30"), 50, 5, 12, 7, 0, 0, 0, true);
-        benchmark::DoNotOptimize(m.calcoloEvaporatore(R410A, 5, 5, 40, 5, 100));
-    }
-    contaRating(state);
+        return m.calcoloEvaporatore(R410A, 5, 5, 40, 5, 100);
+    });
 }
 BENCHMARK(BM_Evaporatore)->Unit(benchmark::kMicrosecond);
 
 void BM_EvaporatorePortataData(benchmark::State& state) {
-    auto& m = banco().motore;
-    for (auto _ : state) {
+    singolo(state, [](clsScambiatoriPiastre& m) {
         m.setEvaporatore(R410A, QStringLiteral("P30"), 50, 5, 12, 0, 17, 0, 0, true);
-        benchmark::DoNotOptimize(m.calcoloEvaporatore(R410A, 5, 5, 40, 5, 100));
-    }
-    contaRating(state);
+        return m.calcoloEvaporatore(R410A, 5, 5, 40, 5, 100);
+    });
 }
 BENCHMARK(BM_EvaporatorePortataData)->Unit(benchmark::kMicrosecond);
 
 void BM_Condensatore(benchmark::State& state) {
-    auto& m = banco().motore;
-    for (auto _ : state) {
+    singolo(state, [](clsScambiatoriPiastre& m) {
         m.setCondensatore(R410A, QStringLiteral("P30"), 50, 2, 30, 35, 0, 0, 0, true);
-        benchmark::DoNotOptimize(m.calcoloCondensatore(R410A, 2, 5, 40, 5, 200));
-    }
-    contaRating(state);
+        return m.calcoloCondensatore(R410A, 2, 5, 40, 5, 200);
+    });
 }
 BENCHMARK(BM_Condensatore)->Unit(benchmark::kMicrosecond);
 
 void BM_Desurriscaldatore(benchmark::State& state) {
-    auto& m = banco().motore;
-    for (auto _ : state) {
+    singolo(state, [](clsScambiatoriPiastre& m) {
         m.setDesurriscaldatore(R410A, QStringLiteral("P15"), 16, 40, 45, 0, 0, true, 0);
-        benchmark::DoNotOptimize(m.calcoloDesurriscaldatore(R410A, 50, 90, 100, 35));
-    }
-    contaRating(state);
+        return m.calcoloDesurriscaldatore(R410A, 50, 90, 100, 35);
+    });
 }
 BENCHMARK(BM_Desurriscaldatore)->Unit(benchmark::kMicrosecond);
 
 void BM_AcquaAcqua(benchmark::State& state) {
-    auto& m = banco().motore;
-    for (auto _ : state) {
+    singolo(state, [](clsScambiatoriPiastre& m) {
         float cap = 0, q1 = 0, q2 = 0;
         double ti1 = 25, tu1 = 30, ti2 = 35, tu2 = 30;
         m.setScambiatoreWW(QStringLiteral("P15"), 30, 0, 0, true);
-        benchmark::DoNotOptimize(m.calcoloScambiatoreWW(cap, ti1, tu1, q1, 0, ti2, tu2, q2, 0));
-    }
-    contaRating(state);
+        return m.calcoloScambiatoreWW(cap, ti1, tu1, q1, 0, ti2, tu2, q2, 0);
+    });
 }
 BENCHMARK(BM_AcquaAcqua)->Unit(benchmark::kMicrosecond);
 
 void BM_Economizzatore(benchmark::State& state) {
-    auto& m = banco().motore;
-    for (auto _ : state) {
+    singolo(state, [](clsScambiatoriPiastre& m) {
         double cap = 0, ql = 0, te = 2, ted = 2, pe = 0, tc = 40, ts = 10;
         m.setEconomizzatore(R410A, QStringLiteral("P7"), 30, true);
-        benchmark::DoNotOptimize(m.calcoloEconomizzatore(cap, ql, te, ted, pe, tc, ts));
-    }
-    contaRating(state);
+        return m.calcoloEconomizzatore(cap, ql, te, ted, pe, tc, ts);
+    });
 }
 BENCHMARK(BM_Economizzatore)->Unit(benchmark::kMicrosecond);
 

@@ -111,19 +111,16 @@ void clsScambiatoriPiastre::initClasse() {
 // ---------------------------------------------------------------------------------------------
 // Model table and loading steps
 
-QVariant clsScambiatoriPiastre::getMinPiastre(const QString& codModello) {
+QVariant clsScambiatoriPiastre::colonnaModello(const QString& codModello, const char* colonna) {
     if (!m_modelli) initClasse();
     m_modelli->seek(QStringLiteral("="), codModello);
     if (m_modelli->noMatch()) return {};
-    return QString::number(numero(*m_modelli, "minPiastre"));
+    return QString::number(numero(*m_modelli, colonna));
 }
 
-QVariant clsScambiatoriPiastre::getMaxPiastre(const QString& codModello) {
-    if (!m_modelli) initClasse();
-    m_modelli->seek(QStringLiteral("="), codModello);
-    if (m_modelli->noMatch()) return {};
-    return QString::number(numero(*m_modelli, "maxPiastre"));
-}
+QVariant clsScambiatoriPiastre::getMinPiastre(const QString& codModello) { return colonnaModello(codModello, "minPiastre"); }
+
+QVariant clsScambiatoriPiastre::getMaxPiastre(const QString& codModello) { return colonnaModello(codModello, "maxPiastre"); }
 
 bool clsScambiatoriPiastre::caricaModello(DatiScambiatore& r, RigaModello& riga, const QString& codModello,
                                           std::int16_t nPiastre, const char* colonnaBase, bool usaKCorr) {
@@ -177,46 +174,39 @@ double clsScambiatoriPiastre::rapportoAcquaRiferimento() {
     return *m_rapportoRif;
 }
 
-bool clsScambiatoriPiastre::setEvaporatore(const QString& refr, const QString& codModello, std::int16_t nPiastre,
-                                           double /*Te*/, double Twin, double Twout, float qw, std::int16_t fluido,
-                                           double FSporc, bool usaKCorr) {
-    DatiScambiatore& r = m_evap;
-    if (!caricaModello(r, *m_rigaEvap, codModello, nPiastre, "KeBase", usaKCorr)) return false;
+bool clsScambiatoriPiastre::caricaDovereAcqua(DatiScambiatore& r, RigaModello& riga, const char* colonnaBase,
+                                              const QString& refr, const QString& codModello, std::int16_t nPiastre,
+                                              double Twin, double Twout, float qw, std::int16_t fluido, double FSporc,
+                                              bool usaKCorr) {
+    if (!caricaModello(r, riga, codModello, nPiastre, colonnaBase, usaKCorr)) return false;
     r.FSporc = FSporc;
     r.Twin = Twin;
     r.Twout = Twout;
-    r.qw = qw;
+    r.qw = qw;  // m3/h until the calculation
     m_freon->setFreon(refr);
     caricaFluidoLavoro(fluido, Twin, Twout);
     return true;
+}
+
+bool clsScambiatoriPiastre::setEvaporatore(const QString& refr, const QString& codModello, std::int16_t nPiastre,
+                                           double /*Te*/, double Twin, double Twout, float qw, std::int16_t fluido,
+                                           double FSporc, bool usaKCorr) {
+    return caricaDovereAcqua(m_evap, *m_rigaEvap, "KeBase", refr, codModello, nPiastre, Twin, Twout, qw, fluido, FSporc,
+                             usaKCorr);
 }
 
 bool clsScambiatoriPiastre::setCondensatore(const QString& refr, const QString& codModello, std::int16_t nPiastre,
                                             double /*Te*/, double Twin, double Twout, float qw, std::int16_t fluido,
                                             double FSporc, bool usaKCorr) {
-    DatiScambiatore& r = m_cnd;
-    if (!caricaModello(r, *m_rigaCnd, codModello, nPiastre, "KcBase", usaKCorr)) return false;
-    r.FSporc = FSporc;
-    r.Twin = Twin;
-    r.Twout = Twout;
-    r.qw = qw;
-    m_freon->setFreon(refr);
-    caricaFluidoLavoro(fluido, Twin, Twout);
-    return true;
+    return caricaDovereAcqua(m_cnd, *m_rigaCnd, "KcBase", refr, codModello, nPiastre, Twin, Twout, qw, fluido, FSporc,
+                             usaKCorr);
 }
 
 bool clsScambiatoriPiastre::setDesurriscaldatore(const QString& refr, const QString& codModello,
                                                  std::int16_t nPiastre, double Twin, double Twout,
                                                  std::int16_t fluido, double FSporc, bool usaKCorr, float qw) {
-    DatiScambiatore& r = m_des;
-    if (!caricaModello(r, *m_rigaDes, codModello, nPiastre, "KdBase", usaKCorr)) return false;
-    r.FSporc = FSporc;
-    r.Twin = Twin;
-    r.Twout = Twout;
-    r.qw = qw;
-    m_freon->setFreon(refr);
-    caricaFluidoLavoro(fluido, Twin, Twout);
-    return true;
+    return caricaDovereAcqua(m_des, *m_rigaDes, "KdBase", refr, codModello, nPiastre, Twin, Twout, qw, fluido, FSporc,
+                             usaKCorr);
 }
 
 bool clsScambiatoriPiastre::setScambiatoreWW(const QString& codModello, std::int16_t nPiastre, double FSporcPri,

@@ -261,6 +261,11 @@ private:
     // Loading steps shared by the set operations; false for an unknown model.
     bool caricaModello(DatiScambiatore& dati, RigaModello& riga, const QString& codModello, std::int16_t nPiastre,
                        const char* colonnaBase, bool usaKCorr);
+    // The loading of the duties with a secondary fluid (evaporator, condenser, desuperheater).
+    bool caricaDovereAcqua(DatiScambiatore& r, RigaModello& riga, const char* colonnaBase, const QString& refr,
+                           const QString& codModello, std::int16_t nPiastre, double Twin, double Twout, float qw,
+                           std::int16_t fluido, double FSporc, bool usaKCorr);
+    QVariant colonnaModello(const QString& codModello, const char* colonna);
     void caricaFluido(SlotFluido& slot, std::int16_t codice);
     void caricaFluidoLavoro(std::int16_t codice, double Twin, double Twout);
     // Density / viscosity ratio of water at 9.5 degC, the reference of the pressure-drop laws.
