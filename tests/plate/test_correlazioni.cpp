@@ -49,6 +49,8 @@ TEST(Correlazioni, LeggiPerditaCaricoDeiModelli) {
         {"P30", 100, 10.0, 0.02 * std::pow(75.0 / 50, 1.55) * std::pow(10.0, 1.75)},  // about 2.108
         {"p7", 20, 2.0, 0.0},  // codes compare exactly
         {"P45", 20, 2.0, 0.0},
+        {"P7", 20, 0.0, 0.0},
+        {"P15", 60, -1.0, 0.0},  // a negative flow typed into a form carries no drop
     };
     for (const auto& c : casi) {
         const auto n = std::int16_t(c.piastre);

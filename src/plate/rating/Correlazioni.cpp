@@ -49,6 +49,7 @@ bool haLeggePerdite(const QString& cod) {
 }
 
 double perditaCaricoAcqua(const QString& cod, std::int16_t nPiastre, std::int16_t nc, double Q) {
+    if (!(Q > 0) || nc < 1) return 0;  // no flow (or none that is a number), no drop
     const double n = nc;
     if (cod == QLatin1String("P7")) return 15.84 * std::pow(5.0 / n, 1.75) * std::pow(Q, 1.8);
     if (cod == QLatin1String("P15")) return 0.22 * std::pow(30.0 / n, 1.65) * std::pow(Q, 1.8);

@@ -42,7 +42,8 @@ float velocitaAttacco(float q, float D);
 /** Water pressure drop (kPa) of model `codModello` with `nPiastre` plates and `nc` channels per
  *  side at the flow Q (m3/h), before any viscosity correction. The laws are the makers' fits
  *  of measured drops with water at about 10 degC; the "P30" fit changes above 90 plates.
- *  Model codes are compared exactly; a model without a law gives 0. */
+ *  Model codes are compared exactly; a model without a law, and a flow that is not positive,
+ *  give 0. */
 double perditaCaricoAcqua(const QString& codModello, std::int16_t nPiastre, std::int16_t nc, double Q);
 
 /** True when a law exists for the model code. */
