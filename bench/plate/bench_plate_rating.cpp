@@ -1,11 +1,11 @@
 // Rates of the plate rating engine on the bundled catalogue: one rating of each duty (set
 // operation and calculation, as a selection run makes them per candidate), and a whole
 // selection run that rates every model at every second plate count of its range.
+#include <benchmark/benchmark.h>
+
 #include "TestSupport.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "properties/clsFreon.h"
-
-#include <benchmark/benchmark.h>
 
 using piastre::clsScambiatoriPiastre;
 

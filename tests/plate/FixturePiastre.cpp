@@ -1,13 +1,12 @@
 #include "FixturePiastre.h"
 
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
 #include "TestSupport.h"
 #include "platform/ArchiveBuilder.h"
 #include "platform/Settings.h"
-
-#include <QDir>
-#include <QFile>
-
-#include <stdexcept>
 
 namespace testpiastre {
 
@@ -38,7 +37,8 @@ ProgrammaPiastre::ProgrammaPiastre(const QString& modelliCsv, const QString& lis
     const QString archivi = m_dir.filePath(QStringLiteral("Archivi"));
     QDir().mkpath(archivi);
     for (const char* nome : {"Refrigeranti2000.mdb", "Fluidi2000.mdb"})
-        copia(prog.filePath(QStringLiteral("Archivi/") + QLatin1String(nome)), archivi + QLatin1Char('/') + QLatin1String(nome));
+        copia(prog.filePath(QStringLiteral("Archivi/") + QLatin1String(nome)),
+              archivi + QLatin1Char('/') + QLatin1String(nome));
     costruisci(archivi, QStringLiteral("Piastre"), QStringLiteral("ScambiatoriPiastre"), modelliCsv);
     if (listinoCsv.isEmpty())
         copia(prog.filePath(QStringLiteral("Archivi/Listino.mdb")), archivi + QStringLiteral("/Listino.mdb"));

@@ -2,10 +2,10 @@
 // Test fixtures of the plate rating: a program folder with the build's refrigerant and fluid
 // archives and plate-model and price-list archives built from rows the test gives.
 
-#include "platform/AppContext.h"
-
 #include <QString>
 #include <QTemporaryDir>
+
+#include "platform/AppContext.h"
 
 namespace testpiastre {
 

@@ -1,11 +1,11 @@
 // Correlations of the plate rating that need no property tables, against values worked out by
 // hand from their formulas.
-#include "plate/rating/Correlazioni.h"
-#include "plate/rating/clsScambiatoriPiastre.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "plate/rating/Correlazioni.h"
+#include "plate/rating/clsScambiatoriPiastre.h"
 
 using namespace piastre;
 
@@ -44,10 +44,10 @@ TEST(Correlazioni, LeggiPerditaCaricoDeiModelli) {
     } casi[] = {
         {"P7", 20, 2.0, 15.84 * std::pow(0.5, 1.75) * std::pow(2.0, 1.8)},  // about 16.40
         {"P15", 60, 10.0, 0.22 * std::pow(1.0, 1.65) * std::pow(10.0, 1.8)},
-        {"P30", 90, 10.0, 0.11 * std::pow(20.0 / 45, 1.55) * std::pow(10.0, 1.75)},  // about 1.760
-        {"P30", 92, 10.0, 0.02 * std::pow(75.0 / 46, 1.55) * std::pow(10.0, 1.75)},  // the long-pack fit
+        {"P30", 90, 10.0, 0.11 * std::pow(20.0 / 45, 1.55) * std::pow(10.0, 1.75)},   // about 1.760
+        {"P30", 92, 10.0, 0.02 * std::pow(75.0 / 46, 1.55) * std::pow(10.0, 1.75)},   // the long-pack fit
         {"P30", 100, 10.0, 0.02 * std::pow(75.0 / 50, 1.55) * std::pow(10.0, 1.75)},  // about 2.108
-        {"p7", 20, 2.0, 0.0},  // codes compare exactly
+        {"p7", 20, 2.0, 0.0},                                                         // codes compare exactly
         {"P45", 20, 2.0, 0.0},
         {"P7", 20, 0.0, 0.0},
         {"P15", 60, -1.0, 0.0},  // a negative flow typed into a form carries no drop

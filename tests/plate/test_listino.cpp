@@ -1,10 +1,10 @@
 // List price of a plate model and plate count: listed packs, interpolation and extrapolation
 // between listed counts of the same model, the plate count read from a product code.
+#include <gtest/gtest.h>
+
 #include "FixturePiastre.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "properties/clsFreon.h"
-
-#include <gtest/gtest.h>
 
 using namespace piastre;
 
@@ -37,7 +37,8 @@ const char* kListino =
 struct Listino : ::testing::Test {
     static inline std::unique_ptr<testpiastre::ProgrammaPiastre> programma;
     static void SetUpTestSuite() {
-        programma = std::make_unique<testpiastre::ProgrammaPiastre>(testpiastre::modelliDiProva(), QString::fromLatin1(kListino));
+        programma = std::make_unique<testpiastre::ProgrammaPiastre>(testpiastre::modelliDiProva(),
+                                                                    QString::fromLatin1(kListino));
     }
     static void TearDownTestSuite() { programma.reset(); }
     platform::AppContext ctx = programma->context();
@@ -59,17 +60,17 @@ TEST_F(Listino, InterpolazioneEdEstrapolazione) {
         int piastre;
         int prezzo;
     } casi[] = {
-        {"P7", 24, 1700},   {"P7", 25, 1750},
-        {"P7", 34, 2200},   // above the last listed count: the last two counts of the model
-        {"P7", 10, 1000},   // below the first: the first two
-        {"PA", 25, 174},    // 174.5 to the even 174
-        {"PB", 25, 176},    // 175.5 to the even 176
-        {"PC", 25, 1250},   {"PC", 50, 2500},  // between 30 and 100, though "100" sorts before "20"
-        {"PC", 150, 7500},  {"PC", 250, 12500},
-        {"PE", 15, 150},    // the row without a count is left out
-        {"PD", 25, 0},      // a single listed count: no price
-        {"ZZ", 25, 0},      // a model not listed
-        {"PF", 15, 0},      // description codes compare exactly
+        {"P7", 24, 1700},  {"P7", 25, 1750},
+        {"P7", 34, 2200},                     // above the last listed count: the last two counts of the model
+        {"P7", 10, 1000},                     // below the first: the first two
+        {"PA", 25, 174},                      // 174.5 to the even 174
+        {"PB", 25, 176},                      // 175.5 to the even 176
+        {"PC", 25, 1250},  {"PC", 50, 2500},  // between 30 and 100, though "100" sorts before "20"
+        {"PC", 150, 7500}, {"PC", 250, 12500},
+        {"PE", 15, 150},  // the row without a count is left out
+        {"PD", 25, 0},    // a single listed count: no price
+        {"ZZ", 25, 0},    // a model not listed
+        {"PF", 15, 0},    // description codes compare exactly
     };
     for (const auto& c : casi) {
         const QVariant p = motore.getPrezzo(QString::fromLatin1(c.modello), std::int16_t(c.piastre));
@@ -82,8 +83,8 @@ TEST(CodiceProdotto, NumeroPiastre) {
     const struct {
         const char* codice;
         int piastre;
-    } casi[] = {{"W-P7-20-E", 20},  {"W-P30-120-E", 120}, {"W-P7-20", 0}, {"W-P7-XX-E", 0},
-                {"W-P7--E", 0},     {"", 0},              {"W-P7-7.5-E", 8}, {"W-P7-99999-E", 0}};
+    } casi[] = {{"W-P7-20-E", 20}, {"W-P30-120-E", 120}, {"W-P7-20", 0},     {"W-P7-XX-E", 0}, {"W-P7--E", 0},
+                {"", 0},           {"W-P7-7.5-E", 8},    {"W-P7-99999-E", 0}};
     for (const auto& c : casi)
         EXPECT_EQ(clsScambiatoriPiastre::getNPDaCodice(QString::fromLatin1(c.codice)), c.piastre) << c.codice;
 }

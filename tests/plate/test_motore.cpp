@@ -1,17 +1,17 @@
 // The plate rating engine on models with round numbers: each duty's searches and closing steps
 // against values worked out from the rating's formulas with the property objects, the
 // rejection paths, the correction factor, the margin and the bounds of every search.
-#include "FixturePiastre.h"
-#include "plate/rating/Correlazioni.h"
-#include "plate/rating/clsScambiatoriPiastre.h"
-#include "properties/clsFluidi.h"
-#include "properties/clsFreon.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
 #include <limits>
+
+#include "FixturePiastre.h"
+#include "plate/rating/Correlazioni.h"
+#include "plate/rating/clsScambiatoriPiastre.h"
+#include "properties/clsFluidi.h"
+#include "properties/clsFreon.h"
 
 using namespace piastre;
 
@@ -313,7 +313,8 @@ TEST_F(Motore, DesurriscaldatoreConPortataData) {
     EXPECT_LT(tc1, 90);
     EXPECT_NEAR(caloreGas(portataGas(100, 35, 50), 50, tc1, 90), pot, 0.01 * pot);
     double ts;
-    EXPECT_NEAR(motore.getQFreonDES(), pot * 860 / (freon.get_DHCond(2, 5, 50, 5, ts) / 4.186), 1e-3 * motore.getQFreonDES());
+    EXPECT_NEAR(motore.getQFreonDES(), pot * 860 / (freon.get_DHCond(2, 5, 50, 5, ts) / 4.186),
+                1e-3 * motore.getQFreonDES());
 }
 
 // --- water/water -----------------------------------------------------------------------------

@@ -1,11 +1,11 @@
 // The bundled plate catalogue rated at typical duty points: capacities grow with the plate count
 // and the water flow, and stay within the envelope documented with the data (data/README.md).
+#include <gtest/gtest.h>
+
 #include "TestSupport.h"
 #include "plate/rating/Correlazioni.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "properties/clsFreon.h"
-
-#include <gtest/gtest.h>
 
 using namespace piastre;
 
@@ -172,7 +172,9 @@ TEST_F(Catalogo, PrezziCresconoConModelloEPiastre) {
         }
     }
     for (std::int16_t n : {20, 40, 60}) {
-        EXPECT_LT(motore.getPrezzo(QStringLiteral("P7"), n).toDouble(), motore.getPrezzo(QStringLiteral("P15"), n).toDouble());
-        EXPECT_LT(motore.getPrezzo(QStringLiteral("P15"), n).toDouble(), motore.getPrezzo(QStringLiteral("P30"), n).toDouble());
+        EXPECT_LT(motore.getPrezzo(QStringLiteral("P7"), n).toDouble(),
+                  motore.getPrezzo(QStringLiteral("P15"), n).toDouble());
+        EXPECT_LT(motore.getPrezzo(QStringLiteral("P15"), n).toDouble(),
+                  motore.getPrezzo(QStringLiteral("P30"), n).toDouble());
     }
 }

@@ -35,9 +35,7 @@ float fattoreNPiastreECO(std::int16_t nPiastre) {
 
 float mediaLogaritmica(float dT1, float dT2) { return float((dT1 - dT2) / std::log(dT1 / dT2)); }
 
-float velocitaCanale(float q, float h, float w) {
-    return (q / 1000.0f / 3600.0f) / ((h / 1000.0f) * (w / 1000.0f));
-}
+float velocitaCanale(float q, float h, float w) { return (q / 1000.0f / 3600.0f) / ((h / 1000.0f) * (w / 1000.0f)); }
 
 float velocitaAttacco(float q, float D) {
     const double r = double(D) / 2000.0;

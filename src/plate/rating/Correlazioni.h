@@ -7,7 +7,6 @@
 // Where a value is said to be single precision it is a float, as the ratings hold it.
 
 #include <QString>
-
 #include <cstdint>
 
 namespace piastre {

@@ -1,15 +1,14 @@
 #include "clsScambiatoriPiastre.h"
 
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
 #include "Correlazioni.h"
 #include "platform/AppContext.h"
 #include "properties/Numeri.h"
 #include "properties/clsFluidi.h"
 #include "properties/clsFreon.h"
-
-#include <QLocale>
-
-#include <algorithm>
-#include <cmath>
 
 namespace piastre {
 
@@ -62,9 +61,9 @@ void azzeraRisultati(DatiScambiatore& r) {
 // Columns of the current model row that the calculations read after the set operation.
 struct clsScambiatoriPiastre::RigaModello {
     bool trovato = false;
-    double qwmin = 0;     // l/h per channel
+    double qwmin = 0;  // l/h per channel
     double qwmax = 0;
-    float STDSald = 0;    // connection diameter, mm
+    float STDSald = 0;  // connection diameter, mm
 };
 
 // A fluid object with the code loaded into it (-1: none); the coefficient rows are read from
@@ -118,9 +117,13 @@ QVariant clsScambiatoriPiastre::colonnaModello(const QString& codModello, const 
     return QString::number(numero(*m_modelli, colonna));
 }
 
-QVariant clsScambiatoriPiastre::getMinPiastre(const QString& codModello) { return colonnaModello(codModello, "minPiastre"); }
+QVariant clsScambiatoriPiastre::getMinPiastre(const QString& codModello) {
+    return colonnaModello(codModello, "minPiastre");
+}
 
-QVariant clsScambiatoriPiastre::getMaxPiastre(const QString& codModello) { return colonnaModello(codModello, "maxPiastre"); }
+QVariant clsScambiatoriPiastre::getMaxPiastre(const QString& codModello) {
+    return colonnaModello(codModello, "maxPiastre");
+}
 
 bool clsScambiatoriPiastre::caricaModello(DatiScambiatore& r, RigaModello& riga, const QString& codModello,
                                           std::int16_t nPiastre, const char* colonnaBase, bool usaKCorr) {
@@ -202,9 +205,9 @@ bool clsScambiatoriPiastre::setCondensatore(const QString& refr, const QString& 
                              usaKCorr);
 }
 
-bool clsScambiatoriPiastre::setDesurriscaldatore(const QString& refr, const QString& codModello,
-                                                 std::int16_t nPiastre, double Twin, double Twout,
-                                                 std::int16_t fluido, double FSporc, bool usaKCorr, float qw) {
+bool clsScambiatoriPiastre::setDesurriscaldatore(const QString& refr, const QString& codModello, std::int16_t nPiastre,
+                                                 double Twin, double Twout, std::int16_t fluido, double FSporc,
+                                                 bool usaKCorr, float qw) {
     return caricaDovereAcqua(m_des, *m_rigaDes, "KdBase", refr, codModello, nPiastre, Twin, Twout, qw, fluido, FSporc,
                              usaKCorr);
 }
@@ -254,8 +257,7 @@ double clsScambiatoriPiastre::densitaTP(double T, double P) {
     return d;
 }
 
-double clsScambiatoriPiastre::getAlfaFreonEVAP(const QString& refr, double Te, double DTSurr, double Tc,
-                                               double DTSub) {
+double clsScambiatoriPiastre::getAlfaFreonEVAP(const QString& refr, double Te, double DTSurr, double Tc, double DTSub) {
     // Base coefficient scaled with the square root of the evaporating pressure, the suction
     // vapour density against 5 K of superheat, and the density of the liquid fed to the
     // expansion against liquid at 35 degC.
@@ -269,8 +271,7 @@ double clsScambiatoriPiastre::getAlfaFreonEVAP(const QString& refr, double Te, d
     return ds * ds * a0 * dl / m_freon->DL;
 }
 
-double clsScambiatoriPiastre::getAlfaFreonCND(const QString& refr, double Te, double DTSurr, double Tc,
-                                              double DTSub) {
+double clsScambiatoriPiastre::getAlfaFreonCND(const QString& refr, double Te, double DTSurr, double Tc, double DTSub) {
     // Base coefficient scaled with the square root of the condensing (bubble) pressure, the
     // density at the subcooled outlet against 5 K of subcooling, and the suction vapour density
     // against saturated vapour at 7 degC.
@@ -327,8 +328,8 @@ bool clsScambiatoriPiastre::calcoloEvaporatore(const QString& refr, double Te, d
     return calcoloEvapCnd(false, refr, Te, DTSurr, Tc, DTSub, capRichiesta);
 }
 
-bool clsScambiatoriPiastre::calcoloCondensatore(const QString& refr, double Te, double DTSurr, double Tc,
-                                                double DTSub, double capRichiesta) {
+bool clsScambiatoriPiastre::calcoloCondensatore(const QString& refr, double Te, double DTSurr, double Tc, double DTSub,
+                                                double capRichiesta) {
     return calcoloEvapCnd(true, refr, Te, DTSurr, Tc, DTSub, capRichiesta);
 }
 
@@ -345,8 +346,10 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
     const double rif = rapportoAcquaRiferimento();
     const float kNP = fattoreNPiastre(r.NPiastre);
     double TSurr = 0;
-    const float DH = cnd ? m_freon->get_DHCond(Te, DTSurr, Tc, DTSub, TSurr) : m_freon->get_DHEvap(Te, DTSurr, Tc, DTSub);
-    const double af = cnd ? getAlfaFreonCND(refr, Te, DTSurr, Tc, DTSub) : getAlfaFreonEVAP(refr, Te, DTSurr, Tc, DTSub);
+    const float DH =
+        cnd ? m_freon->get_DHCond(Te, DTSurr, Tc, DTSub, TSurr) : m_freon->get_DHEvap(Te, DTSurr, Tc, DTSub);
+    const double af =
+        cnd ? getAlfaFreonCND(refr, Te, DTSurr, Tc, DTSub) : getAlfaFreonEVAP(refr, Te, DTSurr, Tc, DTSub);
 
     double pot = 0;  // W, the plates' capacity at the last step
     float G = 0;     // W, the heat the water gives up (evaporator) or takes up (condenser)
@@ -933,8 +936,9 @@ QVariant clsScambiatoriPiastre::getPrezzo(const QString& codModello, std::int16_
             if (n >= 1) righe.emplace_back(n, properties::numero(rs->value(2)));
         }
         std::stable_sort(righe.begin(), righe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        righe.erase(std::unique(righe.begin(), righe.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                    righe.end());
+        righe.erase(
+            std::unique(righe.begin(), righe.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+            righe.end());
         it = m_listiniModello.emplace(codModello, std::move(righe)).first;
     }
     const auto& righe = it->second;

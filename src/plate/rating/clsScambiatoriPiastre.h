@@ -24,17 +24,16 @@
 //
 // Database errors (a missing archive or table) are dao::DaoError exceptions for the caller.
 
-#include "platform/Dao.h"
-
 #include <QString>
 #include <QVariant>
-
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/Dao.h"
 
 namespace platform {
 struct AppContext;
@@ -49,37 +48,37 @@ namespace piastre {
 /** The state of one duty: inputs loaded by the set operation and results of the calculation.
  *  Temperatures degC. Fields a duty does not use keep their values. */
 struct DatiScambiatore {
-    QString codModello;     // model code, key of ScambiatoriPiastre
-    double Twin = 0;        // water inlet temperature
-    double Twout = 0;       // water outlet temperature: input, or the result when the flow is given
-    double Pot = 0;         // capacity, kW after a rating; 0 for a rejected rating
-    float qFreon = 0;       // refrigerant mass flow, kg/h (economizer: evaporating side)
-    float ql = 0;           // economizer liquid flow, kg/h
-    float dpLiquido = 0;    // economizer liquid pressure drop, kPa
-    double qw = 0;          // water flow: m3/h as loaded, l/h after a rating (water/water: primary)
-    double dpw = 0;         // water pressure drop, kPa (water/water: primary)
-    double qw2 = 0;         // water/water secondary flow, l/h
-    double dpw2 = 0;        // water/water secondary pressure drop, kPa
-    double S = 0;           // exchange surface = SC x NPiastre, m2
+    QString codModello;   // model code, key of ScambiatoriPiastre
+    double Twin = 0;      // water inlet temperature
+    double Twout = 0;     // water outlet temperature: input, or the result when the flow is given
+    double Pot = 0;       // capacity, kW after a rating; 0 for a rejected rating
+    float qFreon = 0;     // refrigerant mass flow, kg/h (economizer: evaporating side)
+    float ql = 0;         // economizer liquid flow, kg/h
+    float dpLiquido = 0;  // economizer liquid pressure drop, kPa
+    double qw = 0;        // water flow: m3/h as loaded, l/h after a rating (water/water: primary)
+    double dpw = 0;       // water pressure drop, kPa (water/water: primary)
+    double qw2 = 0;       // water/water secondary flow, l/h
+    double dpw2 = 0;      // water/water secondary pressure drop, kPa
+    double S = 0;         // exchange surface = SC x NPiastre, m2
     std::int16_t NPiastre = 0;
-    float L = 0;            // channel width, mm
-    float Hm = 0;           // channel gap (half of column H), mm
-    std::int16_t NC = 0;    // channels per side
-    float vAcqua = 0;       // water velocity in a channel, m/s
-    float vFreon = 0;       // refrigerant velocity in a channel, m/s
-    float vAttacco = 0;     // water/water: primary velocity in the connection, m/s
-    float Marg = 0;         // margin of Pot against the required capacity, %
-    float kCorr = 0;        // capacity correction factor (the model's, or 1)
-    double FSporc = 0;      // fouling factor (water/water: primary side)
-    double FSporcsec = 0;   // water/water secondary fouling factor
-    double Kbase = 0;       // base coefficient of the duty (KeBase, KcBase, KdBase, Ke, Kw)
-    float Tc1 = 0;          // desuperheater gas outlet; economizer subcooled liquid temperature
-    float Tu1 = 0;          // water/water primary outlet temperature
-    float Tu2 = 0;          // water/water secondary outlet temperature
-    double TeMid = 0;       // economizer mean evaporating temperature
-    double TeDew = 0;       // economizer dew evaporating temperature
-    float Pe = 0;           // economizer evaporating pressure, bar
-    bool accettato = false; // the last rating of this duty gave a result
+    float L = 0;             // channel width, mm
+    float Hm = 0;            // channel gap (half of column H), mm
+    std::int16_t NC = 0;     // channels per side
+    float vAcqua = 0;        // water velocity in a channel, m/s
+    float vFreon = 0;        // refrigerant velocity in a channel, m/s
+    float vAttacco = 0;      // water/water: primary velocity in the connection, m/s
+    float Marg = 0;          // margin of Pot against the required capacity, %
+    float kCorr = 0;         // capacity correction factor (the model's, or 1)
+    double FSporc = 0;       // fouling factor (water/water: primary side)
+    double FSporcsec = 0;    // water/water secondary fouling factor
+    double Kbase = 0;        // base coefficient of the duty (KeBase, KcBase, KdBase, Ke, Kw)
+    float Tc1 = 0;           // desuperheater gas outlet; economizer subcooled liquid temperature
+    float Tu1 = 0;           // water/water primary outlet temperature
+    float Tu2 = 0;           // water/water secondary outlet temperature
+    double TeMid = 0;        // economizer mean evaporating temperature
+    double TeDew = 0;        // economizer dew evaporating temperature
+    float Pe = 0;            // economizer evaporating pressure, bar
+    bool accettato = false;  // the last rating of this duty gave a result
 };
 
 class clsScambiatoriPiastre {
