@@ -120,7 +120,11 @@ QVariant mainValue(const QWidget* w) {
         if (auto e = qobject_cast<const QLineEdit*>(w)) return e->text();
         if (auto p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
         return qobject_cast<const QTextEdit*>(w)->toPlainText();
-    case ControlKind::CheckBox: return int(qobject_cast<const QCheckBox*>(w)->checkState());
+    case ControlKind::CheckBox: {
+        // 0 clear, 1 ticked, 2 greyed (Qt numbers the last two the other way round).
+        const Qt::CheckState s = qobject_cast<const QCheckBox*>(w)->checkState();
+        return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
+    }
     case ControlKind::ComboBox: return qobject_cast<const QComboBox*>(w)->currentText();
     case ControlKind::ListBox: {
         auto l = qobject_cast<const QListWidget*>(w);
@@ -152,7 +156,7 @@ void setMainValue(QWidget* w, const QString& text) {
         if (!parseNumber(text, &n) || n < 0 || n > 2 || n != int(n)) refuse(w, text);
         auto c = qobject_cast<QCheckBox*>(w);
         if (n == 2) c->setTristate(true);
-        c->setCheckState(Qt::CheckState(int(n)));
+        c->setCheckState(n == 1 ? Qt::Checked : n == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
         return;
     }
     case ControlKind::ComboBox: {

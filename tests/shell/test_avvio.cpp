@@ -1,0 +1,227 @@
+// Start-up on a copy of the program folder: kept records, language, update notice, exchange
+// factor, marker file, the failures of a damaged data folder, and shutdown.
+
+#include "shell/Pincipale.h"
+#include "shell/clsSel.h"
+#include "FakeUi.h"
+#include "ProgrammaAvviato.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// Records, with each box, whether a window of the program was already visible.
+class UiRegistra : public testsupport::FakeUi {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override {
+        bool visibile = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) visibile = visibile || w->isVisible();
+        finestraVisibile << visibile;
+        return FakeUi::msgBox(text, style, title);
+    }
+    QList<bool> finestraVisibile;
+};
+
+const QDateTime kAdesso(QDate(2026, 6, 1), QTime(12, 0));
+
+// A copy of the program folder, changed by SQL before the start.
+struct Avvio {
+    testsupport::CopiedProgram copia;
+    platform::AppContext ctx = copia.context();
+    std::shared_ptr<UiRegistra> ui = std::make_shared<UiRegistra>();
+    std::unique_ptr<QWidget> finestra;
+
+    Avvio() {
+        ctx.ui = ui;
+        ui->clock = kAdesso;
+        sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 30"), {kAdesso.addDays(-1)});
+    }
+    void sql(const QString& archivio, const QString& frase, const QVariantList& parametri = {}) {
+        ctx.openArchive(archivio).execute(frase, parametri);
+    }
+    bool avvia() {
+        finestra = shell::Main(ctx, shell::finestraProvvisoria);
+        return finestra != nullptr;
+    }
+};
+
+}  // namespace
+
+class TestAvvio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void avvioNellaLinguaMemorizzata() {
+        Avvio a;
+        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Lingua = 3"));
+        QVERIFY(a.avvia());
+        QVERIFY(a.finestra->isVisible());
+        QCOMPARE(a.finestra->objectName(), QStringLiteral("ZV1"));
+        QCOMPARE(a.finestra->windowTitle(), QStringLiteral("PROGRAMA DE SELECCIÓN DE COMPONENTES - rev. 5.0"));
+        QCOMPARE(a.ui->boxes.size(), 0);
+        QCOMPARE(a.ui->beeps, 0);
+        QCOMPARE(a.ctx.lingua, 3);
+        QCOMPARE(a.ctx.linguaOfferta, 3);
+        QCOMPARE(a.ctx.cambio, 1.0);
+        QVERIFY(!a.ctx.esportaWord);
+        QVERIFY(a.ctx.objSel && a.ctx.objUtilities);
+        QCOMPARE(a.ctx.objSel->nSel, 0);
+        QVERIFY(a.ctx.rsDistanza && a.ctx.rsAppDc && a.ctx.rsTestiVideo && a.ctx.rsDescrizioni && a.ctx.rsErrore && a.ctx.rsCompressori);
+        QCOMPARE(a.ctx.rsDefault->value(QStringLiteral("Lingua")).toInt(), 3);
+
+        // Closing the window ends the run: kept records closed, objects released, no message.
+        a.finestra->close();
+        QVERIFY(!a.ctx.rsDefault && !a.ctx.rsTestiVideo && !a.ctx.dbOfferte.isOpen());
+        QVERIFY(!a.ctx.objSel && !a.ctx.objUtilities);
+        QCOMPARE(a.ui->boxes.size(), 0);
+        auto rs = a.ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openTable(QStringLiteral("Default"));
+        rs->moveFirst();
+        QCOMPARE(rs->value(QStringLiteral("Lingua")).toInt(), 3);
+    }
+
+    void avvisoDiAggiornamento_data() {
+        QTest::addColumn<QVariant>("dataUA");
+        QTest::addColumn<QVariant>("intervallo");
+        QTest::addColumn<bool>("avviso");
+        const QDateTime dieciGiorniEMezzo = kAdesso.addSecs(-(10 * 86400 + 43200));
+        QTest::newRow("10.5 days, interval 10") << QVariant(dieciGiorniEMezzo) << QVariant(10) << true;
+        QTest::newRow("10.5 days, interval 11") << QVariant(dieciGiorniEMezzo) << QVariant(11) << false;
+        QTest::newRow("in the future") << QVariant(kAdesso.addDays(3)) << QVariant(0) << false;
+        QTest::newRow("empty interval") << QVariant(kAdesso.addSecs(-60)) << QVariant() << true;
+        QTest::newRow("never downloaded") << QVariant() << QVariant(30) << true;
+    }
+
+    void avvisoDiAggiornamento() {
+        QFETCH(QVariant, dataUA);
+        QFETCH(QVariant, intervallo);
+        QFETCH(bool, avviso);
+        Avvio a;
+        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Lingua = 1"));
+        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = ?"), {dataUA, intervallo});
+        QVERIFY(a.avvia());
+        QCOMPARE(a.ctx.avvisoAggiornamento, avviso);
+        QCOMPARE(a.ui->boxes.size(), avviso ? 1 : 0);
+        if (avviso) {
+            QCOMPARE(a.ui->boxes[0].style, int(platform::vbCritical));
+            QCOMPARE(a.ui->boxes[0].title, QString());
+            QVERIFY(a.ui->boxes[0].text.startsWith(QStringLiteral("The program has not been updated")));
+            QCOMPARE(a.ui->finestraVisibile[0], false);  // before the window is shown
+        }
+        a.finestra->close();
+    }
+
+    void registraAggiornamentoRiportaLaData() {
+        Avvio a;
+        a.ui->clock = kAdesso.addDays(40);
+        shell::registraAggiornamento(a.ctx);
+        a.ui->clock = kAdesso.addDays(41);
+        shell::calcolaAvvisoAggiornamento(a.ctx);
+        QVERIFY(!a.ctx.avvisoAggiornamento);
+    }
+
+    void cambioDellaValuta_data() {
+        QTest::addColumn<QString>("valuta");
+        QTest::addColumn<double>("cambio");
+        QTest::newRow("EUR") << QStringLiteral("EUR") << 1.0;
+        QTest::newRow("USD") << QStringLiteral("USD") << double(1.08f);
+        QTest::newRow("lower case") << QStringLiteral("gbp") << double(0.86f);
+        QTest::newRow("no currency") << QStringLiteral("XYZ") << 0.0;
+        QTest::newRow("empty") << QString() << 0.0;
+    }
+
+    void cambioDellaValuta() {
+        QFETCH(QString, valuta);
+        QFETCH(double, cambio);
+        Avvio a;
+        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Valuta = ?"), {valuta.isNull() ? QVariant() : QVariant(valuta)});
+        shell::caricaCambioValuta(a.ctx);
+        QCOMPARE(a.ctx.cambio, cambio);
+    }
+
+    void linguaFuoriCampo_data() {
+        QTest::addColumn<QVariant>("memorizzata");
+        QTest::addColumn<int>("lingua");
+        QTest::newRow("5") << QVariant(5) << 5;
+        QTest::newRow("6") << QVariant(6) << 0;
+        QTest::newRow("-1") << QVariant(-1) << 0;
+        QTest::newRow("Null") << QVariant() << 0;
+        QTest::newRow("30000") << QVariant(30000) << 0;
+    }
+
+    void linguaFuoriCampo() {
+        QFETCH(QVariant, memorizzata);
+        QFETCH(int, lingua);
+        Avvio a;
+        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Lingua = ?"), {memorizzata});
+        QVERIFY(a.avvia());
+        QCOMPARE(a.ctx.lingua, lingua);
+        QCOMPARE(a.ctx.linguaOfferta, lingua);
+        QCOMPARE(a.ui->boxes.size(), 0);
+        a.finestra->close();
+    }
+
+    void fileIndicatoreWord() {
+        Avvio a;
+        testsupport::writeFile(a.copia.folder() + QStringLiteral("/Word.txt"), QString());
+        QVERIFY(a.avvia());
+        QVERIFY(a.ctx.esportaWord);
+        a.finestra->close();
+    }
+
+    void archiviGuasti_data() {
+        QTest::addColumn<QString>("guasto");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("cosa");
+        QTest::newRow("missing file") << QStringLiteral("rm Traduz2000.mdb") << QStringLiteral("Traduz2000.mdb") << QStringLiteral("missing");
+        QTest::newRow("missing texts") << QStringLiteral("rm Testi2000.mdb") << QStringLiteral("Testi2000.mdb") << QStringLiteral("missing");
+        QTest::newRow("missing table") << QStringLiteral("drop Traduz2000.mdb Errore") << QStringLiteral("Traduz2000.mdb") << QStringLiteral("Errore");
+        QTest::newRow("missing form texts") << QStringLiteral("drop Testi2000.mdb TestiVideo") << QStringLiteral("Testi2000.mdb") << QStringLiteral("TestiVideo");
+        QTest::newRow("missing distances") << QStringLiteral("drop CNDAssiali2000.mdb Distanza") << QStringLiteral("CNDAssiali2000.mdb") << QStringLiteral("Distanza");
+        QTest::newRow("no settings record") << QStringLiteral("empty Offerte2000.mdb Default") << QStringLiteral("Offerte2000.mdb") << QStringLiteral("Default");
+        QTest::newRow("no update record") << QStringLiteral("empty Offerte2000.mdb Aggiornamenti") << QStringLiteral("Offerte2000.mdb") << QStringLiteral("Aggiornamenti");
+        QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("Testi2000.mdb") << QStringLiteral("Wrong password");
+        QTest::newRow("damaged file") << QStringLiteral("garbage Offerte2000.mdb") << QStringLiteral("Offerte2000.mdb") << QStringLiteral("damaged");
+    }
+
+    void archiviGuasti() {
+        QFETCH(QString, guasto);
+        QFETCH(QString, file);
+        QFETCH(QString, cosa);
+        Avvio a;
+        const QStringList g = guasto.split(QLatin1Char(' '));
+        if (g[0] == QLatin1String("rm")) QVERIFY(QFile::remove(a.ctx.dataFile(g[1])));
+        if (g[0] == QLatin1String("drop")) a.sql(g[1], QStringLiteral("DROP TABLE \"%1\"").arg(g[2]));
+        if (g[0] == QLatin1String("empty")) a.sql(g[1], QStringLiteral("DELETE FROM \"%1\"").arg(g[2]));
+        if (g[0] == QLatin1String("password")) a.ctx.settings.setValue(QLatin1String(platform::Settings::DatabasePassword), QStringLiteral("sbagliata"));
+        if (g[0] == QLatin1String("garbage")) testsupport::writeFile(a.ctx.dataFile(g[1]), QStringLiteral("non un archivio"));
+
+        QVERIFY(!a.avvia());
+        QCOMPARE(a.ui->boxes.size(), 1);
+        QCOMPARE(a.ui->boxes[0].style, int(platform::vbCritical));
+        QVERIFY2(a.ui->boxes[0].text.contains(file), qPrintable(a.ui->boxes[0].text));
+        QVERIFY2(a.ui->boxes[0].text.contains(cosa), qPrintable(a.ui->boxes[0].text));
+        // Everything opened is closed again.
+        QVERIFY(!a.ctx.rsDefault && !a.ctx.rsDistanza && !a.ctx.dbTesti.isOpen() && !a.ctx.dbCNDAssiali.isOpen());
+        QVERIFY(!a.ctx.objSel && !a.ctx.objUtilities);
+    }
+
+    void chiusuraDopoLaConnessioneDelleOfferte() {
+        // The offer module opens its own offers connection into the shared handle and closes it;
+        // the kept records stay usable and shutdown passes over the closed handle silently.
+        testsupport::ProgrammaAvviato run;
+        auto& ctx = run.ctx();
+        ctx.dbOfferte = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        ctx.dbOfferte.close();
+        QCOMPARE(ctx.rsDefault->value(QStringLiteral("Valuta")).toString(), QStringLiteral("EUR"));
+        ctx.rsErrore->close();  // a record closed by someone else is passed over too
+        shell::chiudiProgramma(ctx);
+        QVERIFY(!ctx.rsDefault && !ctx.objSel);
+        QCOMPARE(run.ui().boxes.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestAvvio)
+#include "test_avvio.moc"

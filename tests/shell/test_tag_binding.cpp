@@ -1,0 +1,213 @@
+// Tag binding: loading controls from a record and saving them back, for each control kind.
+
+#include "shell/Controls.h"
+#include "shell/Formato.h"
+#include "shell/TagBinding.h"
+#include "FakeUi.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using shell::setTag;
+
+namespace {
+
+const char* kSchema = R"(
+table Posizione
+  Offerta     LONG     key
+  Peso        SINGLE
+  qw          SINGLE
+  Nome        TEXT
+  Data        DATETIME
+  serieIndex  SHORT
+  Margine     SHORT
+  Fluido      SHORT
+  Chk         SHORT
+  Codice      LONG
+)";
+
+const char* kRighe =
+    "Offerta,Peso,qw,Nome,Data,serieIndex,Margine,Fluido,Chk,Codice\n"
+    "1,12.6,3.456,Acme,2026-03-07,3,1,5,1,77\n"
+    "2,0,,,,,,,0,\n"
+    "3,1,1,x,,7,,,1,\n"
+    "4,1,1,x,,-1,,,1,\n";
+
+struct Modulo {
+    QWidget form;
+    QLineEdit* txtPeso = new QLineEdit(&form);
+    QLineEdit* txtQw = new QLineEdit(&form);
+    QLineEdit* txtNome = new QLineEdit(&form);
+    QLineEdit* txtData = new QLineEdit(&form);
+    QListWidget* lstSerie = new QListWidget(&form);
+    QComboBox* cboMargine = new QComboBox(&form);
+    QComboBox* cboFluido = new QComboBox(&form);
+    QCheckBox* chkRiv = new QCheckBox(&form);
+    QLabel* lblCodice = new QLabel(&form);
+    QLabel* lblDati = new QLabel(&form);
+    QLineEdit* txtMaiuscolo = new QLineEdit(QStringLiteral("invariato"), &form);
+    QPushButton* cmdEsci = new QPushButton(QStringLiteral("Esci"), &form);
+
+    Modulo() {
+        setTag(txtPeso, QStringLiteral("Peso"));
+        setTag(txtQw, QStringLiteral("qw:0.00"));
+        setTag(txtNome, QStringLiteral("Nome"));
+        setTag(txtData, QStringLiteral("Data"));
+        lstSerie->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
+        setTag(lstSerie, QStringLiteral("serieIndex:0"));
+        cboMargine->addItems({QStringLiteral(" 5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
+        setTag(cboMargine, QStringLiteral("Margine:0"));
+        cboFluido->addItems({QStringLiteral(" 5"), QStringLiteral("10")});
+        setTag(cboFluido, QStringLiteral("Fluido"));
+        setTag(chkRiv, QStringLiteral("Chk:0"));
+        setTag(lblCodice, QStringLiteral("Codice"));
+        setTag(lblDati, QStringLiteral("L"));
+        setTag(txtMaiuscolo, QStringLiteral("peso"));  // the column is "Peso"
+        setTag(cmdEsci, QStringLiteral("d1"));         // a text key, no column of the record
+    }
+};
+
+}  // namespace
+
+class TestTagBinding : public QObject {
+    Q_OBJECT
+    std::unique_ptr<testsupport::TempArchive> archivio;  // fresh for every test
+    dao::Database db;
+    std::shared_ptr<testsupport::FakeUi> ui = std::make_shared<testsupport::FakeUi>();
+    platform::AppContext ctx;
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
+
+    std::unique_ptr<dao::Recordset> riga(int offerta) {
+        auto rs = db.openTable(QStringLiteral("Posizione"));
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        rs->seek(QStringLiteral("="), offerta);
+        return rs;
+    }
+
+private slots:
+    void init() {
+        archivio = std::make_unique<testsupport::TempArchive>(QString::fromUtf8(kSchema),
+                                                              QMap<QString, QString>{{QStringLiteral("Posizione"), QString::fromUtf8(kRighe)}});
+        db = archivio->open();
+        ctx.ui = ui;
+        ui->beeps = 0;
+        ctx.erroreLettura = 0;
+    }
+
+    void splitTag() {
+        QString f;
+        QCOMPARE(shell::splitTag(QStringLiteral("Peso"), &f), QStringLiteral("Peso"));
+        QCOMPARE(f, QString());
+        QCOMPARE(shell::splitTag(QStringLiteral("qw:0.00"), &f), QStringLiteral("qw"));
+        QCOMPARE(f, QStringLiteral("0.00"));
+        QCOMPARE(shell::splitTag(QStringLiteral("a:b:c"), &f), QStringLiteral("a"));
+        QCOMPARE(f, QStringLiteral("b:c"));
+        QCOMPARE(shell::splitTag(QStringLiteral(":0"), &f), QString());
+    }
+
+    void caricaOgniTipo() {
+        Modulo m;
+        m.cboMargine->setCurrentIndex(3);
+        m.cboFluido->setCurrentIndex(1);
+        shell::caricaForm(ctx, *riga(1), &m.form);
+        QCOMPARE(m.txtPeso->text(), QStringLiteral("13"));    // default pattern "#"
+        QCOMPARE(m.txtQw->text(), QStringLiteral("3,46"));
+        QCOMPARE(m.txtNome->text(), QStringLiteral("Acme"));
+        QCOMPARE(m.txtData->text(), QStringLiteral("07-03-2026"));
+        QCOMPARE(m.lstSerie->currentRow(), 3);                // "Index": the stored position
+        QCOMPARE(m.cboMargine->currentIndex(), 3);            // no item reads "1": unchanged
+        QCOMPARE(m.cboFluido->currentIndex(), 1);             // "5" is not " 5": unchanged
+        QVERIFY(m.chkRiv->isChecked());
+        QCOMPARE(m.lblCodice->text(), QStringLiteral("77"));  // 32-bit columns load like any number
+        QCOMPARE(m.txtMaiuscolo->text(), QStringLiteral("invariato"));
+        QCOMPARE(m.cmdEsci->text(), QStringLiteral("Esci"));
+        QCOMPARE(ui->beeps, 1);                                // the "L" label
+    }
+
+    void caricaNullEPosizioniFuoriLista() {
+        Modulo m;
+        m.txtNome->setText(QStringLiteral("vecchio"));
+        shell::caricaForm(ctx, *riga(2), &m.form);
+        QCOMPARE(m.txtPeso->text(), QString());  // 0 under "#"
+        QCOMPARE(m.txtQw->text(), QStringLiteral("0,00"));
+        QCOMPARE(m.txtNome->text(), QString());
+        QCOMPARE(m.txtData->text(), QString());
+        QCOMPARE(m.lstSerie->currentRow(), 0);
+        QVERIFY(!m.chkRiv->isChecked());          // "Chk:0" loads "0"
+        for (int offerta : {3, 4}) {              // 7 of five items, -1: selection unchanged
+            m.lstSerie->setCurrentRow(2);
+            shell::caricaForm(ctx, *riga(offerta), &m.form);
+            QCOMPARE(m.lstSerie->currentRow(), 2);
+        }
+        // A check box under the default pattern refuses the empty text of a stored 0.
+        QCheckBox chk(&m.form);
+        setTag(&chk, QStringLiteral("Chk"));
+        QVERIFY_THROWS_EXCEPTION(dao::DaoError, shell::caricaForm(ctx, *riga(2), &m.form));
+    }
+
+    void salvaOgniTipo() {
+        Modulo m;
+        auto rs = riga(1);
+        shell::caricaForm(ctx, *rs, &m.form);
+        m.txtPeso->setText(QStringLiteral("2,5"));
+        m.txtNome->clear();
+        m.txtData->setText(QStringLiteral("08-03-2026"));
+        m.lstSerie->setCurrentRow(2);
+        m.cboMargine->setCurrentIndex(0);   // pattern: saved by position
+        m.cboFluido->setCurrentIndex(0);    // no pattern: saved by text, " 5" is 5
+        m.chkRiv->setChecked(false);
+        m.lblCodice->setText(QStringLiteral("999"));
+        QVERIFY(shell::salvaForm(ctx, *rs, &m.form));
+        auto letta = riga(1);
+        QCOMPARE(letta->value(QStringLiteral("Peso")).toFloat(), 2.5f);
+        QVERIFY(letta->value(QStringLiteral("Nome")).isNull());
+        QCOMPARE(letta->value(QStringLiteral("Data")).toDateTime().date(), QDate(2026, 3, 8));
+        QCOMPARE(letta->value(QStringLiteral("serieIndex")).toInt(), 2);
+        QCOMPARE(letta->value(QStringLiteral("Margine")).toInt(), 0);
+        QCOMPARE(letta->value(QStringLiteral("Fluido")).toInt(), 5);
+        QCOMPARE(letta->value(QStringLiteral("Chk")).toInt(), 0);
+        QCOMPARE(letta->value(QStringLiteral("Codice")).toInt(), 77);  // never written
+        QCOMPARE(letta->value(QStringLiteral("qw")).toFloat(), 3.46f);  // what the box showed
+        QCOMPARE(ui->beeps, 1);  // only the "L" label of the load
+    }
+
+    void salvataggioFallitoNonTocca() {
+        Modulo m;
+        auto rs = riga(1);
+        shell::caricaForm(ctx, *rs, &m.form);
+        m.txtNome->setText(QStringLiteral("Nuovo"));
+        m.txtPeso->setText(QStringLiteral("1E40"));  // beyond a single: the read fails
+        ui->beeps = 0;
+        QVERIFY(!shell::salvaForm(ctx, *rs, &m.form));
+        QCOMPARE(ui->beeps, 1);
+        QCOMPARE(ctx.erroreLettura, 0);
+        QVERIFY(!rs->editing());
+        QCOMPARE(riga(1)->value(QStringLiteral("Nome")).toString(), QStringLiteral("Acme"));
+
+        // A value the column refuses: the same failure path.
+        m.txtPeso->setText(QStringLiteral("3"));
+        m.cboFluido->setEditable(true);
+        m.cboFluido->setEditText(QStringLiteral("abc"));
+        QVERIFY(!shell::salvaForm(ctx, *rs, &m.form));
+        QCOMPARE(ui->beeps, 2);
+        QCOMPARE(riga(1)->value(QStringLiteral("Nome")).toString(), QStringLiteral("Acme"));
+    }
+
+    void unaLetturaFallitaPrimaNonFermaIlSalvataggio() {
+        Modulo m;
+        auto rs = riga(2);
+        m.txtNome->setText(QStringLiteral("Beta"));
+        ctx.erroreLettura = -1;  // left by a read elsewhere in the window
+        QVERIFY(shell::salvaForm(ctx, *rs, &m.form));
+        QCOMPARE(riga(2)->value(QStringLiteral("Nome")).toString(), QStringLiteral("Beta"));
+    }
+};
+
+QTEST_MAIN(TestTagBinding)
+#include "test_tag_binding.moc"
