@@ -30,7 +30,8 @@ QString splitTag(const QWidget* controllo, QString* formato);
  *  A value a control refuses (an empty text for a check box) throws dao::DaoError. */
 void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* form);
 
-/** Edits the current row of `rs`, writes every bound control into it and updates it: true. On a
+/** Edits the current row of `rs` (or completes the caller's pending AddNew), writes every bound
+ *  control into it and updates it: true. Only this save's reads count: the flag is cleared first. On a
  *  control whose number cannot be read (ctx.erroreLettura) or a value the database refuses: one
  *  beep, the flag cleared, the edit cancelled (the row keeps its stored values), false. */
 bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form);

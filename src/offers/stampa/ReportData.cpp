@@ -1,0 +1,226 @@
+#include "ReportData.h"
+
+#include "offers/CalcoliOfferta.h"
+#include "platform/AppContext.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace stampa {
+
+namespace {
+
+const QString kOffers = QStringLiteral("Offerte2000.mdb");
+const QString kPriceList = QStringLiteral("Listino.mdb");
+const QString kTranslations = QStringLiteral("Traduz2000.mdb");
+const QString kTexts = QStringLiteral("Testi2000.mdb");
+
+ReportRecord recordOf(const dao::Recordset& rs) {
+    ReportRecord r;
+    for (int i = 0; i < rs.fieldCount(); ++i) r.set(rs.fieldName(i), rs.value(i));
+    return r;
+}
+
+// The archives the sheet reads, each opened once and closed when the reading ends.
+class Archives {
+public:
+    explicit Archives(const platform::AppContext& ctx) : m_ctx(ctx) {}
+    ~Archives() {
+        for (auto& db : m_open)
+            if (db.isOpen()) db.close();
+    }
+    Archives(const Archives&) = delete;
+    Archives& operator=(const Archives&) = delete;
+
+    const dao::Database& get(const QString& name) {
+        const QString key = name.toLower();
+        auto it = m_open.find(key);
+        if (it == m_open.end()) it = m_open.insert(key, m_ctx.openArchive(name));
+        return it.value();
+    }
+
+private:
+    const platform::AppContext& m_ctx;
+    QMap<QString, dao::Database> m_open;
+};
+
+// A row found by primary key; an empty record when the table has no such row.
+ReportRecord seekRow(const dao::Database& db, const QString& table, const QVariantList& key) {
+    auto rs = db.openTable(table);
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seek(QStringLiteral("="), key);
+    return rs->noMatch() ? ReportRecord{} : recordOf(*rs);
+}
+
+// Text of a code in the print language, else in Italian; an empty record when neither exists.
+ReportRecord productTexts(const dao::Database& db, int language, const QString& code) {
+    static const QString table = QStringLiteral("Descrizioni");
+    if (code.isEmpty() || !db.hasTable(table)) return {};
+    // Keyed by the language number (index + 1) and the product code.
+    ReportRecord r = seekRow(db, table, {language + 1, code});
+    if (r.isEmpty() && language != 0) r = seekRow(db, table, {1, code});
+    return r;
+}
+
+void accessoryTexts(const dao::Database& db, int language, ReportRecord& line) {
+    static const QString sql = QStringLiteral("select Descrizione, Sigla, accTecnico from Testi where Lingua = ? and CodDescr = ?");
+    const QString code = line.value(QStringLiteral("CodDescr")).toString();
+    for (int lang : {language, 0}) {
+        auto rs = db.openQuery(sql, {lang, code});
+        if (!rs->eof()) {
+            line.set(QStringLiteral("Descrizione"), rs->value(0));
+            line.set(QStringLiteral("Sigla"), rs->value(1));
+            line.set(QStringLiteral("Tecnico"), rs->value(2).toBool());  // part of the standard supply
+            return;
+        }
+        if (language == 0) break;
+    }
+}
+
+QHash<QString, QString> labels(const dao::Database& db, int language) {
+    static const QString table = QStringLiteral("TestiStampa");
+    QHash<QString, QString> out;
+    if (!db.hasTable(table)) return out;
+    // Italian first, then the print language over it: a key missing in a language reads in Italian.
+    for (int lang : {0, language}) {
+        auto rs = db.openQuery(QStringLiteral("select Chiave, Testo from TestiStampa where Lingua = ?"), {lang});
+        for (; !rs->eof(); rs->moveNext())
+            if (rs->value(1).isValid()) out.insert(rs->value(0).toString(), rs->value(1).toString());
+        if (language == 0) break;
+    }
+    return out;
+}
+
+float number(const QVariant& v) {
+    bool ok = false;
+    const float f = v.toFloat(&ok);
+    return ok ? f : 0.0f;
+}
+
+// Price summary of the offer: list total, discount, net price of one unit, quantity, transport
+// and the amount (net price times quantity plus transport), computed in single precision as
+// the offer window computes its amount.
+ReportRecord totals(const ReportRecord& offer, const std::vector<ReportRecord>& accessories, const ReportRecord& product) {
+    ReportRecord t;
+    const float list = number(offer.value(QStringLiteral("TotaleListino")));
+    const float net = number(offer.value(QStringLiteral("TotaleNetto")));
+    float quantity = number(offer.value(QStringLiteral("Quantità")));
+    if (quantity == 0.0f) quantity = 1.0f;
+    const float transport = number(offer.value(QStringLiteral("Trasporto")));
+    float accessoryTotal = 0.0f;
+    for (const auto& a : accessories) accessoryTotal += number(a.value(QStringLiteral("Prezzo")));
+    t.set(QStringLiteral("Prodotto"), number(product.value(QStringLiteral("Prezzo"))));
+    t.set(QStringLiteral("Accessori"), accessoryTotal);
+    t.set(QStringLiteral("Listino"), list);
+    t.set(QStringLiteral("Sconto"), number(offer.value(QStringLiteral("Sconto"))));
+    t.set(QStringLiteral("ImportoSconto"), list - net);
+    t.set(QStringLiteral("Netto"), net);
+    t.set(QStringLiteral("Quantita"), quantity);
+    t.set(QStringLiteral("NettoQuantita"), net * quantity);
+    t.set(QStringLiteral("Trasporto"), transport);
+    t.set(QStringLiteral("Importo"), offers::importoTotale(net, quantity, transport));
+    return t;
+}
+
+QVariant catalogueKey(const CatalogueLookup& c, const ReportData& d) {
+    const ReportRecord* from = d.record(c.key.alias);
+    const QVariant v = from ? from->value(c.key.column) : QVariant();
+    if (!v.isValid() || c.extract.isEmpty()) return v;
+    const auto m = QRegularExpression(c.extract).match(v.toString());
+    return m.hasMatch() ? QVariant(m.captured(1)) : v;
+}
+
+}  // namespace
+
+const ReportRecord* ReportData::record(const QString& alias) const {
+    auto it = records.constFind(alias.toLower());
+    return it == records.constEnd() ? nullptr : &it.value();
+}
+
+std::optional<qint32> parseSelectionFormula(const QString& formula) {
+    static const QRegularExpression re(QStringLiteral("^\\s*\\{\\s*Offerte\\s*\\.\\s*Codice\\s*\\}\\s*=\\s*(\\d{1,10})\\s*$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(formula);
+    if (!m.hasMatch()) return std::nullopt;
+    const qint64 n = m.captured(1).toLongLong();
+    if (n < 1 || n > std::numeric_limits<qint32>::max()) return std::nullopt;
+    return qint32(n);
+}
+
+QString selectionFormula(qint32 offer) { return QStringLiteral("{Offerte.Codice}=") + QString::number(offer); }
+
+ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate& t, qint32 offer) {
+    ReportData d;
+    d.offer = offer;
+    try {
+        Archives archives(ctx);
+        const dao::Database& offers = archives.get(kOffers);
+
+        auto rs = offers.openQuery(QStringLiteral("select * from Offerte where Codice = ?"), {offer});
+        if (rs->eof()) throw ReportError(ReportError::OfferNotFound, QString::number(offer));
+        const ReportRecord offerRow = recordOf(*rs);
+        d.records.insert(QStringLiteral("offerte"), offerRow);
+
+        // The print table holds the product line first, then the chosen accessories in order.
+        std::vector<ReportRecord> lines;
+        auto lrs = offers.openQuery(QStringLiteral("select * from tabellaDescrizioni where Offerta = ?"), {offer});
+        for (; !lrs->eof(); lrs->moveNext()) lines.push_back(recordOf(*lrs));
+
+        d.language = ctx.lingua;
+        const QVariant offerLanguage = offerRow.value(QStringLiteral("Lingua"));
+        if (!lines.empty() && lines.front().value(QStringLiteral("Lingua")).isValid())
+            d.language = lines.front().value(QStringLiteral("Lingua")).toInt();
+        else if (offerLanguage.isValid())
+            d.language = offerLanguage.toInt();
+        if (d.language < 0 || d.language > 5) d.language = 0;
+
+        ReportRecord product;
+        if (!lines.empty()) {
+            const QString code = lines.front().value(QStringLiteral("CodDescr")).toString();
+            product = productTexts(archives.get(kTranslations), d.language, code);
+            product.set(QStringLiteral("CodDescr"), code);
+            product.set(QStringLiteral("Prezzo"), lines.front().value(QStringLiteral("Prezzo")));
+            const dao::Database& priceList = archives.get(kPriceList);
+            for (size_t i = 1; i < lines.size(); ++i) {
+                ReportRecord a = lines[i];
+                a.set(QStringLiteral("Numero"), int(i));
+                accessoryTexts(priceList, d.language, a);
+                d.accessories.push_back(std::move(a));
+            }
+        }
+        d.records.insert(QStringLiteral("prodotto"), product);
+        d.records.insert(QStringLiteral("totali"), totals(offerRow, d.accessories, product));
+
+        auto def = offers.openTable(QStringLiteral("Default"));
+        def->moveFirst();
+        const ReportRecord settings = def->eof() ? ReportRecord{} : recordOf(*def);
+        d.records.insert(QStringLiteral("default"), settings);
+        d.priceFormat = settings.value(QStringLiteral("FormatoPrezzo")).toString();
+
+        if (!t.positionTable().isEmpty()) {
+            if (!offers.hasTable(t.positionTable()))
+                throw ReportError(ReportError::DatabaseFailed, QStringLiteral("no table %1 in %2").arg(t.positionTable(), kOffers));
+            d.records.insert(t.positionTable().toLower(), seekRow(offers, t.positionTable(), {offer}));
+        }
+
+        // Catalogue rows, in the order the template names them (a key may come from an earlier one).
+        for (const auto& c : t.catalogues()) {
+            ReportRecord row;
+            const QVariant key = catalogueKey(c, d);
+            if (key.isValid() && !key.toString().isEmpty()) {
+                const dao::Database& db = archives.get(c.archive);
+                if (db.hasTable(c.table)) row = seekRow(db, c.table, {key});
+            }
+            d.records.insert(c.alias.toLower(), row);
+        }
+
+        if (!t.labelKeys().isEmpty()) d.labels = labels(archives.get(kTexts), d.language);
+    } catch (const dao::DaoError& e) {
+        throw ReportError(ReportError::DatabaseFailed, e.message());
+    }
+    return d;
+}
+
+}  // namespace stampa

@@ -1,0 +1,387 @@
+#include "ReportDocument.h"
+
+#include "RtfWriter.h"
+#include "shell/Formato.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace stampa {
+
+namespace {
+
+constexpr double kDpi = 96.0;
+constexpr double kPaperW = 210.0, kPaperH = 297.0;  // A4, mm
+constexpr double kMarginLeft = 15.0, kMarginRight = 15.0, kMarginTop = 12.0, kMarginBottom = 20.0;
+constexpr double kFooterFromBottom = 14.0;  // top of the footer above the paper's lower edge, mm
+
+const QString kImageScheme = QStringLiteral("stampa-img");
+
+// A paint device that only tells its resolution: the sheet is laid out at 96 units per inch on
+// every output, so pages break alike on screen, paper and PDF.
+class LayoutDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return int(kDpi);
+        case PdmWidth: return int(kPaperW * kDpi / 25.4);
+        case PdmHeight: return int(kPaperH * kDpi / 25.4);
+        case PdmWidthMM: return int(kPaperW);
+        case PdmHeightMM: return int(kPaperH);
+        case PdmNumColors: return 0xffffff;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+};
+
+LayoutDevice& layoutDevice() {
+    static LayoutDevice device;
+    return device;
+}
+
+// What a section over a column tests: Null, an empty text and "no" count as no value; a number
+// is a value even when it is 0 (0 °C is a temperature).
+bool hasValue(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return false;
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (v.typeId() == QMetaType::QByteArray) return !v.toByteArray().isEmpty();
+    if (v.typeId() == QMetaType::QString) return !v.toString().trimmed().isEmpty();
+    return true;
+}
+
+QString escapeText(const QString& s) {
+    QString out = s.toHtmlEscaped();
+    out.replace(QLatin1String("\r\n"), QLatin1String("<br>"));
+    out.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return out;
+}
+
+// Fills template nodes with the data of one sheet.
+class Filler {
+public:
+    Filler(const ReportData& d, std::vector<QImage>& images) : m_data(d), m_images(images) {}
+
+    const ReportRecord* accessory = nullptr;
+    const ReportRecord* page = nullptr;
+
+    QString fill(const std::vector<TemplateNode>& nodes) {
+        QString out;
+        for (const auto& n : nodes) out += fill(n);
+        return out;
+    }
+
+private:
+    QVariant valueOf(const FieldRef& f) const {
+        const ReportRecord* r = nullptr;
+        if (accessory && f.alias.compare(QLatin1String(ReportTemplate::kAccessoryAlias), Qt::CaseInsensitive) == 0)
+            r = accessory;
+        else if (page && f.alias.compare(QLatin1String(ReportTemplate::kPageAlias), Qt::CaseInsensitive) == 0)
+            r = page;
+        else
+            r = m_data.record(f.alias);
+        return r ? r->value(f.column) : QVariant();
+    }
+
+    QString format(const QVariant& v, const QString& pattern) const {
+        if (!v.isValid() || v.isNull()) return {};
+        if (pattern.compare(QLatin1String("prezzo"), Qt::CaseInsensitive) == 0)
+            return shell::formatta(v, m_data.priceFormat.isEmpty() ? QStringLiteral("#,##0") : m_data.priceFormat);
+        if (pattern.isEmpty()) return shell::testoValore(v);
+        return shell::formatta(v, pattern);
+    }
+
+    QString image(const QVariant& v) {
+        if (v.typeId() != QMetaType::QByteArray) return {};
+        QImage img;
+        if (!img.loadFromData(v.toByteArray())) return {};
+        m_images.push_back(img);
+        return kImageScheme + QLatin1Char(':') + QString::number(m_images.size() - 1);
+    }
+
+    QString fill(const TemplateNode& n) {
+        switch (n.type) {
+        case TemplateNode::Html: return n.text;
+        case TemplateNode::Field: return escapeText(format(valueOf(n.field), n.pattern));
+        case TemplateNode::Label: return escapeText(m_data.labels.value(n.text, n.text));
+        case TemplateNode::Image: return image(valueOf(n.field));
+        case TemplateNode::Section:
+        case TemplateNode::Inverted: {
+            const bool inverted = n.type == TemplateNode::Inverted;
+            if (n.list == QLatin1String(ReportTemplate::kAccessoryList)) {
+                if (inverted) return m_data.accessories.empty() ? fill(n.children) : QString();
+                QString out;
+                for (const auto& a : m_data.accessories) {
+                    accessory = &a;
+                    out += fill(n.children);
+                }
+                accessory = nullptr;
+                return out;
+            }
+            return hasValue(valueOf(n.field)) != inverted ? fill(n.children) : QString();
+        }
+        }
+        return {};
+    }
+
+    const ReportData& m_data;
+    std::vector<QImage>& m_images;
+};
+
+void prepare(QTextDocument& doc, const std::vector<QImage>& images, double width) {
+    doc.documentLayout()->setPaintDevice(&layoutDevice());
+    doc.setUseDesignMetrics(true);
+    doc.setDocumentMargin(0);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9);
+    doc.setDefaultFont(font);
+    for (size_t i = 0; i < images.size(); ++i)
+        doc.addResource(QTextDocument::ImageResource, QUrl(kImageScheme + QLatin1Char(':') + QString::number(i)), images[i]);
+    doc.setTextWidth(width);
+}
+
+// --- the page model as text ---
+
+QString blockText(const QTextDocument& doc, const QTextBlock& b) {
+    QString t;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (!f.isValid()) continue;
+        const QTextCharFormat cf = f.charFormat();
+        if (cf.isImageFormat()) {
+            const QTextImageFormat img = cf.toImageFormat();
+            const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>();
+            double w = img.width(), h = img.height();
+            if (!image.isNull() && w > 0 && h <= 0) h = w * image.height() / image.width();
+            t += QStringLiteral("[image %1x%2]").arg(qRound(w)).arg(qRound(h));
+        } else {
+            t += f.text();
+        }
+    }
+    t.replace(QChar::LineSeparator, QLatin1Char(' '));
+    t.replace(QChar::Nbsp, QLatin1Char(' '));
+    return t.simplified();
+}
+
+struct Line {
+    double y;
+    QString text;
+};
+
+void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out);
+
+QString cellText(const QTextDocument& doc, const QTextTableCell& cell) {
+    std::vector<Line> inner;
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* f = it.currentFrame()) {
+            collect(doc, f, inner);
+        } else {
+            const QString t = blockText(doc, it.currentBlock());
+            if (!t.isEmpty()) inner.push_back({0, t});
+        }
+    }
+    QStringList parts;
+    for (const auto& l : inner) parts << l.text;
+    return parts.join(QLatin1String(" / "));
+}
+
+void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out) {
+    auto* layout = doc.documentLayout();
+    if (auto* table = qobject_cast<QTextTable*>(frame)) {
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            double y = -1;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c) continue;  // covered by a span
+                if (y < 0) y = layout->blockBoundingRect(cell.firstCursorPosition().block()).top();
+                const QString t = cellText(doc, cell);
+                if (!t.isEmpty()) cells << t;
+            }
+            if (!cells.isEmpty()) out.push_back({y, cells.join(QLatin1String(" | "))});
+        }
+        return;
+    }
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* f = it.currentFrame()) {
+            collect(doc, f, out);
+        } else {
+            const QTextBlock b = it.currentBlock();
+            const QString t = blockText(doc, b);
+            if (!t.isEmpty()) out.push_back({layout->blockBoundingRect(b).top(), t});
+        }
+    }
+}
+
+void writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw ReportError(ReportError::ExportFailed, path + QStringLiteral(": ") + file.errorString());
+    if (!write(file)) {
+        file.cancelWriting();
+        throw ReportError(ReportError::ExportFailed, path + QStringLiteral(": ") + file.errorString());
+    }
+    if (!file.commit()) throw ReportError(ReportError::ExportFailed, path + QStringLiteral(": ") + file.errorString());
+}
+
+}  // namespace
+
+double ReportDocument::unitsPerMm() { return kDpi / 25.4; }
+QSizeF ReportDocument::paperSize() { return QSizeF(kPaperW, kPaperH) * unitsPerMm(); }
+QSizeF ReportDocument::contentSize() {
+    return QSizeF(kPaperW - kMarginLeft - kMarginRight, kPaperH - kMarginTop - kMarginBottom) * unitsPerMm();
+}
+QPointF ReportDocument::contentOrigin() { return QPointF(kMarginLeft, kMarginTop) * unitsPerMm(); }
+
+QPageLayout ReportDocument::pageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+ReportDocument::ReportDocument(const ReportTemplate& t, const ReportData& data)
+    : m_doc(std::make_unique<QTextDocument>()), m_footer(t.footer()), m_data(data) {
+    Filler filler(m_data, m_images);
+    m_html = filler.fill(t.body());
+    prepare(*m_doc, m_images, contentSize().width());
+    m_doc->setPageSize(contentSize());
+    m_doc->setHtml(m_html);
+    m_title = m_doc->metaInformation(QTextDocument::DocumentTitle);
+    m_doc->documentLayout()->documentSize();  // lays the sheet out now, not at the first paint
+}
+
+ReportDocument::~ReportDocument() = default;
+
+int ReportDocument::pageCount() const { return std::max(1, m_doc->pageCount()); }
+
+// The footer of a page, with the head of the sheet (its style) so it looks like the body.
+QString ReportDocument::footerHtml(const QVariant& number, const QVariant& total) const {
+    ReportRecord pageRecord;
+    pageRecord.set(QStringLiteral("Numero"), number);
+    pageRecord.set(QStringLiteral("Totale"), total);
+    std::vector<QImage> images;
+    Filler filler(m_data, images);
+    filler.page = &pageRecord;
+    const qsizetype headEnd = m_html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    const QString head = headEnd < 0 ? QStringLiteral("<html><head>") : m_html.left(headEnd);
+    return head + QStringLiteral("</head><body>") + filler.fill(m_footer) + QStringLiteral("</body></html>");
+}
+
+void ReportDocument::layoutFooter(QTextDocument& footer, const QString& html) const {
+    prepare(footer, {}, contentSize().width());
+    footer.setPageSize(QSizeF(contentSize().width(), kFooterFromBottom * unitsPerMm()));
+    footer.setHtml(html);
+}
+
+QStringList ReportDocument::pageLines(int page) const {
+    std::vector<Line> all;
+    collect(*m_doc, m_doc->rootFrame(), all);
+    const double h = contentSize().height();
+    std::stable_sort(all.begin(), all.end(), [](const Line& a, const Line& b) { return a.y < b.y; });
+    QStringList out;
+    for (const auto& l : all)
+        if (int(std::floor(l.y / h)) == page || (page == pageCount() - 1 && l.y >= h * pageCount())) out << l.text;
+    if (!m_footer.empty()) {
+        QTextDocument footer;
+        layoutFooter(footer, footerHtml(page + 1, pageCount()));
+        std::vector<Line> lines;
+        collect(footer, footer.rootFrame(), lines);
+        for (const auto& l : lines) out << l.text;
+    }
+    return out;
+}
+
+QString ReportDocument::pageModel() const {
+    QString out;
+    for (int i = 0; i < pageCount(); ++i) {
+        out += QStringLiteral("--- page %1/%2 ---\n").arg(i + 1).arg(pageCount());
+        for (const QString& l : pageLines(i)) out += l + QLatin1Char('\n');
+    }
+    return out;
+}
+
+void ReportDocument::paintPage(QPainter& p, int page, double dpi) const {
+    const QSizeF content = contentSize();
+    p.save();
+    p.scale(dpi / kDpi, dpi / kDpi);
+    p.save();
+    p.translate(contentOrigin());
+    p.setClipRect(QRectF(QPointF(0, 0), content));
+    p.translate(0, -page * content.height());
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = QRectF(0, page * content.height(), content.width(), content.height());
+    ctx.palette.setColor(QPalette::Text, Qt::black);
+    m_doc->documentLayout()->draw(&p, ctx);
+    p.restore();
+    if (!m_footer.empty()) {
+        QTextDocument footer;
+        layoutFooter(footer, footerHtml(page + 1, pageCount()));
+        p.translate(contentOrigin().x(), (kPaperH - kFooterFromBottom) * unitsPerMm());
+        QAbstractTextDocumentLayout::PaintContext fctx;
+        fctx.palette.setColor(QPalette::Text, Qt::black);
+        footer.documentLayout()->draw(&p, fctx);
+    }
+    p.restore();
+}
+
+bool ReportDocument::print(QPagedPaintDevice& device, int fromPage, int toPage) const {
+    const int first = fromPage > 0 ? fromPage - 1 : 0;
+    const int last = toPage > 0 ? std::min(toPage, pageCount()) - 1 : pageCount() - 1;
+    QPainter p(&device);
+    if (!p.isActive()) return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double dpi = device.logicalDpiY();
+    for (int i = first; i <= last; ++i) {
+        if (i > first) device.newPage();
+        paintPage(p, i, dpi);
+    }
+    return p.end();
+}
+
+void ReportDocument::writePdf(const QString& path) const {
+    writeAtomically(path, [this](QIODevice& out) {
+        QPdfWriter writer(&out);
+        writer.setResolution(300);
+        writer.setPageLayout(pageLayout());
+        writer.setCreator(QStringLiteral("Selezione"));
+        writer.setTitle(m_title);
+        return print(writer);
+    });
+}
+
+QByteArray ReportDocument::rtf() const {
+    RtfWriter w(*m_doc);
+    w.setPage(kPaperW, kPaperH, kMarginLeft, kMarginRight, kMarginTop, kMarginBottom);
+    w.setTitle(m_title);
+    if (!m_footer.empty()) {
+        // The word processor numbers the pages itself: the footer is written once, with page
+        // fields in place of the numbers.
+        QTextDocument footer;
+        layoutFooter(footer, footerHtml(QString(RtfWriter::kPageField), QString(RtfWriter::kPageCountField)));
+        w.setFooter(footer);
+    }
+    return w.write();
+}
+
+void ReportDocument::writeWord(const QString& path) const {
+    const QByteArray bytes = rtf();
+    writeAtomically(path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+}
+
+}  // namespace stampa

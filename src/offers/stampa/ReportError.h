@@ -1,0 +1,31 @@
+#pragma once
+// Failures of the data-sheet engine: what went wrong (so the printing module can pick the
+// translated message) and a detail for the developer who edits a template.
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace stampa {
+
+class ReportError : public std::runtime_error {
+public:
+    enum Kind {
+        TemplateMissing,   // the template file does not exist or cannot be read
+        TemplateInvalid,   // a marker, section or directive of the template is wrong
+        FormulaInvalid,    // the selection formula is not "{Offerte.Codice}=n"
+        OfferNotFound,     // no Offerte row with that number
+        DatabaseFailed,    // an archive could not be opened or read
+        ExportFailed,      // the output file could not be written (locked, read-only folder, ...)
+    };
+
+    ReportError(Kind kind, const QString& detail);
+    Kind kind() const { return m_kind; }
+    QString detail() const { return m_detail; }
+
+private:
+    Kind m_kind;
+    QString m_detail;
+};
+
+}  // namespace stampa

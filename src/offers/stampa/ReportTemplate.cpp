@@ -1,0 +1,280 @@
+#include "ReportTemplate.h"
+
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace stampa {
+
+namespace {
+
+const QRegularExpression& identifier() {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re;
+}
+
+// An archive of the data folder: a plain file name, never a path.
+const QRegularExpression& archiveName() {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_ .-]*\\.mdb$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QString decodeEntities(QString s) {
+    s.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    s.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    s.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    s.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    s.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return s;
+}
+
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) throw ReportError(ReportError::TemplateMissing, path);
+    return QString::fromUtf8(f.readAll());
+}
+
+class Parser {
+public:
+    Parser(const QString& text, const QString& name, const QString& folder, int depth = 0)
+        : m_text(text), m_name(name), m_folder(folder), m_depth(depth) {}
+
+    [[noreturn]] void fail(int line, const QString& what) const {
+        throw ReportError(ReportError::TemplateInvalid, QStringLiteral("%1, line %2: %3").arg(m_name).arg(line).arg(what));
+    }
+
+    int lineAt(qsizetype offset) const { return int(m_text.left(offset).count(QLatin1Char('\n'))) + 1; }
+
+    void readDirectives(ReportTemplate& t, QString& position, std::vector<CatalogueLookup>& catalogues) {
+        static const QRegularExpression meta(
+            QStringLiteral("<meta\\s+name\\s*=\\s*\"([^\"]*)\"\\s+content\\s*=\\s*\"([^\"]*)\"\\s*/?>"),
+            QRegularExpression::CaseInsensitiveOption);
+        auto it = meta.globalMatch(m_text);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const int line = lineAt(m.capturedStart());
+            const QString key = m.captured(1).trimmed().toLower();
+            const QString content = decodeEntities(m.captured(2)).trimmed();
+            if (key == QLatin1String("posizione")) {
+                if (!identifier().match(content).hasMatch()) fail(line, QStringLiteral("position table \"%1\" is not a table name").arg(content));
+                position = content;
+            } else if (key == QLatin1String("catalogo")) {
+                catalogues.push_back(parseCatalogue(content, line, position, catalogues));
+            }
+        }
+        (void)t;
+    }
+
+    CatalogueLookup parseCatalogue(const QString& content, int line, const QString& position,
+                                   const std::vector<CatalogueLookup>& before) {
+        const QStringList parts = content.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (parts.size() < 4)
+            fail(line, QStringLiteral("catalogue directive needs: alias archive table key [regex]"));
+        CatalogueLookup c;
+        c.alias = parts[0];
+        c.archive = parts[1];
+        c.table = parts[2];
+        if (!identifier().match(c.alias).hasMatch()) fail(line, QStringLiteral("\"%1\" is not an alias").arg(c.alias));
+        if (!archiveName().match(c.archive).hasMatch() || c.archive.contains(QLatin1String("..")))
+            fail(line, QStringLiteral("\"%1\" is not an archive of the data folder").arg(c.archive));
+        if (!identifier().match(c.table).hasMatch()) fail(line, QStringLiteral("\"%1\" is not a table name").arg(c.table));
+        if (!splitField(parts[3], &c.key)) fail(line, QStringLiteral("\"%1\" is not a column reference").arg(parts[3]));
+        QStringList keyAliases{QStringLiteral("Offerte")};
+        if (!position.isEmpty()) keyAliases << position;
+        for (const auto& b : before) keyAliases << b.alias;
+        if (!keyAliases.contains(c.key.alias, Qt::CaseInsensitive))
+            fail(line, QStringLiteral("the key of \"%1\" must come from the offer, the position or an earlier catalogue").arg(c.alias));
+        if (parts.size() > 4) {
+            c.extract = parts.mid(4).join(QLatin1Char(' '));
+            const QRegularExpression re(c.extract);
+            if (!re.isValid() || re.captureCount() < 1)
+                fail(line, QStringLiteral("\"%1\" is not a regular expression with a capture").arg(c.extract));
+        }
+        for (const auto& b : before)
+            if (b.alias.compare(c.alias, Qt::CaseInsensitive) == 0) fail(line, QStringLiteral("alias \"%1\" used twice").arg(c.alias));
+        return c;
+    }
+
+    static bool splitField(const QString& ref, FieldRef* out) {
+        const qsizetype dot = ref.indexOf(QLatin1Char('.'));
+        if (dot <= 0) return false;
+        out->alias = ref.left(dot).trimmed();
+        out->column = ref.mid(dot + 1).trimmed();
+        return identifier().match(out->alias).hasMatch() && !out->column.isEmpty();
+    }
+
+    // Builds the node tree of the whole text; sections must close in order.
+    std::vector<TemplateNode> parseBody() {
+        struct Open {
+            TemplateNode node;
+            QString name;
+        };
+        std::vector<Open> stack;
+        std::vector<TemplateNode> top;
+        auto current = [&]() -> std::vector<TemplateNode>& { return stack.empty() ? top : stack.back().node.children; };
+
+        qsizetype pos = 0;
+        while (pos < m_text.size()) {
+            const qsizetype open = m_text.indexOf(QLatin1String("{{"), pos);
+            const qsizetype literalEnd = open < 0 ? m_text.size() : open;
+            if (literalEnd > pos) {
+                TemplateNode n;
+                n.type = TemplateNode::Html;
+                n.text = m_text.mid(pos, literalEnd - pos);
+                n.line = lineAt(pos);
+                current().push_back(std::move(n));
+            }
+            if (open < 0) break;
+            const int line = lineAt(open);
+            const qsizetype close = m_text.indexOf(QLatin1String("}}"), open + 2);
+            if (close < 0) fail(line, QStringLiteral("marker without closing braces"));
+            const QString inner = m_text.mid(open + 2, close - open - 2).trimmed();
+            pos = close + 2;
+            if (inner.isEmpty()) fail(line, QStringLiteral("empty marker"));
+
+            const QChar lead = inner.at(0);
+            if (lead == QLatin1Char('!')) continue;
+            if (lead == QLatin1Char('>')) {
+                for (auto& n : include(inner.mid(1).trimmed(), line)) current().push_back(std::move(n));
+                continue;
+            }
+            if (lead == QLatin1Char('#') || lead == QLatin1Char('^')) {
+                const QString name = inner.mid(1).trimmed();
+                TemplateNode n;
+                n.type = lead == QLatin1Char('#') ? TemplateNode::Section : TemplateNode::Inverted;
+                n.line = line;
+                if (name.contains(QLatin1Char('.'))) {
+                    if (!splitField(name, &n.field)) fail(line, QStringLiteral("\"%1\" is not a column reference").arg(name));
+                } else if (name.compare(QLatin1String(ReportTemplate::kAccessoryList), Qt::CaseInsensitive) == 0) {
+                    n.list = QLatin1String(ReportTemplate::kAccessoryList);
+                } else if (name.compare(QLatin1String(ReportTemplate::kFooter), Qt::CaseInsensitive) == 0 &&
+                           n.type == TemplateNode::Section) {
+                    if (!stack.empty()) fail(line, QStringLiteral("the footer section must stand outside every other section"));
+                    n.list = QLatin1String(ReportTemplate::kFooter);
+                } else {
+                    fail(line, QStringLiteral("unknown section \"%1\"").arg(name));
+                }
+                stack.push_back({std::move(n), name});
+                continue;
+            }
+            if (lead == QLatin1Char('/')) {
+                const QString name = inner.mid(1).trimmed();
+                if (stack.empty()) fail(line, QStringLiteral("\"%1\" closes no open section").arg(name));
+                if (stack.back().name.compare(name, Qt::CaseInsensitive) != 0)
+                    fail(line, QStringLiteral("\"%1\" closes the section \"%2\" opened on line %3")
+                                   .arg(name, stack.back().name).arg(stack.back().node.line));
+                TemplateNode done = std::move(stack.back().node);
+                stack.pop_back();
+                current().push_back(std::move(done));
+                continue;
+            }
+            TemplateNode n;
+            n.line = line;
+            if (inner.startsWith(QLatin1String("T:"), Qt::CaseInsensitive)) {
+                n.type = TemplateNode::Label;
+                n.text = inner.mid(2).trimmed();
+                if (n.text.isEmpty()) fail(line, QStringLiteral("text marker without a key"));
+                if (!m_labels.contains(n.text)) m_labels << n.text;
+            } else if (inner.startsWith(QLatin1String("img:"), Qt::CaseInsensitive)) {
+                n.type = TemplateNode::Image;
+                if (!splitField(inner.mid(4).trimmed(), &n.field)) fail(line, QStringLiteral("\"%1\" is not a picture column").arg(inner));
+            } else {
+                n.type = TemplateNode::Field;
+                const qsizetype bar = inner.indexOf(QLatin1Char('|'));
+                const QString ref = bar < 0 ? inner : inner.left(bar);
+                if (bar >= 0) n.pattern = inner.mid(bar + 1).trimmed();
+                if (!splitField(ref, &n.field)) fail(line, QStringLiteral("\"%1\" is not a column reference").arg(inner));
+            }
+            current().push_back(std::move(n));
+        }
+        if (!stack.empty()) fail(stack.back().node.line, QStringLiteral("section \"%1\" is never closed").arg(stack.back().name));
+        return top;
+    }
+
+    // Every alias must name a record of the data sheet; "Accessorio" only inside the accessory list,
+    // "Pagina" only inside the footer.
+    void checkAliases(const std::vector<TemplateNode>& nodes, const QStringList& known, bool inList, bool inFooter) {
+        for (const auto& n : nodes) {
+            const bool usesField = n.type == TemplateNode::Field || n.type == TemplateNode::Image ||
+                                   ((n.type == TemplateNode::Section || n.type == TemplateNode::Inverted) && n.list.isEmpty());
+            if (usesField) {
+                const QString& a = n.field.alias;
+                const bool ok = known.contains(a, Qt::CaseInsensitive) ||
+                                (inList && a.compare(QLatin1String(ReportTemplate::kAccessoryAlias), Qt::CaseInsensitive) == 0) ||
+                                (inFooter && a.compare(QLatin1String(ReportTemplate::kPageAlias), Qt::CaseInsensitive) == 0);
+                if (!ok) fail(n.line, QStringLiteral("unknown record \"%1\"").arg(a));
+            }
+            const bool list = n.list == QLatin1String(ReportTemplate::kAccessoryList);
+            const bool footer = n.list == QLatin1String(ReportTemplate::kFooter);
+            checkAliases(n.children, known, inList || list, inFooter || footer);
+        }
+    }
+
+    QStringList labels() const { return m_labels; }
+
+private:
+    // The nodes of a file of the template's folder; its sections must close inside it.
+    std::vector<TemplateNode> include(const QString& file, int line) {
+        static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_ .-]*$"));
+        if (!plainName.match(file).hasMatch() || file.contains(QLatin1String("..")))
+            fail(line, QStringLiteral("\"%1\" is not a file of the template's folder").arg(file));
+        if (m_folder.isEmpty()) fail(line, QStringLiteral("no folder to include \"%1\" from").arg(file));
+        if (m_depth >= 8) fail(line, QStringLiteral("files included too deep (a file including itself?)"));
+        const QString text = readText(platform::resolvePath(m_folder, file));
+        Parser sub(text, file, m_folder, m_depth + 1);
+        std::vector<TemplateNode> nodes = sub.parseBody();
+        for (const QString& l : sub.labels())
+            if (!m_labels.contains(l)) m_labels << l;
+        return nodes;
+    }
+
+    const QString& m_text;
+    QString m_name;
+    QString m_folder;
+    int m_depth;
+    QStringList m_labels;
+};
+
+}  // namespace
+
+ReportTemplate ReportTemplate::load(const QString& path) {
+    const QFileInfo info(path);
+    return parse(readText(path), info.fileName(), info.absolutePath());
+}
+
+ReportTemplate ReportTemplate::parse(const QString& text, const QString& name, const QString& folder) {
+    ReportTemplate t;
+    t.m_name = name;
+    Parser p(text, name, folder);
+    p.readDirectives(t, t.m_position, t.m_catalogues);
+    std::vector<TemplateNode> nodes = p.parseBody();
+
+    // The footer is painted on every page, apart from the flow of the sheet.
+    int footers = 0;
+    for (auto it = nodes.begin(); it != nodes.end();) {
+        if (it->list == QLatin1String(kFooter)) {
+            if (++footers > 1) p.fail(it->line, QStringLiteral("more than one footer section"));
+            t.m_footer = std::move(it->children);
+            it = nodes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    t.m_body = std::move(nodes);
+
+    QStringList known{QStringLiteral("Offerte"), QStringLiteral("Default"), QStringLiteral("Prodotto"), QStringLiteral("Totali")};
+    if (!t.m_position.isEmpty()) known << t.m_position;
+    for (const auto& c : t.m_catalogues) known << c.alias;
+    p.checkAliases(t.m_body, known, false, false);
+    p.checkAliases(t.m_footer, known, false, true);
+    t.m_labels = p.labels();
+    return t;
+}
+
+ReportError::ReportError(Kind kind, const QString& detail)
+    : std::runtime_error(detail.toStdString()), m_kind(kind), m_detail(detail) {}
+
+}  // namespace stampa

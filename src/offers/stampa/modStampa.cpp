@@ -1,0 +1,189 @@
+#include "modStampa.h"
+
+#include "ReportData.h"
+#include "offers/Arkoff.h"
+#include "offers/accessori/ClsAccessori.h"
+#include "platform/AppContext.h"
+#include "shell/Messaggi.h"
+
+#include <QDir>
+
+namespace stampa {
+
+namespace {
+
+const QString kOfferte = QStringLiteral("Offerte2000.mdb");
+
+void aggiungiRiga(dao::Recordset& righe, const QVariant& codDescr, const QVariant& prezzo, int lingua, const QVariant& offerta) {
+    righe.addNew();
+    righe.setValue(QStringLiteral("CodDescr"), codDescr);
+    righe.setValue(QStringLiteral("Prezzo"), prezzo);
+    righe.setValue(QStringLiteral("Lingua"), lingua);
+    righe.setValue(QStringLiteral("Offerta"), offerta);
+    righe.update();
+}
+
+// Runs `scrivi` on a connection of its own in one transaction: all of it or nothing.
+void inTransazione(const platform::AppContext& ctx, const std::function<void(const dao::Database&)>& scrivi) {
+    dao::Database db = ctx.openArchive(kOfferte);
+    db.beginTrans();
+    try {
+        scrivi(db);
+        db.commitTrans();
+    } catch (...) {
+        try {
+            db.rollback();
+        } catch (const dao::DaoError&) {
+        }
+        db.close();
+        throw;
+    }
+    db.close();
+}
+
+// The language and the offer shown last, in the settings record. Nothing reads them back during
+// the run, so a failure here does not stop the data sheet.
+void salvaLinguaECurOffer(platform::AppContext& ctx, qint32 offerta) {
+    try {
+        std::unique_ptr<dao::Recordset> proprio;
+        dao::Database db;
+        dao::Recordset* rs = ctx.rsDefault.get();
+        if (!rs) {
+            db = ctx.openArchive(kOfferte);
+            proprio = db.openTable(QStringLiteral("Default"));
+            proprio->moveFirst();
+            rs = proprio.get();
+        }
+        if (rs->eof()) return;
+        rs->edit();
+        rs->setValue(QStringLiteral("Lingua"), ctx.lingua);
+        rs->setValue(QStringLiteral("curOffer"), offerta);
+        rs->update();
+    } catch (const dao::DaoError&) {
+    }
+}
+
+}  // namespace
+
+bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& codDescr, float prezzo) {
+    try {
+        inTransazione(ctx, [&](const dao::Database& db) {
+            db.execute(QStringLiteral("delete from tabellaDescrizioni"));
+            db.execute(QStringLiteral("delete from Accessori where Offerta = ?"), {offerta});
+            auto righe = db.openTable(QStringLiteral("tabellaDescrizioni"));
+            auto accessori = db.openTable(QStringLiteral("Accessori"));
+            aggiungiRiga(*righe, codDescr, prezzo, ctx.lingua, offerta);
+            if (!ctx.objAccessori) return;
+            const offers::ClsAccessori& sel = *ctx.objAccessori;
+            for (int i = 0; i < sel.NumAcc(); ++i) {
+                const offers::Accessorio& a = sel.getAccessori(i);
+                if (!a.selezionato) continue;
+                aggiungiRiga(*righe, a.codDescrizione, a.prezzo, ctx.lingua, offerta);
+                accessori->addNew();
+                accessori->setValue(QStringLiteral("Offerta"), offerta);
+                accessori->setValue(QStringLiteral("CodDescrAccessorio"), a.codDescrizione);
+                accessori->setValue(QStringLiteral("Prezzo"), a.prezzo);
+                accessori->update();
+            }
+        });
+    } catch (const dao::DaoError& e) {
+        mostraErroreStampa(ctx, MsgTabelleStampa, e.message());
+        return false;
+    }
+    return true;
+}
+
+bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
+    offers::ARKOFF& a = offers::arkoff(ctx);
+    a.formulaSelezione = offers::formulaOfferta(offerta);
+    QString report;
+    try {
+        bool trovata = false;
+        inTransazione(ctx, [&](const dao::Database& db) {
+            auto off = db.openQuery(QStringLiteral("select * from Offerte where Codice = ?"), {offerta});
+            if (off->eof()) return;  // nothing to write: the print tables stay as they were
+            trovata = true;
+            report = off->value(QStringLiteral("Report")).toString();
+            QString codice = off->value(QStringLiteral("CodDescr")).toString();
+            if (codice.isEmpty()) codice = QStringLiteral("noCod");
+            db.execute(QStringLiteral("delete from tabellaDescrizioni"));
+            auto righe = db.openTable(QStringLiteral("tabellaDescrizioni"));
+            aggiungiRiga(*righe, codice, off->value(QStringLiteral("PrzMak")), ctx.lingua, off->value(QStringLiteral("Codice")));
+            auto acc = db.openQuery(QStringLiteral("select * from Accessori where Offerta = ?"), {offerta});
+            for (; !acc->eof(); acc->moveNext())
+                aggiungiRiga(*righe, acc->value(QStringLiteral("CodDescrAccessorio")), acc->value(QStringLiteral("Prezzo")), ctx.lingua,
+                             acc->value(QStringLiteral("Offerta")));
+        });
+        if (!trovata) {
+            a.fileReport.clear();
+            mostraErroreStampa(ctx, MsgOffertaInesistente, QString::number(offerta));
+            return false;
+        }
+    } catch (const dao::DaoError& e) {
+        a.fileReport.clear();
+        mostraErroreStampa(ctx, MsgTabelleStampa, e.message());
+        return false;
+    }
+    salvaLinguaECurOffer(ctx, offerta);
+    // An offer without a template name yields the data folder itself, which the output refuses.
+    a.fileReport = report.isEmpty() ? ctx.dataFolder : ctx.dataFile(report);
+    return true;
+}
+
+ReportAperto apriReport(const platform::AppContext& ctx, const QString& fileReport, const QString& formula) {
+    ReportAperto r;
+    r.appReport = std::make_unique<ReportTemplate>(ReportTemplate::load(fileReport));
+    const auto offerta = parseSelectionFormula(formula);
+    if (!offerta) throw ReportError(ReportError::FormulaInvalid, formula);
+    const ReportData dati = readReportData(ctx, *r.appReport, *offerta);
+    r.report = std::make_unique<ReportDocument>(*r.appReport, dati);
+    return r;
+}
+
+void rilasciaReport(ReportAperto& r) {
+    r.report.reset();
+    r.appReport.reset();
+}
+
+QString fileEsportazione(const platform::AppContext& ctx, int modo) {
+    switch (modo) {
+    case UscitaWord: return ctx.programFile(QStringLiteral("word_report.doc"));
+    case UscitaPdf: return ctx.programFile(QStringLiteral("pdf_report.pdf"));
+    default: return {};
+    }
+}
+
+QString esportaReport(const platform::AppContext& ctx, const ReportDocument& report, int modo) {
+    const QString file = fileEsportazione(ctx, modo);
+    if (modo == UscitaWord) report.writeWord(file);
+    else if (modo == UscitaPdf) report.writePdf(file);
+    else throw ReportError(ReportError::ExportFailed, QStringLiteral("output mode %1").arg(modo));
+    return file;
+}
+
+void mostraErroreStampa(platform::AppContext& ctx, const QString& codice, const QString& dettaglio) {
+    int stile = 1;
+    QString testo;
+    try {
+        testo = shell::getMessaggio(ctx, stile, codice);
+    } catch (const dao::DaoError&) {
+        testo = codice;  // the texts database is not open: the code still tells which failure it was
+    }
+    if (!dettaglio.isEmpty()) testo += QStringLiteral("\r\n\r\n") + dettaglio;
+    if (ctx.ui) ctx.ui->msgBox(testo, platform::vbOKOnly + platform::vbCritical);
+}
+
+void mostraErroreReport(platform::AppContext& ctx, const ReportError& e) {
+    QString codice;
+    switch (e.kind()) {
+    case ReportError::TemplateMissing: codice = MsgModelloMancante; break;
+    case ReportError::TemplateInvalid: codice = MsgModelloErrato; break;
+    case ReportError::FormulaInvalid: codice = MsgFormulaErrata; break;
+    case ReportError::OfferNotFound: codice = MsgOffertaInesistente; break;
+    case ReportError::DatabaseFailed: codice = MsgArchivio; break;
+    case ReportError::ExportFailed: codice = MsgFileBloccato; break;
+    }
+    mostraErroreStampa(ctx, codice, QDir::toNativeSeparators(e.detail()));
+}
+
+}  // namespace stampa

@@ -1,0 +1,149 @@
+#include "FixtureStampa.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace stampatest {
+
+namespace {
+
+// The plate position table until the plate result windows bring theirs: the columns their print
+// step writes.
+const char* kPosizione =
+    "create table posEvaporatoriPT (Offerta LONG PRIMARY KEY, Modello TEXT COLLATE NOCASE, NP SHORT, Qt SINGLE, "
+    "Margine SINGLE, QW SINGLE, QWC SINGLE, dpw SINGLE, dpwC SINGLE, C SINGLE, Peso SINGLE, V1 SINGLE, V2 SINGLE, "
+    "Refrigerante TEXT COLLATE NOCASE, PEvap DOUBLE, TE SINGLE, TEMedia SINGLE, TEDew SINGLE, TC SINGLE, "
+    "TCMedia SINGLE, TCBubble SINGLE, DTSurr SINGLE, DTSott SINGLE, TScarico SINGLE, Twin SINGLE, Twout SINGLE, "
+    "TwinCaldo SINGLE, TwoutCaldo SINGLE, FSporc SINGLE, FSporcPri SINGLE, Fluido TEXT COLLATE NOCASE, "
+    "FluidoCaldo TEXT COLLATE NOCASE, Fluidi TEXT COLLATE NOCASE, QtRic SINGLE)";
+
+}  // namespace
+
+ProgrammaStampa::ProgrammaStampa() : ctx(m_copia.context()) {
+    ctx.ui = ui;
+    ctx.dbTesti = ctx.openArchive(QStringLiteral("Testi2000.mdb"));
+    dao::Database db = offerte();
+    if (!db.hasTable(QStringLiteral("posEvaporatoriPT"))) db.execute(QString::fromLatin1(kPosizione));
+    db.execute(QStringLiteral("update \"Default\" set RagioneSoc = ?, Indirizzo = ?, Citta = ?, Provincia = ?"),
+               {QStringLiteral("Termotecnica Adriatica S.r.l."), QStringLiteral("Via dell'Industria 14"),
+                QStringLiteral("35129 Padova"), QStringLiteral("PD")});
+    db.close();
+}
+
+void ProgrammaStampa::scriviOfferta(const RigaOfferta& o, const PosizionePiastre& p) const {
+    dao::Database db = offerte();
+    auto rs = db.openTable(QStringLiteral("Offerte"));
+    rs->addNew();
+    rs->setValue(QStringLiteral("Codice"), o.codice);
+    rs->setValue(QStringLiteral("Data"), QStringLiteral("14/12/26"));
+    rs->setValue(QStringLiteral("Cliente"), o.cliente);
+    rs->setValue(QStringLiteral("Indirizzo"), o.indirizzo);
+    rs->setValue(QStringLiteral("CAP-Città"), o.capCitta);
+    rs->setValue(QStringLiteral("attenzione"), o.attenzione);
+    rs->setValue(QStringLiteral("Riferimento"), o.riferimento);
+    rs->setValue(QStringLiteral("Quantità"), o.quantita);
+    rs->setValue(QStringLiteral("Sconto"), o.sconto);
+    rs->setValue(QStringLiteral("Trasporto"), o.trasporto);
+    rs->setValue(QStringLiteral("TotaleListino"), o.totaleListino);
+    rs->setValue(QStringLiteral("TotaleNetto"), o.totaleNetto);
+    rs->setValue(QStringLiteral("PrzMak"), o.przMak);
+    rs->setValue(QStringLiteral("Selezione"), QStringLiteral("PT"));
+    rs->setValue(QStringLiteral("CodDescr"), o.codDescr.isNull() ? QVariant() : QVariant(o.codDescr));
+    rs->setValue(QStringLiteral("Valuta"), QStringLiteral("EUR"));
+    rs->setValue(QStringLiteral("Lingua"), o.lingua);
+    rs->setValue(QStringLiteral("Modello"), o.modello);
+    rs->setValue(QStringLiteral("Report"), o.report.isNull() ? QVariant() : QVariant(o.report));
+    rs->setValue(QStringLiteral("NF"), QStringLiteral("STAMPA_DATIPT"));
+    rs->update();
+
+    auto pos = db.openTable(QStringLiteral("posEvaporatoriPT"));
+    pos->addNew();
+    const QList<QPair<const char*, QVariant>> campi = {
+        {"Offerta", o.codice}, {"Modello", p.modello}, {"NP", p.piastre}, {"Qt", p.qt}, {"Margine", p.margine},
+        {"QW", p.qw}, {"dpw", p.dpw}, {"C", p.c}, {"Peso", p.peso}, {"V1", p.v1}, {"V2", p.v2},
+        {"Refrigerante", p.refrigerante}, {"TE", p.te}, {"TEMedia", p.teMedia}, {"TEDew", p.teDew}, {"TC", p.tc},
+        {"TCMedia", p.tcMedia}, {"TCBubble", p.tcBubble}, {"DTSurr", p.dtSurr}, {"DTSott", p.dtSott},
+        {"Twin", p.twin}, {"Twout", p.twout}, {"FSporc", p.fSporc}, {"Fluido", p.fluido}, {"QtRic", p.qtRic}};
+    for (const auto& c : campi) pos->setValue(QLatin1String(c.first), c.second);
+    pos->update();
+    db.close();
+}
+
+QImage ProgrammaStampa::disegnoPiastre() {
+    // Front and side view of a brazed plate pack with its four ports, in drawing-office style.
+    QImage img(720, 420, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x1f, 0x38, 0x64), 3));
+    p.drawRoundedRect(QRectF(60, 30, 200, 360), 18, 18);
+    for (QPointF c : {QPointF(110, 80), QPointF(210, 80), QPointF(110, 340), QPointF(210, 340)}) p.drawEllipse(c, 24, 24);
+    p.drawRect(QRectF(420, 30, 120, 360));
+    p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+    for (int x = 430; x < 540; x += 10) p.drawLine(x, 34, x, 386);
+    p.setPen(QPen(QColor(0x1f, 0x38, 0x64), 3));
+    for (int y : {80, 340}) p.drawRect(QRectF(370, y - 14, 50, 28));
+    p.setPen(QPen(Qt::black, 1.5));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(22);
+    p.setFont(f);
+    p.drawLine(30, 30, 30, 390);
+    p.drawText(QPointF(8, 215), QStringLiteral("A"));
+    p.drawLine(60, 405, 260, 405);
+    p.drawText(QPointF(152, 418), QStringLiteral("B"));
+    p.drawLine(420, 405, 540, 405);
+    p.drawText(QPointF(472, 418), QStringLiteral("C"));
+    p.drawLine(290, 80, 290, 340);
+    p.drawText(QPointF(298, 215), QStringLiteral("D"));
+    p.drawLine(110, 15, 210, 15);
+    p.drawText(QPointF(152, 12), QStringLiteral("E"));
+    p.end();
+    return img;
+}
+
+void ProgrammaStampa::scriviDisegno(const QString& modello) const {
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    disegnoPiastre().save(&buf, "PNG");
+    dao::Database db = ctx.openArchive(QStringLiteral("Piastre.mdb"));
+    db.execute(QStringLiteral("update TbDisegno set Disegno = ? where codModello = ?"), {png, modello});
+    db.close();
+}
+
+QStringList ProgrammaStampa::righeStampa() const {
+    QStringList out;
+    auto rs = offerte().openTable(QStringLiteral("tabellaDescrizioni"));
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        out << QStringLiteral("%1|%2|%3|%4")
+                   .arg(rs->value(QStringLiteral("CodDescr")).toString(), rs->value(QStringLiteral("Prezzo")).toString(),
+                        rs->value(QStringLiteral("Lingua")).toString(), rs->value(QStringLiteral("Offerta")).toString());
+    return out;
+}
+
+QStringList ProgrammaStampa::righeAccessori(qint32 offerta) const {
+    QStringList out;
+    auto rs = offerte().openQuery(QStringLiteral("select * from Accessori where Offerta = ?"), {offerta});
+    for (; !rs->eof(); rs->moveNext())
+        out << rs->value(QStringLiteral("CodDescrAccessorio")).toString() + QLatin1Char('|') + rs->value(QStringLiteral("Prezzo")).toString();
+    return out;
+}
+
+QStringList ProgrammaStampa::messaggi() const {
+    QStringList out;
+    for (const auto& b : ui->boxes) out << b.text;
+    return out;
+}
+
+QString testoPdf(const QString& file) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace stampatest

@@ -1,0 +1,486 @@
+// The printing module without windows: selection formula, templates, print tables of new and
+// archived offers, the data sheet's content in PDF and word-processor form, and the failures.
+
+#include "FixtureStampa.h"
+
+#include "offers/Arkoff.h"
+#include "offers/accessori/ClsAccessori.h"
+#include "offers/stampa/ReportData.h"
+#include "offers/stampa/modStampa.h"
+#include "platform/Paths.h"
+#include "shell/Formato.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using stampa::ReportError;
+using stampa::ReportTemplate;
+using stampatest::PosizionePiastre;
+using stampatest::ProgrammaStampa;
+using stampatest::RigaOfferta;
+
+namespace {
+
+// --- selection formula ---
+
+struct CasoFormula {
+    const char* formula;
+    qint32 offerta;  // 0: refused
+};
+
+class FormulaSelezione : public ::testing::TestWithParam<CasoFormula> {};
+
+TEST_P(FormulaSelezione, OnlyTheOfferNumberFormulaIsAccepted) {
+    const auto r = stampa::parseSelectionFormula(QString::fromUtf8(GetParam().formula));
+    if (GetParam().offerta == 0) EXPECT_FALSE(r.has_value()) << GetParam().formula;
+    else ASSERT_EQ(r.value_or(-1), GetParam().offerta) << GetParam().formula;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FormulaSelezione,
+                         ::testing::Values(CasoFormula{"{Offerte.Codice}=12", 12}, CasoFormula{" { offerte . CODICE } = 7 ", 7},
+                                           CasoFormula{"{Offerte.Codice}=2147483647", 2147483647},
+                                           CasoFormula{"{Offerte.Codice}=2147483648", 0}, CasoFormula{"{Offerte.Codice}=0", 0},
+                                           CasoFormula{"{Offerte.Codice}=-3", 0}, CasoFormula{"{Offerte.Codice}=1.5", 0},
+                                           CasoFormula{"{Offerte.Codice}=12 or 1=1", 0}, CasoFormula{"{Offerte.Data}=12", 0},
+                                           CasoFormula{"{Offerte.Codice}=", 0}, CasoFormula{"", 0}));
+
+TEST(FormulaSelezione, TheOfferModulesFormulaReadsBack) {
+    EXPECT_EQ(stampa::parseSelectionFormula(offers::formulaOfferta(4711)).value_or(-1), 4711);
+}
+
+// --- templates ---
+
+struct CasoModello {
+    const char* testo;
+    const char* messaggio;  // part of the reason
+    int riga;
+};
+
+class ModelloErrato : public ::testing::TestWithParam<CasoModello> {};
+
+TEST_P(ModelloErrato, IsRefusedWithTheLineAndTheReason) {
+    QTemporaryDir dir;
+    testsupport::writeFile(dir.filePath(QStringLiteral("parte.inc")), QStringLiteral("<p>{{#Accessori}}</p>\n"));
+    try {
+        ReportTemplate::parse(QString::fromUtf8(GetParam().testo), QStringLiteral("prova.rpt"), dir.path());
+        FAIL() << "accepted: " << GetParam().testo;
+    } catch (const ReportError& e) {
+        EXPECT_EQ(e.kind(), ReportError::TemplateInvalid);
+        EXPECT_TRUE(e.detail().contains(QString::fromUtf8(GetParam().messaggio))) << qPrintable(e.detail());
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("line %1:").arg(GetParam().riga))) << qPrintable(e.detail());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ModelloErrato,
+    ::testing::Values(CasoModello{"<p>\n{{#Accessori}}<b>x</b>", "never closed", 2},
+                      CasoModello{"{{/Accessori}}", "closes no open section", 1},
+                      CasoModello{"{{#Offerte.Cliente}}\n\n{{/Accessori}}", "closes the section", 3},
+                      CasoModello{"{{Clienti.Nome}}", "unknown record \"Clienti\"", 1},
+                      CasoModello{"{{Accessorio.Prezzo}}", "unknown record \"Accessorio\"", 1},
+                      CasoModello{"{{#Accessori}}{{Pagina.Numero}}{{/Accessori}}", "unknown record \"Pagina\"", 1},
+                      CasoModello{"{{#Righe}}{{/Righe}}", "unknown section", 1},
+                      CasoModello{"{{Offerte}}", "not a column reference", 1},
+                      CasoModello{"a\n{{Offerte.Cliente", "without closing braces", 2},
+                      CasoModello{"{{#Accessori}}{{#Piede}}{{/Piede}}{{/Accessori}}", "footer section", 1},
+                      CasoModello{"<meta name=\"catalogo\" content=\"X ../Piastre.mdb T Offerte.Codice\">", "not an archive", 1},
+                      CasoModello{"<meta name=\"catalogo\" content=\"X Piastre.mdb T Default.Lingua\">", "key of \"X\"", 1},
+                      CasoModello{"<meta name=\"catalogo\" content=\"X Piastre.mdb T Offerte.Codice ^W-.*$\">", "capture", 1},
+                      CasoModello{"<meta name=\"posizione\" content=\"pos; drop table Offerte\">", "not a table name", 1},
+                      CasoModello{"{{>../segreto.txt}}", "not a file of the template's folder", 1},
+                      CasoModello{"\n{{>parte.inc}}", "never closed", 1}));
+
+TEST(Modello, IncludedFilesFooterAndLabelsAreTakenApart) {
+    QTemporaryDir dir;
+    testsupport::writeFile(dir.filePath(QStringLiteral("Comune.inc")), QStringLiteral("<b>{{T:Titolo}}</b>{{#Piede}}{{T:Pagina}} {{Pagina.Numero}}{{/Piede}}"));
+    testsupport::writeFile(dir.filePath(QStringLiteral("x.rpt")),
+                           QStringLiteral("<meta name=\"posizione\" content=\"posEvaporatoriPT\">{{>comune.inc}}{{posEvaporatoriPT.Qt|0.0}} {{T:Potenza}}"));
+    const ReportTemplate t = ReportTemplate::load(dir.filePath(QStringLiteral("x.rpt")));
+    EXPECT_EQ(t.positionTable(), QStringLiteral("posEvaporatoriPT"));
+    EXPECT_EQ(t.labelKeys(), (QStringList{QStringLiteral("Titolo"), QStringLiteral("Pagina"), QStringLiteral("Potenza")}));
+    ASSERT_FALSE(t.footer().empty());
+    for (const auto& n : t.body()) EXPECT_NE(n.list, QLatin1String(ReportTemplate::kFooter));
+
+    try {
+        ReportTemplate::parse(QStringLiteral("{{>manca.inc}}"), QStringLiteral("y.rpt"), dir.path());
+        FAIL() << "missing include accepted";
+    } catch (const ReportError& e) {
+        EXPECT_EQ(e.kind(), ReportError::TemplateMissing);
+    }
+}
+
+TEST(Modello, EveryBundledTemplateIsValid) {
+    const QString archivi = platform::AppContext::forProgramFolder(testsupport::programDir()).dataFolder;
+    for (const char* nome : {"7_PT.rpt", "7_DES.rpt", "7_SP.rpt", "7_EP.rpt"}) {
+        SCOPED_TRACE(nome);
+        const ReportTemplate t = ReportTemplate::load(platform::resolvePath(archivi, QLatin1String(nome)));
+        EXPECT_EQ(t.positionTable(), QStringLiteral("posEvaporatoriPT"));
+        EXPECT_FALSE(t.footer().empty());
+    }
+}
+
+// --- print tables ---
+
+class TabelleStampa : public ::testing::Test {
+protected:
+    ProgrammaStampa prog;
+
+    // The accessory selection of a plate evaporator result window: the defaults of series E,
+    // model P15 (the liquid distributor, technical, and insulation and water strainer).
+    void selezioneEvaporatore() {
+        prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
+        ASSERT_TRUE(prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0));
+    }
+};
+
+TEST_F(TabelleStampa, NewOfferHoldsItsProductLineThenTheChosenAccessories) {
+    selezioneEvaporatore();
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 12, QStringLiteral("PT"), 1330.0f));
+    EXPECT_EQ(prog.righeStampa(), (QStringList{QStringLiteral("PT|1330|0|12"), QStringLiteral("A-DIST|58|0|12"),
+                                               QStringLiteral("A-ISO19|86|0|12"), QStringLiteral("A-FILTRO|61|0|12")}));
+    EXPECT_EQ(prog.righeAccessori(12), (QStringList{QStringLiteral("A-DIST|58"), QStringLiteral("A-ISO19|86"), QStringLiteral("A-FILTRO|61")}));
+
+    // The next offer empties the print table and keeps the accessory rows of the earlier one.
+    prog.ctx.lingua = 2;
+    prog.ctx.objAccessori->Clear();
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 13, QStringLiteral("CP"), 900.0f));
+    EXPECT_EQ(prog.righeStampa(), QStringList{QStringLiteral("CP|900|2|13")});
+    EXPECT_EQ(prog.righeAccessori(12).size(), 3);
+    EXPECT_TRUE(prog.righeAccessori(13).isEmpty());
+    EXPECT_TRUE(prog.messaggi().isEmpty());
+}
+
+TEST_F(TabelleStampa, PrintingAnOfferAgainReplacesItsAccessoryRows) {
+    selezioneEvaporatore();
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 12, QStringLiteral("PT"), 1330.0f));
+    prog.ctx.objAccessori.reset();  // a print without accessory selection
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 12, QStringLiteral("PT"), 1330.0f));
+    EXPECT_EQ(prog.righeStampa(), QStringList{QStringLiteral("PT|1330|0|12")});
+    EXPECT_TRUE(prog.righeAccessori(12).isEmpty());
+}
+
+TEST_F(TabelleStampa, AFailedWriteLeavesTheTablesAsTheyWere) {
+    selezioneEvaporatore();
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 12, QStringLiteral("PT"), 1330.0f));
+    const QStringList prima = prog.righeStampa();
+    prog.offerte().execute(QStringLiteral("drop table Accessori"));
+    EXPECT_FALSE(stampa::preparaStampa(prog.ctx, 13, QStringLiteral("PT"), 1000.0f));
+    EXPECT_EQ(prog.righeStampa(), prima);
+    ASSERT_EQ(prog.messaggi().size(), 1);
+    EXPECT_TRUE(prog.messaggi()[0].startsWith(QStringLiteral("Impossibile preparare i dati di stampa"))) << qPrintable(prog.messaggi()[0]);
+}
+
+TEST_F(TabelleStampa, ArchivedOfferIsPreparedFromItsStoredRows) {
+    RigaOfferta o;
+    o.codice = 7;
+    prog.scriviOfferta(o);
+    {
+        dao::Database db = prog.offerte();
+        for (const auto& [cod, prezzo] : {std::pair{"A-ISO19", 86}, std::pair{"A-KFIL", 54}})
+            db.execute(QStringLiteral("insert into Accessori (Offerta, CodDescrAccessorio, Prezzo) values (?, ?, ?)"), {7, QLatin1String(cod), prezzo});
+        db.execute(QStringLiteral("insert into Accessori (Offerta, CodDescrAccessorio, Prezzo) values (8, 'A-PIEDI', 40)"));
+    }
+    // Whatever the result window's selection holds, the stored rows are printed.
+    prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
+    prog.ctx.lingua = 1;
+    ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, 7));
+    EXPECT_EQ(prog.righeStampa(), (QStringList{QStringLiteral("PT|1329|1|7"), QStringLiteral("A-ISO19|86|1|7"), QStringLiteral("A-KFIL|54|1|7")}));
+    const offers::ARKOFF& a = offers::arkoff(prog.ctx);
+    EXPECT_EQ(a.formulaSelezione, QStringLiteral("{Offerte.Codice}=7"));
+    EXPECT_EQ(QFileInfo(a.fileReport), QFileInfo(prog.ctx.dataFile(QStringLiteral("7_PT.rpt"))));
+    auto def = prog.offerte().openTable(QStringLiteral("Default"));
+    def->moveFirst();
+    EXPECT_EQ(def->value(QStringLiteral("curOffer")).toInt(), 7);
+    EXPECT_EQ(def->value(QStringLiteral("Lingua")).toInt(), 1);
+}
+
+TEST_F(TabelleStampa, ArchivedOfferWithoutDescriptionCodeGetsNoCod) {
+    for (const QString& codice : {QString(), QStringLiteral("")}) {
+        RigaOfferta o;
+        o.codice = codice.isNull() ? 3 : 4;
+        o.codDescr = codice;
+        prog.scriviOfferta(o);
+        ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, o.codice));
+        EXPECT_EQ(prog.righeStampa(), QStringList{QStringLiteral("noCod|1329|0|%1").arg(o.codice)});
+    }
+}
+
+TEST_F(TabelleStampa, UnknownOfferIsToldAndChangesNothing) {
+    selezioneEvaporatore();
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 12, QStringLiteral("PT"), 1330.0f));
+    const QStringList prima = prog.righeStampa();
+    offers::arkoff(prog.ctx).fileReport = QStringLiteral("vecchio.rpt");
+    EXPECT_FALSE(stampa::preparaStampaOfferta(prog.ctx, 99));
+    EXPECT_EQ(prog.righeStampa(), prima);
+    EXPECT_TRUE(offers::arkoff(prog.ctx).fileReport.isEmpty());
+    ASSERT_EQ(prog.messaggi().size(), 1);
+    EXPECT_TRUE(prog.messaggi()[0].contains(QStringLiteral("non esiste"))) << qPrintable(prog.messaggi()[0]);
+    EXPECT_TRUE(prog.messaggi()[0].endsWith(QStringLiteral("99")));
+}
+
+// --- the data sheet ---
+
+class SchedaTecnica : public ::testing::Test {
+protected:
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
+    ProgrammaStampa prog;
+    QTemporaryDir uscita;
+
+    // A plate evaporator offer printed as the print step does it.
+    void offertaEvaporatore(const RigaOfferta& o = {}, const PosizionePiastre& p = {}) {
+        prog.scriviOfferta(o, p);
+        prog.scriviDisegno(QStringLiteral("P15"));
+        prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
+        ASSERT_TRUE(prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua));
+        ASSERT_TRUE(stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, 1330.0f));
+    }
+
+    stampa::ReportAperto apri(qint32 offerta = 12, const QString& modello = QStringLiteral("7_PT.rpt")) {
+        return stampa::apriReport(prog.ctx, prog.ctx.dataFile(modello), offers::formulaOfferta(offerta));
+    }
+
+    QString pdf(const stampa::ReportDocument& doc, const QString& nome) {
+        const QString file = uscita.filePath(nome);
+        doc.writePdf(file);
+        return stampatest::testoPdf(file);
+    }
+};
+
+TEST_F(SchedaTecnica, PlateEvaporatorSheetShowsOfferPositionAccessoriesAndTotals) {
+    offertaEvaporatore();
+    auto r = apri();
+    const QString modello = r.report->pageModel();
+    EXPECT_EQ(r.report->pageCount(), 1) << qPrintable(modello);
+    for (const char* atteso :
+         {"Termotecnica Adriatica S.r.l.", "SCHEDA TECNICA E OFFERTA", "Frigoimpianti Bassi S.p.A.", "Alla c.a. Ing. Marta Ferri",
+          "Vostro riferimento | Rich. 2031/B", "EVAPORATORE A PIASTRE SALDOBRASATE", "P15-40/D/I/F", "Refrigerante | R407C",
+          "Temperatura di evaporazione | 2,0 | °C", "Surriscaldamento | 5,0 | K", "Fattore di sporcamento | 0,000043 | m²K/W",
+          "Potenza | 52,3 | kW", "Numero di piastre | 40", "Portata fluido | 8,99 | m³/h", "Lunghezza pacco (C) | 109 | mm",
+          "Volume circuito 1 (V1) | 3,23 | dm³", "Altezza (A) | 580 | mm", "A saldare (diam. esterno) | 42 | mm",
+          "Filettati | G 1 1/2", "[image 250x146]", "Distributore di liquido integrato (di serie sugli evaporatori) | A-DIST | incluso",
+          "Isolamento anticondensa in elastomero, 19 mm | A-ISO19 | 86", "Prezzo di listino unitario | 1.477",
+          "Sconto 10,00 % | − 148", "Prezzo netto unitario | 1.329", "Quantità | × 2", "Trasporto | 80",
+          "TOTALE OFFERTA | 2.738 EUR", "Pagina 1 di 1"})
+        EXPECT_TRUE(modello.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(modello);
+    // A condensing-side value the evaporator does not have is not printed as an empty row.
+    EXPECT_FALSE(modello.contains(QStringLiteral("Potenza assorbita")));
+
+    const QString testo = pdf(*r.report, QStringLiteral("scheda.pdf"));
+    if (testo.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* atteso : {"Frigoimpianti Bassi S.p.A.", "EVAPORATORE A PIASTRE SALDOBRASATE", "2.738 EUR", "52,3"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(testo);
+    // Kept beside the test for the documentation's picture of the sheet.
+    QFile::remove(QStringLiteral("stampa-7_PT.pdf"));
+    QFile::copy(uscita.filePath(QStringLiteral("scheda.pdf")), QStringLiteral("stampa-7_PT.pdf"));
+}
+
+TEST_F(SchedaTecnica, SheetIsPrintedInTheLanguageOfThePrint) {
+    prog.ctx.lingua = 1;
+    offertaEvaporatore();
+    auto r = apri();
+    const QString modello = r.report->pageModel();
+    for (const char* atteso : {"TECHNICAL DATA SHEET AND QUOTATION", "BRAZED PLATE EVAPORATOR", "Evaporating temperature | 2,0 | °C",
+                               "Anti-condensation elastomer insulation, 19 mm", "QUOTATION TOTAL | 2.738 EUR", "Page 1 of 1"})
+        EXPECT_TRUE(modello.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(modello);
+}
+
+TEST_F(SchedaTecnica, CondenserSheetLeavesOutTheEvaporatingRowsAndShowsNoAccessories) {
+    RigaOfferta o;
+    o.codDescr = QStringLiteral("CP");
+    PosizionePiastre p;
+    p.te = p.teDew = p.teMedia = p.dtSurr = 0;
+    prog.scriviOfferta(o, p);
+    dao::Database db = prog.offerte();
+    db.execute(QStringLiteral("update posEvaporatoriPT set TE = null, TEDew = null, TEMedia = null, DTSurr = null, QtRic = null"));
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 12, QStringLiteral("CP"), 1330.0f));
+    auto r = apri();
+    const QString modello = r.report->pageModel();
+    EXPECT_TRUE(modello.contains(QStringLiteral("CONDENSATORE A PIASTRE SALDOBRASATE")));
+    EXPECT_TRUE(modello.contains(QStringLiteral("Temperatura di condensazione | 45,0 | °C")));
+    EXPECT_FALSE(modello.contains(QStringLiteral("evaporazione"))) << qPrintable(modello);
+    EXPECT_FALSE(modello.contains(QStringLiteral("Potenza richiesta")));
+    EXPECT_TRUE(modello.contains(QStringLiteral("Nessun accessorio")));
+    EXPECT_FALSE(modello.contains(QStringLiteral("[image")));  // the catalogue has no drawing of this model yet
+}
+
+// The other plate kinds: each sheet shows the values its print step stores.
+struct CasoScheda {
+    const char* report;
+    const char* codDescr;     // Offerte.CodDescr
+    const char* codStampa;    // product line of the print tables
+    const char* posizione;    // "column=value;..." over the evaporator's position; "null" empties
+    std::vector<const char*> attese;
+    std::vector<const char*> assenti;
+};
+
+class AltreSchede : public SchedaTecnica, public ::testing::WithParamInterface<CasoScheda> {};
+
+TEST_P(AltreSchede, ShowTheirOwnOperatingData) {
+    const CasoScheda& c = GetParam();
+    RigaOfferta o;
+    o.codDescr = QString::fromUtf8(c.codDescr);
+    o.report = QString::fromUtf8(c.report);
+    prog.scriviOfferta(o);
+    dao::Database db = prog.offerte();
+    for (const QString& coppia : QString::fromUtf8(c.posizione).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString colonna = coppia.section(QLatin1Char('='), 0, 0), valore = coppia.section(QLatin1Char('='), 1);
+        bool numero = false;
+        const double v = valore.toDouble(&numero);
+        auto pos = db.openTable(QStringLiteral("posEvaporatoriPT"));
+        pos->setIndex(QStringLiteral("PrimaryKey"));
+        pos->seek(QStringLiteral("="), 12);
+        pos->edit();
+        pos->setValue(colonna, valore == QLatin1String("null") ? QVariant() : numero ? QVariant(v) : QVariant(valore));
+        pos->update();
+    }
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 12, QString::fromUtf8(c.codStampa), 980.0f));
+    auto r = apri(12, o.report);
+    const QString modello = r.report->pageModel();
+    for (const char* atteso : c.attese) EXPECT_TRUE(modello.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(modello);
+    for (const char* assente : c.assenti) EXPECT_FALSE(modello.contains(QString::fromUtf8(assente))) << assente << "\n" << qPrintable(modello);
+    EXPECT_EQ(r.report->pageCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piastre, AltreSchede,
+    ::testing::Values(
+        CasoScheda{"7_DES.rpt", "DES", "DESP",
+                   "TE=null;TEDew=null;TEMedia=null;DTSurr=null;DTSott=null;TScarico=78;QtRic=15;Twin=40;Twout=50",
+                   {"DESURRISCALDATORE A PIASTRE SALDOBRASATE", "Temperatura gas di scarico | 78,0 | °C",
+                    "Potenza assorbita dal compressore | 15,0 | kW", "Temperatura uscita fluido | 50,0 | °C"},
+                   {"evaporazione", "Potenza richiesta"}},
+        CasoScheda{"7_SP.rpt", "SP", "SP",
+                   "Refrigerante=null;TE=null;TEDew=null;TEMedia=null;TC=null;TCMedia=null;TCBubble=null;DTSurr=null;"
+                   "DTSott=null;FluidoCaldo=Glicole etilenico 30%;TwinCaldo=45;TwoutCaldo=40;QW=9.1;QWC=8.7;dpwC=22;"
+                   "FSporcPri=0.000043;FSporc=0.000086",
+                   {"SCAMBIATORE ACQUA/ACQUA A PIASTRE SALDOBRASATE", "DATI DI FUNZIONAMENTO | LATO FREDDO | LATO CALDO",
+                    "Fluido | Acqua | Glicole etilenico 30%", "Temperatura ingresso fluido | 12,0 | 45,0 | °C",
+                    "Portata fluido | 9,10 | 8,70 | m³/h", "Fattore di sporcamento | 0,000043 | 0,000086 | m²K/W"},
+                   {"Refrigerante", "condensazione"}},
+        CasoScheda{"7_EP.rpt", "EP", "EP",
+                   "PEvap=4.12;TEDew=-5;TEMedia=-6.2;TE=-6.2;DTSurr=8.5;DTSott=null;QW=420;Fluido=acqua;Twin=null;Twout=null;FSporc=null",
+                   {"ECONOMIZZATORE A PIASTRE SALDOBRASATE", "Pressione di evaporazione | 4,12 | bar",
+                    "Temperatura media di evaporazione | -6,2 | °C", "Temperatura liquido sottoraffreddato | 8,5 | °C",
+                    "Riserva | 6,2 | %", "Portata liquido | 420 | kg/h"},
+                   {"Fluido", "Surriscaldamento"}}));
+
+TEST_F(SchedaTecnica, PdfIsAnA4File) {
+    offertaEvaporatore();
+    auto r = apri();
+    const QString file = uscita.filePath(QStringLiteral("a4.pdf"));
+    r.report->writePdf(file);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
+}
+
+TEST_F(SchedaTecnica, WordFileIsRichTextWithTheSheetsTexts) {
+    offertaEvaporatore();
+    auto r = apri();
+    const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("word_report.doc"));
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(prog.folder()).absoluteFilePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("Frigoimpianti Bassi S.p.A."));
+    EXPECT_TRUE(rtf.contains("{\\pict\\pngblip"));  // the drawing travels with the file
+    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE}"));
+    EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16838"));  // A4
+    EXPECT_TRUE(rtf.contains("Quantit\\u224?"));               // letters beyond ASCII as Unicode escapes
+}
+
+TEST_F(SchedaTecnica, WordFileOpensInAWordProcessor) {
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    offertaEvaporatore();
+    auto r = apri();
+    const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
+    QProcess p;
+    p.start(office, {QStringLiteral("-env:UserInstallation=file://") + uscita.filePath(QStringLiteral("profilo")), QStringLiteral("--headless"),
+                     QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), uscita.path(), file});
+    ASSERT_TRUE(p.waitForFinished(180000));
+    const QString testo = stampatest::testoPdf(uscita.filePath(QStringLiteral("word_report.pdf")));
+    if (testo.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* atteso : {"Frigoimpianti Bassi S.p.A.", "EVAPORATORE A PIASTRE SALDOBRASATE", "2.738 EUR", "Isolamento anticondensa", "Pagina 1 di"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(testo);
+    QFile::remove(QStringLiteral("stampa-7_PT.doc"));
+    QFile::copy(file, QStringLiteral("stampa-7_PT.doc"));
+    QFile::remove(QStringLiteral("stampa-7_PT-word.pdf"));
+    QFile::copy(uscita.filePath(QStringLiteral("word_report.pdf")), QStringLiteral("stampa-7_PT-word.pdf"));
+}
+
+// --- failures ---
+
+TEST_F(SchedaTecnica, MissingTemplateIsToldWithItsName) {
+    offertaEvaporatore();
+    try {
+        apri(12, QStringLiteral("7_XX.rpt"));
+        FAIL() << "opened a missing template";
+    } catch (const ReportError& e) {
+        EXPECT_EQ(e.kind(), ReportError::TemplateMissing);
+        stampa::mostraErroreReport(prog.ctx, e);
+    }
+    ASSERT_EQ(prog.messaggi().size(), 1);
+    EXPECT_TRUE(prog.messaggi()[0].startsWith(QStringLiteral("Il modello di stampa della scheda tecnica non è stato trovato.")));
+    EXPECT_TRUE(prog.messaggi()[0].endsWith(QStringLiteral("7_XX.rpt")));
+    EXPECT_EQ(prog.ui->boxes[0].style, platform::vbCritical);
+}
+
+TEST_F(SchedaTecnica, UnknownOfferAndBadFormulaAreRefused) {
+    offertaEvaporatore();
+    for (const auto& [formula, tipo] : {std::pair{offers::formulaOfferta(99), ReportError::OfferNotFound},
+                                        std::pair{QStringLiteral("{Offerte.Codice}>0"), ReportError::FormulaInvalid}}) {
+        try {
+            stampa::apriReport(prog.ctx, prog.ctx.dataFile(QStringLiteral("7_PT.rpt")), formula);
+            ADD_FAILURE() << "accepted " << qPrintable(formula);
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.kind(), tipo) << qPrintable(formula);
+        }
+    }
+}
+
+TEST_F(SchedaTecnica, ExportFileThatCannotBeWrittenIsToldAndLeavesNothingBehind) {
+    offertaEvaporatore();
+    auto r = apri();
+    // An earlier export still there is replaced only by a whole new file.
+    const QString pdfFile = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf);
+    const qint64 primo = QFileInfo(pdfFile).size();
+    EXPECT_GT(primo, 1000);
+    // A word file that cannot be replaced (here a folder stands in its place, as a file held open by
+    // another program would on some systems).
+    QDir(prog.folder()).mkdir(QStringLiteral("word_report.doc"));
+    try {
+        stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
+        FAIL() << "wrote over a folder";
+    } catch (const ReportError& e) {
+        EXPECT_EQ(e.kind(), ReportError::ExportFailed);
+        stampa::mostraErroreReport(prog.ctx, e);
+    }
+    ASSERT_EQ(prog.messaggi().size(), 1);
+    EXPECT_TRUE(prog.messaggi()[0].contains(QStringLiteral("chiuderlo e riprovare")));
+    const QStringList resti = QDir(prog.folder()).entryList({QStringLiteral("word_report*")}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(resti.isEmpty()) << qPrintable(resti.join(QLatin1Char(',')));
+    EXPECT_EQ(QFileInfo(pdfFile).size(), primo);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);  // fonts and pictures of the sheet
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
