@@ -10,6 +10,22 @@
 // step ends it with confermaOfferta once the position row is written, so a failure anywhere leaves
 // no half-written offer. Anything that opens its own connection to the offers database to write
 // (salvaCurOffer, the print tables) must run after confermaOfferta.
+//
+// The print step of a result window, in short:
+//     offers::OperazioneOfferte operazione(ctx);             // apriDBOfferte .. chiudiDBOfferte
+//     if (!operazione.aperta()) return;
+//     auto& finestra = offers::Offerta::istanza(ctx);         // offers/forms/Offerta.h
+//     finestra.impostaCodice(offers::nuovoCodiceOfferta(ctx));
+//     finestra.impostaSconto(shell::getCampoNumero(*ctx.rsDefault, "Sconto"));
+//     finestra.impostaPrezzi(totaleListino, przMak);
+//     ctx.esportaWord = ...;                                   // marker file "Word.txt"
+//     if (finestra.mostra() < 0) return;                       // left: nothing was written
+//     if (!offers::confermaOfferta(ctx, "posEvaporatoriPT", [&](offers::ScritturaOfferta& s) {
+//             s.offerta.edit(); /* Selezione, CodDescr, Accessori, ... */ s.offerta.update();
+//             return shell::salvaForm(ctx, s.posizione, inputForm);   // and the named columns
+//         })) return;                                          // nothing of the offer was kept
+//     offers::salvaCurOffer(ctx, offers::arkoff(ctx).numeroOfferta);
+//     ... print tables, fileReport, formulaSelezione = offers::formulaOfferta(codice), timer
 
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
@@ -112,7 +128,8 @@ struct ScritturaOfferta {
 };
 
 /** Confirms the new offer numbered codiceOfferta in one transaction with the Offerte row the offer
- *  window stored: adds the row of `tabellaPosizione` keyed by the number, lets `completa` fill the
+ *  window stored (created here with only Codice when the window stored none): adds the row of
+ *  `tabellaPosizione` keyed by the number (replacing a stale one), lets `completa` fill the
  *  position and complete the offer row (it returns false, or throws, when a write failed), and
  *  commits. On any failure everything is rolled back, the offer row included, the user is told,
  *  and the result is false. */

@@ -11,10 +11,10 @@ using offerstest::Programma;
 
 namespace {
 
-// A position table as a family adds it to the offers database.
+// A position table as a family adds it to the offers database (kept when the family's is there).
 void creaPosizione(const Programma& p, const QString& tabella) {
     dao::Database db = p.apri();
-    db.execute(QStringLiteral("create table \"%1\" (Offerta LONG, Modello TEXT, Qt SINGLE, PRIMARY KEY (Offerta))").arg(tabella));
+    if (!db.hasTable(tabella)) db.execute(QStringLiteral("create table \"%1\" (Offerta LONG, Modello TEXT, Qt SINGLE, PRIMARY KEY (Offerta))").arg(tabella));
 }
 
 struct CasoNumerazione {

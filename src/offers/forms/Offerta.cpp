@@ -1,0 +1,408 @@
+#include "Offerta.h"
+
+#include "Icone.h"
+#include "VArk.h"
+
+#include "offers/CalcoliOfferta.h"
+#include "offers/MessaggiOfferte.h"
+#include "shell/Controls.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/TagBinding.h"
+#include "shell/Traduzione.h"
+#include "shell/forms/RoutineGriglia.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace offers {
+
+namespace {
+
+// Window size of the design, in twips.
+constexpr int kLarghezza = 7170, kAltezza = 4680;
+constexpr int kIcona = 32;
+
+QLabel* etichetta(QWidget* parent, int chiave, const QString& testo, bool titolo = false) {
+    auto* l = new QLabel(testo, parent);
+    l->setObjectName(QStringLiteral("lblTesto_%1").arg(chiave));
+    shell::setDataField(l, QStringLiteral("d%1").arg(chiave));
+    if (titolo) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setStyleSheet(QStringLiteral("color: #1d3f5e;"));
+    }
+    return l;
+}
+
+QLineEdit* casella(QWidget* parent, const QString& nome, const QString& tag, int lunghezza) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(nome);
+    shell::setTag(e, tag);
+    e->setMaxLength(lunghezza);
+    return e;
+}
+
+QLabel* nascosta(QWidget* parent, const QString& nome, const QString& tag) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(nome);
+    shell::setTag(l, tag);
+    l->hide();
+    return l;
+}
+
+QToolButton* pulsante(QWidget* parent, const QString& nome, const QString& tag, const QString& icona) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nome);
+    shell::setTag(b, tag);
+    b->setToolTip(QStringLiteral("*"));  // replaced by the text of the key
+    b->setIcon(iconaOfferte(icona, kIcona));
+    b->setIconSize(QSize(kIcona, kIcona));
+    b->setAutoRaise(true);
+    b->setFixedSize(kIcona + 14, kIcona + 14);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+QLabel* immagine(QWidget* parent, const QString& nome, const QString& icona, const QString& suggerimento) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(nome);
+    l->setPixmap(immagineOfferte(icona, 26));
+    l->setToolTip(suggerimento);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+QFrame* riquadro(QWidget* parent) {
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+}  // namespace
+
+Offerta& Offerta::istanza(platform::AppContext& ctx) {
+    ARKOFF& a = arkoff(ctx);
+    if (!a.finestraOfferta) a.finestraOfferta = std::make_unique<Offerta>(ctx);
+    return *static_cast<Offerta*>(a.finestraOfferta.get());
+}
+
+Offerta::Offerta(platform::AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("Offerta"));
+    setWindowTitle(QStringLiteral("GESTORE OFFERTE"));
+    // A fixed dialog without a close button: it is left through its buttons only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    costruisci();
+    // Load step: the date of the first use in the run; the window is then only hidden.
+    m_data->setText(shell::formattaData(ctx.ui->now(), QStringLiteral("dd/mm/yy")));
+    setFixedSize(sizeHint().expandedTo(QSize(kLarghezza / shell::kTwipsPerPixel, kAltezza / shell::kTwipsPerPixel)));
+    shell::centraForm(*this);
+}
+
+Offerta::~Offerta() = default;
+
+void Offerta::costruisci() {
+    auto* radice = new QVBoxLayout(this);
+    radice->setContentsMargins(10, 8, 10, 8);
+    radice->setSpacing(6);
+
+    // Title, number and date.
+    auto* testa = new QHBoxLayout;
+    auto* titolo = etichetta(this, 0, QStringLiteral("OFFERTA"), true);
+    QFont grande = titolo->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.35);
+    titolo->setFont(grande);
+    testa->addWidget(titolo);
+    testa->addStretch(1);
+    testa->addWidget(etichetta(this, 1, QStringLiteral("Numero")));
+    m_codice = casella(this, QStringLiteral("Codice"), QStringLiteral("Codice"), 15);
+    m_codice->setEnabled(false);
+    m_codice->setAlignment(Qt::AlignRight);
+    m_codice->setFixedWidth(70);
+    testa->addWidget(m_codice);
+    testa->addSpacing(10);
+    testa->addWidget(etichetta(this, 2, QStringLiteral("Data")));
+    m_data = casella(this, QStringLiteral("DatoOfferta_5"), QStringLiteral("Data"), 15);
+    m_data->setFixedWidth(80);
+    testa->addWidget(m_data);
+    radice->addLayout(testa);
+
+    // Customer block, with the two registry pictures.
+    auto* intestazioneCliente = new QHBoxLayout;
+    intestazioneCliente->addWidget(etichetta(this, 8, QStringLiteral("DATI CLIENTE"), true));
+    intestazioneCliente->addStretch(1);
+    m_apriAnag = immagine(this, QStringLiteral("ApriAnag"), QStringLiteral("anagrafe_apri"), QStringLiteral("Anagrafe clienti"));
+    m_salvaAnag = immagine(this, QStringLiteral("SalvaAnag"), QStringLiteral("anagrafe_salva"), QStringLiteral("Registra il cliente in anagrafe"));
+    m_apriAnag->installEventFilter(this);
+    m_salvaAnag->installEventFilter(this);
+    intestazioneCliente->addWidget(m_apriAnag);
+    intestazioneCliente->addWidget(m_salvaAnag);
+    radice->addLayout(intestazioneCliente);
+
+    auto* clienteBox = riquadro(this);
+    auto* gc = new QGridLayout(clienteBox);
+    gc->setContentsMargins(8, 6, 8, 6);
+    gc->setVerticalSpacing(4);
+    m_ragioneSociale = casella(clienteBox, QStringLiteral("DatoOfferta_0"), QStringLiteral("Cliente"), 50);
+    m_indirizzo = casella(clienteBox, QStringLiteral("Indirizzo"), QStringLiteral("Indirizzo"), 50);
+    m_citta = casella(clienteBox, QStringLiteral("Città"), QStringLiteral("CAP-Città"), 50);
+    m_attenzione = casella(clienteBox, QStringLiteral("Attenzione"), QStringLiteral("attenzione"), 50);
+    m_riferimento = casella(clienteBox, QStringLiteral("Text1"), QStringLiteral("Riferimento"), 30);
+    const std::pair<int, const char*> righe[] = {{9, "Ragione sociale"}, {10, "Indirizzo"}, {11, "CAP - Città"}, {12, "attenzione"}, {13, "Riferimento"}};
+    QLineEdit* caselle[] = {m_ragioneSociale, m_indirizzo, m_citta, m_attenzione, m_riferimento};
+    for (int i = 0; i < 5; ++i) {
+        gc->addWidget(etichetta(clienteBox, righe[i].first, QString::fromUtf8(righe[i].second)), i, 0);
+        gc->addWidget(caselle[i], i, 1);
+    }
+    gc->setColumnStretch(1, 1);
+    radice->addWidget(clienteBox);
+
+    // Conditions of sale and the amount.
+    radice->addWidget(etichetta(this, 3, QStringLiteral("CONDIZIONI DI VENDITA"), true));
+    auto* condizioni = riquadro(this);
+    auto* gv = new QGridLayout(condizioni);
+    gv->setContentsMargins(8, 6, 8, 6);
+    gv->setVerticalSpacing(4);
+    m_molt = casella(condizioni, QStringLiteral("Molt"), QStringLiteral("Quantità"), 3);
+    m_molt->setText(QStringLiteral("1"));
+    m_molt->setFixedWidth(44);
+    m_sconto = casella(condizioni, QStringLiteral("Sconto"), QStringLiteral("Sconto"), 15);
+    m_sconto->setFixedWidth(64);
+    m_trasporto = casella(condizioni, QStringLiteral("Trasporto"), QStringLiteral("Trasporto"), 15);
+    m_trasporto->setFixedWidth(84);
+    for (QLineEdit* e : {m_molt, m_sconto, m_trasporto}) e->setAlignment(Qt::AlignRight);
+    gv->addWidget(etichetta(condizioni, 4, QStringLiteral("Quantità")), 0, 0);
+    gv->addWidget(m_molt, 0, 1);
+    gv->addWidget(etichetta(condizioni, 5, QStringLiteral("Sconto")), 0, 2, Qt::AlignRight);
+    gv->addWidget(m_sconto, 0, 3);
+    gv->addWidget(etichetta(condizioni, 6, QStringLiteral("Trasporto")), 0, 4, Qt::AlignRight);
+    gv->addWidget(m_trasporto, 0, 5);
+    gv->addWidget(etichetta(condizioni, 7, QStringLiteral("Totale Netto"), true), 1, 0, 1, 2);
+    m_importoTotale = new QLabel(condizioni);
+    m_importoTotale->setObjectName(QStringLiteral("ImportoTotale"));
+    m_importoTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_importoTotale->setFrameShape(QFrame::Panel);
+    m_importoTotale->setFrameShadow(QFrame::Sunken);
+    m_importoTotale->setMinimumWidth(120);
+    QFont importo = m_importoTotale->font();
+    importo.setBold(true);
+    m_importoTotale->setFont(importo);
+    gv->addWidget(m_importoTotale, 1, 2, 1, 4);
+    gv->setColumnStretch(2, 1);
+    gv->setColumnStretch(4, 1);
+    radice->addWidget(condizioni);
+
+    m_totaleListino = nascosta(this, QStringLiteral("TotaleListino"), QStringLiteral("TotaleListino:0"));
+    m_przMak = nascosta(this, QStringLiteral("PrzMak"), QStringLiteral("PrzMak"));
+    m_totaleNetto = nascosta(this, QStringLiteral("TotaleNetto"), QStringLiteral("TotaleNetto:0"));
+
+    // Outputs, company data, exit.
+    auto* comandi = new QHBoxLayout;
+    comandi->setSpacing(2);
+    const char* icone[] = {"anteprima", "pdf", "word"};
+    for (int i = 0; i < 3; ++i) {
+        m_anteprima[i] = pulsante(this, QStringLiteral("cmdAnteprima_%1").arg(i), QStringLiteral("d14"), QLatin1String(icone[i]));
+        comandi->addWidget(m_anteprima[i]);
+        connect(m_anteprima[i], &QToolButton::clicked, this, [this, i] { uscita(i); });
+    }
+    m_anteprima[2]->hide();
+    auto* stampa = pulsante(this, QStringLiteral("cmdStampa"), QStringLiteral("d15"), QStringLiteral("stampa"));
+    comandi->addWidget(stampa);
+    comandi->addSpacing(12);
+    auto* azienda = pulsante(this, QStringLiteral("SSCommand1"), QStringLiteral("d17"), QStringLiteral("azienda"));
+    comandi->addWidget(azienda);
+    comandi->addStretch(1);
+    auto* esciBtn = pulsante(this, QStringLiteral("mEsci"), QStringLiteral("d16"), QStringLiteral("esci"));
+    comandi->addWidget(esciBtn);
+    radice->addLayout(comandi);
+
+    connect(stampa, &QToolButton::clicked, this, [this] { uscita(-1); });
+    connect(esciBtn, &QToolButton::clicked, this, &Offerta::esci);
+    connect(azienda, &QToolButton::clicked, this, &Offerta::datiAziendali);
+    // Change handlers run for the user's typing and for texts set by code alike.
+    connect(m_sconto, &QLineEdit::textChanged, this, &Offerta::scontoCambiato);
+    connect(m_molt, &QLineEdit::textChanged, this, &Offerta::quantitaCambiata);
+    connect(m_trasporto, &QLineEdit::textChanged, this, &Offerta::aggiornaImporto);
+    connect(m_trasporto, &QLineEdit::editingFinished, this, [this] {
+        m_trasporto->setText(shell::formatta(double(valore(m_trasporto)), QStringLiteral("#,##0")));
+    });
+    connect(m_codice, &QLineEdit::textChanged, this, &Offerta::codiceCambiato);
+
+    setTabOrder(m_data, m_ragioneSociale);
+    setTabOrder(m_ragioneSociale, m_indirizzo);
+    setTabOrder(m_indirizzo, m_citta);
+    setTabOrder(m_citta, m_attenzione);
+    setTabOrder(m_attenzione, m_riferimento);
+    setTabOrder(m_riferimento, m_molt);
+    setTabOrder(m_molt, m_sconto);
+    setTabOrder(m_sconto, m_trasporto);
+}
+
+float Offerta::valore(const QWidget* controllo) const { return shell::getValoreControllo(m_ctx, controllo); }
+
+void Offerta::impostaCodice(qint32 codice) {
+    arkoff(m_ctx).codiceOfferta = codice;
+    m_codice->setText(shell::formatta(double(codice), QStringLiteral("0")));
+}
+
+void Offerta::impostaSconto(float sconto) { m_sconto->setText(shell::formatta(double(sconto), QStringLiteral("0.00"))); }
+
+void Offerta::impostaPrezzi(const QString& totaleListino, const QString& przMak) {
+    m_totaleListino->setText(totaleListino);
+    m_przMak->setText(przMak);
+}
+
+int Offerta::mostra() {
+    attiva();
+    exec();
+    return arkoff(m_ctx).esitoOfferta;
+}
+
+float Offerta::getImportoTot() const { return importoTotale(valore(m_totaleNetto), valore(m_molt), valore(m_trasporto)); }
+
+QString Offerta::testoSconto() const { return m_sconto->text(); }
+QString Offerta::testoTotaleNetto() const { return m_totaleNetto->text(); }
+QString Offerta::testoTotaleListino() const { return m_totaleListino->text(); }
+QString Offerta::testoPrzMak() const { return m_przMak->text(); }
+
+Cliente Offerta::cliente() const {
+    return Cliente{m_ragioneSociale->text(), m_indirizzo->text(), m_citta->text(), m_attenzione->text()};
+}
+
+void Offerta::attiva() {
+    shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    m_anteprima[2]->setVisible(m_ctx.esportaWord);
+    m_trasporto->setText(shell::formatta(double(valore(m_trasporto)), QStringLiteral("#,##0")));
+    aggiornaImporto();
+    // The discount handler runs once without and once with the discount shown, so the net price
+    // and the amount end computed from the discount the box keeps.
+    const QString sconto = m_sconto->text();
+    m_sconto->setText(QString());
+    m_sconto->setText(sconto);
+}
+
+void Offerta::scontoCambiato() {
+    float netto = listinoScontato(valore(m_totaleListino), valore(m_sconto));
+    try {
+        m_totaleNetto->setText(shell::formattaPrezzo(m_ctx, netto));
+    } catch (const dao::DaoError&) {
+        // A price beyond what the price rule can round: no net price until the discount is sound.
+        m_totaleNetto->clear();
+    }
+    aggiornaImporto();
+}
+
+void Offerta::quantitaCambiata() {
+    if (valore(m_molt) == 0.0f) {
+        m_molt->setText(QStringLiteral("1"));  // runs this handler again
+        return;
+    }
+    aggiornaImporto();
+}
+
+void Offerta::aggiornaImporto() { m_importoTotale->setText(shell::formatta(double(getImportoTot()), QStringLiteral("#,##0"))); }
+
+void Offerta::codiceCambiato() {
+    double n = 0;
+    if (!shell::leggiNumero(m_codice->text(), &n)) return;
+    try {
+        arkoff(m_ctx).codiceOfferta = shell::lungoArrotondato(n);
+    } catch (const dao::DaoError&) {
+    }
+}
+
+void Offerta::uscita(int indice) {
+    ARKOFF& a = arkoff(m_ctx);
+    {
+        platform::BusyGuard attesa(m_ctx.ui.get());
+        double n = 0;
+        shell::leggiNumero(m_codice->text(), &n);
+        try {
+            a.numeroOfferta = shell::lungoArrotondato(n);
+        } catch (const dao::DaoError&) {
+            a.numeroOfferta = 0;
+        }
+        if (!salvaOfferta(indice < 0 ? OffertaStampa : OffertaUscita)) return;  // the window stays open
+    }
+    done(QDialog::Accepted);
+    QCoreApplication::processEvents();
+    if (indice >= 0) {
+        static const qint16 modi[] = {StampaVideo, StampaPdf, StampaWord};
+        a.modoStampa = modi[indice];
+    }
+}
+
+bool Offerta::salvaOfferta(int esito) {
+    try {
+        dao::Recordset& rs = rigaOfferta(m_ctx);
+        if (!shell::salvaForm(m_ctx, rs, this)) {
+            // Not stored: the offer is not made, the window stays open for the user to correct it.
+            annullaScrittura(m_ctx);
+            mostraErrore(m_ctx, ErrOffertaNonSalvata, {});
+            return false;
+        }
+    } catch (const dao::DaoError& e) {
+        annullaScrittura(m_ctx);
+        mostraErrore(m_ctx, ErrOffertaNonSalvata, e.message());
+        return false;
+    }
+    arkoff(m_ctx).esitoOfferta = qint16(esito);
+    return true;
+}
+
+void Offerta::esci() {
+    arkoff(m_ctx).esitoOfferta = OffertaAbbandonata;
+    done(QDialog::Rejected);
+}
+
+void Offerta::reject() { esci(); }
+
+void Offerta::datiAziendali() {
+    // The company-data window of the shell comes with the shell's windows.
+    attiva();
+}
+
+bool Offerta::eventFilter(QObject* o, QEvent* e) {
+    if ((o == m_apriAnag || o == m_salvaAnag) && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        m_ragioneSociale->setFocus();
+        if (o == m_apriAnag)
+            apriAnagrafe();
+        else
+            registraCliente();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Offerta::apriAnagrafe() {
+    const QString tabella = QStringLiteral("Cliente");
+    auto rs = apriTabellaClienti(m_ctx, tabella);
+    if (!rs) return;
+    if (!caricaListaClienti(m_ctx, *rs, this)) return;
+    if (auto c = eseguiSceltaAnagrafe(m_ctx, *rs)) impostaCliente(*c);
+    rs->close();
+    attiva();  // the offer window is active again
+}
+
+void Offerta::registraCliente() { salvaCliente(m_ctx, QStringLiteral("Cliente"), cliente()); }
+
+void Offerta::impostaCliente(const Cliente& c) {
+    m_ragioneSociale->setText(c.nome);
+    m_indirizzo->setText(c.indirizzo);
+    m_citta->setText(c.capCitta);
+    m_attenzione->setText(c.attenzione);
+}
+
+}  // namespace offers

@@ -1,0 +1,493 @@
+// The offer window and the registry list as a user drives them: totals, quantity, transport, the
+// outcomes and output modes, the window kept between offers, failed saves, the registry pictures.
+
+#include "OffersFixture.h"
+
+#include "offers/forms/Offerta.h"
+#include "offers/forms/VArk.h"
+#include "shell/Formato.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+
+using offerstest::Programma;
+
+namespace {
+
+// Runs `azione` on the modal window named `nome` as soon as it is the top modal window; a window
+// that never comes, or that the action leaves open, is closed after a few seconds so that a
+// failing test cannot hang.
+void allaComparsa(const QString& nome, std::function<void(QWidget*)> azione) {
+    auto* t = new QTimer;
+    auto tentativi = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, t, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->objectName() == nome && w->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            azione(w);
+        } else if (++*tentativi > 300) {
+            t->stop();
+            t->deleteLater();
+            if (w) w->close();
+        }
+    });
+    t->start(10);
+}
+
+template <class T>
+T* figlio(QWidget* w, const char* nome) {
+    T* c = w->findChild<T*>(QString::fromUtf8(nome));
+    if (!c) qFatal("no control %s in %s", nome, qPrintable(w->objectName()));
+    return c;
+}
+
+// Types `testo` over the box's whole text, as a user who selects it all and types.
+void scrivi(QLineEdit* e, const QString& testo) {
+    e->selectAll();
+    if (testo.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, testo);
+}
+
+void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// A customer block, quantity and transport typed box after box.
+void compila(QWidget* w) {
+    const std::pair<const char*, const char*> campi[] = {
+        {"DatoOfferta_0", "Termoidraulica Veneta S.r.l."}, {"Indirizzo", "Via dell'Industria 27"},
+        {"Città", "35129 Padova"}, {"Attenzione", "Ing. Marco Zanon"}, {"Text1", "Vs. richiesta 118/26"},
+        {"Molt", "3"}, {"Trasporto", "150"}};
+    for (const auto& [nome, testo] : campi) {
+        auto* e = figlio<QLineEdit>(w, nome);
+        e->setFocus();
+        scrivi(e, QString::fromUtf8(testo));
+    }
+}
+
+// A print step's first half: operation opened, number given, window filled.
+struct Stampa {
+    explicit Stampa(Programma& p, const QString& listino = QStringLiteral("1000"), float sconto = 10.0f) : p(p) {
+        QVERIFY(offers::apriDBOfferte(p.ctx));
+        f = &offers::Offerta::istanza(p.ctx);
+        f->impostaCodice(offers::nuovoCodiceOfferta(p.ctx));
+        f->impostaSconto(sconto);
+        f->impostaPrezzi(listino, listino);
+    }
+    /** Shows the window and lets `utente` act on it; returns the outcome. */
+    int mostra(std::function<void(QWidget*)> utente) {
+        allaComparsa(QStringLiteral("Offerta"), std::move(utente));
+        return f->mostra();
+    }
+    Programma& p;
+    offers::Offerta* f = nullptr;
+};
+
+}  // namespace
+
+class TestOfferta : public QObject {
+    Q_OBJECT
+
+    std::optional<shell::LocaleRegionaleDiProva> m_locale;
+
+private slots:
+    void init() { m_locale.emplace(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { m_locale.reset(); }
+
+    void totali_data();
+    void totali();
+    void quantitaZeroDiventaUno_data();
+    void quantitaZeroDiventaUno();
+    void trasportoFormattatoQuandoSiLascia();
+    void esitiEModi();
+    void pulsanteWordSoloConEsportazione();
+    void finestraMantenutaTraLeOfferte();
+    void valoreTroppoGrandeNonSalvaLOfferta();
+    void archivioCheRifiutaNonSalvaLOfferta();
+    void offertaCompilataComeUnUtente();
+    void anagrafeVuotaSoloUnBip();
+    void anagrafeSceltaEAnnullo();
+    void anagrafeEliminaConferma();
+    void anagrafeNomeVuotoRifiutato();
+    void schermate();
+};
+
+void TestOfferta::totali_data() {
+    QTest::addColumn<QString>("listino");
+    QTest::addColumn<float>("sconto");
+    QTest::addColumn<QString>("quantita");
+    QTest::addColumn<QString>("trasporto");
+    QTest::addColumn<QString>("netto");
+    QTest::addColumn<QString>("importo");
+    // Whole units (Arrotondamento 0, "#,##0"), Italian separators.
+    QTest::newRow("sconto 10, quantità 3, trasporto 50") << "1000" << 10.0f << "3" << "50" << "900" << "2.750";
+    QTest::newRow("senza sconto") << "1234" << 0.0f << "1" << "" << "1.234" << "1.234";
+    QTest::newRow("metà al pari") << "1000,5" << 0.0f << "2" << "0" << "1.000" << "2.000";
+    QTest::newRow("sconto decimale") << "2000" << 12.5f << "2" << "1.500" << "1.750" << "5.000";
+}
+
+void TestOfferta::totali() {
+    QFETCH(QString, listino);
+    QFETCH(float, sconto);
+    QFETCH(QString, quantita);
+    QFETCH(QString, trasporto);
+    Programma p;
+    Stampa s(p, listino, sconto);
+    QString netto, importo, testoSconto;
+    s.mostra([&](QWidget* w) {
+        scrivi(figlio<QLineEdit>(w, "Molt"), quantita);
+        scrivi(figlio<QLineEdit>(w, "Trasporto"), trasporto);
+        netto = figlio<QLabel>(w, "TotaleNetto")->text();
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        testoSconto = figlio<QLineEdit>(w, "Sconto")->text();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QCOMPARE(testoSconto, shell::formatta(double(sconto), QStringLiteral("0.00")));
+    QTEST(netto, "netto");
+    QTEST(importo, "importo");
+}
+
+void TestOfferta::quantitaZeroDiventaUno_data() {
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("vuoto") << "" << "1";
+    QTest::newRow("zero") << "0" << "1";
+    QTest::newRow("lettere") << "ab" << "1";
+    QTest::newRow("cinque") << "5" << "5";
+}
+
+void TestOfferta::quantitaZeroDiventaUno() {
+    QFETCH(QString, digitato);
+    Programma p;
+    Stampa s(p);
+    QString testo, importo;
+    s.mostra([&](QWidget* w) {
+        auto* molt = figlio<QLineEdit>(w, "Molt");
+        molt->setText(digitato);
+        testo = molt->text();
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QTEST(testo, "atteso");
+    QCOMPARE(importo, shell::formatta(900.0 * testo.toInt(), QStringLiteral("#,##0")));
+}
+
+void TestOfferta::trasportoFormattatoQuandoSiLascia() {
+    Programma p;
+    Stampa s(p);
+    QString trasporto, importo;
+    s.mostra([&](QWidget* w) {
+        auto* t = figlio<QLineEdit>(w, "Trasporto");
+        t->setFocus();
+        scrivi(t, QStringLiteral("1234,4"));
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();  // refreshed while typing
+        figlio<QLineEdit>(w, "Attenzione")->setFocus();        // leaving the box
+        trasporto = t->text();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QCOMPARE(importo, QStringLiteral("2.134"));
+    QCOMPARE(trasporto, QStringLiteral("1.234"));
+}
+
+void TestOfferta::esitiEModi() {
+    Programma p;
+    p.ctx.esportaWord = true;
+    QVERIFY(offers::apriDBOfferte(p.ctx));
+    dao::Database posizioni = p.apri();
+    posizioni.execute(QStringLiteral("create table posProva (Offerta LONG, PRIMARY KEY (Offerta))"));
+    posizioni.close();
+    struct Passo {
+        const char* pulsante;
+        int esito;
+        int modo;
+    };
+    // The print button keeps the mode of the output button used last, the viewer before any.
+    const Passo passi[] = {{"cmdStampa", 1, 0}, {"cmdAnteprima_1", 0, 3}, {"cmdStampa", 1, 3},
+                           {"cmdAnteprima_2", 0, 1}, {"cmdAnteprima_0", 0, 0}, {"mEsci", -1, 0}};
+    qint32 ultimo = 0;
+    for (const Passo& passo : passi) {
+        auto& f = offers::Offerta::istanza(p.ctx);
+        const qint32 codice = offers::nuovoCodiceOfferta(p.ctx);
+        f.impostaCodice(codice);
+        f.impostaPrezzi(QStringLiteral("500"), QStringLiteral("500"));
+        allaComparsa(QStringLiteral("Offerta"), [&](QWidget* w) { clic(figlio<QToolButton>(w, passo.pulsante)); });
+        const int esito = f.mostra();
+        QCOMPARE(esito, passo.esito);
+        QCOMPARE(int(offers::arkoff(p.ctx).modoStampa), passo.modo);
+        QVERIFY(!f.isVisible());
+        if (esito >= 0) {
+            QCOMPARE(offers::arkoff(p.ctx).numeroOfferta, codice);
+            QVERIFY(offers::confermaOfferta(p.ctx, QStringLiteral("posProva"), {}));
+            ultimo = codice;
+        }
+    }
+    // Five offers stored, numbered 1 to 5; leaving stored none and the number stays free.
+    QCOMPARE(p.conta(QStringLiteral("Offerte")), 5);
+    QCOMPARE(p.conta(QStringLiteral("posProva")), 5);
+    QCOMPARE(ultimo, 5);
+    QCOMPARE(offers::nuovoCodiceOfferta(p.ctx), 6);
+    QVERIFY(p.ui->boxes.isEmpty());
+}
+
+void TestOfferta::pulsanteWordSoloConEsportazione() {
+    Programma p;
+    Stampa s(p);
+    for (bool esporta : {false, true, false}) {
+        p.ctx.esportaWord = esporta;
+        bool visibile = !esporta;
+        s.mostra([&](QWidget* w) {
+            visibile = figlio<QToolButton>(w, "cmdAnteprima_2")->isVisible();
+            clic(figlio<QToolButton>(w, "mEsci"));
+        });
+        QCOMPARE(visibile, esporta);
+    }
+}
+
+void TestOfferta::finestraMantenutaTraLeOfferte() {
+    Programma p;
+    QDateTime ieri(QDate(2026, 3, 9), QTime(17, 45));
+    p.ui->clock = ieri;
+    QString dataPrima, dataDopo;
+    {
+        Stampa s(p);
+        s.mostra([&](QWidget* w) {
+            scrivi(figlio<QLineEdit>(w, "DatoOfferta_0"), QStringLiteral("Frigotecnica Sarda S.n.c."));
+            scrivi(figlio<QLineEdit>(w, "Text1"), QStringLiteral("Rif. 44/B"));
+            scrivi(figlio<QLineEdit>(w, "Molt"), QStringLiteral("4"));
+            scrivi(figlio<QLineEdit>(w, "Sconto"), QStringLiteral("15"));
+            dataPrima = figlio<QLineEdit>(w, "DatoOfferta_5")->text();
+            clic(figlio<QToolButton>(w, "mEsci"));
+        });
+        offers::chiudiDBOfferte(p.ctx);
+    }
+    p.ui->clock = ieri.addDays(1);
+    Stampa s(p, QStringLiteral("800"), 5.0f);
+    QCOMPARE(s.f, &offers::Offerta::istanza(p.ctx));
+    QString cliente, riferimento, molt, sconto;
+    s.mostra([&](QWidget* w) {
+        cliente = figlio<QLineEdit>(w, "DatoOfferta_0")->text();
+        riferimento = figlio<QLineEdit>(w, "Text1")->text();
+        molt = figlio<QLineEdit>(w, "Molt")->text();
+        sconto = figlio<QLineEdit>(w, "Sconto")->text();
+        dataDopo = figlio<QLineEdit>(w, "DatoOfferta_5")->text();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QCOMPARE(dataPrima, QStringLiteral("09/03/26"));
+    QCOMPARE(dataDopo, dataPrima);  // the day of the first use in the run
+    QCOMPARE(cliente, QStringLiteral("Frigotecnica Sarda S.n.c."));
+    QCOMPARE(riferimento, QStringLiteral("Rif. 44/B"));
+    QCOMPARE(molt, QStringLiteral("4"));
+    QCOMPARE(sconto, QStringLiteral("5,00"));  // the print step puts in a new discount
+}
+
+void TestOfferta::valoreTroppoGrandeNonSalvaLOfferta() {
+    Programma p;
+    Stampa s(p);
+    bool apertaDopoIlRifiuto = false;
+    int messaggi = 0;
+    const int esito = s.mostra([&](QWidget* w) {
+        figlio<QLineEdit>(w, "Sconto")->setText(QStringLiteral("1E40"));  // no single holds it
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+        apertaDopoIlRifiuto = w->isVisible();
+        messaggi = p.ui->boxes.size();
+        figlio<QLineEdit>(w, "Sconto")->setText(QStringLiteral("10"));
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));  // corrected: now it is stored
+    });
+    QVERIFY(apertaDopoIlRifiuto);
+    QCOMPARE(messaggi, 1);
+    QVERIFY(p.ui->beeps >= 1);
+    QCOMPARE(esito, 0);
+    dao::Recordset& riga = offers::rigaOfferta(p.ctx);
+    QCOMPARE(riga.value(QStringLiteral("Sconto")).toFloat(), 10.0f);
+}
+
+void TestOfferta::archivioCheRifiutaNonSalvaLOfferta() {
+    Programma p;
+    p.apri().execute(QStringLiteral("create trigger blocca before insert on Offerte begin select raise(abort, 'disk full'); end"));
+    Stampa s(p);
+    bool aperta = false;
+    const int esito = s.mostra([&](QWidget* w) {
+        clic(figlio<QToolButton>(w, "cmdStampa"));
+        aperta = w->isVisible();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QVERIFY(aperta);
+    QCOMPARE(esito, -1);  // no offer: the print step writes no position and prints nothing
+    QCOMPARE(p.ui->boxes.size(), 1);
+    QVERIFY(p.ui->boxes[0].text.contains(QStringLiteral("disk full")));
+    QCOMPARE(p.conta(QStringLiteral("Offerte")), 0);
+    QCOMPARE(p.ui->busyDepth, 0);
+}
+
+void TestOfferta::offertaCompilataComeUnUtente() {
+    Programma p;
+    p.ui->clock = QDateTime(QDate(2026, 11, 4), QTime(9, 30));
+    p.apri().execute(QStringLiteral("create table posProva (Offerta LONG, Modello TEXT, PRIMARY KEY (Offerta))"));
+    p.aggiungiOfferta(41, {{QStringLiteral("Selezione"), QStringLiteral("PT")}});
+    Stampa s(p, QStringLiteral("1334"), 10.0f);
+    const int esito = s.mostra([&](QWidget* w) {
+        compila(w);
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+    });
+    QCOMPARE(esito, 0);
+    QCOMPARE(int(offers::arkoff(p.ctx).modoStampa), 3);
+    QVERIFY(offers::confermaOfferta(p.ctx, QStringLiteral("posProva"), [](offers::ScritturaOfferta& o) {
+        o.posizione.edit();
+        o.posizione.setValue(QStringLiteral("Modello"), QStringLiteral("W-P15"));
+        return true;
+    }));
+    offers::chiudiDBOfferte(p.ctx);
+
+    auto rs = p.apri().openQuery(QStringLiteral("select * from Offerte where Codice = 42"));
+    QVERIFY(!rs->eof());
+    QCOMPARE(rs->value(QStringLiteral("Data")).toString(), QStringLiteral("04/11/26"));
+    QCOMPARE(rs->value(QStringLiteral("Cliente")).toString(), QStringLiteral("Termoidraulica Veneta S.r.l."));
+    QCOMPARE(rs->value(QStringLiteral("Indirizzo")).toString(), QStringLiteral("Via dell'Industria 27"));
+    QCOMPARE(rs->value(QStringLiteral("CAP-Città")).toString(), QStringLiteral("35129 Padova"));
+    QCOMPARE(rs->value(QStringLiteral("attenzione")).toString(), QStringLiteral("Ing. Marco Zanon"));
+    QCOMPARE(rs->value(QStringLiteral("Riferimento")).toString(), QStringLiteral("Vs. richiesta 118/26"));
+    QCOMPARE(rs->value(QStringLiteral("Quantità")).toFloat(), 3.0f);
+    QCOMPARE(rs->value(QStringLiteral("Sconto")).toFloat(), 10.0f);
+    QCOMPARE(rs->value(QStringLiteral("Trasporto")).toFloat(), 150.0f);
+    QCOMPARE(rs->value(QStringLiteral("TotaleListino")).toFloat(), 1334.0f);
+    QCOMPARE(rs->value(QStringLiteral("PrzMak")).toFloat(), 1334.0f);
+    QCOMPARE(rs->value(QStringLiteral("TotaleNetto")).toFloat(), 1201.0f);  // 1200.6 rounded to whole units
+    QVERIFY(!rs->value(QStringLiteral("Selezione")).isValid());  // the print step's to write
+    QCOMPARE(p.conta(QStringLiteral("posProva"), QStringLiteral("Offerta = 42 and Modello = 'W-P15'")), 1);
+    QVERIFY(p.ui->boxes.isEmpty());
+}
+
+void TestOfferta::anagrafeVuotaSoloUnBip() {
+    Programma p;
+    Stampa s(p);
+    QString modale;
+    s.mostra([&](QWidget* w) {
+        clic(figlio<QLabel>(w, "ApriAnag"));
+        modale = QApplication::activeModalWidget()->objectName();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QCOMPARE(modale, QStringLiteral("Offerta"));
+    QCOMPARE(p.ui->beeps, 1);
+    QVERIFY(p.ui->boxes.isEmpty());
+}
+
+void TestOfferta::anagrafeSceltaEAnnullo() {
+    Programma p;
+    Stampa s(p);
+    QString primo, preso, dopoAnnullo, indirizzo;
+    s.mostra([&](QWidget* w) {
+        auto* nome = figlio<QLineEdit>(w, "DatoOfferta_0");
+        // Two customers typed and stored through the save picture.
+        for (const char* n : {"Zanetti Refrigerazione", "Alpi Clima S.p.A."}) {
+            scrivi(nome, QString::fromUtf8(n));
+            scrivi(figlio<QLineEdit>(w, "Indirizzo"), QStringLiteral("Via %1").arg(QString::fromUtf8(n).left(4)));
+            clic(figlio<QLabel>(w, "SalvaAnag"));
+        }
+        scrivi(nome, QStringLiteral("Nuovo cliente"));
+        // The list opens on the first name in key order; Seleziona takes it at once.
+        allaComparsa(QStringLiteral("VArk"), [&](QWidget* v) {
+            primo = figlio<QListWidget>(v, "Gr")->currentItem()->text();
+            clic(figlio<QPushButton>(v, "Seleziona"));
+        });
+        clic(figlio<QLabel>(w, "ApriAnag"));
+        preso = nome->text();
+        indirizzo = figlio<QLineEdit>(w, "Indirizzo")->text();
+        // Annulla changes nothing.
+        scrivi(nome, QStringLiteral("Altro"));
+        allaComparsa(QStringLiteral("VArk"), [&](QWidget* v) { clic(figlio<QPushButton>(v, "Annulla")); });
+        clic(figlio<QLabel>(w, "ApriAnag"));
+        dopoAnnullo = nome->text();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QCOMPARE(primo, QStringLiteral("Alpi Clima S.p.A."));
+    QCOMPARE(preso, primo);
+    QCOMPARE(indirizzo, QStringLiteral("Via Alpi"));
+    QCOMPARE(dopoAnnullo, QStringLiteral("Altro"));
+    QCOMPARE(p.conta(QStringLiteral("Cliente")), 2);
+}
+
+void TestOfferta::anagrafeEliminaConferma() {
+    Programma p;
+    QVERIFY(offers::apriDBOfferte(p.ctx));
+    for (const char* n : {"Bora Impianti", "Scirocco Frigo"})
+        QCOMPARE(offers::salvaCliente(p.ctx, QStringLiteral("Cliente"), offers::Cliente{QString::fromUtf8(n), {}, {}, {}}),
+                 offers::EsitoCliente::Registrato);
+    p.ui->boxes.clear();
+    Stampa s(p);
+    bool apertaDopoNo = false;
+    QString cliente;
+    s.mostra([&](QWidget* w) {
+        scrivi(figlio<QLineEdit>(w, "DatoOfferta_0"), QStringLiteral("Cliente in corso"));
+        allaComparsa(QStringLiteral("VArk"), [&](QWidget* v) {
+            auto* lista = figlio<QListWidget>(v, "Gr");
+            lista->setCurrentRow(1);
+            p.ui->answers = {platform::vbNo};
+            clic(figlio<QPushButton>(v, "Elimina"));
+            apertaDopoNo = v->isVisible();
+            p.ui->answers = {platform::vbYes};
+            clic(figlio<QPushButton>(v, "Elimina"));
+        });
+        clic(figlio<QLabel>(w, "ApriAnag"));
+        cliente = figlio<QLineEdit>(w, "DatoOfferta_0")->text();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QVERIFY(apertaDopoNo);
+    QCOMPARE(p.ui->boxes.size(), 2);
+    QCOMPARE(p.ui->boxes[0].style, platform::vbYesNo + platform::vbQuestion);  // numbered message 7
+    QCOMPARE(cliente, QStringLiteral("Cliente in corso"));
+    QCOMPARE(p.conta(QStringLiteral("Cliente")), 1);
+    QCOMPARE(p.conta(QStringLiteral("Cliente"), QStringLiteral("RagioneSociale = 'Bora Impianti'")), 1);
+}
+
+void TestOfferta::anagrafeNomeVuotoRifiutato() {
+    Programma p;
+    Stampa s(p);
+    s.mostra([&](QWidget* w) {
+        scrivi(figlio<QLineEdit>(w, "DatoOfferta_0"), QString());
+        scrivi(figlio<QLineEdit>(w, "Indirizzo"), QStringLiteral("Via senza nome 1"));
+        clic(figlio<QLabel>(w, "SalvaAnag"));
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QCOMPARE(p.ui->boxes.size(), 1);
+    QVERIFY(p.ui->boxes[0].text != offers::DomandaNuovoCliente);
+    QCOMPARE(p.conta(QStringLiteral("Cliente")), 0);
+}
+
+// With OFFERS_SCREENSHOT_DIR set (run under xvfb-run), saves pictures of the two windows.
+void TestOfferta::schermate() {
+    const QString cartella = qEnvironmentVariable("OFFERS_SCREENSHOT_DIR");
+    if (cartella.isEmpty()) QSKIP("OFFERS_SCREENSHOT_DIR not set");
+    Programma p;
+    p.ctx.esportaWord = true;
+    QVERIFY(offers::apriDBOfferte(p.ctx));
+    for (const char* n : {"Alpi Clima S.p.A.", "Frigotecnica Sarda S.n.c.", "Termoidraulica Veneta S.r.l.", "Zanetti Refrigerazione"})
+        offers::salvaCliente(p.ctx, QStringLiteral("Cliente"), offers::Cliente{QString::fromUtf8(n), {}, {}, {}});
+    Stampa s(p, QStringLiteral("1334"), 10.0f);
+    s.mostra([&](QWidget* w) {
+        compila(w);
+        figlio<QLineEdit>(w, "DatoOfferta_0")->setFocus();
+        QTest::qWait(200);
+        w->grab().save(QDir(cartella).filePath(QStringLiteral("offers-offerta.png")));
+        allaComparsa(QStringLiteral("VArk"), [&](QWidget* v) {
+            QTest::qWait(200);
+            v->grab().save(QDir(cartella).filePath(QStringLiteral("offers-vark.png")));
+            clic(figlio<QPushButton>(v, "Annulla"));
+        });
+        clic(figlio<QLabel>(w, "ApriAnag"));
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+}
+
+QTEST_MAIN(TestOfferta)
+#include "test_offerta.moc"
