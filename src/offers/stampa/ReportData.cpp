@@ -149,8 +149,6 @@ std::optional<qint32> parseSelectionFormula(const QString& formula) {
     return qint32(n);
 }
 
-QString selectionFormula(qint32 offer) { return QStringLiteral("{Offerte.Codice}=") + QString::number(offer); }
-
 ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate& t, qint32 offer) {
     ReportData d;
     d.offer = offer;

@@ -46,9 +46,6 @@ struct ReportData {
  *  parts, names without regard to case); nothing for any other formula. */
 std::optional<qint32> parseSelectionFormula(const QString& formula);
 
-/** The selection formula of an offer: "{Offerte.Codice}=" and the number formatted "0". */
-QString selectionFormula(qint32 offer);
-
 /** Reads everything the template shows of offer `offer`. Throws ReportError: OfferNotFound when
  *  `Offerte` has no such row, DatabaseFailed when an archive or a table cannot be read. */
 ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate& t, qint32 offer);
