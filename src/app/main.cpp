@@ -4,6 +4,8 @@
 #include "platform/AppContext.h"
 #include "shell/Pincipale.h"
 #include "shell/WidgetUi.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/ZV1.h"
 
 #include <QApplication>
 
@@ -14,7 +16,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Selezione"));
     auto ctx = platform::AppContext::forProgramFolder(QCoreApplication::applicationDirPath());
     ctx.ui = std::make_shared<shell::WidgetUi>();
-    const std::unique_ptr<QWidget> finestra = shell::Main(ctx, shell::finestraProvvisoria);
+    // The families register here the windows the main window and the sub-menus open.
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    const std::unique_ptr<QWidget> finestra =
+        shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
     if (!finestra) return 1;
     return app.exec();
 }

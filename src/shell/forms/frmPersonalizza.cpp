@@ -1,0 +1,105 @@
+#include "frmPersonalizza.h"
+
+#include "Finestre.h"
+#include "RoutineGriglia.h"
+
+#include "shell/Controls.h"
+#include "shell/Letture.h"
+#include "shell/Traduzione.h"
+
+#include "platform/AppContext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace shell {
+
+namespace {
+const QString kOfferte = QStringLiteral("offerte2000.mdb");
+constexpr const char* kCampi[4] = {"RagioneSoc", "Indirizzo", "Citta", "Provincia"};
+constexpr const char* kDescr[4] = {"Ragione sociale", "Indirizzo", "Città", "Provincia"};
+}  // namespace
+
+frmPersonalizza::frmPersonalizza(platform::AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+    inizializzaRisorse();
+    setObjectName(QStringLiteral("frmPersonalizza"));
+    setWindowTitle(QStringLiteral("Personalizzazioni"));
+    // No control box: the form is left through its two buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    for (int i = 0; i < 4; ++i) {
+        auto* d = new QLabel(QString::fromUtf8(kDescr[i]), this);
+        d->setObjectName(QStringLiteral("Descr_%1").arg(i));
+        setDataField(d, QStringLiteral("d%1").arg(i));
+        posiziona(d, 240, 300 + i * 540, 1800, 300);
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("Dato_%1").arg(i));
+        t->setMaxLength(50);
+        posiziona(t, 2100, 240 + i * 540, 3600, 375);
+        m_dato[i] = t;
+    }
+    auto* errore = new QLabel(QStringLiteral("I dati aziendali non possono essere letti o salvati:"), this);
+    errore->setObjectName(QStringLiteral("lblErrore"));
+    setDataField(errore, QStringLiteral("d6"));
+    errore->hide();
+
+    auto* salva = pulsanteImmagine(this, QStringLiteral("cmdSalva"), QStringLiteral(":/shell/salva.svg"));
+    salva->setToolTip(QStringLiteral("*"));
+    chiave(salva, QStringLiteral("d4"));
+    posiziona(salva, 4380, 2460, 600, 600);
+    connect(salva, &QToolButton::clicked, this, &frmPersonalizza::cmdSalva_Click);
+    auto* esci = pulsanteImmagine(this, QStringLiteral("mEsci"), QStringLiteral(":/shell/esci.svg"));
+    esci->setToolTip(QStringLiteral("*"));
+    chiave(esci, QStringLiteral("d5"));
+    posiziona(esci, 5100, 2460, 600, 600);
+    connect(esci, &QToolButton::clicked, this, &QDialog::reject);
+    posiziona(this, 0, 0, 5940, 3300);
+
+    // Load step.
+    initDati();
+    adattaFinestra(m_ctx, *this);
+    traduciForm(m_ctx, m_ctx.lingua, this);
+    centraForm(*this);
+}
+
+void frmPersonalizza::errore(const QString& dettaglio) {
+    const auto* l = findControlAs<QLabel>(this, QStringLiteral("lblErrore"));
+    if (m_ctx.ui) m_ctx.ui->msgBox((l ? l->text() : QString()) + QStringLiteral("\r\n") + dettaglio, platform::vbCritical, QString());
+}
+
+void frmPersonalizza::initDati() {
+    try {
+        dao::Database db = m_ctx.openArchive(kOfferte);
+        auto rs = db.openTable(QStringLiteral("Default"));
+        rs->moveFirst();
+        for (int i = 0; i < 4; ++i) m_dato[i]->setText(getCampoTesto(*rs, QString::fromLatin1(kCampi[i])));
+        rs->close();
+        db.close();
+    } catch (const dao::DaoError& e) {
+        errore(e.message());
+    }
+}
+
+bool frmPersonalizza::cmdSalva_Click() {
+    try {
+        dao::Database db = m_ctx.openArchive(kOfferte);
+        auto rs = db.openTable(QStringLiteral("Default"));
+        rs->moveFirst();
+        rs->edit();
+        for (int i = 0; i < 4; ++i) {
+            const QString t = m_dato[i]->text();
+            rs->setValue(QString::fromLatin1(kCampi[i]), t.isEmpty() ? QVariant() : QVariant(t));
+        }
+        rs->update();
+        rs->close();
+        db.close();
+    } catch (const dao::DaoError& e) {
+        errore(e.message());
+        return false;
+    }
+    accept();
+    return true;
+}
+
+}  // namespace shell

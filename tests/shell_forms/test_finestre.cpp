@@ -1,0 +1,222 @@
+// The access codes and the small windows of the shell: the two access forms, the company-data
+// form, the velocity window and the document display.
+
+#include "FakeUi.h"
+#include "ProgrammaAvviato.h"
+#include "TestSupport.h"
+
+#include "shell/Formato.h"
+#include "shell/forms/CodiciAccesso.h"
+#include "shell/forms/DatiVelocita.h"
+#include "shell/forms/Documenti.h"
+#include "shell/forms/Password.h"
+#include "shell/forms/frmPersonalizza.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QString leggi(const QString& f) {
+    QFile file(f);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+}
+
+QVariant campo(platform::AppContext& ctx, const QString& nome) {
+    auto rs = ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openTable(QStringLiteral("Default"));
+    rs->moveFirst();
+    return rs->value(nome);
+}
+
+// Types a code into an access form and confirms it.
+bool conferma(shell::FormAccesso& f, const QString& codice) {
+    QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("txtPassword")), codice);
+    return f.cmdConferma_Click();
+}
+
+}  // namespace
+
+class TestFinestre : public QObject {
+    Q_OBJECT
+
+private slots:
+    void accessCodesAgainstTheSettings_data() {
+        QTest::addColumn<QString>("chiave");
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<bool>("giusto");
+        QTest::newRow("word, right") << shell::kCodiceWord << "plimsonr" << true;
+        QTest::newRow("word, one capital") << shell::kCodiceWord << "Plimsonr" << false;
+        QTest::newRow("word, one letter short") << shell::kCodiceWord << "plimson" << false;
+        QTest::newRow("word, empty") << shell::kCodiceWord << "" << false;
+        QTest::newRow("word, the other code") << shell::kCodiceWord << "quvnel" << false;
+        QTest::newRow("velocity, right") << shell::kCodiceDatiVelocita << "quvnel" << true;
+        QTest::newRow("velocity, trailing blank") << shell::kCodiceDatiVelocita << "quvnel " << false;
+    }
+
+    void accessCodesAgainstTheSettings() {
+        QFETCH(QString, chiave);
+        QFETCH(QString, codice);
+        QFETCH(bool, giusto);
+        auto ctx = platform::AppContext::forProgramFolder(testsupport::programDir());
+        QCOMPARE(shell::verificaCodiceAccesso(ctx.settings.text(chiave), codice), giusto);
+    }
+
+    void settingsHoldNoCodeInClear() {
+        const QString ini = leggi(QDir(testsupport::programDir()).filePath(QStringLiteral("selezione.ini")));
+        QVERIFY(ini.contains(QStringLiteral("pbkdf2-sha256$")));
+        QVERIFY(!ini.contains(QStringLiteral("plimsonr")));
+        QVERIFY(!ini.contains(QStringLiteral("quvnel")));
+    }
+
+    void hashEntries() {
+        const QString a = shell::hashCodiceAccesso(QStringLiteral("codice"));
+        const QString b = shell::hashCodiceAccesso(QStringLiteral("codice"));
+        QVERIFY(a != b);  // each has its own salt
+        QVERIFY(shell::verificaCodiceAccesso(a, QStringLiteral("codice")));
+        QVERIFY(shell::verificaCodiceAccesso(b, QStringLiteral("codice")));
+        QVERIFY(!shell::verificaCodiceAccesso(a, QStringLiteral("Codice")));
+        // Damaged entries never open anything.
+        QStringList parti = a.split(QLatin1Char('$'));
+        for (const QString& rotto : {QString(), QStringLiteral("codice"), QStringLiteral("md5$1$aa$bb"),
+                                     QStringList{parti[0], QStringLiteral("10"), parti[2], parti[3]}.join(QLatin1Char('$')),
+                                     QStringList{parti[0], parti[1], parti[2], QStringLiteral("AAAA")}.join(QLatin1Char('$'))})
+            QVERIFY2(!shell::verificaCodiceAccesso(rotto, QStringLiteral("codice")), qPrintable(rotto));
+    }
+
+    void wordExportForm() {
+        testsupport::ProgrammaAvviato run(true);
+        auto& ctx = run.ctx();
+        const QString marcatore = QDir(run.folder()).filePath(QStringLiteral("Word.txt"));
+        {
+            shell::Password p(ctx);
+            QCOMPARE(p.windowTitle(), QStringLiteral("Password"));
+            QCOMPARE(p.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->echoMode(), QLineEdit::Password);
+            p.show();
+            QVERIFY(!conferma(p, QStringLiteral("plimsonR")));
+            QVERIFY(!p.isVisible());  // closed, right or wrong
+        }
+        QVERIFY(!QFile::exists(marcatore));
+        QVERIFY(!ctx.esportaWord);
+        QCOMPARE(run.ui().boxes.size(), 0);
+
+        testsupport::writeFile(marcatore, QStringLiteral("vecchio contenuto"));
+        shell::Password p(ctx);
+        QSignalSpy abilitato(&p, &shell::FormAccesso::abilitato);
+        QVERIFY(conferma(p, QStringLiteral("plimsonr")));
+        QCOMPARE(abilitato.size(), 1);
+        QVERIFY(ctx.esportaWord);
+        QCOMPARE(leggi(marcatore), QString());  // an empty marker file
+        QCOMPARE(run.ui().boxes.size(), 0);
+    }
+
+    void velocityDataForm() {
+        testsupport::ProgrammaAvviato run(true);
+        QWidget risultati;  // the evaporator result window with its hidden "DATI" button
+        auto* dati = new QPushButton(QStringLiteral("DATI"), &risultati);
+        dati->setObjectName(QStringLiteral("cmdDati"));
+        dati->hide();
+        risultati.show();
+        {
+            shell::PasswordDatiVel p(run.ctx(), &risultati);
+            conferma(p, QStringLiteral("Quvnel"));
+        }
+        QVERIFY(!dati->isVisible());
+        QVERIFY(!QFile::exists(QDir(run.folder()).filePath(QStringLiteral("Pwd.txt"))));
+        shell::PasswordDatiVel p(run.ctx(), &risultati);
+        QVERIFY(conferma(p, QStringLiteral("quvnel")));
+        QVERIFY(dati->isVisible());
+        QVERIFY(QFile::exists(QDir(run.folder()).filePath(QStringLiteral("Pwd.txt"))));
+        QVERIFY(!run.ctx().esportaWord);
+    }
+
+    void companyDataSavedAndShownAgain() {
+        testsupport::ProgrammaAvviato run(true);
+        auto& ctx = run.ctx();
+        {
+            shell::frmPersonalizza f(ctx);
+            QCOMPARE(f.windowTitle(), QStringLiteral("Personalizzazioni"));
+            f.findChild<QLineEdit*>(QStringLiteral("Dato_0"))->setText(QStringLiteral("Frigoriferi Rossi S.r.l."));
+            f.findChild<QLineEdit*>(QStringLiteral("Dato_2"))->setText(QStringLiteral("Padova"));
+            QVERIFY(f.cmdSalva_Click());
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(campo(ctx, QStringLiteral("RagioneSoc")).toString(), QStringLiteral("Frigoriferi Rossi S.r.l."));
+        QVERIFY(campo(ctx, QStringLiteral("Indirizzo")).isNull());  // empty: no value
+        {
+            shell::frmPersonalizza f(ctx);
+            QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("Dato_0"))->text(), QStringLiteral("Frigoriferi Rossi S.r.l."));
+            QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("Dato_1"))->text(), QString());
+            QCOMPARE(f.findChild<QLineEdit*>(QStringLiteral("Dato_2"))->text(), QStringLiteral("Padova"));
+            f.findChild<QLineEdit*>(QStringLiteral("Dato_0"))->clear();
+            QVERIFY(f.cmdSalva_Click());
+        }
+        QVERIFY(campo(ctx, QStringLiteral("RagioneSoc")).isNull());
+        QCOMPARE(run.ui().boxes.size(), 0);
+    }
+
+    void companyDataLimitsAndExit() {
+        testsupport::ProgrammaAvviato run(true, 1);
+        auto& ctx = run.ctx();
+        shell::frmPersonalizza f(ctx);
+        // Translated on load.
+        QCOMPARE(f.windowTitle(), QStringLiteral("Company data"));
+        QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Descr_0"))->text(), QStringLiteral("Company name"));
+        QCOMPARE(f.findChild<QToolButton*>(QStringLiteral("mEsci"))->toolTip(), QStringLiteral("Close without saving"));
+        auto* nome = f.findChild<QLineEdit*>(QStringLiteral("Dato_0"));
+        f.show();
+        QTest::keyClicks(nome, QString(51, QLatin1Char('x')));
+        QCOMPARE(nome->text().size(), 50);
+        QTest::mouseClick(f.findChild<QToolButton*>(QStringLiteral("mEsci")), Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        QVERIFY(campo(ctx, QStringLiteral("RagioneSoc")).isNull());
+    }
+
+    void companyDataWithoutItsTable() {
+        testsupport::ProgrammaAvviato run(true);
+        auto& ctx = run.ctx();
+        ctx.openArchive(QStringLiteral("Offerte2000.mdb")).execute(QStringLiteral("DROP TABLE \"Default\""));
+        shell::frmPersonalizza f(ctx);
+        QCOMPARE(run.ui().boxes.size(), 1);  // one clear message, empty fields
+        QVERIFY(f.findChild<QLineEdit*>(QStringLiteral("Dato_0"))->text().isEmpty());
+        QVERIFY(!f.cmdSalva_Click());
+        QCOMPARE(run.ui().boxes.size(), 2);
+        QVERIFY(run.ui().boxes[1].text.startsWith(QStringLiteral("I dati aziendali")));
+    }
+
+    void velocityWindow() {
+        testsupport::ProgrammaAvviato run;
+        shell::LocaleRegionaleDiProva punto(QLocale::c());
+        shell::DatiVelocita d(run.ctx());
+        QCOMPARE(d.windowTitle(), QStringLiteral("Dati Velocità"));
+        d.impostaVelocita(1.25f, 7.04f, 12.0f, 0.5f, 1.96f);
+        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtVelInTubi"))->text(), QStringLiteral("1.3"));
+        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtVelOutTubi"))->text(), QStringLiteral("7.0"));
+        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtVelInTesta"))->text(), QStringLiteral("12.0"));
+        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtVelOutTesta"))->text(), QStringLiteral("0.5"));
+        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtVelSetti"))->text(), QStringLiteral("2.0"));
+        QVERIFY(d.findChild<QLineEdit*>(QStringLiteral("txtVelSetti"))->isReadOnly());
+    }
+
+    void documentAddresses_data() {
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("atteso");  // "<program>" stands for the program folder
+        QTest::newRow("web site") << "https://www.scambiatori.example" << "https://www.scambiatori.example";
+        QTest::newRow("exported sheet") << "\\pdf_report.pdf" << "file://<program>/pdf_report.pdf";
+        QTest::newRow("relative name") << "word_report.doc" << "file://<program>/word_report.doc";
+        QTest::newRow("full path") << "/tmp/cataloghi/PIASTITA.pdf" << "file:///tmp/cataloghi/PIASTITA.pdf";
+    }
+
+    void documentAddresses() {
+        QFETCH(QString, documento);
+        QFETCH(QString, atteso);
+        auto ctx = platform::AppContext::forProgramFolder(testsupport::programDir());
+        QCOMPARE(shell::indirizzoDocumento(ctx, documento).toString(), atteso.replace(QStringLiteral("<program>"), ctx.programFolder));
+    }
+};
+
+QTEST_MAIN(TestFinestre)
+#include "test_finestre.moc"

@@ -1,0 +1,449 @@
+// The main window on a started copy of the program: language at start and on a button, texts in
+// the six languages, operator modes, tiles under the pointer, catalogues, the hidden gesture, the
+// sub-menus, the status sentences and the update download.
+
+#include "FakeUi.h"
+#include "Modali.h"
+#include "ServerLocale.h"
+#include "TestSupport.h"
+
+#include "shell/Pincipale.h"
+#include "shell/forms/Finestre.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/ZV1.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+using shell::ZV1;
+
+namespace {
+
+const QDateTime kAdesso(QDate(2026, 6, 1), QTime(12, 0));
+
+// Records the documents handed to the desktop instead of opening them.
+class Documenti : public QObject {
+    Q_OBJECT
+
+public:
+    Documenti() {
+        for (const char* s : {"file", "http", "https"}) QDesktopServices::setUrlHandler(QString::fromLatin1(s), this, "apri");
+    }
+    ~Documenti() override {
+        for (const char* s : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+    }
+    QList<QUrl> aperti;
+
+public slots:
+    void apri(const QUrl& u) { aperti << u; }
+};
+
+// A start of the program on a copy of its folder, with the main window.
+struct Avvio {
+    testsupport::CopiedProgram copia;
+    platform::AppContext ctx = copia.context();
+    std::shared_ptr<testsupport::FakeUi> ui = std::make_shared<testsupport::FakeUi>();
+    std::unique_ptr<QWidget> finestra;
+    ZV1* zv1 = nullptr;
+
+    explicit Avvio(int lingua = 0) {
+        ctx.ui = ui;
+        ui->clock = kAdesso;
+        ctx.aperture = std::make_shared<shell::RegistroAperture>();
+        sql(QStringLiteral("UPDATE \"Default\" SET Lingua = ?"), {lingua});
+        sql(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 30"), {kAdesso.addDays(-1)});
+    }
+    ~Avvio() {
+        // Without closing the window: its close ends the event loop of the whole test.
+        finestra.reset();
+        shell::chiudiDatabase(ctx);
+    }
+    void sql(const QString& frase, const QVariantList& parametri = {}) {
+        ctx.openArchive(QStringLiteral("Offerte2000.mdb")).execute(frase, parametri);
+    }
+    bool avvia() {
+        finestra = shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<ZV1>(c); });
+        zv1 = qobject_cast<ZV1*>(finestra.get());
+        return zv1 && QTest::qWaitForWindowExposed(zv1);
+    }
+    template <class T = QWidget>
+    T* c(const QString& nome) const {
+        return zv1->findChild<T*>(nome);
+    }
+    QVariant memorizzato(const QString& tabella, const QString& campo) const {
+        auto rs = ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openTable(tabella);
+        rs->moveFirst();
+        return rs->value(campo);
+    }
+    // Moves the pointer onto the window's background, below the family names.
+    void sfondo() {
+        QTest::mouseMove(zv1, QPoint(zv1->width() / 2, c(QStringLiteral("lblDescr_6"))->geometry().bottom() + 20));
+    }
+    // Brings tile i under the pointer and clicks it.
+    void clickTile(int i) {
+        sfondo();
+        QTest::mouseMove(c(QStringLiteral("PicIco_%1").arg(i)));
+        QTRY_VERIFY(c(QStringLiteral("PicImg_%1").arg(i))->isVisible());
+        QTest::mouseClick(c(QStringLiteral("PicImg_%1").arg(i)), Qt::LeftButton);
+    }
+    QString testo(int lingua, const QString& colonna) const {
+        auto rs = ctx.openArchive(QStringLiteral("Testi2000.mdb")).openTable(QStringLiteral("TestiVideo"));
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        rs->seek(QStringLiteral("="), {lingua, QStringLiteral("ZV1")});
+        return rs->noMatch() ? QString() : rs->value(colonna).toString();
+    }
+};
+
+QColor bianco() { return QColor(Qt::white); }
+
+}  // namespace
+
+class TestZV1 : public QObject {
+    Q_OBJECT
+
+    QSslCertificate m_cert;
+    QSslKey m_key;
+    bool m_https = false;
+
+private slots:
+    void initTestCase() {
+        m_https = testsupport::certificatoProva(&m_cert, &m_key);
+        if (m_https) testsupport::fidati(m_cert);
+    }
+
+    void frenchAtStart() {
+        Avvio a(2);
+        QVERIFY(a.avvia());
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(shell::backColor(a.c(QStringLiteral("RLingua_%1").arg(i))), i == 2 ? bianco() : shell::grigioChiaro());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(shell::backColor(a.c(QStringLiteral("ROperator_%1").arg(i))), i == 2 ? bianco() : shell::grigioChiaro());
+        QCOMPARE(a.zv1->modo(), int(ZV1::Selezione));
+        QCOMPARE(a.zv1->famiglia(), 0);
+        QCOMPARE(a.zv1->windowTitle(), QStringLiteral("PROGRAMME DE SÉLECTION DES COMPOSANTS - rév. 5.0"));
+        QCOMPARE(a.c<QLabel>(QStringLiteral("lblDescr_6"))->text(), QStringLiteral("Échangeurs à plaques"));
+        QCOMPARE(a.memorizzato(QStringLiteral("Default"), QStringLiteral("Lingua")).toInt(), 2);
+        QCOMPARE(a.ui->boxes.size(), 0);
+        QCOMPARE(a.ui->beeps, 0);
+    }
+
+    void everyLanguage_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<QString>("offerte");
+        QTest::newRow("it") << 0 << "Scambiatori a piastre" << "Archivio offerte";
+        QTest::newRow("en") << 1 << "Plate heat exchangers" << "Offer archive";
+        QTest::newRow("fr") << 2 << "Échangeurs à plaques" << "Archive des offres";
+        QTest::newRow("es") << 3 << "Intercambiadores de placas" << "Archivo de ofertas";
+        QTest::newRow("de") << 4 << "Plattenwärmeübertrager" << "Angebotsarchiv";
+        QTest::newRow("pt") << 5 << "Permutadores de placas" << "Arquivo de propostas";
+    }
+
+    void everyLanguage() {
+        QFETCH(int, lingua);
+        QFETCH(QString, plate);
+        QFETCH(QString, offerte);
+        Avvio a(lingua);
+        QVERIFY(a.avvia());
+        QCOMPARE(a.ui->beeps, 0);  // the window has a text row in this language
+        QCOMPARE(a.c<QLabel>(QStringLiteral("lblDescr_6"))->text(), plate);
+        QCOMPARE(a.c<QPushButton>(QStringLiteral("cmdOfferte"))->text(), offerte);
+        QCOMPARE(a.zv1->windowTitle(), a.testo(lingua, QStringLiteral("d70")));
+        QCOMPARE(a.c(QStringLiteral("ROperator_2"))->toolTip(), a.testo(lingua, QStringLiteral("d12")));
+        QCOMPARE(a.c<QPushButton>(QStringLiteral("cmdApriURL"))->text(), a.testo(lingua, QStringLiteral("d13")));
+        // One status sentence per transfer state, twelve in all.
+        const QString frasi = a.testo(lingua, QStringLiteral("d48"));
+        QVERIFY(!ZV1::fraseStato(frasi, 12).isEmpty());
+        QVERIFY(ZV1::fraseStato(frasi, 13).isEmpty());
+        if (lingua > 0) QVERIFY(a.testo(lingua, QStringLiteral("d14")) != a.testo(0, QStringLiteral("d14")));
+    }
+
+    void languageButtonStoresAtOnce() {
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        const QString sito = a.c<QPushButton>(QStringLiteral("cmdExplorer"))->text();
+        QTest::mouseClick(a.c(QStringLiteral("RLingua_1")), Qt::LeftButton);
+        QCOMPARE(a.zv1->windowTitle(), QStringLiteral("COMPONENT SELECTION PROGRAM - rev. 5.0"));
+        QCOMPARE(a.c<QLabel>(QStringLiteral("lblDescr_0"))->text(), QStringLiteral("Shell-and-tube heat exchangers"));
+        QCOMPARE(a.c(QStringLiteral("ROperator_0"))->toolTip(), QStringLiteral("Catalogue mode: click a product to open its catalogue"));
+        QCOMPARE(a.c<QPushButton>(QStringLiteral("cmdExplorer"))->text(), sito);  // the address is not translated
+        QCOMPARE(a.memorizzato(QStringLiteral("Default"), QStringLiteral("Lingua")).toInt(), 1);
+        QCOMPARE(a.ctx.lingua, 1);
+        QCOMPARE(a.ctx.linguaOfferta, 1);
+        QCOMPARE(shell::backColor(a.c(QStringLiteral("RLingua_1"))), bianco());
+        QCOMPARE(shell::backColor(a.c(QStringLiteral("RLingua_0"))), shell::grigioChiaro());
+    }
+
+    void catalogues_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plates, Italian") << 0 << 6 << "PIASTITA.pdf";
+        QTest::newRow("plates, Spanish") << 3 << 6 << "PIASTING.pdf";
+        QTest::newRow("shell-and-tube, English") << 1 << 0 << "FASTUING.pdf";
+        QTest::newRow("shell-and-tube, Italian") << 0 << 0 << "FASTUITA.pdf";
+    }
+
+    void catalogues() {
+        QFETCH(int, lingua);
+        QFETCH(int, tile);
+        QFETCH(QString, file);
+        Avvio a(lingua);
+        QVERIFY(a.avvia());
+        Documenti doc;
+        QTest::mouseClick(a.c(QStringLiteral("ROperator_0")), Qt::LeftButton);
+        QCOMPARE(a.zv1->modo(), int(ZV1::Catalogo));
+        QCOMPARE(shell::backColor(a.c(QStringLiteral("ROperator_0"))), bianco());
+        a.clickTile(tile);
+        QCOMPARE(a.zv1->famiglia(), tile + 1);
+        QCOMPARE(doc.aperti.size(), 1);
+        QCOMPARE(doc.aperti[0].toLocalFile(), QDir(a.ctx.catalogueFolder).filePath(file));
+        QCOMPARE(a.ui->beeps, 0);
+        // The catalogue shipped is a real PDF.
+        QFile pdf(doc.aperti[0].toLocalFile());
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        QVERIFY(pdf.size() > 10000);
+    }
+
+    void missingCatalogueBeeps() {
+        Avvio a(1);
+        QVERIFY(QFile::remove(QDir(a.ctx.catalogueFolder).filePath(QStringLiteral("PIASTING.pdf"))));
+        QVERIFY(a.avvia());
+        Documenti doc;
+        a.zv1->CatalogoZV1();  // no tile clicked yet: no family
+        QCOMPARE(a.ui->beeps, 1);
+        QTest::mouseClick(a.c(QStringLiteral("ROperator_0")), Qt::LeftButton);
+        a.clickTile(6);
+        QCOMPARE(a.ui->beeps, 2);
+        a.clickTile(0);  // the shell-and-tube catalogue is there
+        QCOMPARE(a.ui->beeps, 2);
+        QCOMPARE(doc.aperti.size(), 1);
+    }
+
+    void videoModeDoesNothing() {
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        Documenti doc;
+        testsupport::Modali m;
+        QTest::mouseClick(a.c(QStringLiteral("ROperator_1")), Qt::LeftButton);
+        QCOMPARE(a.zv1->modo(), int(ZV1::Video));
+        m.esegui([&] {
+            a.clickTile(6);
+            a.clickTile(0);
+        });
+        QVERIFY(m.aperte.isEmpty());
+        QVERIFY(doc.aperti.isEmpty());
+        QCOMPARE(a.ui->beeps, 0);
+        QCOMPARE(a.ui->boxes.size(), 0);
+    }
+
+    void tileUnderThePointer() {
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        auto* ico = a.c(QStringLiteral("PicIco_6"));
+        auto* img = a.c(QStringLiteral("PicImg_6"));
+        a.sfondo();
+        QTRY_VERIFY(ico->isVisible() && !img->isVisible());
+        QVERIFY(!a.c(QStringLiteral("PicIco_3"))->isVisible());
+        QTest::mouseMove(ico);
+        QTRY_VERIFY(img->isVisible());
+        QVERIFY(!ico->isVisible());
+        QCOMPARE(img->geometry(), ico->geometry());
+        // Moving over the tile keeps it; moving to the background shows the icon again.
+        QTest::mouseMove(img, img->rect().center() + QPoint(5, 5));
+        QVERIFY(img->isVisible());
+        a.sfondo();
+        QTRY_VERIFY(ico->isVisible());
+        QVERIFY(!img->isVisible());
+        // From one icon to the other: only one tile at a time.
+        QTest::mouseMove(a.c(QStringLiteral("PicIco_0")));
+        QTRY_VERIFY(a.c(QStringLiteral("PicImg_0"))->isVisible());
+        QTest::mouseMove(ico);
+        QTRY_VERIFY(img->isVisible());
+        QVERIFY(!a.c(QStringLiteral("PicImg_0"))->isVisible());
+        QVERIFY(a.c(QStringLiteral("PicIco_0"))->isVisible());
+    }
+
+    void hiddenGestureOnTheLogo_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("left, Ctrl+Alt") << int(Qt::LeftButton) << int(Qt::ControlModifier | Qt::AltModifier) << true;
+        QTest::newRow("left, Ctrl") << int(Qt::LeftButton) << int(Qt::ControlModifier) << false;
+        QTest::newRow("left, Ctrl+Alt+Shift") << int(Qt::LeftButton) << int(Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("right, Ctrl+Alt") << int(Qt::RightButton) << int(Qt::ControlModifier | Qt::AltModifier) << false;
+    }
+
+    void hiddenGestureOnTheLogo() {
+        QFETCH(int, button);
+        QFETCH(int, keys);
+        QFETCH(bool, opens);
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        testsupport::Modali m;
+        m.esegui([&] {
+            QTest::mousePress(a.c(QStringLiteral("lblWord")), Qt::MouseButton(button), Qt::KeyboardModifiers(keys));
+            QTest::mouseRelease(a.c(QStringLiteral("lblWord")), Qt::MouseButton(button), Qt::KeyboardModifiers(keys));
+        });
+        QCOMPARE(m.aperte, opens ? QStringList{QStringLiteral("Password")} : QStringList{});
+    }
+
+    void subMenusInSelectionMode() {
+        Avvio a(1);
+        QVERIFY(a.avvia());
+        testsupport::Modali m;
+        QStringList visibili;
+        QString esciTip, esciTesto, condensatori;
+        m.passi[QStringLiteral("frmFasciTubieri")] = [&](QWidget* w) {
+            for (auto* b : w->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(w)) visibili << b->objectName();
+            esciTip = w->findChild<QToolButton*>(QStringLiteral("cmdEsci"))->toolTip();
+            esciTesto = w->findChild<QToolButton*>(QStringLiteral("cmdEsci"))->text();
+        };
+        m.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w) {
+            condensatori = w->findChild<QPushButton*>(QStringLiteral("cmdCondensatoriPiastre"))->text();
+            // No form registered yet: the button opens nothing and says nothing.
+            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdEvaporatoriPiastre")));
+        };
+        m.esegui([&] {
+            a.clickTile(0);
+            a.clickTile(6);
+        });
+        QCOMPARE(m.aperte, (QStringList{QStringLiteral("frmFasciTubieri"), QStringLiteral("frmPrincipale")}));
+        visibili.sort();
+        QCOMPARE(visibili, (QStringList{QStringLiteral("cmdCondensatori"), QStringLiteral("cmdEsci"), QStringLiteral("cmdEvaporatori")}));
+        QCOMPARE(esciTip, QStringLiteral("Exit"));
+        QCOMPARE(esciTesto, QString());
+        QCOMPARE(condensatori, QStringLiteral("Condensers"));
+        QCOMPARE(a.ui->boxes.size(), 0);
+        QCOMPARE(a.ui->busyDepth, 0);
+    }
+
+    void plateFormsOpenWithEveryModel() {
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        int istanze = 0;
+        a.ctx.aperture->registraForm(QStringLiteral("frmCondensatoriPiastre"), [&](platform::AppContext&, QWidget* parent) {
+            ++istanze;
+            auto d = std::make_unique<QDialog>(parent);
+            d->setObjectName(QStringLiteral("frmCondensatoriPiastre"));
+            auto* l = new QListWidget(d.get());
+            l->setObjectName(QStringLiteral("lstModelli"));
+            l->setSelectionMode(QAbstractItemView::MultiSelection);
+            l->addItems({QStringLiteral("P7"), QStringLiteral("P15"), QStringLiteral("P30")});
+            l->item(1)->setSelected(true);
+            return d;
+        });
+        QList<int> scelti;
+        testsupport::Modali m;
+        m.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w) {
+            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdCondensatoriPiastre")));
+        };
+        m.passi[QStringLiteral("frmCondensatoriPiastre")] = [&](QWidget* w) {
+            auto* l = w->findChild<QListWidget*>(QStringLiteral("lstModelli"));
+            scelti << int(l->selectedItems().size());
+            l->item(0)->setSelected(false);  // the user narrows the choice before leaving
+        };
+        m.esegui([&] { a.clickTile(6); });
+        m.esegui([&] { a.clickTile(6); });
+        QCOMPARE(istanze, 2);
+        QCOMPARE(scelti, (QList<int>{3, 3}));
+    }
+
+    void statusSentences_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("stato");
+        QTest::addColumn<QString>("frase");
+        const QString quattro = QStringLiteral("Uno. Due. Tre. Quattro.");
+        QTest::newRow("third of four") << quattro << 3 << " Tre.";
+        QTest::newRow("first") << quattro << 1 << "Uno.";
+        QTest::newRow("last") << quattro << 4 << " Quattro.";
+        QTest::newRow("beyond the text") << quattro << 5 << "";
+        QTest::newRow("text without a full stop") << "Uno" << 1 << "";
+        QTest::newRow("empty") << "" << 1 << "";
+    }
+
+    void statusSentences() {
+        QFETCH(QString, testo);
+        QFETCH(int, stato);
+        QFETCH(QString, frase);
+        QCOMPARE(ZV1::fraseStato(testo, stato), frase);
+    }
+
+    void plainHttpUpdateRefused() {
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        testsupport::ServerLocale http;
+        http.routes["/home/software/upgrade/upgrade.exe"] = {200, "#!/bin/sh\n", {}};
+        a.c<QLineEdit>(QStringLiteral("txtURL"))->setText(http.base("http") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
+        const QVariant prima = a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
+        QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
+        QCOMPARE(a.ui->boxes.size(), 1);
+        QCOMPARE(a.ui->boxes[0].text, a.testo(0, QStringLiteral("d16")));
+        QCOMPARE(a.ui->boxes[0].style, int(platform::vbExclamation));
+        QCOMPARE(http.connections, 0);
+        QCOMPARE(a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA")), prima);
+        QVERIFY(!QFile::exists(a.ctx.dataFile(QStringLiteral("upgrade.exe"))));
+        QVERIFY(a.c(QStringLiteral("cmdApriURL"))->isEnabled());
+        QCOMPARE(a.ui->busyDepth, 0);
+    }
+
+    void verifiedUpdateStartsAndIsRecorded() {
+        if (!m_https) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        Avvio a(1);
+        QVERIFY(a.avvia());
+        const QString marcatore = a.copia.folder() + QStringLiteral("/avviato.txt");
+        const QByteArray programma = "#!/bin/sh\necho avviato > '" + marcatore.toUtf8() + "'\n";
+        testsupport::ServerLocale https(m_cert, m_key);
+        https.routes["/home/software/upgrade/upgrade.exe"] = {200, programma, {}};
+        https.routes["/home/software/upgrade/upgrade.exe.sha256"] = {
+            200, QCryptographicHash::hash(programma, QCryptographicHash::Sha256).toHex() + "  upgrade.exe\n", {}};
+        a.c<QLineEdit>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
+        QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
+        QCOMPARE(a.ui->boxes.size(), 0);
+        QTRY_VERIFY(QFile::exists(marcatore));
+        QCOMPARE(a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA")).toDateTime(), kAdesso);
+        QCOMPARE(a.c<QTextEdit>(QStringLiteral("txtStato"))->toPlainText(), QStringLiteral(" Download complete."));
+        QCOMPARE(a.ui->busyDepth, 0);
+    }
+
+    void unverifiedUpdateKeepsTheOldFile() {
+        if (!m_https) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        testsupport::writeFile(a.ctx.dataFile(QStringLiteral("upgrade.exe")), QStringLiteral("vecchio"));
+        testsupport::ServerLocale https(m_cert, m_key);
+        https.routes["/home/software/upgrade/upgrade.exe"] = {200, "#!/bin/sh\necho altro\n", {}};
+        https.routes["/home/software/upgrade/upgrade.exe.sha256"] = {200, QByteArray(64, 'a'), {}};
+        a.c<QLineEdit>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
+        const QVariant prima = a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
+        QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
+        QCOMPARE(a.ui->boxes.size(), 1);
+        QCOMPARE(a.ui->boxes[0].text, a.testo(0, QStringLiteral("d15")));
+        QCOMPARE(a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA")), prima);
+        QFile vecchio(a.ctx.dataFile(QStringLiteral("upgrade.exe")));
+        QVERIFY(vecchio.open(QIODevice::ReadOnly));
+        QCOMPARE(vecchio.readAll(), QByteArray("vecchio"));
+    }
+
+    // Last: closing the main window ends the run (and the test's event loop with it).
+    void exitEndsTheRun() {
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        QTest::mouseClick(a.c(QStringLiteral("cmdFine")), Qt::LeftButton);
+        QVERIFY(!a.ctx.rsDefault && !a.ctx.objUtilities);
+    }
+};
+
+QTEST_MAIN(TestZV1)
+#include "test_zv1.moc"
