@@ -1,0 +1,317 @@
+#include "ListaOff.h"
+
+#include "Riaperture.h"
+
+#include "offers/Arkoff.h"
+#include "offers/MessaggiOfferte.h"
+#include "shell/Controls.h"
+#include "shell/Traduzione.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/RoutineGriglia.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+// The resource file of a static library is registered by name before its first use.
+static void registraRisorseLista() {
+    static const bool fatto = [] {
+        Q_INIT_RESOURCE(offers_lista_forms);
+        return true;
+    }();
+    (void)fatto;
+}
+
+namespace offers {
+
+namespace {
+
+// Layout of the design, in twips (15 to a pixel).
+constexpr int kMargine = 120;
+constexpr int kLarghezzeTitoli[5] = {840, 3300, 2700, 900, 1500};
+constexpr int kAltezzaTitoli = 300;
+constexpr int kLarghezzaGriglia = 9540;  // the five columns and a vertical scroll bar
+constexpr int kAltezzaGriglia = 3600;
+constexpr int kAltezzaGruppi = 1980;
+constexpr int kSpazio = 150;
+constexpr int kLarghezzaPulsante = 1260, kAltezzaPulsante = 840;
+constexpr int kTopGriglia = kMargine + kAltezzaTitoli;
+constexpr int kTopGruppi = kTopGriglia + kAltezzaGriglia + kSpazio;
+constexpr int kLeftPulsanti = kMargine + kLarghezzaGriglia + kSpazio;
+constexpr int kLarghezza = kLeftPulsanti + kLarghezzaPulsante + kMargine;
+constexpr int kAltezza = kTopGruppi + kAltezzaGruppi + kMargine;
+
+// Columns 3 and 4 (discount, amount) are numbers: right-aligned.
+constexpr int kPrimaColonnaNumerica = 3;
+
+void posiziona(QWidget* w, int left, int top, int width, int height) {
+    const auto px = [](int twips) { return shell::Griglia::twipsToPixels(twips); };
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QIcon icona(const QString& nome, int lato) {
+    registraRisorseLista();
+    QSvgRenderer svg(QStringLiteral(":/listaoff/icone/%1.svg").arg(nome));
+    // Drawn at twice the size so the picture stays sharp on high-density screens.
+    QPixmap pm(lato * 2, lato * 2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    svg.render(&p);
+    p.end();
+    pm.setDevicePixelRatio(2.0);
+    return QIcon(pm);
+}
+
+// One family group: a sunken frame headed by its label lbDescr_<indice>, with its boxes below.
+struct Gruppo {
+    int indiceEtichetta;
+    const char* titolo;
+    const char* chiave;
+    std::vector<int> box;
+};
+
+struct Box {
+    const char* testo;
+    const char* chiave;
+};
+// Design texts and text keys of the boxes tipo_0 .. tipo_11.
+constexpr Box kBox[kNumeroFamiglie] = {
+    {"Evaporatori", "d5"},       {"Dry coolers", "d6"},        {"Condensatori", "d7"},
+    {"Aeroevaporatori", "d8"},   {"Evaporatori", "d5"},        {"Condensatori", "d9"},
+    {"Desurriscaldatori", "d14"}, {"Scambiatori acqua/acqua", "d15"}, {"Evaporatori", "d5"},
+    {"Condensatori", "d9"},      {"Desurriscaldatori", "d14"}, {"Scambiatori acqua/acqua", "d15"},
+};
+
+}  // namespace
+
+ListaOff::ListaOff(platform::AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+    setObjectName(QStringLiteral("ListaOff"));
+    setWindowTitle(QStringLiteral("OFFERTE ARCHIVIATE"));
+    // Fixed border, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    costruisci();
+    setFixedSize(shell::Griglia::twipsToPixels(kLarghezza), shell::Griglia::twipsToPixels(kAltezza));
+    shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    shell::centraForm(*this);
+}
+
+ListaOff::~ListaOff() = default;
+
+void ListaOff::costruisci() {
+    // Titles over the grid: their widths give the columns' widths.
+    const char* titoli[5] = {" Nr.", " Cliente", " Modello", "Sconto", "Totale netto"};
+    int left = kMargine;
+    for (int c = 0; c < 5; ++c) {
+        auto* t = new QLabel(QString::fromUtf8(titoli[c]), this);
+        t->setObjectName(QStringLiteral("Titolo_%1").arg(c));
+        shell::setDataField(t, QStringLiteral("d%1").arg(c));
+        t->setAlignment((c >= kPrimaColonnaNumerica ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        t->setStyleSheet(QStringLiteral("QLabel { background: #dfe6ee; color: #1d3f5e; font-weight: bold;"
+                                        " border: 1px solid #a9b6c3; padding: 0 4px 0 2px; }"));
+        posiziona(t, left, kMargine, kLarghezzeTitoli[c], kAltezzaTitoli);
+        left += kLarghezzeTitoli[c];
+    }
+
+    m_griglia = new shell::Griglia(this);
+    m_griglia->setObjectName(QStringLiteral("grOff"));
+    m_griglia->setCols(5);
+    m_griglia->setAlternatingRowColors(true);
+    m_griglia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_griglia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    posiziona(m_griglia, kMargine, kTopGriglia, kLarghezzaGriglia, kAltezzaGriglia);
+    connect(m_griglia, &shell::Griglia::click, this, &ListaOff::grOff_Click);
+
+    // Family groups: remote units, shell-and-tube, plates.
+    const Gruppo gruppi[3] = {
+        {1, "Remoti", "d16", {1, 2, 3}},
+        {0, "Fasci tubieri", "d17", {4, 5, 6, 7}},
+        {2, "Piastre", "d19", {0, 8, 9, 10, 11}},
+    };
+    const int larghezzaGruppo = (kLarghezzaGriglia - 2 * kSpazio) / 3;
+    for (int g = 0; g < 3; ++g) {
+        auto* cornice = new QFrame(this);
+        cornice->setObjectName(QStringLiteral("Cornice_%1").arg(g));
+        cornice->setFrameShape(QFrame::StyledPanel);
+        cornice->setFrameShadow(QFrame::Sunken);
+        posiziona(cornice, kMargine + g * (larghezzaGruppo + kSpazio), kTopGruppi, larghezzaGruppo, kAltezzaGruppi);
+        auto* titolo = new QLabel(QString::fromUtf8(gruppi[g].titolo), cornice);
+        titolo->setObjectName(QStringLiteral("lbDescr_%1").arg(gruppi[g].indiceEtichetta));
+        shell::setDataField(titolo, QString::fromLatin1(gruppi[g].chiave));
+        titolo->setStyleSheet(QStringLiteral("QLabel { color: #1d3f5e; font-weight: bold; }"));
+        posiziona(titolo, 120, 60, larghezzaGruppo - 240, 285);
+        int top = 390;
+        for (int i : gruppi[g].box) {
+            auto* b = new QCheckBox(QString::fromUtf8(kBox[i].testo), cornice);
+            b->setObjectName(QStringLiteral("tipo_%1").arg(i));
+            shell::setDataField(b, QString::fromLatin1(kBox[i].chiave));
+            b->setChecked(true);
+            posiziona(b, 180, top, larghezzaGruppo - 300, 285);
+            top += 300;
+            // Every change refills the list, whether the user or the code sets the box.
+            connect(b, &QCheckBox::toggled, this, &ListaOff::tipo_Click);
+            m_tipo[std::size_t(i)] = b;
+        }
+    }
+
+    // Picture buttons: caption and tool tip from their text keys.
+    struct Pulsante {
+        const char* nome;
+        const char* chiave;
+        const char* icona;
+        int top;
+        void (ListaOff::*azione)();
+    };
+    const Pulsante pulsanti[4] = {
+        {"Apri", "d10", "apri", kTopGriglia, &ListaOff::Apri_Click},
+        {"Anteprima", "d11", "anteprima", kTopGriglia + kAltezzaPulsante + kSpazio, &ListaOff::Anteprima_Click},
+        {"Elimina", "d12", "elimina", kTopGriglia + 2 * (kAltezzaPulsante + kSpazio), &ListaOff::Elimina_Click},
+        {"Annulla", "d13", "annulla", kTopGruppi + kAltezzaGruppi - kAltezzaPulsante, &ListaOff::Annulla_Click},
+    };
+    for (const Pulsante& p : pulsanti) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(p.nome));
+        shell::setTag(b, QString::fromLatin1(p.chiave));
+        b->setText(QString::fromLatin1(p.nome));
+        b->setToolTip(QString::fromLatin1(p.nome));
+        b->setIcon(icona(QString::fromLatin1(p.icona), 28));
+        b->setIconSize(QSize(28, 28));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setFocusPolicy(Qt::StrongFocus);
+        posiziona(b, kLeftPulsanti, p.top, kLarghezzaPulsante, kAltezzaPulsante);
+        connect(b, &QToolButton::clicked, this, p.azione);
+        if (p.azione == &ListaOff::Apri_Click) m_apri = b;
+    }
+}
+
+FiltroFamiglie ListaOff::filtro() const {
+    FiltroFamiglie f{};
+    for (std::size_t i = 0; i < f.size(); ++i) f[i] = m_tipo[i]->isChecked();
+    return f;
+}
+
+bool ListaOff::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && m_apri) m_apri->setFocus();
+    return QDialog::event(e);
+}
+
+std::optional<qint32> ListaOff::numeroRigaCorrente() const {
+    const QTableWidgetItem* it = m_griglia->item(m_griglia->row(), 0);
+    return numeroDaCella(it ? it->text() : QString());
+}
+
+void ListaOff::tipo_Click() {
+    shell::pulisciGriglia(*m_griglia);
+    try {
+        caricaListaOfferte(m_ctx, *this, *m_griglia);
+    } catch (const dao::DaoError& e) {
+        mostraErrore(m_ctx, ErrArchivioOfferte, e.message());
+    }
+}
+
+void ListaOff::grOff_Click() {
+    if (m_apri) m_apri->setFocus();
+    shell::selezionaRiga(*m_griglia, m_griglia->row());
+}
+
+void ListaOff::Anteprima_Click() {
+    const int riga = m_griglia->row();
+    const std::optional<qint32> numero = numeroRigaCorrente();
+    if (anteprimaPossibile(m_ctx, numero) && m_scheda) m_scheda(m_ctx, *numero, this);
+    shell::selezionaRiga(*m_griglia, riga);
+}
+
+void ListaOff::Elimina_Click() {
+    const std::optional<qint32> numero = numeroRigaCorrente();
+    // A blank row names no offer: nothing to ask, nothing to delete.
+    if (!numero) return;
+    if (eliminaOffertaArchiviata(m_ctx, *numero) != EsitoEliminazione::Eliminata) return;
+    if (m_griglia->rows() == 1) {
+        // The only row is blanked; the highlight stays off until the window is opened again.
+        for (int c = 0; c < m_griglia->cols(); ++c)
+            if (QTableWidgetItem* it = m_griglia->item(0, c)) it->setText(QString());
+        m_griglia->setHighlight(false);
+        return;
+    }
+    m_griglia->removeItem(m_griglia->row());  // the current row moves to the new last row if needed
+    grOff_Click();
+}
+
+void ListaOff::Apri_Click() {
+    std::optional<QString> routine;
+    std::optional<qint32> numero;
+    {
+        platform::BusyGuard attesa(m_ctx.ui.get());
+        numero = numeroRigaCorrente();
+        if (numero) {
+            try {
+                if (const std::optional<QString> selezione = selezioneOfferta(m_ctx, *numero))
+                    routine = routineRiapertura(*selezione);
+            } catch (const dao::DaoError& e) {
+                mostraErrore(m_ctx, ErrArchivioOfferte, e.message());
+            }
+        }
+    }
+    // The family routine shows its input form without the busy pointer; the list closes after it.
+    if (routine && !routine->isEmpty()) apriOfferta(*routine, *numero, true);
+    accept();
+}
+
+bool ListaOff::apriOfferta(const QString& routine, qint32 numero, bool apriScheda) {
+    return riapriOfferta(m_ctx, routine, numero, apriScheda, this);
+}
+
+void ListaOff::Annulla_Click() { reject(); }
+
+void caricaListaOfferte(platform::AppContext& ctx, QWidget& form, shell::Griglia& grid) {
+    ARKOFF& a = arkoff(ctx);
+    if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
+    for (int c = 0; c < grid.cols(); ++c) {
+        const auto* titolo = shell::findControlAs<QLabel>(&form, QStringLiteral("Titolo"), c);
+        if (!titolo) throw shell::GrigliaError("Titolo_" + std::to_string(c) + " missing");
+        grid.setColWidth(c, shell::Griglia::pixelsToTwips(titolo->width()) - 15);
+        grid.setColAlignment(c, c >= kPrimaColonnaNumerica ? shell::Griglia::DestraBasso : shell::Griglia::SinistraAlto);
+    }
+    FiltroFamiglie filtro{};
+    for (int i = 0; i < kNumeroFamiglie; ++i) {
+        const auto* box = shell::findControlAs<QCheckBox>(&form, QStringLiteral("tipo"), i);
+        filtro[std::size_t(i)] = box && box->isChecked();
+    }
+    const std::vector<RigaOfferta> righe = elencoOfferte(*a.rsOfferte, filtro);
+    grid.setUpdatesEnabled(false);
+    for (std::size_t r = 0; r < righe.size(); ++r) {
+        const int riga = int(r);
+        if (riga >= grid.rows()) grid.addItem({});
+        for (int c = 0; c < grid.cols() && c < 5; ++c) {
+            grid.setRow(riga);
+            grid.setCol(c);
+            grid.setText(righe[r].celle[std::size_t(c)]);
+        }
+    }
+    grid.setUpdatesEnabled(true);
+    shell::selezionaRiga(grid, rigaDaSelezionare(righe, a.codiceOfferta));
+}
+
+void apriListaOfferte(platform::AppContext& ctx, QWidget* parent, const ListaOff::SchedaOfferta& scheda) {
+    std::optional<platform::BusyGuard> attesa(std::in_place, ctx.ui.get());
+    OperazioneOfferte operazione(ctx);  // the offer databases, closed when the list has closed
+    if (!operazione.aperta()) return;
+    ListaOff lista(ctx, parent);
+    lista.setSchedaOfferta(scheda);
+    try {
+        caricaListaOfferte(ctx, lista, lista.grOff());
+    } catch (const dao::DaoError& e) {
+        attesa.reset();
+        mostraErrore(ctx, ErrArchivioOfferte, e.message());
+        return;
+    }
+    attesa.reset();
+    lista.exec();
+}
+
+}  // namespace offers

@@ -1,0 +1,93 @@
+#pragma once
+// The archived-offer list "OFFERTE ARCHIVIATE": the offers of the shell-and-tube, axial-condenser,
+// dry-cooler and unit-air-cooler families in the grid grOff (number, customer, model, discount,
+// amount), filtered by the family boxes tipo_0 .. tipo_11, with the picture buttons Apri (re-open
+// the offer in its family's input form), Anteprima (its data sheet again, in the output mode
+// chosen last), Elimina (delete it, once the user has confirmed) and Annulla (close).
+//
+// The offer databases are open for the whole time the window is shown (apriListaOfferte opens and
+// closes them); every read goes through ARKOFF.rsOfferte and the deletion through the operation's
+// connection.
+
+#include "offers/lista/ListaOfferte.h"
+#include "platform/AppContext.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+
+namespace shell {
+class Griglia;
+class RegistroAperture;
+}  // namespace shell
+
+namespace offers {
+
+class ListaOff : public QDialog {
+    Q_OBJECT
+public:
+    /** Shows the data sheet of archived offer `numero`: prepares the print tables of the offer and
+     *  produces its report in the current output mode, modal over `parent`. */
+    using SchedaOfferta = std::function<void(platform::AppContext& ctx, qint32 numero, QWidget* parent)>;
+
+    /** Loads the window: builds it with every family box set, translates it into the run's
+     *  language and centres it on the screen. */
+    explicit ListaOff(platform::AppContext& ctx, QWidget* parent = nullptr);
+    ~ListaOff() override;
+
+    shell::Griglia& grOff() { return *m_griglia; }
+    /** The state of the family boxes. */
+    FiltroFamiglie filtro() const;
+    /** What the data-sheet button runs (the printing module in the program). */
+    void setSchedaOfferta(SchedaOfferta scheda) { m_scheda = std::move(scheda); }
+
+    /** Re-opens offer `numero` with the family routine `routine` (ListaOff.apriFT ...), the input
+     *  form shown when `apriScheda` is true; false when no family registered the routine. */
+    bool apriOfferta(const QString& routine, qint32 numero, bool apriScheda);
+
+    // Events of the window's controls, public so that tests drive them as the user does.
+    void tipo_Click();
+    void grOff_Click();
+    void Apri_Click();
+    void Anteprima_Click();
+    void Elimina_Click();
+    void Annulla_Click();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void costruisci();
+    /** The offer number in column 0 of the grid's current row, none on a blank row. */
+    std::optional<qint32> numeroRigaCorrente() const;
+
+    platform::AppContext& m_ctx;
+    shell::Griglia* m_griglia = nullptr;
+    std::array<QCheckBox*, kNumeroFamiglie> m_tipo{};
+    QToolButton* m_apri = nullptr;
+    SchedaOfferta m_scheda;
+};
+
+/** ARKOFF.caricaListaOfferte: lays out the columns of `grid` from the title labels Titolo_0 ..
+ *  Titolo_4 of `form` (width less 15 twips; columns 3 and 4 right-aligned), writes one row per
+ *  offer of ARKOFF.rsOfferte that the family boxes tipo_0 .. tipo_11 of `form` list, and selects
+ *  the row of the offer written last (ARKOFF.codiceOfferta), else the first. Needs apriDBOfferte;
+ *  throws dao::DaoError when the offers cannot be read. */
+void caricaListaOfferte(platform::AppContext& ctx, QWidget& form, shell::Griglia& grid);
+
+/** The offers button of the main window: under the busy pointer opens the offer databases, fills
+ *  the list and shows it modally over `parent` with `scheda` as its data sheet; closes the offer
+ *  databases when the list has closed. An offers database that cannot be opened or read is told
+ *  and shows no list. */
+void apriListaOfferte(platform::AppContext& ctx, QWidget* parent, const ListaOff::SchedaOfferta& scheda);
+
+/** Registers apriListaOfferte, with the printing module's data sheet, under the name the main
+ *  window's offers button opens ("ListaOff"). */
+void registraListaOfferte(shell::RegistroAperture& registro);
+
+}  // namespace offers

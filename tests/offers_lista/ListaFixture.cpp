@@ -1,0 +1,92 @@
+#include "ListaFixture.h"
+
+#include "offers/Arkoff.h"
+
+#include <QVariantMap>
+
+namespace listatest {
+
+namespace {
+
+const char* const kPosizioni[] = {"posEvaporatoriPT", "posEvaporatoriFT", "posCondensatoriFT", "posCNDAssiali", "posDrycoolers", "posAeroevaporatori"};
+
+struct Offerta {
+    qint32 codice;
+    const char* selezione;
+    const char* cliente;
+    const char* modello;
+    QVariant sconto, netto, quantita, trasporto;
+    const char* report;
+};
+
+const Offerta kOfferte[] = {
+    {0, "DC", "", "", {}, {}, {}, {}, "7_DC.rpt"},
+    {1, "FT", "Rossi Impianti S.r.l.", "FT 2-350 R407C", 10.0, 4520.5, 2, 150, "7_FT.rpt"},
+    {2, "PT", "Bianchi Refrigerazione", "W-P15-40", 5.0, 1800, 1, 0, "7_PT.rpt"},
+    {3, "CA", "Frigoteam S.p.A.", "CNA 4.63 A", 12.5, 6210, 1, 180, "7_CA.rpt"},
+    {4, "CAD", "Frigoteam S.p.A.", "CNA 2.50 D", 12.5, 3150, 3, 0, "7_CA.rpt"},
+    {5, "CAE", "Klima Nord GmbH", "CNA 1.45 E", 0, 1980, 1, 95.5, "7_CA.rpt"},
+    {6, "CAT", "Klima Nord GmbH", "CNA 3.56 T", 0, 2500, 1, 0, "7_CA.rpt"},
+    {7, "CAM", "Klima Nord GmbH", "CNA 3.56 M", 0, 2500, 1, 0, "7_CA.rpt"},
+    {8, "DC", "Termotecnica Adriatica", "DRY 2.80", {}, 7400, {}, {}, "7_DC.rpt"},
+    {9, "AE", "Supermercati Alfa", "AEV 35.4 B", 8, 1290.4, 4, 60, "7_AE.rpt"},
+    {10, "CFT", "Rossi Impianti S.r.l.", "CFT 1-210", 10, 3980, 1, 0, "7_FTcnd.rpt"},
+    {11, "DFT", "Frio Levante S.L.", "DFT 160", 15, 2210, 2, 120, "7_FTcnd.rpt"},
+    {12, "WWS", "Idrotherm S.a.s.", "WWS 3-400", 0, 5120, 1, 0, ""},
+    {13, "ft", "Rossi Impianti S.r.l.", "FT 1-120", 0, 2000, 1, 0, "7_FT.rpt"},
+    {14, "EP", "Bianchi Refrigerazione", "W-P7-30", 0, 900, 1, 0, "7_EP.rpt"},
+    {15, "CFTM", "Rossi Impianti S.r.l.", "CFT 1-210/M", 0, 3990, 1, 0, "7_FTcnd.rpt"},
+};
+
+}  // namespace
+
+std::vector<qint32> offerteElencate() { return {1, 3, 4, 5, 8, 9, 10, 11, 12}; }
+
+ProgrammaLista::ProgrammaLista(int lingua, bool apri) : m_run(true, lingua) {
+    dao::Database d = db();
+    for (const char* t : kPosizioni)
+        d.execute(QStringLiteral("create table if not exists \"%1\" (Offerta LONG, Modello TEXT, Tc SINGLE, PRIMARY KEY (Offerta))").arg(QLatin1String(t)));
+    auto rs = d.openTable(QStringLiteral("Offerte"));
+    for (const Offerta& o : kOfferte) {
+        rs->addNew();
+        rs->setValue(QStringLiteral("Codice"), o.codice);
+        rs->setValue(QStringLiteral("Selezione"), QString::fromLatin1(o.selezione));
+        rs->setValue(QStringLiteral("Cliente"), QString::fromUtf8(o.cliente));
+        rs->setValue(QStringLiteral("Modello"), QString::fromUtf8(o.modello));
+        rs->setValue(QStringLiteral("Sconto"), o.sconto);
+        rs->setValue(QStringLiteral("TotaleNetto"), o.netto);
+        rs->setValue(QStringLiteral("Quantità"), o.quantita);
+        rs->setValue(QStringLiteral("Trasporto"), o.trasporto);
+        rs->setValue(QStringLiteral("Report"), QString::fromLatin1(o.report));
+        rs->setValue(QStringLiteral("CodDescr"), QString::fromLatin1(o.selezione));
+        rs->setValue(QStringLiteral("PrzMak"), o.netto);
+        rs->setValue(QStringLiteral("Lingua"), 0);
+        rs->setValue(QStringLiteral("Data"), QStringLiteral("14/03/26"));
+        rs->update();
+        const QString posizione = offers::tabellaPosizione(QString::fromLatin1(o.selezione));
+        if (!posizione.isEmpty())
+            d.execute(QStringLiteral("insert into \"%1\" (Offerta, Modello) values (?, ?)").arg(posizione), {o.codice, QString::fromUtf8(o.modello)});
+        d.execute(QStringLiteral("insert into Accessori (Offerta, CodDescrAccessorio, Prezzo) values (?, 'VT', 120), (?, 'ISO', 85)"), {o.codice, o.codice});
+    }
+    d.execute(QStringLiteral("insert into CircuitiCNDAria (Offerta, NCircuito, Compressore, Refrigerante, TCond, PCond) "
+                             "values (3, 1, 'Scroll', 'R404A', 45, 52000), (3, 2, 'Scroll', 'R404A', 45, 48000)"));
+    if (apri) offers::apriDBOfferte(ctx());
+}
+
+ProgrammaLista::~ProgrammaLista() { offers::chiudiDBOfferte(ctx()); }
+
+dao::Database ProgrammaLista::db() const { return m_run.ctx().openArchive(QStringLiteral("Offerte2000.mdb")); }
+
+int ProgrammaLista::righe(const QString& tabella, const QString& colonna, qint32 numero) const {
+    auto q = db().openQuery(QStringLiteral("select count(*) from \"%1\" where \"%2\" = ?").arg(tabella, colonna), {numero});
+    return q->value(0).toInt();
+}
+
+int ProgrammaLista::righeOfferta(qint32 numero) const {
+    int n = righe(QStringLiteral("Offerte"), QStringLiteral("Codice"), numero) + righe(QStringLiteral("Accessori"), QStringLiteral("Offerta"), numero) +
+            righe(QStringLiteral("CircuitiCNDAria"), QStringLiteral("Offerta"), numero);
+    for (const char* t : kPosizioni) n += righe(QString::fromLatin1(t), QStringLiteral("Offerta"), numero);
+    return n;
+}
+
+}  // namespace listatest

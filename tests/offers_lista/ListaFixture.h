@@ -1,0 +1,60 @@
+#pragma once
+// A started run on a copy of the program whose offers database holds archived offers of every
+// kind, with the position tables of the families, their accessory rows and stored circuits.
+//
+//  Codice  Selezione  listed by box     notes
+//   0      DC         never (number 0)
+//   1      FT         4                 2 units at 4,520.5 + 150 transport = 9,191
+//   2      PT         never (plates)
+//   3      CA         2                 two stored circuits
+//   4      CAD        2
+//   5      CAE        2
+//   6      CAT        never
+//   7      CAM        never
+//   8      DC         1                 Null discount, quantity and transport
+//   9      AE         3
+//  10      CFT        4..7 -> 5
+//  11      DFT        6
+//  12      WWS        7                 no report template (water/water offers store none)
+//  13      ft         never (kinds compare exactly)
+//  14      EP         never
+//  15      CFTM       never
+
+#include "FakeUi.h"
+#include "ProgrammaAvviato.h"
+
+#include "platform/AppContext.h"
+#include "platform/Dao.h"
+
+#include <QString>
+#include <QVariantList>
+
+#include <vector>
+
+namespace listatest {
+
+/** Numbers of the fixture offers the list shows with every box set, in order. */
+std::vector<qint32> offerteElencate();
+
+class ProgrammaLista {
+public:
+    /** The run in language `lingua` with the fixture offers; `apri` opens the offer databases. */
+    explicit ProgrammaLista(int lingua = 0, bool apri = true);
+    ~ProgrammaLista();
+
+    platform::AppContext& ctx() { return m_run.ctx(); }
+    testsupport::FakeUi& ui() { return m_run.ui(); }
+    QString folder() const { return m_run.folder(); }
+
+    /** A connection of its own to the copy's offers database (sees committed data only). */
+    dao::Database db() const;
+    /** Rows of `tabella` with `colonna` = `numero`. */
+    int righe(const QString& tabella, const QString& colonna, qint32 numero) const;
+    /** Every row kept for offer `numero`: the offer, its position, circuits and accessories. */
+    int righeOfferta(qint32 numero) const;
+
+private:
+    mutable testsupport::ProgrammaAvviato m_run;
+};
+
+}  // namespace listatest

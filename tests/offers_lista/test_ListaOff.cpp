@@ -1,0 +1,294 @@
+// The window ListaOff on the fixture offers: filling and its layout, the family boxes, the
+// preselected row, deletion from the grid, the data-sheet button, the open button's dispatch to
+// the families, its texts in six languages, and the main window's offers action.
+
+#include "ListaFixture.h"
+
+#include "offers/Arkoff.h"
+#include "offers/lista/forms/ListaOff.h"
+#include "offers/lista/forms/Riaperture.h"
+#include "shell/Controls.h"
+#include "shell/Formato.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using listatest::ProgrammaLista;
+
+namespace {
+
+QString cella(const shell::Griglia& g, int r, int c) {
+    const QTableWidgetItem* it = g.item(r, c);
+    return it ? it->text() : QString();
+}
+
+QList<qint32> numeri(const shell::Griglia& g) {
+    QList<qint32> n;
+    for (int r = 0; r < g.rows(); ++r) n << cella(g, r, 0).toInt();
+    return n;
+}
+
+bool rigaSelezionata(const shell::Griglia& g, int r) {
+    return g.row() == r && g.rowSel() == r && g.col() == 0 && g.colSel() == g.cols() - 1;
+}
+
+// Grid row of offer `numero`, or -1.
+int rigaDi(const shell::Griglia& g, qint32 numero) { return numeri(g).indexOf(numero); }
+
+// Clicks a grid row as the user does.
+void clicca(shell::Griglia& g, int r) {
+    g.setCurrentCell(r, 1);
+    emit g.click();
+}
+
+}  // namespace
+
+class TestListaOff : public QObject {
+    Q_OBJECT
+
+private:
+    // A loaded and filled list in the fixture run, as the offers button leaves it.
+    struct Lista {
+        explicit Lista(int lingua = 0, qint32 ultimaOfferta = 0) : p(lingua) {
+            offers::arkoff(p.ctx()).codiceOfferta = ultimaOfferta;
+            w = std::make_unique<offers::ListaOff>(p.ctx());
+            w->setSchedaOfferta([this](platform::AppContext&, qint32 n, QWidget* parent) {
+                schede << n;
+                QCOMPARE(parent, w.get());
+            });
+            offers::caricaListaOfferte(p.ctx(), *w, w->grOff());
+        }
+        shell::Griglia& g() { return w->grOff(); }
+        QCheckBox* tipo(int i) { return shell::findControlAs<QCheckBox>(w.get(), QStringLiteral("tipo"), i); }
+        ProgrammaLista p;
+        std::unique_ptr<offers::ListaOff> w;
+        QList<qint32> schede;
+    };
+
+private slots:
+    void init() { m_locale.emplace(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { m_locale.reset(); }
+
+    void riempieLeCinqueColonneDaiTitoli() {
+        Lista l;
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12}));
+        const QStringList riga = {cella(l.g(), 0, 0), cella(l.g(), 0, 1), cella(l.g(), 0, 2), cella(l.g(), 0, 3), cella(l.g(), 0, 4)};
+        QCOMPARE(riga, QStringList({"1", "Rossi Impianti S.r.l.", "FT 2-350 R407C", "10,0", "9.191"}));
+        for (int c = 0; c < 5; ++c) {
+            const auto* titolo = shell::findControlAs<QLabel>(l.w.get(), QStringLiteral("Titolo"), c);
+            QVERIFY(titolo);
+            QCOMPARE(l.g().colWidth(c), titolo->width() * 15 - 15);
+            QCOMPARE(l.g().colAlignment(c), c > 2 ? int(shell::Griglia::DestraBasso) : int(shell::Griglia::SinistraAlto));
+        }
+        QVERIFY(rigaSelezionata(l.g(), 0));
+    }
+
+    void preselezionaLUltimaOffertaScritta() {
+        Lista l(0, 9);
+        QVERIFY(rigaSelezionata(l.g(), rigaDi(l.g(), 9)));
+        // After a box click the offer is found again; once filtered out, the first row is taken.
+        l.tipo(2)->setChecked(false);
+        QVERIFY(rigaSelezionata(l.g(), rigaDi(l.g(), 9)));
+        l.tipo(3)->setChecked(false);
+        QVERIFY(rigaSelezionata(l.g(), 0));
+    }
+
+    void ogniBoxSvuotaERiempieLaGriglia() {
+        Lista l;
+        l.tipo(2)->setChecked(false);  // axial condensers
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12}));
+        l.tipo(0)->setChecked(false);  // a plate box: lists nothing, still refills
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12}));
+        for (int i = 0; i < offers::kNumeroFamiglie; ++i) l.tipo(i)->setChecked(false);
+        QCOMPARE(l.g().rows(), 1);
+        QCOMPARE(cella(l.g(), 0, 0), QString());
+        QVERIFY(rigaSelezionata(l.g(), 0));
+        l.tipo(5)->setChecked(true);
+        QCOMPARE(numeri(l.g()), QList<qint32>({10}));
+    }
+
+    void cliccareUnaRigaLaSelezionaEDaIlFuocoAdApri() {
+        Lista l;
+        l.w->show();
+        QVERIFY(QTest::qWaitForWindowActive(l.w.get()));
+        clicca(l.g(), 3);
+        QVERIFY(rigaSelezionata(l.g(), 3));
+        QCOMPARE(QApplication::focusWidget(), l.w->findChild<QWidget*>(QStringLiteral("Apri")));
+    }
+
+    void eliminaDopoLaConferma() {
+        Lista l;
+        const int riga = rigaDi(l.g(), 3);
+        clicca(l.g(), riga);
+        l.p.ui().answers = {platform::vbNo};
+        l.w->Elimina_Click();
+        QCOMPARE(l.g().rows(), 9);
+        QCOMPARE(l.p.righeOfferta(3), 6);
+
+        l.p.ui().answers = {platform::vbYes};
+        l.w->Elimina_Click();
+        QCOMPARE(l.p.righeOfferta(3), 0);
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 4, 5, 8, 9, 10, 11, 12}));
+        QVERIFY(rigaSelezionata(l.g(), riga));  // the row that took its place
+        QCOMPARE(l.p.ui().boxes.size(), 2);
+        QCOMPARE(l.p.ui().busyDepth, 0);
+    }
+
+    void eliminandoLUltimaRigaSiSelezionaLaNuovaUltima() {
+        Lista l;
+        clicca(l.g(), 8);
+        l.w->Elimina_Click();  // the fake answers Yes
+        QCOMPARE(l.g().rows(), 8);
+        QVERIFY(rigaSelezionata(l.g(), 7));
+        QCOMPARE(l.p.righeOfferta(12), 0);
+    }
+
+    void eliminandoLUnicaRigaLaGrigliaRestaVuotaSenzaEvidenziazione() {
+        Lista l;
+        for (int i = 0; i < offers::kNumeroFamiglie; ++i) l.tipo(i)->setChecked(i == 3);
+        QCOMPARE(numeri(l.g()), QList<qint32>({9}));
+        l.w->Elimina_Click();
+        QCOMPARE(l.g().rows(), 1);
+        QCOMPARE(cella(l.g(), 0, 0), QString());
+        QVERIFY(!l.g().highlight());
+        // A blank row names no offer: no question, nothing deleted.
+        l.p.ui().boxes.clear();
+        l.w->Elimina_Click();
+        QVERIFY(l.p.ui().boxes.isEmpty());
+        // Refilled, still without highlight until the window is opened again.
+        l.tipo(2)->setChecked(true);
+        QCOMPARE(numeri(l.g()), QList<qint32>({3, 4, 5}));
+        QVERIFY(!l.g().highlight());
+    }
+
+    void unEliminazioneFallitaLasciaTuttoEDiceCheNonEStataFatta() {
+        Lista l;
+        l.p.db().execute(QStringLiteral("create trigger blocca before delete on posCondensatoriFT begin select raise(abort, 'locked'); end"));
+        clicca(l.g(), rigaDi(l.g(), 10));
+        l.w->Elimina_Click();
+        QCOMPARE(l.p.righeOfferta(10), 4);
+        QCOMPARE(l.g().rows(), 9);
+        QCOMPARE(l.p.ui().boxes.size(), 2);
+        QVERIFY(l.p.ui().boxes.last().text.contains(QStringLiteral("non è stata eliminata")));
+    }
+
+    void anteprimaDellOffertaDellaRiga() {
+        Lista l;
+        clicca(l.g(), rigaDi(l.g(), 9));
+        l.w->Anteprima_Click();
+        QCOMPARE(l.schede, QList<qint32>({9}));
+        QVERIFY(rigaSelezionata(l.g(), rigaDi(l.g(), 9)));
+        QVERIFY(l.p.ui().boxes.isEmpty());
+
+        // Water/water offers store no report: told, nothing printed.
+        clicca(l.g(), rigaDi(l.g(), 12));
+        l.w->Anteprima_Click();
+        QCOMPARE(l.schede.size(), 1);
+        QCOMPARE(l.p.ui().boxes.size(), 1);
+        QVERIFY(l.p.ui().boxes[0].text.contains(QStringLiteral("scheda tecnica")));
+
+        // A blank row: told, nothing printed.
+        for (int i = 0; i < offers::kNumeroFamiglie; ++i) l.tipo(i)->setChecked(false);
+        l.w->Anteprima_Click();
+        QCOMPARE(l.schede.size(), 1);
+        QCOMPARE(l.p.ui().boxes.size(), 2);
+        QVERIFY(l.p.ui().boxes[1].text.contains(QStringLiteral("Selezionare")));
+    }
+
+    void apriEseguLaRoutineDellaFamigliaEChiudeLaLista() {
+        struct Caso {
+            qint32 numero;
+            QString routineAttesa;  // empty: nothing runs
+        };
+        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, ""}, {5, ""}, {8, "apriDC"}, {9, "apriAE"}, {11, "apriDFT"}};
+        for (const Caso& c : casi) {
+            Lista l;
+            l.p.ctx().aperture = std::make_shared<shell::RegistroAperture>();
+            QStringList eseguite;
+            // Every family but the water/water exchangers has registered its routine.
+            for (const char* r : {"apriFT", "apriCFT", "apriDFT", "apriDC", "apriCA", "apriAE"}) {
+                offers::registraRiapertura(*l.p.ctx().aperture, QLatin1String(r),
+                                           [&, r](platform::AppContext&, qint32 numero, bool apriScheda, QWidget* lista) {
+                                               eseguite << QStringLiteral("%1 %2 %3").arg(QLatin1String(r)).arg(numero).arg(apriScheda);
+                                               QCOMPARE(lista, l.w.get());
+                                           });
+            }
+            clicca(l.g(), rigaDi(l.g(), c.numero));
+            l.w->Apri_Click();
+            QCOMPARE(eseguite, c.routineAttesa.isEmpty() ? QStringList() : QStringList{QStringLiteral("%1 %2 1").arg(c.routineAttesa).arg(c.numero)});
+            QCOMPARE(l.w->result(), int(QDialog::Accepted));
+            QVERIFY(l.p.ui().boxes.isEmpty());
+            QCOMPARE(l.p.ui().busyDepth, 0);
+        }
+    }
+
+    void unaFamigliaNonAncoraRegistrataNonApreNienteENonDiceNiente() {
+        Lista l;
+        l.p.ctx().aperture = std::make_shared<shell::RegistroAperture>();
+        clicca(l.g(), rigaDi(l.g(), 12));  // water/water: nobody registered apriWWS
+        l.w->Apri_Click();
+        QCOMPARE(l.w->result(), int(QDialog::Accepted));
+        QVERIFY(l.p.ui().boxes.isEmpty());
+        QCOMPARE(l.p.ui().beeps, 0);
+        QVERIFY(!l.w->apriOfferta(QStringLiteral("apriWWS"), 12, true));
+    }
+
+    void testiInSeiLingue() {
+        const char* titoli[6] = {"OFFERTE ARCHIVIATE", "ARCHIVED OFFERS", "OFFRES ARCHIVÉES", "OFERTAS ARCHIVADAS", "ARCHIVIERTE ANGEBOTE", "PROPOSTAS ARQUIVADAS"};
+        QStringList piastre, apri;
+        for (int lingua = 0; lingua < 6; ++lingua) {
+            Lista l(lingua);
+            QCOMPARE(l.w->windowTitle(), QString::fromUtf8(titoli[lingua]));
+            QCOMPARE(l.p.ui().beeps, 0);  // the language has its row
+            piastre << l.w->findChild<QLabel*>(QStringLiteral("lbDescr_2"))->text();
+            apri << l.w->findChild<QToolButton*>(QStringLiteral("Apri"))->toolTip();
+            if (lingua == 1) {
+                QCOMPARE(l.tipo(1)->text(), QStringLiteral("Dry coolers"));
+                QCOMPARE(l.tipo(7)->text(), QStringLiteral("Water/water exchangers"));
+                QCOMPARE(l.w->findChild<QLabel*>(QStringLiteral("Titolo_4"))->text(), QStringLiteral("Net total"));
+                QCOMPARE(l.w->findChild<QToolButton*>(QStringLiteral("Elimina"))->text(), QStringLiteral("Delete"));
+            }
+        }
+        QCOMPARE(piastre, QStringList({"Piastre", "Plate", "À plaques", "De placas", "Platten", "De placas"}));
+        QCOMPARE(apri, QStringList({"Apri", "Open", "Ouvrir", "Abrir", "Öffnen", "Abrir"}));
+    }
+
+    void ilPulsanteOfferteApreLaListaEChiudeGliArchivi() {
+        ProgrammaLista p(0, false);
+        QList<qint32> righe;
+        bool aperti = false;
+        QTimer::singleShot(0, [&] {
+            auto* lista = qobject_cast<offers::ListaOff*>(QApplication::activeModalWidget());
+            QVERIFY(lista);
+            righe = numeri(lista->grOff());
+            aperti = offers::arkoff(p.ctx()).rsOfferte != nullptr;
+            lista->Annulla_Click();
+        });
+        offers::apriListaOfferte(p.ctx(), nullptr, {});
+        QCOMPARE(righe, QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12}));
+        QVERIFY(aperti);
+        QVERIFY(!offers::arkoff(p.ctx()).rsOfferte);  // closed with the list
+        QCOMPARE(p.ui().busyDepth, 0);
+    }
+
+    void unArchivioMancanteLoDiceENonMostraLaLista() {
+        ProgrammaLista p(1, false);
+        QVERIFY(QFile::remove(p.ctx().dataFile(QStringLiteral("Offerte2000.mdb"))));
+        offers::apriListaOfferte(p.ctx(), nullptr, {});
+        QCOMPARE(p.ui().boxes.size(), 1);
+        QVERIFY(p.ui().boxes[0].text.contains(QStringLiteral("offers archive cannot be opened")));
+        QCOMPARE(p.ui().busyDepth, 0);
+    }
+
+private:
+    std::optional<shell::LocaleRegionaleDiProva> m_locale;
+};
+
+QTEST_MAIN(TestListaOff)
+#include "test_ListaOff.moc"
