@@ -120,6 +120,7 @@ private slots:
     void anagrafeSceltaEAnnullo();
     void anagrafeEliminaConferma();
     void anagrafeNomeVuotoRifiutato();
+    void datiAziendaliLascianoLoSconto();
     void schermate();
 };
 
@@ -462,6 +463,31 @@ void TestOfferta::anagrafeNomeVuotoRifiutato() {
     QCOMPARE(p.ui->boxes.size(), 1);
     QVERIFY(p.ui->boxes[0].text != offers::DomandaNuovoCliente);
     QCOMPARE(p.conta(QStringLiteral("Cliente")), 0);
+}
+
+void TestOfferta::datiAziendaliLascianoLoSconto() {
+    Programma p;
+    Stampa s(p);
+    QString sconto, netto;
+    bool aperta = false;
+    s.mostra([&](QWidget* w) {
+        scrivi(figlio<QLineEdit>(w, "Sconto"), QStringLiteral("7"));
+        allaComparsa(QStringLiteral("frmPersonalizza"), [&](QWidget* d) {
+            aperta = true;
+            scrivi(figlio<QLineEdit>(d, "Dato_0"), QStringLiteral("Scambiatori Nord S.r.l."));
+            clic(figlio<QToolButton>(d, "cmdSalva"));
+        });
+        clic(figlio<QToolButton>(w, "SSCommand1"));
+        sconto = figlio<QLineEdit>(w, "Sconto")->text();
+        netto = figlio<QLabel>(w, "TotaleNetto")->text();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QVERIFY(aperta);
+    QCOMPARE(sconto, QStringLiteral("7"));
+    QCOMPARE(netto, QStringLiteral("930"));
+    auto rs = p.apri().openTable(QStringLiteral("Default"));
+    rs->moveFirst();
+    QCOMPARE(rs->value(QStringLiteral("RagioneSoc")).toString(), QStringLiteral("Scambiatori Nord S.r.l."));
 }
 
 // With OFFERS_SCREENSHOT_DIR set (run under xvfb-run), saves pictures of the two windows.

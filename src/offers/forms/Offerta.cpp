@@ -11,6 +11,7 @@
 #include "shell/TagBinding.h"
 #include "shell/Traduzione.h"
 #include "shell/forms/RoutineGriglia.h"
+#include "shell/forms/frmPersonalizza.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -369,7 +370,9 @@ void Offerta::esci() {
 void Offerta::reject() { esci(); }
 
 void Offerta::datiAziendali() {
-    // The company-data window of the shell comes with the shell's windows.
+    shell::frmPersonalizza dati(m_ctx, this);
+    shell::traduciForm(m_ctx, m_ctx.lingua, &dati);
+    dati.exec();
     attiva();
 }
 
