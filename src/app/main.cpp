@@ -1,6 +1,7 @@
 // The program: the Qt application, the run's context with the message boxes on widgets, then the
 // start-up of the shell, which shows the main window; the event loop runs until it is closed.
 
+#include "offers/lista/forms/ListaOff.h"
 #include "platform/AppContext.h"
 #include "shell/Pincipale.h"
 #include "shell/WidgetUi.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     ctx.ui = std::make_shared<shell::WidgetUi>();
     // The families register here the windows the main window and the sub-menus open.
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    offers::registraListaOfferte(*ctx.aperture);  // the offers button
     const std::unique_ptr<QWidget> finestra =
         shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
     if (!finestra) return 1;

@@ -11,9 +11,11 @@
 #include "shell/Formato.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
+#include "shell/forms/ZV1.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -41,6 +43,18 @@ bool rigaSelezionata(const shell::Griglia& g, int r) {
 // Grid row of offer `numero`, or -1.
 int rigaDi(const shell::Griglia& g, qint32 numero) { return numeri(g).indexOf(numero); }
 
+// Records the documents the desktop is asked to show.
+class UrlSpia : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlSpia(QList<QUrl>& aperti) : m_aperti(aperti) {}
+public slots:
+    void apri(const QUrl& url) { m_aperti << url; }
+
+private:
+    QList<QUrl>& m_aperti;
+};
+
 // Clicks a grid row as the user does.
 void clicca(shell::Griglia& g, int r) {
     g.setCurrentCell(r, 1);
@@ -55,13 +69,16 @@ class TestListaOff : public QObject {
 private:
     // A loaded and filled list in the fixture run, as the offers button leaves it.
     struct Lista {
-        explicit Lista(int lingua = 0, qint32 ultimaOfferta = 0) : p(lingua) {
+        // `stampa`: the data-sheet button prints through the printing module; otherwise it only
+        // records the offers it was asked for.
+        explicit Lista(int lingua = 0, qint32 ultimaOfferta = 0, bool stampa = false) : p(lingua) {
             offers::arkoff(p.ctx()).codiceOfferta = ultimaOfferta;
             w = std::make_unique<offers::ListaOff>(p.ctx());
-            w->setSchedaOfferta([this](platform::AppContext&, qint32 n, QWidget* parent) {
-                schede << n;
-                QCOMPARE(parent, w.get());
-            });
+            if (!stampa)
+                w->setSchedaOfferta([this](platform::AppContext&, qint32 n, QWidget* parent) {
+                    schede << n;
+                    QCOMPARE(parent, w.get());
+                });
             offers::caricaListaOfferte(p.ctx(), *w, w->grOff());
         }
         shell::Griglia& g() { return w->grOff(); }
@@ -201,6 +218,70 @@ private slots:
         QVERIFY(l.p.ui().boxes[1].text.contains(QStringLiteral("Selezionare")));
     }
 
+    void anteprimaInOgniModoDiUscita() {
+        Lista l(0, 0, true);
+        // A data sheet of the shell-and-tube evaporators: customer, position and accessory lines.
+        testsupport::writeFile(l.p.ctx().dataFolder + QStringLiteral("/7_FT.rpt"),
+                               QStringLiteral("<html><head><meta charset=\"utf-8\"><meta name=\"posizione\" content=\"posEvaporatoriFT\"></head>\n"
+                                              "<body><p>{{Offerte.Cliente}}</p><p>{{posEvaporatoriFT.Modello}}</p></body></html>\n"));
+        QList<QUrl> aperti;
+        UrlSpia spia(aperti);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &spia, "apri");
+        clicca(l.g(), rigaDi(l.g(), 1));
+
+        struct Caso {
+            qint16 modo;
+            const char* file;
+            QByteArray inizio;
+        };
+        for (const Caso& c : {Caso{offers::StampaWord, "word_report.doc", "{\\rtf1"}, Caso{offers::StampaPdf, "pdf_report.pdf", "%PDF"}}) {
+            offers::arkoff(l.p.ctx()).modoStampa = c.modo;
+            l.w->Anteprima_Click();
+            const QString file = l.p.folder() + QLatin1Char('/') + QLatin1String(c.file);
+            QFile f(file);
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(file));
+            const QByteArray dati = f.readAll();
+            QVERIFY(dati.startsWith(c.inizio));
+            if (c.modo == offers::StampaWord) QVERIFY(dati.contains("Rossi Impianti S.r.l.") && dati.contains("FT 2-350 R407C"));
+            QCOMPARE(aperti.last(), QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
+        }
+        QCOMPARE(aperti.size(), 2);
+
+        offers::arkoff(l.p.ctx()).modoStampa = offers::StampaVideo;
+        QString anteprima;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                anteprima = w->windowTitle();
+                w->close();
+            }
+        });
+        l.w->Anteprima_Click();
+        QCOMPARE(anteprima, QStringLiteral("Anteprima"));
+        QCOMPARE(aperti.size(), 2);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY2(l.p.ui().boxes.isEmpty(), qPrintable(l.p.ui().boxes.value(0).text));
+
+        // The print tables hold the archived offer with its stored accessories; it is the current offer.
+        auto righe = l.p.db().openQuery(QStringLiteral("select CodDescr, Offerta from tabellaDescrizioni order by rowid"));
+        QStringList linee;
+        for (; !righe->eof(); righe->moveNext()) linee << righe->value(0).toString() + QLatin1Char('|') + righe->value(1).toString();
+        QCOMPARE(linee, QStringList({"FT|1", "VT|1", "ISO|1"}));
+        auto def = l.p.db().openTable(QStringLiteral("Default"));
+        def->moveFirst();
+        QCOMPARE(def->value(QStringLiteral("curOffer")).toInt(), 1);
+    }
+
+    void anteprimaSenzaModelloLoDiceSenzaFermarsi() {
+        Lista l(0, 0, true);
+        offers::arkoff(l.p.ctx()).modoStampa = offers::StampaPdf;
+        clicca(l.g(), rigaDi(l.g(), 3));  // 7_CA.rpt is not in the data folder
+        l.w->Anteprima_Click();
+        QCOMPARE(l.p.ui().boxes.size(), 1);
+        QVERIFY(l.p.ui().boxes[0].text.contains(QStringLiteral("7_CA.rpt")));
+        QVERIFY(!QFile::exists(l.p.folder() + QStringLiteral("/pdf_report.pdf")));
+        QVERIFY(rigaSelezionata(l.g(), rigaDi(l.g(), 3)));
+    }
+
     void apriEseguLaRoutineDellaFamigliaEChiudeLaLista() {
         struct Caso {
             qint32 numero;
@@ -270,17 +351,36 @@ private slots:
             aperti = offers::arkoff(p.ctx()).rsOfferte != nullptr;
             lista->Annulla_Click();
         });
-        offers::apriListaOfferte(p.ctx(), nullptr, {});
+        offers::apriListaOfferte(p.ctx(), nullptr);
         QCOMPARE(righe, QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12}));
         QVERIFY(aperti);
         QVERIFY(!offers::arkoff(p.ctx()).rsOfferte);  // closed with the list
         QCOMPARE(p.ui().busyDepth, 0);
     }
 
+    void ilPulsanteOfferteDellaFinestraPrincipaleApreLaLista() {
+        ProgrammaLista p(0, false);
+        p.ctx().aperture = std::make_shared<shell::RegistroAperture>();
+        offers::registraListaOfferte(*p.ctx().aperture);
+        shell::ZV1 principale(p.ctx());
+        QString titolo;
+        QTimer::singleShot(0, [&] {
+            if (auto* lista = qobject_cast<offers::ListaOff*>(QApplication::activeModalWidget())) {
+                titolo = lista->windowTitle();
+                lista->Annulla_Click();
+            }
+        });
+        auto* pulsante = principale.findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"));
+        QVERIFY(pulsante);
+        pulsante->click();
+        QCOMPARE(titolo, QStringLiteral("OFFERTE ARCHIVIATE"));
+        QVERIFY(!offers::arkoff(p.ctx()).rsOfferte);
+    }
+
     void unArchivioMancanteLoDiceENonMostraLaLista() {
         ProgrammaLista p(1, false);
         QVERIFY(QFile::remove(p.ctx().dataFile(QStringLiteral("Offerte2000.mdb"))));
-        offers::apriListaOfferte(p.ctx(), nullptr, {});
+        offers::apriListaOfferte(p.ctx(), nullptr);
         QCOMPARE(p.ui().boxes.size(), 1);
         QVERIFY(p.ui().boxes[0].text.contains(QStringLiteral("offers archive cannot be opened")));
         QCOMPARE(p.ui().busyDepth, 0);

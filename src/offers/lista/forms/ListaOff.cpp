@@ -4,6 +4,8 @@
 
 #include "offers/Arkoff.h"
 #include "offers/MessaggiOfferte.h"
+#include "offers/stampa/forms/StampaReport.h"
+#include "offers/stampa/modStampa.h"
 #include "shell/Controls.h"
 #include "shell/Traduzione.h"
 #include "shell/forms/Griglia.h"
@@ -89,7 +91,7 @@ constexpr Box kBox[kNumeroFamiglie] = {
 
 }  // namespace
 
-ListaOff::ListaOff(platform::AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx) {
+ListaOff::ListaOff(platform::AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx), m_scheda(schedaOffertaArchiviata) {
     setObjectName(QStringLiteral("ListaOff"));
     setWindowTitle(QStringLiteral("OFFERTE ARCHIVIATE"));
     // Fixed border, no minimise or maximise button.
@@ -297,12 +299,15 @@ void caricaListaOfferte(platform::AppContext& ctx, QWidget& form, shell::Griglia
     shell::selezionaRiga(grid, rigaDaSelezionare(righe, a.codiceOfferta));
 }
 
-void apriListaOfferte(platform::AppContext& ctx, QWidget* parent, const ListaOff::SchedaOfferta& scheda) {
+void schedaOffertaArchiviata(platform::AppContext& ctx, qint32 numero, QWidget* parent) {
+    if (stampa::preparaStampaOfferta(ctx, numero)) stampa::stampaReport(ctx, parent);
+}
+
+void apriListaOfferte(platform::AppContext& ctx, QWidget* parent) {
     std::optional<platform::BusyGuard> attesa(std::in_place, ctx.ui.get());
     OperazioneOfferte operazione(ctx);  // the offer databases, closed when the list has closed
     if (!operazione.aperta()) return;
     ListaOff lista(ctx, parent);
-    lista.setSchedaOfferta(scheda);
     try {
         caricaListaOfferte(ctx, lista, lista.grOff());
     } catch (const dao::DaoError& e) {
@@ -312,6 +317,10 @@ void apriListaOfferte(platform::AppContext& ctx, QWidget* parent, const ListaOff
     }
     attesa.reset();
     lista.exec();
+}
+
+void registraListaOfferte(shell::RegistroAperture& registro) {
+    registro.registra(QString::fromLatin1(shell::aperture::ListaOff), apriListaOfferte);
 }
 
 }  // namespace offers

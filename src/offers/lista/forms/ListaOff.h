@@ -43,7 +43,7 @@ public:
     shell::Griglia& grOff() { return *m_griglia; }
     /** The state of the family boxes. */
     FiltroFamiglie filtro() const;
-    /** What the data-sheet button runs (the printing module in the program). */
+    /** What the data-sheet button runs: schedaOffertaArchiviata unless replaced. */
     void setSchedaOfferta(SchedaOfferta scheda) { m_scheda = std::move(scheda); }
 
     /** Re-opens offer `numero` with the family routine `routine` (ListaOff.apriFT ...), the input
@@ -80,14 +80,18 @@ private:
  *  throws dao::DaoError when the offers cannot be read. */
 void caricaListaOfferte(platform::AppContext& ctx, QWidget& form, shell::Griglia& grid);
 
-/** The offers button of the main window: under the busy pointer opens the offer databases, fills
- *  the list and shows it modally over `parent` with `scheda` as its data sheet; closes the offer
- *  databases when the list has closed. An offers database that cannot be opened or read is told
- *  and shows no list. */
-void apriListaOfferte(platform::AppContext& ctx, QWidget* parent, const ListaOff::SchedaOfferta& scheda);
+/** The data sheet of an archived offer through the printing module: rewrites the print tables for
+ *  the offer (with its stored accessories and price) and produces its report in the output mode
+ *  chosen last in the run (viewer modal over `parent`, or the word-processor or PDF file). The
+ *  printing module tells every failure itself. */
+void schedaOffertaArchiviata(platform::AppContext& ctx, qint32 numero, QWidget* parent);
 
-/** Registers apriListaOfferte, with the printing module's data sheet, under the name the main
- *  window's offers button opens ("ListaOff"). */
+/** The offers button of the main window: under the busy pointer opens the offer databases, fills
+ *  the list and shows it modally over `parent`; closes the offer databases when the list has
+ *  closed. An offers database that cannot be opened or read is told and shows no list. */
+void apriListaOfferte(platform::AppContext& ctx, QWidget* parent);
+
+/** Registers apriListaOfferte under the name the main window's offers button opens ("ListaOff"). */
 void registraListaOfferte(shell::RegistroAperture& registro);
 
 }  // namespace offers
