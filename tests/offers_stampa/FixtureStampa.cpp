@@ -1,5 +1,8 @@
 #include "FixtureStampa.h"
 
+#include "offers/Arkoff.h"
+#include "shell/Pincipale.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
@@ -24,13 +27,18 @@ const char* kPosizione =
 
 ProgrammaStampa::ProgrammaStampa() : ctx(m_copia.context()) {
     ctx.ui = ui;
-    ctx.dbTesti = ctx.openArchive(QStringLiteral("Testi2000.mdb"));
     dao::Database db = offerte();
     if (!db.hasTable(QStringLiteral("posEvaporatoriPT"))) db.execute(QString::fromLatin1(kPosizione));
     db.execute(QStringLiteral("update \"Default\" set RagioneSoc = ?, Indirizzo = ?, Citta = ?, Provincia = ?"),
                {QStringLiteral("Termotecnica Adriatica S.r.l."), QStringLiteral("Via dell'Industria 14"),
                 QStringLiteral("35129 Padova"), QStringLiteral("PD")});
     db.close();
+    shell::apriDatabase(ctx);  // settings, texts and messages kept open as in a started program
+}
+
+ProgrammaStampa::~ProgrammaStampa() {
+    offers::chiudiDBOfferte(ctx);
+    shell::chiudiDatabase(ctx);
 }
 
 void ProgrammaStampa::scriviOfferta(const RigaOfferta& o, const PosizionePiastre& p) const {

@@ -1,6 +1,7 @@
 #pragma once
 // A copy of the program with the archives of this build, a context on it with a recording message
-// fake, the company data filled in, and helpers that write plate offers as the print step does.
+// fake and the records the start-up keeps open, the company data filled in, and helpers that
+// write plate offers as the print step does.
 
 #include "FakeUi.h"
 #include "TestSupport.h"
@@ -47,6 +48,9 @@ class ProgrammaStampa {
 
 public:
     ProgrammaStampa();
+    ~ProgrammaStampa();
+    ProgrammaStampa(const ProgrammaStampa&) = delete;
+    ProgrammaStampa& operator=(const ProgrammaStampa&) = delete;
 
     platform::AppContext ctx;
     std::shared_ptr<testsupport::FakeUi> ui = std::make_shared<testsupport::FakeUi>();

@@ -1,0 +1,76 @@
+// A plate evaporator data sheet from the archives to a file: the whole output of a print, which
+// the user waits for after the offer window (target: a PDF under 300 ms).
+
+#include "FixtureStampa.h"
+
+#include "offers/Arkoff.h"
+#include "offers/accessori/ClsAccessori.h"
+#include "offers/stampa/modStampa.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Ambiente {
+    stampatest::ProgrammaStampa prog;
+    QTemporaryDir uscita;
+    Ambiente() {
+        prog.scriviOfferta(stampatest::RigaOfferta{});
+        prog.scriviDisegno(QStringLiteral("P15"));
+        prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
+        prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0);
+        stampa::preparaStampa(prog.ctx, 12, QStringLiteral("PT"), 1330.0f);
+    }
+    stampa::ReportAperto apri() {
+        return stampa::apriReport(prog.ctx, prog.ctx.dataFile(QStringLiteral("7_PT.rpt")), offers::formulaOfferta(12));
+    }
+};
+
+Ambiente& ambiente() {
+    static Ambiente a;
+    return a;
+}
+
+// Template, archives, layout and PDF: what stampaReport does for the PDF output.
+void SchedaPdf(benchmark::State& state) {
+    Ambiente& a = ambiente();
+    const QString file = a.uscita.filePath(QStringLiteral("pdf_report.pdf"));
+    for (auto _ : state) {
+        auto r = a.apri();
+        r.report->writePdf(file);
+    }
+}
+BENCHMARK(SchedaPdf)->Unit(benchmark::kMillisecond);
+
+void SchedaWord(benchmark::State& state) {
+    Ambiente& a = ambiente();
+    const QString file = a.uscita.filePath(QStringLiteral("word_report.doc"));
+    for (auto _ : state) {
+        auto r = a.apri();
+        r.report->writeWord(file);
+    }
+}
+BENCHMARK(SchedaWord)->Unit(benchmark::kMillisecond);
+
+// Only reading and laying out the sheet (what the viewer needs before its first page).
+void SchedaImpaginata(benchmark::State& state) {
+    Ambiente& a = ambiente();
+    for (auto _ : state) benchmark::DoNotOptimize(a.apri().report->pageCount());
+}
+BENCHMARK(SchedaImpaginata)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("SELEZIONE_PROGRAM_DIR"))
+        qputenv("SELEZIONE_PROGRAM_DIR", QByteArray(SELEZIONE_PROGRAM_DIR));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,136 @@
+#include "StepStampa.h"
+
+#include "StampaReport.h"
+#include "offers/accessori/ClsAccessori.h"
+#include "offers/accessori/forms/frmAccessori.h"
+#include "offers/forms/Offerta.h"
+#include "offers/stampa/modStampa.h"
+#include "platform/AppContext.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/TagBinding.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RoutineGriglia.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace stampa {
+
+namespace {
+
+// A caption or box text of the offer window as a number, by the regional settings; 0 when it is
+// not a number.
+float numero(const QString& testo) {
+    double v = 0;
+    shell::leggiNumero(testo, &v);
+    return float(v);
+}
+
+// The grid is hidden while the step moves its current column, and shown again on every way out.
+class GrigliaNascosta {
+public:
+    explicit GrigliaNascosta(shell::Griglia& g) : m_g(g) { m_g.setVisible(false); }
+    ~GrigliaNascosta() { mostra(); }
+    void mostra() {
+        m_g.setCol(0);
+        m_g.setColSel(m_g.cols() - 1);
+        m_g.setVisible(true);
+    }
+
+private:
+    shell::Griglia& m_g;
+};
+
+}  // namespace
+
+bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Griglia& grModelli, const ConfigStampa& config) {
+    bool armato = false;
+    try {
+        std::optional<platform::BusyGuard> occupato(std::in_place, ctx.ui.get());
+        if (ctx.objSel) ctx.objSel->CurIndex = grModelli.row();
+        offers::OperazioneOfferte operazione(ctx);  // closed on every way out, also after a leave
+        if (!operazione.aperta()) return false;
+
+        offers::frmAccessori accessori(ctx, &finestra);
+        offers::Offerta& offerta = offers::Offerta::istanza(ctx);
+        float przMak = 0;
+        {
+            GrigliaNascosta nascosta(grModelli);
+            occupato.reset();
+            const qint32 codice = offers::nuovoCodiceOfferta(ctx);
+            offerta.impostaCodice(codice);
+            offerta.impostaSconto(ctx.rsDefault ? shell::getCampoNumero(*ctx.rsDefault, QStringLiteral("Sconto")) : 0.0f);
+            if (!config.baseDopoOfferta && config.codiceBase) {
+                accessori.modBase = config.codiceBase();
+                accessori.Inizio();
+            }
+            grModelli.setCol(config.colonnaPrezzo);
+            const float prezzo = shell::getValoreControllo(ctx, &grModelli);
+            const float totale = prezzo + (ctx.objAccessori ? ctx.objAccessori->getTotaleAccessori() : 0.0f);
+            przMak = config.prezzoProdotto ? config.prezzoProdotto(prezzo) : prezzo;
+            offerta.impostaPrezzi(shell::testoNumero(totale), shell::testoNumero(przMak));
+        }
+        ctx.esportaWord = shell::esisteFile(ctx.programFile(QStringLiteral("Word.txt")));
+
+        if (offerta.mostra() > offers::OffertaAbbandonata) {
+            platform::BusyGuard occupatoScrittura(ctx.ui.get());
+            offers::ARKOFF& a = offers::arkoff(ctx);
+            const qint32 codice = a.codiceOfferta;
+            const bool confermata = offers::confermaOfferta(ctx, config.tabellaPosizione, [&](offers::ScritturaOfferta& s) {
+                if (config.baseDopoOfferta && config.codiceBase) {
+                    accessori.modBase = config.codiceBase();
+                    accessori.Inizio();
+                }
+                dao::Recordset& o = s.offerta;
+                o.edit();
+                o.setValue(QStringLiteral("Selezione"), config.selezione);
+                o.setValue(QStringLiteral("Accessori"), ctx.objAccessori ? ctx.objAccessori->getAccessoriSelezionati() : QString());
+                o.setValue(QStringLiteral("Valuta"), ctx.rsDefault ? shell::getCampoTesto(*ctx.rsDefault, QStringLiteral("Valuta")) : QString());
+                o.setValue(QStringLiteral("CodDescr"), config.codDescr);
+                o.setValue(QStringLiteral("Report"), config.fileReport);
+                o.setValue(QStringLiteral("PrzMak"), numero(offerta.testoTotaleListino()));
+                float trasporto = shell::getCampoNumero(o, QStringLiteral("Trasporto"));
+                shell::formattaPrezzo(ctx, trasporto);
+                o.setValue(QStringLiteral("Trasporto"), trasporto);
+                // The net price of one unit with accessories: the price printed on the product line
+                // when the offer is shown again.
+                float netto = shell::getCampoNumero(o, QStringLiteral("PrzMak")) * (1.0f - shell::getCampoNumero(o, QStringLiteral("Sconto")) / 100.0f);
+                shell::formattaPrezzo(ctx, netto);
+                o.setValue(QStringLiteral("PrzMak"), netto);
+                o.setValue(QStringLiteral("TotaleNetto"), numero(offerta.testoTotaleNetto()));
+                o.setValue(QStringLiteral("Sconto"), numero(offerta.testoSconto()));  // an empty box stores 0
+                o.setValue(QStringLiteral("Modello"), accessori.lbModelloText());
+                o.setValue(QStringLiteral("Lingua"), ctx.linguaOfferta);
+                o.setValue(QStringLiteral("NF"), config.nf);
+                if (config.completaOfferta) config.completaOfferta(o);
+                o.update();
+                if (config.formIngresso && !shell::salvaForm(ctx, s.posizione, config.formIngresso)) return false;
+                return !config.completaPosizione || config.completaPosizione(s);
+            });
+            grModelli.setCol(0);
+            if (confermata) {
+                offers::salvaCurOffer(ctx, a.numeroOfferta);
+                if (preparaStampa(ctx, codice, config.codiceStampa, numero(offerta.testoPrzMak()))) {
+                    a.fileReport = ctx.dataFile(config.fileReport);
+                    a.formulaSelezione = offers::formulaOfferta(codice);
+                    // The report comes from the event loop, after this handler has returned and the
+                    // offer databases are closed; a window closed meanwhile cancels it.
+                    QPointer<QWidget> w(&finestra);
+                    QTimer::singleShot(kRitardoReport, &finestra, [&ctx, w] {
+                        if (w) stampaReport(ctx, w);
+                    });
+                    armato = true;
+                }
+            }
+        }
+    } catch (const dao::DaoError& e) {
+        mostraErroreStampa(ctx, MsgArchivio, e.message());
+        armato = false;
+    }
+    shell::selezionaRiga(grModelli, grModelli.row());
+    return armato;
+}
+
+}  // namespace stampa

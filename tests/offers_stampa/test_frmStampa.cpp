@@ -1,0 +1,281 @@
+// The outputs of a report as the user meets them: the preview window and its printout, the
+// exported files shown by the desktop, the failures told instead of a window; and the print step
+// of a result window with its offer window, its writes and its 500 ms report timer.
+
+#include "FixtureStampa.h"
+
+#include "offers/Arkoff.h"
+#include "offers/accessori/ClsAccessori.h"
+#include "offers/stampa/forms/StampaReport.h"
+#include "offers/stampa/forms/StepStampa.h"
+#include "offers/stampa/forms/frmStampa.h"
+#include "offers/stampa/modStampa.h"
+#include "shell/Formato.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using stampatest::ProgrammaStampa;
+using stampatest::RigaOfferta;
+
+namespace {
+
+// Runs `azione` on the modal window named `nome` once it is the top modal window; a window that
+// never comes, or that the action leaves open, is closed after a few seconds so that a failing
+// test cannot hang.
+void allaComparsa(const QString& nome, std::function<void(QWidget*)> azione) {
+    auto* t = new QTimer;
+    auto tentativi = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, t, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->objectName() == nome && w->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            azione(w);
+        } else if (++*tentativi > 500) {
+            t->stop();
+            t->deleteLater();
+            if (w) w->close();
+        }
+    });
+    t->start(10);
+}
+
+}  // namespace
+
+// Stands in for the desktop: records the documents it is asked to show.
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    Desktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
+    ~Desktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList aperti;
+    QElapsedTimer orologio;
+    qint64 quando = -1;  // ms on `orologio` when the first document was shown
+public slots:
+    void apri(const QUrl& url) {
+        if (aperti.isEmpty() && orologio.isValid()) quando = orologio.elapsed();
+        aperti << QFileInfo(url.toLocalFile()).canonicalFilePath();
+    }
+};
+
+class TestFrmStampa : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgrammaStampa> prog;
+    std::unique_ptr<shell::LocaleRegionaleDiProva> locale;
+
+    // An offer printed and prepared for the report, as the print step leaves it.
+    void preparaOfferta(int modo, const QString& modello = QStringLiteral("7_PT.rpt")) {
+        prog->scriviOfferta(RigaOfferta{});
+        QVERIFY(stampa::preparaStampa(prog->ctx, 12, QStringLiteral("PT"), 1330.0f));
+        offers::ARKOFF& a = offers::arkoff(prog->ctx);
+        a.fileReport = prog->ctx.dataFile(modello);
+        a.formulaSelezione = offers::formulaOfferta(12);
+        a.modoStampa = qint16(modo);
+    }
+
+private slots:
+    void init() {
+        locale = std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::Italian, QLocale::Italy));
+        prog = std::make_unique<ProgrammaStampa>();
+    }
+    void cleanup() {
+        prog.reset();
+        locale.reset();
+    }
+
+    void viewerShowsTheSheetAndPrintsIt() {
+        prog->ctx.lingua = 1;
+        preparaOfferta(stampa::UscitaVideo);
+        QTemporaryDir dir;
+        const QString stampato = dir.filePath(QStringLiteral("stampante.pdf"));
+        bool vista = false;
+        allaComparsa(QStringLiteral("frmStampa"), [&](QWidget* w) {
+            vista = true;
+            auto* f = qobject_cast<stampa::frmStampa*>(w);
+            QVERIFY(f);
+            QCOMPARE(f->windowTitle(), QStringLiteral("Anteprima"));  // in every language
+            QCOMPARE(f->findChild<QToolButton*>(QStringLiteral("cmdStampa"))->text(), QStringLiteral("Print"));
+            QCOMPARE(f->Rep9()->pageCount(), 1);
+            QCOMPARE(f->printer().pageLayout().pageSize().id(), QPageSize::A4);
+            // What the print dialog hands over: a printer with its page range.
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(stampato);
+            QVERIFY(f->stampa(printer));
+            f->findChild<QToolButton*>(QStringLiteral("mEsci"))->click();
+        });
+        QVERIFY(stampa::stampaReport(prog->ctx));
+        QVERIFY(vista);
+        QCOMPARE(prog->ui->beeps, 0);
+        const QString testo = stampatest::testoPdf(stampato);
+        if (testo.isEmpty()) QSKIP("pdftotext is not installed");
+        QVERIFY2(testo.contains(QStringLiteral("Frigoimpianti Bassi S.p.A.")), qPrintable(testo));
+        QVERIFY(testo.contains(QStringLiteral("QUOTATION TOTAL")));
+        QVERIFY(testo.contains(QStringLiteral("2.738 EUR")));
+    }
+
+    void exportsAreWrittenAndShown_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("pdf") << int(stampa::UscitaPdf) << QStringLiteral("pdf_report.pdf");
+        QTest::newRow("word") << int(stampa::UscitaWord) << QStringLiteral("word_report.doc");
+    }
+    void exportsAreWrittenAndShown() {
+        QFETCH(int, modo);
+        QFETCH(QString, file);
+        preparaOfferta(modo);
+        Desktop desktop;
+        QVERIFY(stampa::stampaReport(prog->ctx));
+        const QString percorso = QFileInfo(QDir(prog->folder()).filePath(file)).canonicalFilePath();
+        QVERIFY(!percorso.isEmpty());
+        QCOMPARE(desktop.aperti, QStringList{percorso});
+        QVERIFY(prog->messaggi().isEmpty());
+        if (modo == stampa::UscitaPdf) QVERIFY(stampatest::testoPdf(percorso).contains(QStringLiteral("Frigoimpianti")) ||
+                                               QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    }
+
+    void failuresAreToldWithoutWindowOrFile() {
+        preparaOfferta(stampa::UscitaPdf, QStringLiteral("7_XX.rpt"));
+        Desktop desktop;
+        QVERIFY(!stampa::stampaReport(prog->ctx));
+        QVERIFY(desktop.aperti.isEmpty());
+        QVERIFY(!QFileInfo::exists(QDir(prog->folder()).filePath(QStringLiteral("pdf_report.pdf"))));
+        QCOMPARE(prog->messaggi().size(), 1);
+        QVERIFY(prog->messaggi()[0].startsWith(QStringLiteral("Il modello di stampa")));
+
+        // Nothing prepared (an archived offer that does not exist): nothing happens.
+        offers::arkoff(prog->ctx).fileReport.clear();
+        QVERIFY(!stampa::stampaReport(prog->ctx));
+        QCOMPARE(prog->messaggi().size(), 1);
+    }
+
+    void printStepWritesTheOfferAndReportsAfterTheHandler();
+    void leavingTheOfferWindowWritesNothing();
+
+private:
+    struct Finestra;
+};
+
+// A plate evaporator result window as the print step sees it: its grid with one row, the selection
+// row under it, the input form with one tagged box, and the accessory selection.
+struct TestFrmStampa::Finestra {
+    QWidget finestra;
+    shell::Griglia* griglia = new shell::Griglia(&finestra);
+    QWidget ingresso;
+    stampa::ConfigStampa config;
+
+    explicit Finestra(platform::AppContext& ctx) {
+        griglia->setCols(8);
+        griglia->setRows(0);
+        griglia->addItem(QStringLiteral("P15\t40\t52,3\t6,2\t260\t8,99\t28\t1330"));
+        griglia->setRow(0);
+        ctx.objSel = std::make_shared<shell::clsSel>();
+        ctx.objSel->PutSel(QStringLiteral("E"), QStringLiteral("P15"), QString());
+        ctx.objSel->CurIndex = 0;
+        ctx.objSel->oPiastre(40);
+        ctx.objAccessori = std::make_shared<offers::ClsAccessori>(ctx);
+        auto* margine = new QLineEdit(QStringLiteral("5"), &ingresso);
+        margine->setProperty("Tag", QStringLiteral("Margine"));
+        config.tabellaPosizione = QStringLiteral("posEvaporatoriPT");
+        config.colonnaPrezzo = 7;
+        config.selezione = QStringLiteral("PT");
+        config.codDescr = QStringLiteral("PT");
+        config.fileReport = QStringLiteral("7_PT.rpt");
+        config.nf = QStringLiteral("STAMPA_DATIPT");
+        config.codiceStampa = QStringLiteral("PT");
+        config.codiceBase = [&ctx] { return ctx.objSel->iModello() + QLatin1Char('-') + QString::number(ctx.objSel->iPiastre()); };
+        config.formIngresso = &ingresso;
+        config.completaPosizione = [](offers::ScritturaOfferta& s) {
+            s.posizione.edit();
+            s.posizione.setValue(QStringLiteral("Modello"), QStringLiteral("W-P15"));
+            s.posizione.setValue(QStringLiteral("NP"), 40);
+            s.posizione.setValue(QStringLiteral("Qt"), 52.3f);
+            s.posizione.update();
+            return true;
+        };
+        finestra.show();
+    }
+};
+
+void TestFrmStampa::printStepWritesTheOfferAndReportsAfterTheHandler() {
+    Finestra r(prog->ctx);
+    Desktop desktop;
+    allaComparsa(QStringLiteral("Offerta"), [](QWidget* w) {
+        auto* cliente = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
+        QVERIFY(cliente);
+        cliente->setText(QStringLiteral("Frigoimpianti Bassi S.p.A."));
+        w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1"))->click();  // PDF file
+    });
+    QVERIFY(stampa::stampaRisultato(prog->ctx, r.finestra, *r.griglia, r.config));
+    desktop.orologio.start();
+    // The handler has returned; the report has not been produced yet.
+    QVERIFY(desktop.aperti.isEmpty());
+    QVERIFY(!QFileInfo::exists(QDir(prog->folder()).filePath(QStringLiteral("pdf_report.pdf"))));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.aperti.size(), 1, 5000);
+    QVERIFY2(desktop.quando >= 450, qPrintable(QString::number(desktop.quando)));
+    QVERIFY(desktop.aperti[0].endsWith(QStringLiteral("/pdf_report.pdf")));
+    QVERIFY2(prog->messaggi().isEmpty(), qPrintable(prog->messaggi().join(QLatin1Char('\n'))));
+
+    // The offer, its position and the print tables.
+    dao::Database db = prog->offerte();
+    auto o = db.openQuery(QStringLiteral("select * from Offerte where Codice = 1"));
+    QVERIFY(!o->eof());
+    QCOMPARE(o->value(QStringLiteral("Cliente")).toString(), QStringLiteral("Frigoimpianti Bassi S.p.A."));
+    QCOMPARE(o->value(QStringLiteral("Selezione")).toString(), QStringLiteral("PT"));
+    QCOMPARE(o->value(QStringLiteral("Report")).toString(), QStringLiteral("7_PT.rpt"));
+    QCOMPARE(o->value(QStringLiteral("NF")).toString(), QStringLiteral("STAMPA_DATIPT"));
+    QCOMPARE(o->value(QStringLiteral("Modello")).toString(), QStringLiteral("P15-40/D/I/F"));
+    QCOMPARE(o->value(QStringLiteral("Accessori")).toString(), QStringLiteral("A-DIST;A-ISO19;A-FILTRO;"));
+    QCOMPARE(o->value(QStringLiteral("TotaleListino")).toFloat(), 1477.0f);  // 1330 + 86 + 61
+    QCOMPARE(o->value(QStringLiteral("PrzMak")).toFloat(), 1477.0f);         // no default discount
+    auto p = db.openQuery(QStringLiteral("select * from posEvaporatoriPT where Offerta = 1"));
+    QVERIFY(!p->eof());
+    QCOMPARE(p->value(QStringLiteral("Margine")).toFloat(), 5.0f);  // from the input form's Tag
+    QCOMPARE(p->value(QStringLiteral("Modello")).toString(), QStringLiteral("W-P15"));
+    QCOMPARE(prog->righeStampa(), (QStringList{QStringLiteral("PT|1330|0|1"), QStringLiteral("A-DIST|58|0|1"),
+                                               QStringLiteral("A-ISO19|86|0|1"), QStringLiteral("A-FILTRO|61|0|1")}));
+    auto d = db.openTable(QStringLiteral("Default"));
+    d->moveFirst();
+    QCOMPARE(d->value(QStringLiteral("curOffer")).toInt(), 1);
+    QVERIFY(stampatest::testoPdf(desktop.aperti[0]).contains(QStringLiteral("P15-40/D/I/F")) ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+    QVERIFY(r.griglia->isVisible());
+    QCOMPARE(r.griglia->col(), 0);
+}
+
+void TestFrmStampa::leavingTheOfferWindowWritesNothing() {
+    Finestra r(prog->ctx);
+    Desktop desktop;
+    for (int volta = 0; volta < 2; ++volta) {
+        allaComparsa(QStringLiteral("Offerta"), [](QWidget* w) {
+            // The number proposed again, since the offer left before was not kept.
+            QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Codice"))->text(), QStringLiteral("1"));
+            w->findChild<QToolButton*>(QStringLiteral("mEsci"))->click();
+        });
+        QVERIFY(!stampa::stampaRisultato(prog->ctx, r.finestra, *r.griglia, r.config));
+    }
+    QTest::qWait(stampa::kRitardoReport + 200);
+    QVERIFY(desktop.aperti.isEmpty());
+    dao::Database db = prog->offerte();
+    QCOMPARE(db.openQuery(QStringLiteral("select count(*) from Offerte"))->value(0).toInt(), 0);
+    QCOMPARE(db.openQuery(QStringLiteral("select count(*) from posEvaporatoriPT"))->value(0).toInt(), 0);
+    QVERIFY(prog->righeStampa().isEmpty());
+    QVERIFY(r.griglia->isVisible());
+}
+
+QTEST_MAIN(TestFrmStampa)
+#include "test_frmStampa.moc"
