@@ -331,6 +331,8 @@ private slots:
             apri << l.w->findChild<QToolButton*>(QStringLiteral("Apri"))->toolTip();
             if (lingua == 1) {
                 QCOMPARE(l.tipo(1)->text(), QStringLiteral("Dry coolers"));
+                const QStringList piastre = {l.tipo(0)->text(), l.tipo(8)->text(), l.tipo(9)->text(), l.tipo(10)->text(), l.tipo(11)->text()};
+                QCOMPARE(piastre, QStringList({"Evaporators", "Condensers", "Desuperheaters", "Water/water exchangers", "Economizers"}));
                 QCOMPARE(l.tipo(7)->text(), QStringLiteral("Water/water exchangers"));
                 QCOMPARE(l.w->findChild<QLabel*>(QStringLiteral("Titolo_4"))->text(), QStringLiteral("Net total"));
                 QCOMPARE(l.w->findChild<QToolButton*>(QStringLiteral("Elimina"))->text(), QStringLiteral("Delete"));
@@ -384,6 +386,19 @@ private slots:
         QCOMPARE(p.ui().boxes.size(), 1);
         QVERIFY(p.ui().boxes[0].text.contains(QStringLiteral("offers archive cannot be opened")));
         QCOMPARE(p.ui().busyDepth, 0);
+    }
+
+    // With LISTAOFF_SCREENSHOT_DIR set (run under xvfb-run), saves a picture of the window.
+    void fotografia() {
+        const QString cartella = qEnvironmentVariable("LISTAOFF_SCREENSHOT_DIR");
+        if (cartella.isEmpty()) QSKIP("LISTAOFF_SCREENSHOT_DIR not set");
+        Lista l(0, 9);
+        l.p.db().execute(QStringLiteral("update Offerte set \"Quantità\" = 1, Sconto = 5, Trasporto = 210 where Codice = 8"));
+        l.w->tipo_Click();
+        l.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
+        QTest::qWait(200);
+        QVERIFY(l.w->grab().save(QDir(cartella).filePath(QStringLiteral("lista-offerte.png"))));
     }
 
 private:

@@ -83,10 +83,11 @@ struct Box {
 };
 // Design texts and text keys of the boxes tipo_0 .. tipo_11.
 constexpr Box kBox[kNumeroFamiglie] = {
-    {"Evaporatori", "d5"},       {"Dry coolers", "d6"},        {"Condensatori", "d7"},
-    {"Aeroevaporatori", "d8"},   {"Evaporatori", "d5"},        {"Condensatori", "d9"},
-    {"Desurriscaldatori", "d14"}, {"Scambiatori acqua/acqua", "d15"}, {"Evaporatori", "d5"},
-    {"Condensatori", "d9"},      {"Desurriscaldatori", "d14"}, {"Scambiatori acqua/acqua", "d15"},
+    {"Evaporatori", "d5"},        {"Dry coolers", "d6"},   {"Condensatori", "d7"},
+    {"Aeroevaporatori", "d8"},    {"Evaporatori", "d5"},   {"Condensatori", "d9"},
+    {"Desurriscaldatori", "d14"}, {"Scambiatori acqua/acqua", "d15"},
+    {"Condensatori", "d9"},       {"Desurriscaldatori", "d14"}, {"Scambiatori acqua/acqua", "d15"},
+    {"Economizzatori", "d18"},
 };
 
 }  // namespace
@@ -119,6 +120,12 @@ void ListaOff::costruisci() {
         posiziona(t, left, kMargine, kLarghezzeTitoli[c], kAltezzaTitoli);
         left += kLarghezzeTitoli[c];
     }
+
+    // The heading row goes on over the grid's scroll bar.
+    auto* coda = new QLabel(this);
+    coda->setObjectName(QStringLiteral("TitoloCoda"));
+    coda->setStyleSheet(QStringLiteral("QLabel { background: #dfe6ee; border: 1px solid #a9b6c3; }"));
+    posiziona(coda, left, kMargine, kMargine + kLarghezzaGriglia - left, kAltezzaTitoli);
 
     m_griglia = new shell::Griglia(this);
     m_griglia->setObjectName(QStringLiteral("grOff"));
