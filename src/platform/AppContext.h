@@ -21,6 +21,7 @@ class clsUtilities;
 class RegistroAperture;
 }  // namespace shell
 namespace properties {
+class clsFreon;
 struct ModuliProprieta;
 }
 
@@ -81,6 +82,10 @@ struct AppContext {
     // Long-lived objects of the run, created by start-up and released at shutdown.
     std::shared_ptr<shell::clsSel> objSel;
     std::shared_ptr<shell::clsUtilities> objUtilities;
+    /** The refrigerant-property object lent to the plate ratings (Pincipale.objFreon); the plate
+     *  input forms create it on first use (piastre::freonCondiviso). Holds the refrigerant chosen
+     *  last, so a form opened later does not load its tables again. */
+    std::shared_ptr<properties::clsFreon> objFreon;
     // How to open the windows of the families that the shell's buttons name (src/shell/forms/
     // RegistroAperture.h); each family registers its input forms at start-up.
     std::shared_ptr<shell::RegistroAperture> aperture;

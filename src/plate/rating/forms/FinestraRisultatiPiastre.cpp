@@ -1,0 +1,61 @@
+#include "FinestraRisultatiPiastre.h"
+
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/RoutineGriglia.h"
+
+#include <QDialog>
+
+namespace piastre {
+
+ConsegnaFinestra::ConsegnaFinestra(platform::AppContext& ctx, QWidget* modulo, QString nome)
+    : m_ctx(ctx), m_modulo(modulo), m_nome(std::move(nome)) {}
+
+ConsegnaFinestra::~ConsegnaFinestra() = default;
+
+FinestraRisultatiPiastre* ConsegnaFinestra::risultati() const {
+    return dynamic_cast<FinestraRisultatiPiastre*>(m_finestra.get());
+}
+
+void ConsegnaFinestra::prepara(bool apriArchivio) {
+    if (!m_finestra && m_ctx.aperture) {
+        m_finestra = m_ctx.aperture->creaForm(m_nome, m_ctx, m_modulo);
+        // A window that does not offer the plate hand-off is no result window of this form.
+        if (m_finestra && !risultati()) m_finestra.reset();
+    }
+    FinestraRisultatiPiastre* r = risultati();
+    if (!r) return;
+    if (apriArchivio) r->initDB();
+    shell::impostaGriglia(r->grModelli(), *m_finestra);
+}
+
+void ConsegnaFinestra::consegna(const RisultatoSelezione& risultato) {
+    FinestraRisultatiPiastre* r = risultati();
+    if (!r) return;
+    scriviGriglia(r->grModelli(), risultato);
+    r->initDati(0);
+    if (risultato.calcStandard) r->setCalcStandard(true);
+    m_finestra->exec();
+    m_finestra.reset();  // closed: the next run loads the window again
+}
+
+void scriviGriglia(shell::Griglia& griglia, const RisultatoSelezione& risultato) {
+    const int righe = int(risultato.righe.size());
+    griglia.setRows(righe);
+    for (int i = 0; i < righe; ++i) {
+        const QStringList& celle = risultato.righe[std::size_t(i)];
+        const int colonne = std::min(int(celle.size()), griglia.cols());
+        griglia.setRow(i);
+        for (int j = 0; j < colonne; ++j) {
+            griglia.setCol(j);
+            griglia.setText(celle[j]);
+        }
+    }
+    griglia.setForeColor(risultato.colore);
+    if (righe > 0) {
+        griglia.setRow(0);
+        griglia.setCol(0);
+    }
+}
+
+}  // namespace piastre

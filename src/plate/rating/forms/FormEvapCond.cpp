@@ -1,0 +1,159 @@
+#include "FormEvapCond.h"
+
+#include "ControlliPiastre.h"
+
+#include "plate/rating/clsScambiatoriPiastre.h"
+
+#include "properties/clsFluidi.h"
+#include "properties/forms/ListeProprieta.h"
+
+#include "shell/Controls.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/Traduzione.h"
+#include "shell/forms/RoutineGriglia.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolButton>
+
+static void initPiastreFormsResources() { Q_INIT_RESOURCE(piastre_forms); }
+
+namespace piastre {
+
+FormEvapCond::FormEvapCond(platform::AppContext& ctx, QWidget* parent, DovereEvapCond dovere)
+    : QDialog(parent), m_ctx(ctx), m_dovere(dovere) {
+    static const bool risorse = (initPiastreFormsResources(), true);
+    Q_UNUSED(risorse);
+}
+
+FormEvapCond::~FormEvapCond() = default;
+
+template <class T>
+T* FormEvapCond::c(const char* nome) const {
+    return shell::findControlAs<T>(this, QString::fromLatin1(nome));
+}
+
+void FormEvapCond::setConsegna(ConsegnaRisultati* consegna) { m_consegna = consegna; }
+
+void FormEvapCond::carica() {
+    const bool condensatore = m_dovere == DovereEvapCond::Condensatore;
+    m_finestra = std::make_unique<ConsegnaFinestra>(m_ctx, this,
+                                                    QString::fromLatin1(condensatore ? finestre::DatiCP : finestre::DatiPT));
+    m_consegna = m_finestra.get();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The blend panel keeps its room when hidden, so the window does not change size.
+    QWidget* pannello = c<QWidget>("picDatiMiscela");
+    QSizePolicy sp = pannello->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    pannello->setSizePolicy(sp);
+    pannello->hide();
+
+    auto* txtCap = c<QLineEdit>("txtCap");
+    auto* txtNPiastre = c<QLineEdit>("txtNPiastre");
+    auto* txtqw = c<QLineEdit>("txtqw");
+    auto* txtTwu = c<QLineEdit>("txtTwu");
+    // Paired inputs: the form carries a capacity or a plate count, a flow or an outlet temperature.
+    svuotaDigitando(txtCap, {txtNPiastre});
+    svuotaDigitando(txtNPiastre, {txtCap});
+    svuotaDigitando(txtqw, {txtTwu});
+    svuotaDigitando(txtTwu, {txtqw});
+    if (!condensatore) selezionaTestoAlFuoco(c<QLineEdit>("txtTe"));
+    for (const char* n : {"txtTwi", "txtTwu", "txtqw"}) selezionaTestoAlFuoco(c<QLineEdit>(n));
+
+    connect(c<QCheckBox>("chkSTDOnly"), &QCheckBox::toggled, this,
+            [this, txtNPiastre, txtCap](bool spuntato) { cambioSoloStandard(m_ctx, spuntato, txtNPiastre, txtCap); });
+    connect(c<QToolButton>("cmdCalcolo"), &QToolButton::clicked, this, [this] { cmdCalcolo_Click(); });
+    connect(c<QToolButton>("Tasti_1"), &QToolButton::clicked, this, &QDialog::reject);
+
+    // Load step.
+    c<QComboBox>("cboMargineFT")->setCurrentIndex(1);
+    try {
+        properties::clsFreon& freon = freonCondiviso(m_ctx);
+        m_motore = std::make_unique<clsScambiatoriPiastre>(m_ctx, freon);
+        m_motore->initClasse();
+        c<QLineEdit>("txtTwi")->setText(shell::formatta(condensatore ? 30.0 : 12.0, QStringLiteral("0.0")));
+        txtTwu->setText(shell::formatta(condensatore ? 35.0 : 7.0, QStringLiteral("0.0")));
+
+        CaselleTemperatura caselle;
+        caselle.Te = c<QLineEdit>("txtTe");
+        caselle.TeMedia = c<QLineEdit>("txtTeMedia");
+        caselle.TeDew = c<QLineEdit>("txtTeDew");
+        caselle.Tc = c<QLineEdit>("txtTc");
+        caselle.TcMedia = c<QLineEdit>("txtTcMedia");
+        caselle.TcBubble = c<QLineEdit>("txtTcBubble");
+        caselle.DTSub = c<QLineEdit>("txtDTSub");
+        // The condenser's condensing side leaves the evaporating temperatures as they are.
+        m_miscela = new MiscelaForm(this, caselle, freon, !condensatore);
+
+        auto* cmbGas = c<QComboBox>("cmbGas");
+        connect(cmbGas, &QComboBox::currentIndexChanged, this, [this] { cmbGas_Click(); });
+        properties::clsFluidi liste(m_ctx);
+        const QString piastre = m_ctx.dataFile(QStringLiteral("Piastre.mdb"));
+        if (condensatore)
+            properties::forms::loadRefrigerantiCond(liste, piastre, *cmbGas, m_ctx.lingua);
+        else
+            properties::forms::loadRefrigerantiEvap(liste, piastre, *cmbGas, m_ctx.lingua);
+        riempiFattoriSporcamento(c<QComboBox>("cmbFS"));
+        properties::forms::loadFluidiArchiviati(liste, m_ctx.dataFile(QStringLiteral("Fluidi2000.mdb")),
+                                                *c<QComboBox>("cmbFluidi"), m_ctx.lingua);
+        m_miscela->setAttiva(true);
+        if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    } catch (const std::exception& e) {
+        // A missing or damaged archive: say so and close the form as soon as it shows.
+        mostraErrore(m_ctx, e);
+        m_motore.reset();
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+    adjustSize();
+    shell::centraForm(*this);
+}
+
+void FormEvapCond::cmbGas_Click() {
+    m_refrigerante = sceltaRefrigerante(m_ctx, c<QComboBox>("cmbGas"), c<QLabel>("lbMessaggio"),
+                                        c<QWidget>("picDatiMiscela"), *m_miscela);
+}
+
+IngressiEvapCond FormEvapCond::ingressi() const {
+    const auto valore = [this](const char* nome) { return shell::getValoreControllo(m_ctx, c<QWidget>(nome)); };
+    IngressiEvapCond in;
+    in.refrigerante = m_refrigerante;
+    in.Te = valore("txtTe");
+    in.Tc = valore("txtTc");
+    in.DTSurr = valore("txtDTSurr");
+    in.DTSub = valore("txtDTSub");
+    in.TeDew = valore("txtTeDew");
+    in.TcBubble = valore("txtTcBubble");
+    in.Twi = valore("txtTwi");
+    in.Twu = valore("txtTwu");
+    in.qw = valore("txtqw");
+    const auto* fluidi = c<QComboBox>("cmbFluidi");
+    in.fluido = fluidi->currentIndex();
+    in.nomeFluido = fluidi->currentText();
+    in.FSporc = valore("cmbFS");
+    in.cap = valore("txtCap");
+    in.nPiastre = valore("txtNPiastre");
+    in.margine = c<QComboBox>("cboMargineFT")->currentText();
+    in.soloStandard = c<QCheckBox>("chkSTDOnly")->checkState() != Qt::Unchecked;
+    in.modelli = modelliScelti(c<QListWidget>("lstModelli"));
+    return in;
+}
+
+void FormEvapCond::cmdCalcolo_Click() {
+    if (!m_motore) {
+        m_ctx.ui->beep();
+        return;
+    }
+    try {
+        SelezioneEvapCond selezione(m_ctx, *m_motore, m_dovere, m_consegna);
+        selezione.calcola(ingressi());
+    } catch (const std::exception& e) {
+        mostraErrore(m_ctx, e);
+    }
+}
+
+}  // namespace piastre

@@ -1,0 +1,60 @@
+#pragma once
+// What frmEvaporatorePiastre and frmCondensatoriPiastre share: the load step, the refrigerant
+// choice, the blend boxes, the paired inputs, the standard-only box and the calculate button.
+// Each form is its own .ui design with a thin class that builds it and calls carica().
+// The controls are found by name (the names the print step of the result window reads too).
+
+#include "FinestraRisultatiPiastre.h"
+#include "SelezioneEvapCond.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace piastre {
+
+class MiscelaForm;
+
+class FormEvapCond : public QDialog {
+    Q_OBJECT
+
+public:
+    ~FormEvapCond() override;
+
+    /** The inputs of the calculation as the control readers read them now. */
+    IngressiEvapCond ingressi() const;
+    /** The calculate button: checks, then one of the three selection runs; a database failure
+     *  is a message box. */
+    void cmdCalcolo_Click();
+
+    /** The form's rating engine (null when the load failed). */
+    clsScambiatoriPiastre* motore() const { return m_motore.get(); }
+    /** The blend boxes (tests drive their focus handling through it). */
+    MiscelaForm& miscela() const { return *m_miscela; }
+    /** The refrigerant chosen last. */
+    QString refrigerante() const { return m_refrigerante; }
+    /** Where the runs hand their sorted list: the result window registered under the form's
+     *  window name unless set otherwise (tests). */
+    void setConsegna(ConsegnaRisultati* consegna);
+    ConsegnaFinestra& consegnaFinestra() const { return *m_finestra; }
+
+protected:
+    FormEvapCond(platform::AppContext& ctx, QWidget* parent, DovereEvapCond dovere);
+    /** The load step, once the design is built: lists, defaults, translation. */
+    void carica();
+
+private:
+    void cmbGas_Click();
+    template <class T>
+    T* c(const char* nome) const;
+
+    platform::AppContext& m_ctx;
+    DovereEvapCond m_dovere;
+    std::unique_ptr<clsScambiatoriPiastre> m_motore;
+    std::unique_ptr<ConsegnaFinestra> m_finestra;
+    ConsegnaRisultati* m_consegna = nullptr;
+    MiscelaForm* m_miscela = nullptr;
+    QString m_refrigerante;
+};
+
+}  // namespace piastre

@@ -1,0 +1,331 @@
+#include "MacchinaPiastre.h"
+
+#include "plate/rating/clsScambiatoriPiastre.h"
+
+#include "properties/Interpolazioni.h"
+#include "properties/ModuliProprieta.h"
+#include "properties/clsFreon.h"
+
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+
+#include <cmath>
+#include <limits>
+
+namespace piastre {
+
+namespace {
+
+const QString kDueACapo = QStringLiteral("\r\n\r\n");
+
+QString formatta1(double v) { return shell::formatta(v, QStringLiteral("0.0")); }
+
+// A whole number from a text as the forms convert it (regional settings, halves to even);
+// nothing for a text that is no number or lies beyond the 16-bit range.
+std::optional<int> intero16(const QString& testo) {
+    double v = 0;
+    if (!shell::leggiNumero(testo, &v)) return std::nullopt;
+    const double r = std::nearbyint(v);
+    if (!(r >= std::numeric_limits<qint16>::min() && r <= std::numeric_limits<qint16>::max())) return std::nullopt;
+    return int(r);
+}
+
+}  // namespace
+
+// --- refrigerants ------------------------------------------------------------------------------
+
+properties::clsFreon& freonCondiviso(platform::AppContext& ctx) {
+    if (!ctx.objFreon) ctx.objFreon = std::make_shared<properties::clsFreon>(ctx);
+    return *ctx.objFreon;
+}
+
+bool isMiscela(const QString& refrigerante) {
+    return refrigerante == QLatin1String("R404A") || refrigerante == QLatin1String("R407C");
+}
+
+QString CaselleMiscela::teMedia(const TestiMiscela& t) const {
+    return formatta1(m_freon.get_TeMid(numeroDaTesto(t.TeDew), numeroDaTesto(t.TcBubble), numeroDaTesto(t.DTSub)));
+}
+
+void CaselleMiscela::valoriIniziali(TestiMiscela& t) const {
+    t.TcMedia = formatta1(40);
+    t.TeMedia = formatta1(2);
+    // Each computed temperature is read back from the text just written, as the boxes hold it.
+    t.TcBubble = formatta1(m_freon.get_TcBubble(numeroDaTesto(t.TcMedia)));
+    t.TeDew = formatta1(m_freon.get_TeDew(numeroDaTesto(t.TeMedia), numeroDaTesto(t.TcBubble), numeroDaTesto(t.DTSub)));
+}
+
+void CaselleMiscela::sincronizza(CasellaMiscela lasciata, TestiMiscela& t) const {
+    switch (lasciata) {
+    case CasellaMiscela::TeDew:
+        t.Te = t.TeMedia = teMedia(t);
+        break;
+    case CasellaMiscela::TeMedia:
+        t.Te = t.TeMedia;
+        t.TeDew = formatta1(m_freon.get_TeDew(numeroDaTesto(t.TeMedia), numeroDaTesto(t.TcBubble), numeroDaTesto(t.DTSub)));
+        break;
+    case CasellaMiscela::TcBubble: {
+        const QString tcMid = formatta1(m_freon.get_TcMid(numeroDaTesto(t.TcBubble)));
+        t.TcMedia = tcMid;
+        if (m_scriviTc) t.Tc = tcMid;
+        if (m_ricalcolaEvaporazione) t.Te = t.TeMedia = teMedia(t);
+        break;
+    }
+    case CasellaMiscela::TcMedia:
+        if (m_scriviTc) t.Tc = t.TcMedia;
+        t.TcBubble = formatta1(m_freon.get_TcBubble(numeroDaTesto(t.TcMedia)));
+        if (m_ricalcolaEvaporazione) t.Te = t.TeMedia = teMedia(t);
+        break;
+    }
+}
+
+// --- numbers -----------------------------------------------------------------------------------
+
+QString testoDecimale(float v) { return shell::testoNumero(v); }
+
+double numeroDaTesto(const QString& testo) {
+    double v = 0;
+    return shell::leggiNumero(testo, &v) ? v : 0.0;
+}
+
+double arrotondaSingolo(float v) { return QString::number(double(v), 'g', 7).toDouble(); }
+
+// --- range checks ------------------------------------------------------------------------------
+
+bool esitoControlli(platform::AppContext& ctx, const std::vector<Precontrollo>& controlli) {
+    shell::ControlloIngressi c(ctx);
+    for (const Precontrollo& p : controlli)
+        if (p.condizione) c.controllaValore(p.valore, p.chiave);
+    return c.esito();
+}
+
+// --- messages ----------------------------------------------------------------------------------
+
+void messaggioInformativo(platform::AppContext& ctx, const QString& chiave) {
+    int stile = 1;
+    const QString testo = shell::getMessaggio(ctx, stile, chiave) + kDueACapo;
+    ctx.ui->msgBox(testo, platform::vbInformation, QStringLiteral(" "));
+}
+
+void messaggioSemplice(platform::AppContext& ctx, const QString& chiave) {
+    int stile = 1;
+    const QString testo = shell::getMessaggio(ctx, stile, chiave);
+    ctx.ui->msgBox(testo, platform::vbInformation, QStringLiteral(" "));
+}
+
+void messaggioControllo(platform::AppContext& ctx, const QString& chiave, int stile) {
+    const QString testo = shell::controllaValore(ctx, stile, 1.0f, chiave);
+    ctx.ui->msgBox(testo, stile, QString::fromLatin1(kTitoloApplicazione));
+}
+
+// --- fluids ------------------------------------------------------------------------------------
+
+int codiceFluido(platform::AppContext& ctx, const QString& nome, bool connessioneCondivisa) {
+    // The name is a bound parameter: a fluid name may hold a quote ("glicole 10%", "l'acqua").
+    const QString sql = QStringLiteral("select Codice from Fluidi where (Fluido = ?) order by codice");
+    dao::Database proprio;
+    const dao::Database* db = nullptr;
+    if (connessioneCondivisa) {
+        properties::Interpolazioni::apriFluidi(ctx);
+        db = &properties::moduli(ctx).interpolazioni.dbFluidi;
+    } else {
+        proprio = ctx.openArchive(QStringLiteral("Fluidi2000.mdb"));
+        db = &proprio;
+    }
+    auto rs = db->openQuery(sql, {nome});
+    if (rs->eof()) return -1;
+    const std::optional<int> codice = intero16(shell::getCampoTesto(*rs, QStringLiteral("Codice")));
+    return codice.value_or(-1);
+}
+
+const std::vector<double>& fattoriSporcamento() {
+    static const std::vector<double> fattori{0, 0.000043, 0.000086, 0.000172, 0.000344};
+    return fattori;
+}
+
+QStringList testiFattoriSporcamento() {
+    QStringList testi;
+    for (double f : fattoriSporcamento()) testi << shell::formatta(f, QStringLiteral("0.000000"));
+    return testi;
+}
+
+// --- candidates --------------------------------------------------------------------------------
+
+std::vector<Candidato> candidatiPotenza(clsScambiatoriPiastre& motore, const QStringList& modelli) {
+    std::vector<Candidato> candidati;
+    for (const QString& m : modelli) {
+        const std::optional<int> min = intero16(motore.getMinPiastre(m).toString());
+        const std::optional<int> max = intero16(motore.getMaxPiastre(m).toString());
+        if (!min || !max) continue;
+        // A pack below 2 plates has no channel to rate.
+        for (int n = *min; n <= *max; n += 2)
+            if (n >= 2) candidati.push_back({m, qint16(n)});
+    }
+    return candidati;
+}
+
+std::vector<Candidato> candidatiStandard(platform::AppContext& ctx, const QStringList& modelli) {
+    std::vector<Candidato> candidati;
+    if (modelli.isEmpty()) return candidati;
+    // One condition per chosen model, each model a bound parameter.
+    QStringList condizioni;
+    QVariantList parametri;
+    for (const QString& m : modelli) {
+        condizioni << QStringLiteral("(codModello=?)");
+        parametri << m;
+    }
+    const QString sql = QStringLiteral("SELECT * FROM NPiastreAmmesse WHERE ") + condizioni.join(QStringLiteral(" OR ")) +
+                        QStringLiteral(" ORDER BY ordine, Modello, Np");
+    dao::Database db = ctx.openArchive(QStringLiteral("Piastre.mdb"));
+    auto rs = db.openQuery(sql, parametri);
+    for (; !rs->eof(); rs->moveNext()) {
+        const std::optional<int> n = intero16(shell::getfield(*rs, QStringLiteral("NP")));
+        if (!n || *n < 2) continue;
+        candidati.push_back({shell::getfield(*rs, QStringLiteral("codModello")), qint16(*n)});
+    }
+    return candidati;
+}
+
+std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPiastre) {
+    std::vector<Candidato> candidati;
+    const double n = std::nearbyint(nPiastre);
+    if (!(n >= 2 && n <= std::numeric_limits<qint16>::max())) return candidati;
+    for (const QString& m : modelli) candidati.push_back({m, qint16(n)});
+    return candidati;
+}
+
+// --- acceptance --------------------------------------------------------------------------------
+
+FinestraAccettazione FinestraAccettazione::tra(double cap, double sotto, double sopra) {
+    return {float((1 - sotto / 100) * cap), float((1 + sopra / 100) * cap)};
+}
+
+FinestraAccettazione FinestraAccettazione::attorno(double cap, double margine) { return tra(cap, margine, margine); }
+
+int coloreVelocita(float vAcqua, float vFreon) { return (vAcqua > 3.5f && vFreon > 15.0f) ? 255 : 0; }
+
+// --- grid --------------------------------------------------------------------------------------
+
+namespace {
+
+ColonnaGriglia conPattern(float (shell::clsSel::*membro)() const, const char* pattern, double divisore = 1) {
+    const QString p = QString::fromLatin1(pattern);
+    return [membro, p, divisore](const shell::clsSel& s) { return shell::formatta(double((s.*membro)()) / divisore, p); };
+}
+
+ColonnaGriglia modello() {
+    return [](const shell::clsSel& s) { return s.iModello(); };
+}
+ColonnaGriglia piastre() {
+    return [](const shell::clsSel& s) { return QString::number(s.iPiastre()); };
+}
+ColonnaGriglia listino() {
+    return [](const shell::clsSel& s) { return testoDecimale(s.iListino()); };
+}
+// The margin travels as text: a number is shown with the pattern, "-" as it is.
+ColonnaGriglia margine(const char* sotto100, const char* da100) {
+    const QString p1 = QString::fromLatin1(sotto100), p2 = QString::fromLatin1(da100);
+    return [p1, p2](const shell::clsSel& s) {
+        double v = 0;
+        if (!shell::leggiNumero(s.iMarg(), &v)) return s.iMarg();
+        return shell::formatta(v, v < 100 ? p1 : p2);
+    };
+}
+
+}  // namespace
+
+ColonneGriglia colonneTabellaA() {
+    using S = shell::clsSel;
+    return {modello(),
+            piastre(),
+            conPattern(&S::iQt, "0.0"),
+            margine("0.0", "0.0"),
+            conPattern(&S::iMf, "0"),
+            conPattern(&S::iMw, "0.00", 1000),
+            conPattern(&S::iDpw, "0"),
+            listino()};
+}
+
+ColonneGriglia colonneTabellaB() {
+    ColonneGriglia c = colonneTabellaA();
+    c.back() = conPattern(&shell::clsSel::iTc1, "0");
+    c.push_back(listino());
+    return c;
+}
+
+ColonneGriglia colonneTabellaC() {
+    using S = shell::clsSel;
+    return {modello(),
+            piastre(),
+            conPattern(&S::iQt, "0.0"),
+            margine("0.0", "0"),
+            conPattern(&S::iMw1, "0.00"),
+            conPattern(&S::iMw2, "0.00"),
+            conPattern(&S::iDpw1, "0"),
+            conPattern(&S::iDpw2, "0"),
+            conPattern(&S::iTu1, "0.0"),
+            conPattern(&S::iTu2, "0.0"),
+            listino()};
+}
+
+ColonneGriglia colonneTabellaD() {
+    using S = shell::clsSel;
+    return {modello(),
+            piastre(),
+            conPattern(&S::iQt, "0.0"),
+            margine("0.0", "0.0"),
+            conPattern(&S::iTc1, "0.0"),
+            conPattern(&S::iMw, "0"),
+            conPattern(&S::iDpw, "0"),
+            listino()};
+}
+
+std::vector<QStringList> riempiGriglia(shell::clsSel& sel, const ColonneGriglia& colonne) {
+    sel.ordinaVettore();
+    std::vector<QStringList> righe;
+    righe.reserve(std::size_t(std::max(sel.nSel, 0)));
+    for (int i = 0; i < sel.nSel; ++i) {
+        sel.CurIndex = i;
+        QStringList r;
+        for (const ColonnaGriglia& c : colonne) r << c(sel);
+        righe.push_back(r);
+    }
+    return righe;
+}
+
+// --- one run -----------------------------------------------------------------------------------
+
+CorsaPiastre::CorsaPiastre(platform::AppContext& ctx, shell::clsSel& sel, ConsegnaRisultati* consegna,
+                           ColonneGriglia colonne, bool apriArchivio)
+    : m_ctx(ctx), m_sel(sel), m_consegna(consegna), m_colonne(std::move(colonne)) {
+    m_attesa.emplace(ctx.ui.get());
+    if (m_consegna) m_consegna->prepara(apriArchivio);
+}
+
+CorsaPiastre::~CorsaPiastre() = default;
+
+bool CorsaPiastre::scriviRiga(const std::function<void(shell::clsSel&)>& scrivi) {
+    if (piena()) return false;
+    m_sel.CurIndex = m_sel.nSel;
+    scrivi(m_sel);
+    ++m_sel.nSel;
+    ++m_righe;
+    return true;
+}
+
+void CorsaPiastre::fineAttesa() { m_attesa.reset(); }
+
+const RisultatoSelezione& CorsaPiastre::consegna(bool calcStandard) {
+    fineAttesa();
+    m_risultato = {riempiGriglia(m_sel, m_colonne), m_colore, calcStandard};
+    if (m_consegna) m_consegna->consegna(m_risultato);
+    return m_risultato;
+}
+
+shell::clsSel& selezioneCondivisa(platform::AppContext& ctx) {
+    if (!ctx.objSel) ctx.objSel = std::make_shared<shell::clsSel>();
+    return *ctx.objSel;
+}
+
+}  // namespace piastre

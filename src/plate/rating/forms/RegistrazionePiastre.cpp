@@ -1,0 +1,24 @@
+#include "RegistrazionePiastre.h"
+
+#include "frmCondensatoriPiastre.h"
+#include "frmEvaporatorePiastre.h"
+
+#include "shell/forms/RegistroAperture.h"
+
+namespace piastre {
+
+namespace {
+template <class Form>
+shell::RegistroAperture::Fabbrica fabbrica() {
+    return [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<Form>(ctx, parent);
+    };
+}
+}  // namespace
+
+void registraFormPiastre(shell::RegistroAperture& registro) {
+    registro.registraForm(QString::fromLatin1(shell::aperture::frmEvaporatorePiastre), fabbrica<frmEvaporatorePiastre>());
+    registro.registraForm(QString::fromLatin1(shell::aperture::frmCondensatoriPiastre), fabbrica<frmCondensatoriPiastre>());
+}
+
+}  // namespace piastre

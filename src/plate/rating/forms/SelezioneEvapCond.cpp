@@ -1,0 +1,142 @@
+#include "SelezioneEvapCond.h"
+
+#include "plate/rating/clsScambiatoriPiastre.h"
+
+namespace piastre {
+
+SelezioneEvapCond::SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere,
+                                     ConsegnaRisultati* consegna)
+    : m_ctx(ctx), m_motore(motore), m_dovere(dovere), m_consegna(consegna) {}
+
+EsitoCalcolo SelezioneEvapCond::calcola(const IngressiEvapCond& in) {
+    // The condenser looks the code up on the shared fluid connection, which stays open for the
+    // property module's next user; the evaporator on a connection of its own.
+    const int codice = codiceFluido(m_ctx, in.nomeFluido, condensatore());
+    // A new selection starts from clean rows: ClearSel also empties the accessory codes an
+    // earlier selection of another family left in the rows.
+    selezioneCondivisa(m_ctx).ClearSel();
+    if (!controlli(in)) return EsitoCalcolo::Controlli;
+    if (codice == kFluidoRifiutato) {
+        messaggioSemplice(m_ctx, QStringLiteral("10"));
+        return EsitoCalcolo::FluidoRifiutato;
+    }
+    if (in.soloStandard) {
+        calcoloStandard(in, !(in.cap > 0));
+        return EsitoCalcolo::Standard;
+    }
+    if (in.cap > 0) {
+        calcoloPotenza(in);
+        return EsitoCalcolo::Potenza;
+    }
+    if (in.nPiastre > 0) {
+        calcoloNPiastre(in);
+        return EsitoCalcolo::NPiastre;
+    }
+    messaggioInformativo(m_ctx, QStringLiteral("cap"));
+    return EsitoCalcolo::NessunDato;
+}
+
+std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond& in) const {
+    // Blends are checked on their dew evaporating and bubble condensing temperatures.
+    const bool miscela = isMiscela(in.refrigerante);
+    const float Te = miscela ? in.TeDew : in.Te;
+    const float Twi = in.Twi, Twu = in.Twu;
+    // With the flow given the outlet temperature is the rating's result, not an input.
+    const bool uscita = !(in.qw > 0);
+    if (!condensatore()) {
+        return {
+            {uscita && arrotondaSingolo(Twu - Te) < 1.9, Twu - Te, QStringLiteral("PETwTe")},
+            {uscita && arrotondaSingolo(Twi - Twu) < 0.1, Twi - Twu, QStringLiteral("PEDtw")},
+            {uscita && (Twi + Twu) / 2 < Te + in.DTSurr, Te + in.DTSurr, QStringLiteral("PETSurr")},
+            {arrotondaSingolo(in.DTSub) > 10, in.DTSub, QStringLiteral("PETSott")},
+        };
+    }
+    const float Tc = miscela ? in.TcBubble : in.Tc;
+    return {
+        {uscita && arrotondaSingolo(Tc - Twu) < 1.9, Tc - Twu, QStringLiteral("PCTwTc")},
+        {uscita && arrotondaSingolo(Twu - Twi) < 0.1, Twu - Twi, QStringLiteral("PCDtw")},
+        {arrotondaSingolo(in.DTSurr) > 0, in.DTSurr, QStringLiteral("PCTSurr")},
+        {uscita && arrotondaSingolo(Tc - in.DTSub) < arrotondaSingolo((Twi + Twu) / 2), Tc - in.DTSub,
+         QStringLiteral("PCTSott")},
+    };
+}
+
+bool SelezioneEvapCond::controlli(const IngressiEvapCond& in) { return esitoControlli(m_ctx, precontrolli(in)); }
+
+int SelezioneEvapCond::calcoloPotenza(const IngressiEvapCond& in) {
+    const int righe = esegui(candidatiPotenza(m_motore, in.modelli), in, Accettazione::Finestra, true, false, false);
+    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
+    return righe;
+}
+
+int SelezioneEvapCond::calcoloStandard(const IngressiEvapCond& in, bool noCap) {
+    if (in.modelli.isEmpty()) {
+        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        return 0;
+    }
+    const std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
+    if (candidati.empty()) return 0;  // no standard pack for the chosen models: nothing to say
+    const int righe = esegui(candidati, in, noCap ? Accettazione::Potenza : Accettazione::Finestra, true, false,
+                             condensatore());
+    // The same message for both duties: a standard run that finds nothing says so.
+    if (righe == 0) messaggioControllo(m_ctx, QStringLiteral("6"));
+    return righe;
+}
+
+int SelezioneEvapCond::calcoloNPiastre(const IngressiEvapCond& in) {
+    // The evaporator window opens its plate database before this run rates (initDB_PT).
+    const int righe = esegui(candidatiNPiastre(in.modelli, in.nPiastre), in, Accettazione::Potenza, false,
+                             !condensatore(), false);
+    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
+    return righe;
+}
+
+int SelezioneEvapCond::esegui(const std::vector<Candidato>& candidati, const IngressiEvapCond& in,
+                              Accettazione accettazione, bool margineNumerico, bool apriArchivio, bool calcStandard) {
+    shell::clsSel& sel = selezioneCondivisa(m_ctx);
+    CorsaPiastre corsa(m_ctx, sel, m_consegna, colonneTabellaA(), apriArchivio);
+    properties::clsFreon& freon = freonCondiviso(m_ctx);
+    const FinestraAccettazione finestra = FinestraAccettazione::attorno(in.cap, numeroDaTesto(in.margine));
+    const QString serie = condensatore() ? QStringLiteral("C") : QStringLiteral("E");
+    const bool cnd = condensatore();
+
+    for (const Candidato& c : candidati) {
+        if (corsa.piena()) break;
+        m_motore.setTFreon(freon);
+        bool valutato = false;
+        if (cnd) {
+            valutato = m_motore.setCondensatore(in.refrigerante, c.modello, c.piastre, in.Te, in.Twi, in.Twu, in.qw,
+                                                qint16(in.fluido), in.FSporc, true) &&
+                       m_motore.calcoloCondensatore(in.refrigerante, in.Te, in.DTSurr, in.Tc, in.DTSub, in.cap);
+        } else {
+            valutato = m_motore.setEvaporatore(in.refrigerante, c.modello, c.piastre, in.Te, in.Twi, in.Twu, in.qw,
+                                               qint16(in.fluido), in.FSporc, true) &&
+                       m_motore.calcoloEvaporatore(in.refrigerante, in.Te, in.DTSurr, in.Tc, in.DTSub, in.cap);
+        }
+        const float P = cnd ? m_motore.getPotCND() : m_motore.getPotEVAP();
+        // A candidate the engine could not rate has capacity 0 and is dropped in every run.
+        if (!valutato || !(P > 0)) continue;
+        if (accettazione == Accettazione::Finestra && !finestra.accetta(P)) continue;
+
+        corsa.impostaColore(cnd ? coloreVelocita(m_motore.getDatovAcquaCND(), m_motore.getDatovFreonCND())
+                                : coloreVelocita(m_motore.getDatovAcquaEVAP(), m_motore.getDatovFreonEVAP()));
+        const QString margine = margineNumerico ? testoDecimale(cnd ? m_motore.MargCND() : m_motore.MargEvap())
+                                                : QStringLiteral("-");
+        const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();
+        corsa.scriviRiga([&](shell::clsSel& s) {
+            s.oSerie(serie);
+            s.oModello(c.modello);
+            s.oPiastre(c.piastre);
+            s.oQt(P);
+            s.oMarg(margine);
+            s.oMf(cnd ? m_motore.getQFreonCND() : m_motore.getQFreonEVAP());
+            s.oMw(cnd ? m_motore.getQwCND() : m_motore.getQwEVAP());
+            s.oDpw(cnd ? m_motore.getdpwCND() : m_motore.getdpwEVAP());
+            s.oListino(prezzo);
+        });
+    }
+    if (corsa.righe() > 0) m_risultato = corsa.consegna(calcStandard);
+    return corsa.righe();
+}
+
+}  // namespace piastre

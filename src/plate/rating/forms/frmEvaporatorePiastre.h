@@ -1,0 +1,26 @@
+#pragma once
+// The plate evaporator input form: refrigerant side, secondary-fluid side, required capacity
+// and margin, models to try; its calculate button starts the selection run whose sorted list
+// goes to the evaporator result window DatiPT.
+
+#include "FormEvapCond.h"
+
+namespace Ui {
+class frmEvaporatorePiastre;
+}
+
+namespace piastre {
+
+class frmEvaporatorePiastre : public FormEvapCond {
+    Q_OBJECT
+
+public:
+    /** Builds the window and runs its load step (lists filled, refrigerant loaded, translated). */
+    explicit frmEvaporatorePiastre(platform::AppContext& ctx, QWidget* parent = nullptr);
+    ~frmEvaporatorePiastre() override;
+
+private:
+    std::unique_ptr<Ui::frmEvaporatorePiastre> ui;
+};
+
+}  // namespace piastre
