@@ -1,0 +1,152 @@
+#include "PosizionePiastre.h"
+
+#include "shell/Formato.h"
+
+#include <cmath>
+#include <limits>
+
+namespace piastre {
+
+float numeroLetto(const QString& testo) {
+    double d = 0;
+    if (!shell::leggiNumero(testo, &d)) return 0.0f;
+    if (!(std::fabs(d) <= double(std::numeric_limits<float>::max()))) return 0.0f;
+    return float(d);
+}
+
+namespace {
+
+class Scrittore {
+public:
+    Scrittore(const FontiPosizione& f) : m_f(f) {}
+
+    ValoriPosizione valori;
+
+    void testo(const QString& colonna, const QString& v) { valori.emplace_back(colonna, QVariant(v)); }
+    void numero(const QString& colonna, float v) { valori.emplace_back(colonna, QVariant(v)); }
+    void doppio(const QString& colonna, double v) { valori.emplace_back(colonna, QVariant(v)); }
+
+    void griglia(const QString& colonna, int i) { numero(colonna, numeroLetto(cella(i))); }
+    void pannello(const QString& colonna, int i) {
+        numero(colonna, numeroLetto(m_f.pannello ? m_f.pannello(i) : QString()));
+    }
+    /** A control read by the control reader; nothing when the input form has no such control. */
+    void controllo(const QString& colonna, const QString& nome) {
+        if (const auto t = leggi(nome)) numero(colonna, numeroLetto(*t));
+    }
+    /** A control's text unchanged, into a text column. */
+    void controlloTesto(const QString& colonna, const QString& nome) {
+        if (const auto t = leggi(nome)) testo(colonna, *t);
+    }
+    /** A control's text into a number column: the number the text shows, nothing when none. */
+    void controlloTestoNumero(const QString& colonna, const QString& nome) {
+        if (const auto t = leggi(nome)) scriviNumeroDiTesto(colonna, *t);
+    }
+    /** The required capacity (or absorbed power): only when the box is not empty. */
+    void seNonVuoto(const QString& colonna, const QString& nome, bool comeTesto) {
+        const auto t = leggi(nome);
+        if (!t || t->isEmpty()) return;
+        if (comeTesto)
+            scriviNumeroDiTesto(colonna, *t);
+        else
+            numero(colonna, numeroLetto(*t));
+    }
+
+    QString cella(int i) const { return i < m_f.griglia.size() ? m_f.griglia.at(i) : QString(); }
+
+private:
+    std::optional<QString> leggi(const QString& nome) const {
+        return m_f.controllo ? m_f.controllo(nome) : std::nullopt;
+    }
+    void scriviNumeroDiTesto(const QString& colonna, const QString& t) {
+        double d = 0;
+        if (shell::leggiNumero(t, &d) && std::fabs(d) <= double(std::numeric_limits<float>::max()))
+            numero(colonna, float(d));
+    }
+    const FontiPosizione& m_f;
+};
+
+}  // namespace
+
+ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosizione& f) {
+    Scrittore s(f);
+    const ProdottoPiastre p = c.prodotto;
+    s.testo(QStringLiteral("Modello"), QStringLiteral("W-") + s.cella(0));
+    s.griglia(QStringLiteral("NP"), 1);
+    s.griglia(QStringLiteral("Qt"), 2);
+    s.griglia(QStringLiteral("Margine"), 3);
+    if (p == ProdottoPiastre::AcquaAcqua) {
+        s.griglia(QStringLiteral("QW"), 4);   // primary (cold) side
+        s.griglia(QStringLiteral("QWC"), 5);  // secondary (hot) side
+        s.griglia(QStringLiteral("dpw"), 6);
+        s.griglia(QStringLiteral("dpwC"), 7);
+    } else {
+        s.griglia(QStringLiteral("QW"), 5);
+        s.griglia(QStringLiteral("dpw"), 6);
+    }
+    s.pannello(QStringLiteral("C"), casella::C);
+    s.pannello(QStringLiteral("Peso"), casella::Peso);
+    s.pannello(QStringLiteral("V1"), casella::V1);
+    s.pannello(QStringLiteral("V2"), casella::V2);
+
+    switch (p) {
+    case ProdottoPiastre::Evaporatore:
+    case ProdottoPiastre::Condensatore:
+        s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
+        s.controllo(QStringLiteral("TE"), QStringLiteral("txtTe"));
+        s.controllo(QStringLiteral("TEMedia"), QStringLiteral("txtTeMedia"));
+        s.controllo(QStringLiteral("TEDew"), QStringLiteral("txtTeDew"));
+        s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
+        s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
+        s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+        s.controllo(QStringLiteral("DTSurr"), QStringLiteral("txtDTSurr"));
+        s.controllo(QStringLiteral("DTSott"), QStringLiteral("txtDTSub"));
+        s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
+        s.controllo(QStringLiteral("Twout"), QStringLiteral("txtTwu"));
+        s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
+        s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
+        s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
+        break;
+    case ProdottoPiastre::Desurriscaldatore:
+        s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
+        s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
+        s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
+        s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+        s.controllo(QStringLiteral("TScarico"), QStringLiteral("txtTScarico"));
+        s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
+        s.controllo(QStringLiteral("Twout"), QStringLiteral("txtTwu"));
+        s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
+        s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
+        // The absorbed power drives the desuperheater selection: it is the duty asked for.
+        s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtPa"), true);
+        break;
+    case ProdottoPiastre::AcquaAcqua:
+        s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwiPri"));
+        s.griglia(QStringLiteral("Twout"), 8);
+        s.controllo(QStringLiteral("TwinCaldo"), QStringLiteral("txtTwiSec"));
+        s.griglia(QStringLiteral("TwoutCaldo"), 9);
+        s.controllo(QStringLiteral("FSporc"), QStringLiteral("cmbFSSec"));
+        s.controllo(QStringLiteral("FSporcPri"), QStringLiteral("cmbFSPri"));
+        s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidiPri"));
+        s.controlloTesto(QStringLiteral("FluidoCaldo"), QStringLiteral("cmbFluidiSec"));
+        s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), false);
+        break;
+    case ProdottoPiastre::Economizzatore:
+        s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
+        // The economizer's evaporating side is what its rating computed, not a typed value.
+        s.doppio(QStringLiteral("PEvap"), f.pe);
+        s.doppio(QStringLiteral("TE"), f.teMid);
+        s.doppio(QStringLiteral("TEMedia"), f.teMid);
+        s.doppio(QStringLiteral("TEDew"), f.teDew);
+        s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
+        s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
+        s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+        s.griglia(QStringLiteral("DTSurr"), 4);  // the subcooled-liquid temperature
+        s.testo(QStringLiteral("Fluido"), QStringLiteral("acqua"));
+        s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
+        break;
+    }
+    return s.valori;
+}
+
+}  // namespace piastre

@@ -1,0 +1,199 @@
+// The print configurations of the five plate result windows and the named columns of the plate
+// position row (posEvaporatoriPT) each of them writes.
+
+#include "plate/results/PosizionePiastre.h"
+
+#include "shell/Formato.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+using namespace piastre;
+
+struct CasoStampa {
+    ProdottoPiastre prodotto;
+    const char* finestra;
+    const char* formIngresso;
+    int colonnaPrezzo;
+    int colonne;
+    const char* selezione;
+    const char* codDescr;
+    const char* report;
+    const char* nf;
+    const char* codiceStampa;
+};
+
+class Configurazioni : public testing::TestWithParam<CasoStampa> {};
+
+TEST_P(Configurazioni, PrintValuesOfTheWindow) {
+    const CasoStampa& k = GetParam();
+    const ConfigurazionePiastre& c = configurazione(k.prodotto);
+    EXPECT_EQ(c.finestra, QLatin1String(k.finestra));
+    EXPECT_EQ(c.formIngresso, QLatin1String(k.formIngresso));
+    EXPECT_EQ(c.colonnaPrezzo, k.colonnaPrezzo);
+    EXPECT_EQ(int(c.colonne.size()), k.colonne);
+    EXPECT_EQ(c.colonne.at(size_t(k.colonnaPrezzo)).testo, QLatin1String("Listino"));
+    EXPECT_EQ(c.selezione, QLatin1String(k.selezione));
+    EXPECT_EQ(c.codDescr, QLatin1String(k.codDescr));
+    EXPECT_EQ(c.report, QLatin1String(k.report));
+    EXPECT_EQ(c.nf, QLatin1String(k.nf));
+    EXPECT_EQ(c.codiceStampa, QLatin1String(k.codiceStampa));
+    EXPECT_EQ(c.tabellaPosizione, QLatin1String("posEvaporatoriPT"));
+    EXPECT_EQ(configurazione(c.finestra), &c);
+}
+
+// Condensers and water/water exchangers share the selection code "PT" with the evaporators; only
+// CodDescr and NF tell them apart.
+INSTANTIATE_TEST_SUITE_P(
+    CinqueFinestre, Configurazioni,
+    testing::Values(
+        CasoStampa{ProdottoPiastre::Evaporatore, "DatiPT", "frmEvaporatorePiastre", 7, 8, "PT", "PT", "7_PT.rpt", "STAMPA_DATIPT", "PT"},
+        CasoStampa{ProdottoPiastre::Condensatore, "DatiCP", "frmCondensatoriPiastre", 7, 8, "PT", "CP", "7_PT.rpt", "STAMPA_DATICP", "CP"},
+        CasoStampa{ProdottoPiastre::Desurriscaldatore, "DatiDesP", "frmDesurriscaldatorePiastre", 8, 9, "DES", "DES", "7_DES.rpt", "STAMPA_DATIDES", "DESP"},
+        CasoStampa{ProdottoPiastre::AcquaAcqua, "DatiSP", "frmScambiatoriPWW", 10, 11, "PT", "SP", "7_SP.rpt", "STAMPA_DATISP", "SP"},
+        CasoStampa{ProdottoPiastre::Economizzatore, "DatiEP", "frmEconomizzatorePiastre", 7, 8, "EP", "EP", "7_EP.rpt", "STAMPA_DATIEP", "EP"}));
+
+TEST(Configurazioni, UnknownWindowName) { EXPECT_EQ(configurazione(QStringLiteral("DatiFT")), nullptr); }
+
+namespace {
+
+// The values of a position as a map, column -> value.
+QMap<QString, QVariant> valori(ProdottoPiastre p, const QStringList& griglia, const QMap<QString, QString>& controlli,
+                               double pe = 0, double teMid = 0, double teDew = 0) {
+    FontiPosizione f;
+    f.griglia = griglia;
+    f.pannello = [](int i) {
+        switch (i) {
+        case casella::C: return QStringLiteral("119");
+        case casella::Peso: return QStringLiteral("14");
+        case casella::V1: return QStringLiteral("1.15");
+        case casella::V2: return QStringLiteral("1.25");
+        default: return QString();
+        }
+    };
+    f.controllo = [controlli](const QString& nome) -> std::optional<QString> {
+        if (!controlli.contains(nome)) return std::nullopt;
+        return controlli.value(nome);
+    };
+    f.pe = pe;
+    f.teMid = teMid;
+    f.teDew = teDew;
+    QMap<QString, QVariant> m;
+    for (const auto& [colonna, valore] : valoriPosizione(configurazione(p), f)) {
+        EXPECT_FALSE(m.contains(colonna)) << colonna.toStdString() << " written twice";
+        m.insert(colonna, valore);
+    }
+    return m;
+}
+
+const QMap<QString, QString> kEvaporatore{
+    {"cmbGas", "R407C"}, {"txtTe", "2"}, {"txtTeMedia", "2.0"}, {"txtTeDew", "4.5"}, {"txtTc", "40"},
+    {"txtTcMedia", "40.0"}, {"txtTcBubble", "37.6"}, {"txtDTSurr", "5"}, {"txtDTSub", "5"}, {"txtTwi", "12.0"},
+    {"txtTwu", "7.0"}, {"cmbFS", "0.000043"}, {"cmbFluidi", "Acqua"}, {"txtCap", "50"}, {"txtqw", "8.6"}};
+
+}  // namespace
+
+class Posizione : public testing::Test {
+protected:
+    shell::LocaleRegionaleDiProva punto{QLocale::c()};
+};
+
+TEST_F(Posizione, EvaporatorTakesGridPanelAndTypedValues) {
+    const auto v = valori(ProdottoPiastre::Evaporatore, {"P15", "24", "52.3", "4.6", "540", "1.25", "31", "1234"}, kEvaporatore);
+    EXPECT_EQ(v.value("Modello").toString(), QLatin1String("W-P15"));
+    EXPECT_EQ(v.value("NP").toFloat(), 24.0f);
+    EXPECT_FLOAT_EQ(v.value("Qt").toFloat(), 52.3f);
+    EXPECT_FLOAT_EQ(v.value("Margine").toFloat(), 4.6f);
+    // the grid's water flow, whatever the input form's flow box held
+    EXPECT_FLOAT_EQ(v.value("QW").toFloat(), 1.25f);
+    EXPECT_FLOAT_EQ(v.value("dpw").toFloat(), 31.0f);
+    EXPECT_FLOAT_EQ(v.value("C").toFloat(), 119.0f);
+    EXPECT_FLOAT_EQ(v.value("Peso").toFloat(), 14.0f);
+    EXPECT_FLOAT_EQ(v.value("V1").toFloat(), 1.15f);
+    EXPECT_FLOAT_EQ(v.value("V2").toFloat(), 1.25f);
+    EXPECT_EQ(v.value("Refrigerante").toString(), QLatin1String("R407C"));
+    EXPECT_FLOAT_EQ(v.value("TEDew").toFloat(), 4.5f);
+    EXPECT_FLOAT_EQ(v.value("TCBubble").toFloat(), 37.6f);
+    EXPECT_FLOAT_EQ(v.value("DTSott").toFloat(), 5.0f);
+    EXPECT_FLOAT_EQ(v.value("Twout").toFloat(), 7.0f);
+    EXPECT_FLOAT_EQ(v.value("FSporc").toFloat(), 0.000043f);
+    EXPECT_EQ(v.value("Fluido").toString(), QLatin1String("Acqua"));
+    EXPECT_FLOAT_EQ(v.value("QtRic").toFloat(), 50.0f);
+    for (const char* assente : {"QWC", "dpwC", "PEvap", "TScarico", "TwinCaldo", "FluidoCaldo", "FSporcPri"})
+        EXPECT_FALSE(v.contains(assente)) << assente;
+}
+
+TEST_F(Posizione, ValuesThatAreNoNumbers) {
+    QMap<QString, QString> c = kEvaporatore;
+    c["txtCap"] = "";        // a plate-count run: no required capacity
+    c["txtTeDew"] = "abc";   // the control reader reads 0
+    const auto v = valori(ProdottoPiastre::Condensatore, {"P7", "30", "20.1", "-", "310", "0.95", "12", "870"}, c);
+    EXPECT_FALSE(v.contains("QtRic"));
+    EXPECT_EQ(v.value("TEDew").toFloat(), 0.0f);
+    EXPECT_EQ(v.value("Margine").toFloat(), 0.0f);  // "-" of the plate-count runs
+    // a control the input form does not have writes nothing
+    c.remove("txtTeMedia");
+    EXPECT_FALSE(valori(ProdottoPiastre::Condensatore, {"P7"}, c).contains("TEMedia"));
+}
+
+TEST_F(Posizione, DesuperheaterStoresTheAbsorbedPowerAsRequiredDuty) {
+    QMap<QString, QString> c{{"cmbGas", "R134a"}, {"txtTc", "45"}, {"txtTScarico", "80"}, {"txtTwi", "40.0"}, {"txtTwu", "55.0"},
+                             {"cmbFS", "0"}, {"cmbFluidi", "Acqua"}, {"txtPa", "12.5"}, {"txtCap", "99"}};
+    const auto v = valori(ProdottoPiastre::Desurriscaldatore, {"P7", "12", "12.6", "0.8", "210", "0.62", "3", "65", "480"}, c);
+    EXPECT_FLOAT_EQ(v.value("QtRic").toFloat(), 12.5f);
+    EXPECT_FLOAT_EQ(v.value("TScarico").toFloat(), 80.0f);
+    EXPECT_FALSE(v.contains("TE"));
+    EXPECT_FALSE(v.contains("DTSurr"));
+    c["txtPa"] = "";
+    EXPECT_FALSE(valori(ProdottoPiastre::Desurriscaldatore, {"P7"}, c).contains("QtRic"));
+}
+
+TEST_F(Posizione, WaterWaterStoresBothSides) {
+    const QMap<QString, QString> c{{"txtTwiPri", "25.0"}, {"txtTwiSec", "35.0"}, {"cmbFSPri", "0.000086"},
+                                   {"cmbFSSec", "0.000172"}, {"cmbFluidiPri", "Acqua"}, {"cmbFluidiSec", "Glicole etilenico 30%"},
+                                   {"txtCap", "40"}};
+    const auto v = valori(ProdottoPiastre::AcquaAcqua,
+                          {"P15", "30", "41.2", "3.0", "5.90", "6.10", "28", "33", "30.0", "29.2", "1540"}, c);
+    EXPECT_FLOAT_EQ(v.value("QW").toFloat(), 5.9f);
+    EXPECT_FLOAT_EQ(v.value("QWC").toFloat(), 6.1f);
+    EXPECT_FLOAT_EQ(v.value("dpw").toFloat(), 28.0f);
+    EXPECT_FLOAT_EQ(v.value("dpwC").toFloat(), 33.0f);
+    EXPECT_FLOAT_EQ(v.value("Twin").toFloat(), 25.0f);
+    EXPECT_FLOAT_EQ(v.value("Twout").toFloat(), 30.0f);
+    EXPECT_FLOAT_EQ(v.value("TwinCaldo").toFloat(), 35.0f);
+    EXPECT_FLOAT_EQ(v.value("TwoutCaldo").toFloat(), 29.2f);
+    EXPECT_FLOAT_EQ(v.value("FSporcPri").toFloat(), 0.000086f);
+    EXPECT_FLOAT_EQ(v.value("FSporc").toFloat(), 0.000172f);
+    EXPECT_EQ(v.value("Fluido").toString(), QLatin1String("Acqua"));
+    EXPECT_EQ(v.value("FluidoCaldo").toString(), QLatin1String("Glicole etilenico 30%"));
+    EXPECT_FLOAT_EQ(v.value("QtRic").toFloat(), 40.0f);
+    EXPECT_FALSE(v.contains("Refrigerante"));
+}
+
+TEST_F(Posizione, EconomizerTakesItsEvaporatingSideFromTheRating) {
+    const QMap<QString, QString> c{{"cmbGas", "R404A"}, {"txtTc", "40"}, {"txtTcMedia", "40.0"}, {"txtTcBubble", "39.6"},
+                                   {"txtCap", ""}, {"txtTe", "-10"}};
+    const auto v = valori(ProdottoPiastre::Economizzatore, {"P7", "20", "8.4", "12.0", "18.5", "640", "9", "620"}, c,
+                          5.123456789, -1.25, -0.75);
+    EXPECT_DOUBLE_EQ(v.value("PEvap").toDouble(), 5.123456789);
+    EXPECT_DOUBLE_EQ(v.value("TE").toDouble(), -1.25);
+    EXPECT_DOUBLE_EQ(v.value("TEMedia").toDouble(), -1.25);
+    EXPECT_DOUBLE_EQ(v.value("TEDew").toDouble(), -0.75);
+    EXPECT_FLOAT_EQ(v.value("DTSurr").toFloat(), 18.5f);  // the grid's subcooled-liquid temperature
+    EXPECT_FLOAT_EQ(v.value("QW").toFloat(), 640.0f);
+    EXPECT_EQ(v.value("Fluido").toString(), QLatin1String("acqua"));
+    EXPECT_FALSE(v.contains("QtRic"));
+    EXPECT_FALSE(v.contains("Twin"));
+}
+
+TEST_F(Posizione, RegionalCommaInGridAndControls) {
+    const shell::LocaleRegionaleDiProva virgola(QLocale(QLocale::Italian, QLocale::Italy));
+    QMap<QString, QString> c = kEvaporatore;
+    c["cmbFS"] = "0,000086";
+    c["txtTwu"] = "6,5";
+    const auto v = valori(ProdottoPiastre::Evaporatore, {"P15", "24", "52,3", "4,6", "540", "1,25", "31", "1234"}, c);
+    EXPECT_FLOAT_EQ(v.value("QW").toFloat(), 1.25f);
+    EXPECT_FLOAT_EQ(v.value("FSporc").toFloat(), 0.000086f);
+    EXPECT_FLOAT_EQ(v.value("Twout").toFloat(), 6.5f);
+}
