@@ -8,12 +8,10 @@
 #include "clsUtilities.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMainWindow>
 
 namespace shell {
 
@@ -193,9 +191,11 @@ void mostraAvviso(platform::AppContext& ctx, QWidget* finestra) {
     ctx.ui->msgBox(avviso ? avviso->text() : QString(), platform::vbOKOnly + platform::vbCritical, QString());
 }
 
-std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrincipale& creaFinestra) {
+std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrincipale& creaFinestra,
+                              const CreaOggetti& creaOggetti) {
     try {
         ctx.objSel = std::make_shared<clsSel>();
+        if (creaOggetti) creaOggetti(ctx);
         try {
             ctx.objUtilities = std::make_shared<clsUtilities>(ctx);
         } catch (const dao::DaoError&) {
@@ -219,43 +219,13 @@ std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrinc
         ctx.ui->msgBox(e.testo(), platform::vbCritical, QStringLiteral("Selezione"));
     } catch (const dao::DaoError& e) {
         ctx.ui->msgBox(ErroreAvvio(ctx.dataFolder, e.message()).testo(), platform::vbCritical, QStringLiteral("Selezione"));
+    } catch (const std::exception& e) {
+        ctx.ui->msgBox(ErroreAvvio(ctx.dataFolder, QString::fromStdString(e.what())).testo(), platform::vbCritical,
+                       QStringLiteral("Selezione"));
     }
     chiudiDatabase(ctx);
     rilasciaOggetti(ctx);
     return nullptr;
 }
-
-namespace {
-
-class FinestraProvvisoria : public QMainWindow {
-public:
-    explicit FinestraProvvisoria(platform::AppContext& ctx) : m_ctx(ctx) {
-        setObjectName(QStringLiteral("ZV1"));
-        setWindowTitle(QStringLiteral("PROGRAMMA DI SELEZIONE COMPONENTI - rev. 5.0"));
-        auto centro = new QWidget(this);
-        setCentralWidget(centro);
-        auto avviso = new QLabel(centro);
-        avviso->setObjectName(QStringLiteral("lbAvviso"));
-        setDataField(avviso, QStringLiteral("d50"));
-        avviso->hide();
-        resize(12000 / kTwipsPerPixel, 9000 / kTwipsPerPixel);
-        // Load step: translation, then the update notice before the window is shown.
-        traduciForm(m_ctx, m_ctx.lingua, this);
-        if (m_ctx.avvisoAggiornamento) mostraAvviso(m_ctx, this);
-    }
-
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        chiudiProgramma(m_ctx);
-        e->accept();
-    }
-
-private:
-    platform::AppContext& m_ctx;
-};
-
-}  // namespace
-
-std::unique_ptr<QWidget> finestraProvvisoria(platform::AppContext& ctx) { return std::make_unique<FinestraProvvisoria>(ctx); }
 
 }  // namespace shell

@@ -38,13 +38,17 @@ private:
  *  ctx.lingua with setChecked(true), so connect their action to toggled(true). Closing it must
  *  run chiudiProgramma. */
 using CreaFinestraPrincipale = std::function<std::unique_ptr<QWidget>(platform::AppContext&)>;
+/** Creates the long-lived objects of the families that start-up owns (the refrigerant object
+ *  ctx.objFreon); runs between the creation of objSel and of objUtilities. */
+using CreaOggetti = std::function<void(platform::AppContext&)>;
 
 /** The program's entry: creates the run's objects, computes the update notice and the exchange
  *  factor, opens the kept records, builds the main window, selects its language button, translates
  *  it, tests the marker file "Word.txt" and shows the window. ctx.ui must be installed.
  *  Returns the shown window; on a missing or damaged database, table or settings record, one
  *  message naming the file and the fault, everything opened is closed again, and nullptr. */
-std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrincipale& creaFinestra);
+std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrincipale& creaFinestra,
+                              const CreaOggetti& creaOggetti = {});
 
 /** Sets ctx.avvisoAggiornamento: more days (with fraction) than Aggiornamenti.Interval have passed
  *  since Aggiornamenti.dataUA of the first record (strictly; an empty Interval counts as 0, an
@@ -67,9 +71,5 @@ void registraAggiornamento(platform::AppContext& ctx);
 /** Shows the update notice: the caption of the window's hidden label "lbAvviso", stop icon, OK,
  *  empty title. */
 void mostraAvviso(platform::AppContext& ctx, QWidget* finestra);
-
-/** A plain main window standing in for ZV1 until it exists: named "ZV1", translated, with the
- *  hidden notice label; closing it ends the program. */
-std::unique_ptr<QWidget> finestraProvvisoria(platform::AppContext& ctx);
 
 }  // namespace shell

@@ -1,14 +1,19 @@
 // Start-up on a copy of the program folder: kept records, language, update notice, exchange
 // factor, marker file, the failures of a damaged data folder, and shutdown.
 
+#include "shell/Controls.h"
 #include "shell/Pincipale.h"
+#include "shell/Traduzione.h"
 #include "shell/clsSel.h"
 #include "FakeUi.h"
 #include "ProgrammaAvviato.h"
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
+#include <QMainWindow>
 #include <QtTest>
 
 namespace {
@@ -25,6 +30,31 @@ public:
     QList<bool> finestraVisibile;
 };
 
+// A main window as start-up expects one: named "ZV1", with the hidden notice label; its load step
+// translates it and shows a due update notice; closing it ends the run.
+class FinestraPrincipale : public QMainWindow {
+public:
+    explicit FinestraPrincipale(platform::AppContext& ctx) : m_ctx(ctx) {
+        setObjectName(QStringLiteral("ZV1"));
+        setWindowTitle(QStringLiteral("PROGRAMMA DI SELEZIONE COMPONENTI - rev. 5.0"));
+        auto avviso = new QLabel(this);
+        avviso->setObjectName(QStringLiteral("lbAvviso"));
+        shell::setDataField(avviso, QStringLiteral("d50"));
+        avviso->hide();
+        shell::traduciForm(m_ctx, m_ctx.lingua, this);
+        if (m_ctx.avvisoAggiornamento) shell::mostraAvviso(m_ctx, this);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        shell::chiudiProgramma(m_ctx);
+        e->accept();
+    }
+
+private:
+    platform::AppContext& m_ctx;
+};
+
 const QDateTime kAdesso(QDate(2026, 6, 1), QTime(12, 0));
 
 // A copy of the program folder, changed by SQL before the start.
@@ -33,6 +63,7 @@ struct Avvio {
     platform::AppContext ctx = copia.context();
     std::shared_ptr<UiRegistra> ui = std::make_shared<UiRegistra>();
     std::unique_ptr<QWidget> finestra;
+    bool oggettiCreati = false;
 
     Avvio() {
         ctx.ui = ui;
@@ -43,7 +74,9 @@ struct Avvio {
         ctx.openArchive(archivio).execute(frase, parametri);
     }
     bool avvia() {
-        finestra = shell::Main(ctx, shell::finestraProvvisoria);
+        finestra = shell::Main(ctx, [](platform::AppContext& c) { return std::make_unique<FinestraPrincipale>(c); }, [this](platform::AppContext&) {
+            oggettiCreati = ctx.objSel != nullptr && ctx.objUtilities == nullptr;  // between the two
+        });
         return finestra != nullptr;
     }
 };
@@ -69,6 +102,7 @@ private slots:
         QVERIFY(!a.ctx.esportaWord);
         QVERIFY(a.ctx.objSel && a.ctx.objUtilities);
         QCOMPARE(a.ctx.objSel->nSel, 0);
+        QVERIFY(a.oggettiCreati);
         QVERIFY(a.ctx.rsDistanza && a.ctx.rsAppDc && a.ctx.rsTestiVideo && a.ctx.rsDescrizioni && a.ctx.rsErrore && a.ctx.rsCompressori);
         QCOMPARE(a.ctx.rsDefault->value(QStringLiteral("Lingua")).toInt(), 3);
 
