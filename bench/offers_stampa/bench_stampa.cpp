@@ -19,7 +19,6 @@ struct Ambiente {
     QTemporaryDir uscita;
     Ambiente() {
         prog.scriviOfferta(stampatest::RigaOfferta{});
-        prog.scriviDisegno(QStringLiteral("P15"));
         prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
         prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0);
         stampa::preparaStampa(prog.ctx, 12, QStringLiteral("PT"), 1330.0f);

@@ -3,9 +3,7 @@
 #include "offers/Arkoff.h"
 #include "shell/Pincipale.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -77,48 +75,6 @@ void ProgrammaStampa::scriviOfferta(const RigaOfferta& o, const PosizionePiastre
         {"Twin", p.twin}, {"Twout", p.twout}, {"FSporc", p.fSporc}, {"Fluido", p.fluido}, {"QtRic", p.qtRic}};
     for (const auto& c : campi) pos->setValue(QLatin1String(c.first), c.second);
     pos->update();
-    db.close();
-}
-
-QImage ProgrammaStampa::disegnoPiastre() {
-    // Front and side view of a brazed plate pack with its four ports, in drawing-office style.
-    QImage img(720, 420, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x1f, 0x38, 0x64), 3));
-    p.drawRoundedRect(QRectF(60, 30, 200, 360), 18, 18);
-    for (QPointF c : {QPointF(110, 80), QPointF(210, 80), QPointF(110, 340), QPointF(210, 340)}) p.drawEllipse(c, 24, 24);
-    p.drawRect(QRectF(420, 30, 120, 360));
-    p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-    for (int x = 430; x < 540; x += 10) p.drawLine(x, 34, x, 386);
-    p.setPen(QPen(QColor(0x1f, 0x38, 0x64), 3));
-    for (int y : {80, 340}) p.drawRect(QRectF(370, y - 14, 50, 28));
-    p.setPen(QPen(Qt::black, 1.5));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(22);
-    p.setFont(f);
-    p.drawLine(30, 30, 30, 390);
-    p.drawText(QPointF(8, 215), QStringLiteral("A"));
-    p.drawLine(60, 405, 260, 405);
-    p.drawText(QPointF(152, 418), QStringLiteral("B"));
-    p.drawLine(420, 405, 540, 405);
-    p.drawText(QPointF(472, 418), QStringLiteral("C"));
-    p.drawLine(290, 80, 290, 340);
-    p.drawText(QPointF(298, 215), QStringLiteral("D"));
-    p.drawLine(110, 15, 210, 15);
-    p.drawText(QPointF(152, 12), QStringLiteral("E"));
-    p.end();
-    return img;
-}
-
-void ProgrammaStampa::scriviDisegno(const QString& modello) const {
-    QByteArray png;
-    QBuffer buf(&png);
-    buf.open(QIODevice::WriteOnly);
-    disegnoPiastre().save(&buf, "PNG");
-    dao::Database db = ctx.openArchive(QStringLiteral("Piastre.mdb"));
-    db.execute(QStringLiteral("update TbDisegno set Disegno = ? where codModello = ?"), {png, modello});
     db.close();
 }
 

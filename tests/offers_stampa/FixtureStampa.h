@@ -6,7 +6,6 @@
 #include "FakeUi.h"
 #include "TestSupport.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -59,16 +58,12 @@ public:
     dao::Database offerte() const { return ctx.openArchive(QStringLiteral("Offerte2000.mdb")); }
 
     void scriviOfferta(const RigaOfferta& o, const PosizionePiastre& p = {}) const;
-    /** The drawing stored for a plate model (a simple outline of a plate pack). */
-    void scriviDisegno(const QString& modello) const;
     /** tabellaDescrizioni as "CodDescr|Prezzo|Lingua|Offerta" lines in table order. */
     QStringList righeStampa() const;
     /** Accessori rows of an offer as "CodDescrAccessorio|Prezzo". */
     QStringList righeAccessori(qint32 offerta) const;
     /** Texts of the message boxes shown so far. */
     QStringList messaggi() const;
-
-    static QImage disegnoPiastre();
 };
 
 /** The text of a PDF (pdftotext -layout), empty when pdftotext is missing. */

@@ -116,6 +116,7 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(stampato);
             QVERIFY(f->stampa(printer));
+            f->grab().save(QStringLiteral("stampa-anteprima.png"));  // for the documentation
             f->findChild<QToolButton*>(QStringLiteral("mEsci"))->click();
         });
         QVERIFY(stampa::stampaReport(prog->ctx));

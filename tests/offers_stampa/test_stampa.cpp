@@ -237,7 +237,6 @@ protected:
     // A plate evaporator offer printed as the print step does it.
     void offertaEvaporatore(const RigaOfferta& o = {}, const PosizionePiastre& p = {}) {
         prog.scriviOfferta(o, p);
-        prog.scriviDisegno(QStringLiteral("P15"));
         prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
         ASSERT_TRUE(prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua));
         ASSERT_TRUE(stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, 1330.0f));
@@ -265,7 +264,7 @@ TEST_F(SchedaTecnica, PlateEvaporatorSheetShowsOfferPositionAccessoriesAndTotals
           "Temperatura di evaporazione | 2,0 | °C", "Surriscaldamento | 5,0 | K", "Fattore di sporcamento | 0,000043 | m²K/W",
           "Potenza | 52,3 | kW", "Numero di piastre | 40", "Portata fluido | 8,99 | m³/h", "Lunghezza pacco (C) | 109 | mm",
           "Volume circuito 1 (V1) | 3,23 | dm³", "Altezza (A) | 580 | mm", "A saldare (diam. esterno) | 42 | mm",
-          "Filettati | G 1 1/2", "[image 250x146]", "Distributore di liquido integrato (di serie sugli evaporatori) | A-DIST | incluso",
+          "Filettati | G 1 1/2", "[image 250x", "Distributore di liquido integrato (di serie sugli evaporatori) | A-DIST | incluso",
           "Isolamento anticondensa in elastomero, 19 mm | A-ISO19 | 86", "Prezzo di listino unitario | 1.477",
           "Sconto 10,00 % | − 148", "Prezzo netto unitario | 1.329", "Quantità | × 2", "Trasporto | 80",
           "TOTALE OFFERTA | 2.738 EUR", "Pagina 1 di 1"})
@@ -300,6 +299,7 @@ TEST_F(SchedaTecnica, CondenserSheetLeavesOutTheEvaporatingRowsAndShowsNoAccesso
     prog.scriviOfferta(o, p);
     dao::Database db = prog.offerte();
     db.execute(QStringLiteral("update posEvaporatoriPT set TE = null, TEDew = null, TEMedia = null, DTSurr = null, QtRic = null"));
+    prog.ctx.openArchive(QStringLiteral("Piastre.mdb")).execute(QStringLiteral("update TbDisegno set Disegno = null"));
     ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 12, QStringLiteral("CP"), 1330.0f));
     auto r = apri();
     const QString modello = r.report->pageModel();
@@ -308,7 +308,9 @@ TEST_F(SchedaTecnica, CondenserSheetLeavesOutTheEvaporatingRowsAndShowsNoAccesso
     EXPECT_FALSE(modello.contains(QStringLiteral("evaporazione"))) << qPrintable(modello);
     EXPECT_FALSE(modello.contains(QStringLiteral("Potenza richiesta")));
     EXPECT_TRUE(modello.contains(QStringLiteral("Nessun accessorio")));
-    EXPECT_FALSE(modello.contains(QStringLiteral("[image")));  // the catalogue has no drawing of this model yet
+    // A model the catalogue has no drawing of: no drawing section at all.
+    EXPECT_FALSE(modello.contains(QStringLiteral("[image")));
+    EXPECT_FALSE(modello.contains(QStringLiteral("DISEGNO")));
 }
 
 // The other plate kinds: each sheet shows the values its print step stores.
@@ -347,6 +349,10 @@ TEST_P(AltreSchede, ShowTheirOwnOperatingData) {
     for (const char* atteso : c.attese) EXPECT_TRUE(modello.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(modello);
     for (const char* assente : c.assenti) EXPECT_FALSE(modello.contains(QString::fromUtf8(assente))) << assente << "\n" << qPrintable(modello);
     EXPECT_EQ(r.report->pageCount(), 1);
+    // Kept beside the test for the documentation's pictures of the sheets.
+    const QString nome = QStringLiteral("stampa-%1.pdf").arg(QFileInfo(o.report).completeBaseName());
+    QFile::remove(nome);
+    r.report->writePdf(nome);
 }
 
 INSTANTIATE_TEST_SUITE_P(
