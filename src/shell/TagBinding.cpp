@@ -89,24 +89,36 @@ QVariant valoreDaControllo(platform::AppContext& ctx, const QWidget* w, const QS
     }
 }
 
+// The controls of a form that carry a Tag, with the Tag split, in the form's control order
+// (the number of controls taken once, at the start).
+struct Legame {
+    QWidget* controllo;
+    QString colonna, formato;
+};
+QList<Legame> legami(QWidget* form) {
+    QList<Legame> out;
+    for (QWidget* w : controlsOf(form)) {
+        const QString tag = tagOf(w);
+        if (tag.isEmpty()) continue;
+        Legame l{w, {}, {}};
+        l.colonna = splitTag(tag, &l.formato);
+        out << l;
+    }
+    return out;
+}
+
 }  // namespace
 
 void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* form) {
-    const QList<QWidget*> controlli = controlsOf(form);
-    for (QWidget* w : controlli) {
-        const QString tag = tagOf(w);
-        if (tag.isEmpty()) continue;
-        QString formato;
-        const QString colonna = splitTag(tag, &formato);
-        if (formato.isEmpty()) formato = QStringLiteral("#");
-        if (colonna == QLatin1String("L") && ctx.ui) ctx.ui->beep();
-        if (!esisteCampoRs(rs, colonna)) continue;
-        const QString s = testoDaCampo(rs, colonna, formato);
-        const ControlKind k = kindOf(w);
+    for (const Legame& l : legami(form)) {
+        if (l.colonna == QLatin1String("L") && ctx.ui) ctx.ui->beep();
+        if (!esisteCampoRs(rs, l.colonna)) continue;
+        const QString s = testoDaCampo(rs, l.colonna, l.formato.isEmpty() ? QStringLiteral("#") : l.formato);
+        const ControlKind k = kindOf(l.controllo);
         if (k == ControlKind::ListBox || k == ControlKind::ComboBox)
-            selezionaPosizione(w, colonna.contains(kIndex) ? posizioneDaTesto(w, s) : cercaInLista(w, s));
+            selezionaPosizione(l.controllo, l.colonna.contains(kIndex) ? posizioneDaTesto(l.controllo, s) : cercaInLista(l.controllo, s));
         else
-            setMainValue(w, s);
+            setMainValue(l.controllo, s);
     }
 }
 
@@ -125,15 +137,10 @@ bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) {
     ctx.erroreLettura = 0;
     try {
         if (!rs.editing()) rs.edit();  // a caller's pending AddNew is saved as it stands
-        const QList<QWidget*> controlli = controlsOf(form);
-        for (QWidget* w : controlli) {
-            const QString tag = tagOf(w);
-            if (tag.isEmpty()) continue;
-            QString formato;
-            const QString colonna = splitTag(tag, &formato);
-            if (!esisteCampoRs(rs, colonna)) continue;
-            const int tipo = codiceTipo(rs.fieldType(colonna));
-            if (tipo != 4) rs.setValue(colonna, valoreDaControllo(ctx, w, colonna, formato, tipo));
+        for (const Legame& l : legami(form)) {
+            if (!esisteCampoRs(rs, l.colonna)) continue;
+            const int tipo = codiceTipo(rs.fieldType(l.colonna));
+            if (tipo != 4) rs.setValue(l.colonna, valoreDaControllo(ctx, l.controllo, l.colonna, l.formato, tipo));
             if (ctx.erroreLettura) return fallito();
         }
         rs.update();
