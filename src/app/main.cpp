@@ -2,6 +2,7 @@
 // start-up of the shell, which shows the main window; the event loop runs until it is closed.
 
 #include "offers/lista/forms/ListaOff.h"
+#include "plate/rating/forms/RegistrazionePiastre.h"
 #include "platform/AppContext.h"
 #include "shell/Pincipale.h"
 #include "shell/WidgetUi.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     // The families register here the windows the main window and the sub-menus open.
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
     offers::registraListaOfferte(*ctx.aperture);  // the offers button
+    piastre::registraFormPiastre(*ctx.aperture);  // the plate sub-menu's input forms
     const std::unique_ptr<QWidget> finestra =
         shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
     if (!finestra) return 1;
