@@ -7,6 +7,7 @@ PACKAGES=(
   libsqlcipher-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core
+  openssl xvfb xauth
 )
 
 install_missing_packages() {

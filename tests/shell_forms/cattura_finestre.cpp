@@ -1,6 +1,6 @@
 // Pictures of the main window and its sub-menus for the documentation, in a chosen language:
-//     cattura_finestre <output folder> <language index> <suffix>
-// Runs the start-up on a copy of the build's program folder (nothing is written to it) with the
+//     cattura_finestre <output folder> <language index> <suffix> [tile]
+// With "tile" the pointer stands on the plate icon, so its tile shows. Runs the start-up on a copy of the build's program folder (nothing is written to it) with the
 // message boxes recorded, and saves shell-main-<suffix>.png and the sub-menus beside it.
 
 #include "FakeUi.h"
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -34,6 +35,12 @@ int main(int argc, char** argv) {
     auto w = shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
     if (!w) return 1;
     QDir().mkpath(out);
+    if (argc > 4 && qstrcmp(argv[4], "tile") == 0) {
+        QWidget* ico = w->findChild<QWidget*>(QStringLiteral("PicIco_6"));
+        const QPointF centro = QRectF(ico->rect()).center();
+        QMouseEvent move(QEvent::MouseMove, centro, ico->mapToGlobal(centro), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ico, &move);
+    }
     int rc = 0;
     QTimer::singleShot(800, [&] {
         if (!w->grab().save(QDir(out).filePath(QStringLiteral("shell-main-%1.png").arg(suffisso)))) rc = 3;

@@ -10,6 +10,8 @@
 #include "shell/forms/DatiVelocita.h"
 #include "shell/forms/Documenti.h"
 #include "shell/forms/Password.h"
+#include "shell/forms/frmFasciTubieri.h"
+#include "shell/forms/frmPrincipale.h"
 #include "shell/forms/frmPersonalizza.h"
 
 #include <QFile>
@@ -187,6 +189,24 @@ private slots:
         QVERIFY(run.ui().boxes[1].text.startsWith(QStringLiteral("I dati aziendali")));
     }
 
+    void captionsFitInEveryLanguage() {
+        for (int lingua = 0; lingua < 6; ++lingua) {
+            testsupport::ProgrammaAvviato run(false, lingua);
+            shell::frmPrincipale piastre(run.ctx());
+            shell::frmFasciTubieri ft(run.ctx());
+            QCOMPARE(run.ui().beeps, 0);  // both have their texts in this language
+            for (const QDialog* d : {static_cast<QDialog*>(&piastre), static_cast<QDialog*>(&ft)})
+                for (auto* b : d->findChildren<QPushButton*>())
+                    QVERIFY2(b->sizeHint().width() <= b->width(),
+                             qPrintable(QStringLiteral("%1 in language %2 needs %3, has %4").arg(b->text()).arg(lingua).arg(b->sizeHint().width()).arg(b->width())));
+            shell::frmPersonalizza dati(run.ctx());
+            for (int i = 0; i < 4; ++i) {
+                const auto* l = dati.findChild<QLabel*>(QStringLiteral("Descr_%1").arg(i));
+                QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+            }
+        }
+    }
+
     void velocityWindow() {
         testsupport::ProgrammaAvviato run;
         shell::LocaleRegionaleDiProva punto(QLocale::c());
@@ -199,6 +219,10 @@ private slots:
         QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtVelOutTesta"))->text(), QStringLiteral("0.5"));
         QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("txtVelSetti"))->text(), QStringLiteral("2.0"));
         QVERIFY(d.findChild<QLineEdit*>(QStringLiteral("txtVelSetti"))->isReadOnly());
+        for (int i = 0; i < 5; ++i) {
+            const auto* l = d.findChild<QLabel*>(QStringLiteral("lblVel_%1").arg(i));
+            QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
+        }
     }
 
     void documentAddresses_data() {

@@ -165,6 +165,9 @@ private slots:
         QVERIFY(!ZV1::fraseStato(frasi, 12).isEmpty());
         QVERIFY(ZV1::fraseStato(frasi, 13).isEmpty());
         if (lingua > 0) QVERIFY(a.testo(lingua, QStringLiteral("d14")) != a.testo(0, QStringLiteral("d14")));
+        // Every caption fits its button.
+        for (auto* b : a.zv1->findChildren<QPushButton*>())
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(QStringLiteral("%1: %2 needs %3, has %4").arg(b->objectName(), b->text()).arg(b->sizeHint().width()).arg(b->width())));
     }
 
     void languageButtonStoresAtOnce() {

@@ -35,22 +35,22 @@ DatiVelocita::DatiVelocita(platform::AppContext& ctx, QWidget* parent) : QDialog
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(QString::fromUtf8(kRighe[i].etichetta), this);
         l->setObjectName(QStringLiteral("lblVel_%1").arg(i));
-        posiziona(l, 240, 300 + i * 540, 5400, 300);
+        posiziona(l, 240, 300 + i * 540, 6480, 300);
         auto* t = new QLineEdit(this);
         t->setObjectName(QString::fromLatin1(kRighe[i].casella));
         t->setReadOnly(true);
         t->setAlignment(Qt::AlignRight);
-        posiziona(t, 5760, 240 + i * 540, 1080, 375);
+        posiziona(t, 6840, 240 + i * 540, 1080, 375);
         auto* u = new QLabel(QStringLiteral("m/s"), this);
         u->setObjectName(QStringLiteral("lblUnita_%1").arg(i));
-        posiziona(u, 6960, 300 + i * 540, 600, 300);
+        posiziona(u, 8040, 300 + i * 540, 600, 300);
     }
     auto* esci = pulsanteImmagine(this, QStringLiteral("mEsci"), QStringLiteral(":/shell/esci.svg"));
     esci->setToolTip(QStringLiteral("*"));
     chiave(esci, QStringLiteral("d16"));
-    posiziona(esci, 6960, 2940, 600, 600);
+    posiziona(esci, 8040, 2940, 600, 600);
     connect(esci, &QToolButton::clicked, this, &QDialog::accept);
-    posiziona(this, 0, 0, 7800, 3780);
+    posiziona(this, 0, 0, 8880, 3780);
     adattaFinestra(ctx, *this);
     centraForm(*this);
 }

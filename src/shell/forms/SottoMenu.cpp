@@ -15,7 +15,7 @@ namespace shell {
 
 namespace {
 // Layout in twips: the picture on the left, the buttons in a column on the right.
-constexpr int kMargine = 240, kLarghezzaImmagine = 2400, kColonna = 2880, kLarghezzaPulsante = 3000;
+constexpr int kMargine = 240, kLarghezzaImmagine = 2400, kColonna = 2880, kLarghezzaPulsante = 3780;
 constexpr int kAltezzaPulsante = 540, kPasso = 660;
 }  // namespace
 

@@ -95,7 +95,7 @@ ZV1::ZV1(platform::AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ct
     m_modo = -1;
     m_operator[Selezione]->setChecked(true);
     adattaFinestra(m_ctx, *this);
-    for (auto* b : findChildren<QPushButton*>()) b->setIconSize(QSize(b->height(), b->height()) * 0.55);
+    for (auto* b : findChildren<QPushButton*>()) b->setIconSize(QSize(b->height(), b->height()) * 0.5);
     centraForm(*this);
     traduciForm(m_ctx, m_ctx.lingua, this);
     m_famiglia = 0;
@@ -159,7 +159,7 @@ void ZV1::costruisci() {
         b->setAutoExclusive(true);
         b->setToolTip(QString::fromUtf8(kLingue[i]));
         setBackColor(b, grigioChiaro());
-        posiziona(b, 4815 + i * (660 + 105), 540, 660, 480);
+        posiziona(b, 4815 + i * (660 + 105), 360, 660, 480);
         connect(b, &QToolButton::toggled, this, [this, i](bool on) {
             if (on) sceltaLingua(i);
         });
@@ -201,7 +201,7 @@ void ZV1::costruisci() {
 
         auto* img = new Immagine(this);
         img->setObjectName(QStringLiteral("PicImg_%1").arg(i));
-        img->setSvg(QString::fromLatin1(kFamiglie[i]), Immagine::Cornice::SchedaAttiva, 0.06);
+        img->setSvg(QString::fromLatin1(kFamiglie[i]), Immagine::Cornice::SchedaAttiva, 0.09);
         img->setCursor(Qt::PointingHandCursor);
         posiziona(img, x, y, w, h);
         img->hide();
@@ -227,25 +227,28 @@ void ZV1::costruisci() {
     // The bar: offers, update with its status line, web site, exit.
     auto* off = pulsante(this, QStringLiteral("cmdOfferte"), QStringLiteral("d8"), QStringLiteral("Archivio offerte"),
                          QStringLiteral(":/shell/archivio.svg"));
-    posiziona(off, 300, 6270, 2040, 510);
+    posiziona(off, 300, 6270, 2400, 510);
     connect(off, &QPushButton::clicked, this, &ZV1::cmdOfferte_Click);
 
     m_cmdApriURL = pulsante(this, QStringLiteral("cmdApriURL"), QStringLiteral("d13"),
                             QStringLiteral("Scarica l'aggiornamento"), QStringLiteral(":/shell/scarica.svg"));
-    posiziona(m_cmdApriURL, 2460, 6270, 2400, 510);
+    posiziona(m_cmdApriURL, 2820, 6270, 3000, 510);
     connect(m_cmdApriURL, &QPushButton::clicked, this, &ZV1::cmdApriURL_Click);
 
     m_sitoWeb = m_ctx.settings.text(QLatin1String(platform::Settings::WebSite)).trimmed();
     m_cmdExplorer = pulsante(this, QStringLiteral("cmdExplorer"), QString(), senzaSchema(m_sitoWeb),
                              QStringLiteral(":/shell/web.svg"));
-    posiziona(m_cmdExplorer, 4980, 6270, 2700, 510);
+    posiziona(m_cmdExplorer, 5400, 1020, 3900, 420);
     connect(m_cmdExplorer, &QPushButton::clicked, this, &ZV1::cmdExplorer_Click);
 
     auto* fine = pulsante(this, QStringLiteral("cmdFine"), QStringLiteral("d9"), QStringLiteral("Esci"),
                           QStringLiteral(":/shell/esci.svg"));
     posiziona(fine, 7800, 6270, 1500, 510);
     connect(fine, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton* b : {off, m_cmdApriURL, m_cmdExplorer, fine})
+    // The web site is a link under the flags, white on the banner.
+    m_cmdExplorer->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: #ffffff; text-align: right; }"
+                                                "QPushButton:hover { text-decoration: underline; }"));
+    for (QPushButton* b : {off, m_cmdApriURL, fine})
         b->setStyleSheet(QStringLiteral("QPushButton { background: #ffffff; border: 1px solid #8796a5; border-radius: 5px; padding: 2px 6px; color: #1d3b5c; }"
                                         "QPushButton:hover { border-color: #2f6db5; background: #eef5fd; }"
                                         "QPushButton:pressed { background: #d6e6f8; }"
@@ -258,7 +261,7 @@ void ZV1::costruisci() {
     m_txtStato->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtStato->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtStato->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: #33475b; }"));
-    posiziona(m_txtStato, 2460, 6810, 5220, 330);
+    posiziona(m_txtStato, 2820, 6810, 4860, 330);
 
     // Hidden texts: the status sentences, the update address and the messages.
     m_txtMess = new QLineEdit(this);

@@ -32,11 +32,11 @@ frmPersonalizza::frmPersonalizza(platform::AppContext& ctx, QWidget* parent) : Q
         auto* d = new QLabel(QString::fromUtf8(kDescr[i]), this);
         d->setObjectName(QStringLiteral("Descr_%1").arg(i));
         setDataField(d, QStringLiteral("d%1").arg(i));
-        posiziona(d, 240, 300 + i * 540, 1800, 300);
+        posiziona(d, 240, 300 + i * 540, 2160, 300);
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Dato_%1").arg(i));
         t->setMaxLength(50);
-        posiziona(t, 2100, 240 + i * 540, 3600, 375);
+        posiziona(t, 2460, 240 + i * 540, 3600, 375);
         m_dato[i] = t;
     }
     auto* errore = new QLabel(QStringLiteral("I dati aziendali non possono essere letti o salvati:"), this);
@@ -47,14 +47,14 @@ frmPersonalizza::frmPersonalizza(platform::AppContext& ctx, QWidget* parent) : Q
     auto* salva = pulsanteImmagine(this, QStringLiteral("cmdSalva"), QStringLiteral(":/shell/salva.svg"));
     salva->setToolTip(QStringLiteral("*"));
     chiave(salva, QStringLiteral("d4"));
-    posiziona(salva, 4380, 2460, 600, 600);
+    posiziona(salva, 4740, 2460, 600, 600);
     connect(salva, &QToolButton::clicked, this, &frmPersonalizza::cmdSalva_Click);
     auto* esci = pulsanteImmagine(this, QStringLiteral("mEsci"), QStringLiteral(":/shell/esci.svg"));
     esci->setToolTip(QStringLiteral("*"));
     chiave(esci, QStringLiteral("d5"));
-    posiziona(esci, 5100, 2460, 600, 600);
+    posiziona(esci, 5460, 2460, 600, 600);
     connect(esci, &QToolButton::clicked, this, &QDialog::reject);
-    posiziona(this, 0, 0, 5940, 3300);
+    posiziona(this, 0, 0, 6300, 3300);
 
     // Load step.
     initDati();
