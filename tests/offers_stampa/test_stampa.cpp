@@ -127,6 +127,50 @@ TEST(Modello, EveryBundledTemplateIsValid) {
     }
 }
 
+TEST(Impaginazione, LongSheetBreaksIntoNumberedA4PagesWithTheTableHeadingRepeated) {
+    const ReportTemplate t = ReportTemplate::parse(
+        QStringLiteral("<h1>{{Offerte.Cliente}}</h1><table width=\"100%\"><thead><tr><td>Codice</td><td>Prezzo</td></tr></thead>"
+                       "{{#Accessori}}<tr><td>{{Accessorio.CodDescr}}</td><td>{{Accessorio.Prezzo|0}}</td></tr>{{/Accessori}}</table>"
+                       "{{#Piede}}pag. {{Pagina.Numero}}/{{Pagina.Totale}}{{/Piede}}"),
+        QStringLiteral("lunga.rpt"));
+    stampa::ReportData d;
+    stampa::ReportRecord offerta;
+    offerta.set(QStringLiteral("Cliente"), QStringLiteral("<b>Rossi & Figli</b>"));  // printed as text, never as markup
+    d.records.insert(QStringLiteral("offerte"), offerta);
+    for (int i = 1; i <= 150; ++i) {
+        stampa::ReportRecord a;
+        a.set(QStringLiteral("CodDescr"), QStringLiteral("ACC-%1").arg(i, 3, 10, QLatin1Char('0')));
+        a.set(QStringLiteral("Prezzo"), 10 * i);
+        d.accessories.push_back(a);
+    }
+    const stampa::ReportDocument doc(t, d);
+    const int pagine = doc.pageCount();
+    ASSERT_GE(pagine, 3);
+    QStringList tutte;
+    for (int p = 0; p < pagine; ++p) {
+        const QStringList righe = doc.pageLines(p);
+        ASSERT_FALSE(righe.isEmpty());
+        EXPECT_EQ(righe.last(), QStringLiteral("pag. %1/%2").arg(p + 1).arg(pagine));
+        EXPECT_TRUE(righe.contains(QStringLiteral("Codice | Prezzo"))) << "page " << p + 1;
+        for (const QString& r : righe)
+            if (r.startsWith(QLatin1String("ACC-"))) tutte << r;
+    }
+    ASSERT_EQ(tutte.size(), 150);  // every line on exactly one page, in order
+    EXPECT_EQ(tutte.first(), QStringLiteral("ACC-001 | 10"));
+    EXPECT_EQ(tutte.last(), QStringLiteral("ACC-150 | 1500"));
+    EXPECT_EQ(doc.pageLines(0).first(), QStringLiteral("<b>Rossi & Figli</b>"));
+    EXPECT_TRUE(doc.rtf().contains("\\trhdr"));  // the word processor repeats the heading too
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lunga.pdf"));
+    doc.writePdf(file);
+    const QString testo = stampatest::testoPdf(file);
+    if (testo.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(testo.count(QLatin1Char('\f')), pagine);
+    EXPECT_EQ(testo.count(QStringLiteral("Codice")), pagine);  // the page model tells what is painted
+    EXPECT_TRUE(testo.contains(QStringLiteral("pag. %1/%1").arg(pagine)));
+}
+
 // --- print tables ---
 
 class TabelleStampa : public ::testing::Test {
@@ -210,6 +254,24 @@ TEST_F(TabelleStampa, ArchivedOfferWithoutDescriptionCodeGetsNoCod) {
         prog.scriviOfferta(o);
         ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, o.codice));
         EXPECT_EQ(prog.righeStampa(), QStringList{QStringLiteral("noCod|1329|0|%1").arg(o.codice)});
+    }
+}
+
+TEST_F(TabelleStampa, ArchivedOfferTemplateIsOnlyAFileOfTheDataFolder) {
+    for (const QString& report : {QString(), QStringLiteral("../selezione.ini"), QStringLiteral("/etc/passwd"), QStringLiteral("..\\selezione.ini")}) {
+        RigaOfferta o;
+        o.report = report;
+        prog.offerte().execute(QStringLiteral("delete from Offerte"));
+        prog.offerte().execute(QStringLiteral("delete from posEvaporatoriPT"));
+        prog.scriviOfferta(o);
+        ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, o.codice));
+        EXPECT_EQ(offers::arkoff(prog.ctx).fileReport, prog.ctx.dataFolder) << qPrintable(report);
+        try {
+            stampa::apriReport(prog.ctx, offers::arkoff(prog.ctx).fileReport, offers::arkoff(prog.ctx).formulaSelezione);
+            ADD_FAILURE() << "opened " << qPrintable(report);
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.kind(), ReportError::TemplateMissing);
+        }
     }
 }
 

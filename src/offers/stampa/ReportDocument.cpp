@@ -186,7 +186,8 @@ struct Line {
     QString text;
 };
 
-void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out);
+// `pageHeight` 0: no pages (the text of a table cell).
+void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out, double pageHeight = 0);
 
 QString cellText(const QTextDocument& doc, const QTextTableCell& cell) {
     std::vector<Line> inner;
@@ -203,9 +204,13 @@ QString cellText(const QTextDocument& doc, const QTextTableCell& cell) {
     return parts.join(QLatin1String(" / "));
 }
 
-void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out) {
+void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out, double pageHeight) {
     auto* layout = doc.documentLayout();
     if (auto* table = qobject_cast<QTextTable*>(frame)) {
+        // The heading rows are painted again at the top of every page the table runs on.
+        const int heading = std::min(table->format().headerRowCount(), table->rows());
+        std::vector<Line> headingLines;
+        int lastPage = -1;
         for (int r = 0; r < table->rows(); ++r) {
             QStringList cells;
             double y = -1;
@@ -216,13 +221,22 @@ void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out
                 const QString t = cellText(doc, cell);
                 if (!t.isEmpty()) cells << t;
             }
-            if (!cells.isEmpty()) out.push_back({y, cells.join(QLatin1String(" | "))});
+            const QString text = cells.join(QLatin1String(" | "));
+            const int page = pageHeight > 0 ? int(std::floor(y / pageHeight)) : 0;
+            if (r < heading) {
+                if (!cells.isEmpty()) headingLines.push_back({y, text});
+            } else if (lastPage >= 0 && page != lastPage) {
+                for (size_t k = 0; k < headingLines.size(); ++k)
+                    out.push_back({y - 1e-3 * double(headingLines.size() - k), headingLines[k].text});
+            }
+            lastPage = page;
+            if (!cells.isEmpty()) out.push_back({y, text});
         }
         return;
     }
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* f = it.currentFrame()) {
-            collect(doc, f, out);
+            collect(doc, f, out, pageHeight);
         } else {
             const QTextBlock b = it.currentBlock();
             const QString t = blockText(doc, b);
@@ -289,9 +303,9 @@ void ReportDocument::layoutFooter(QTextDocument& footer, const QString& html) co
 }
 
 QStringList ReportDocument::pageLines(int page) const {
-    std::vector<Line> all;
-    collect(*m_doc, m_doc->rootFrame(), all);
     const double h = contentSize().height();
+    std::vector<Line> all;
+    collect(*m_doc, m_doc->rootFrame(), all, h);
     std::stable_sort(all.begin(), all.end(), [](const Line& a, const Line& b) { return a.y < b.y; });
     QStringList out;
     for (const auto& l : all)

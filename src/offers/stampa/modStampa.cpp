@@ -7,6 +7,7 @@
 #include "shell/Messaggi.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace stampa {
 
@@ -125,8 +126,11 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
         return false;
     }
     salvaLinguaECurOffer(ctx, offerta);
-    // An offer without a template name yields the data folder itself, which the output refuses.
-    a.fileReport = report.isEmpty() ? ctx.dataFolder : ctx.dataFile(report);
+    // The name comes from a stored record: only a plain file name of the data folder is taken. An
+    // offer without one (or with a path) yields the data folder itself, which the output refuses.
+    static const QRegularExpression nomeFile(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_ .-]*$"));
+    const bool valido = nomeFile.match(report).hasMatch() && !report.contains(QLatin1String(".."));
+    a.fileReport = valido ? ctx.dataFile(report) : ctx.dataFolder;
     return true;
 }
 
