@@ -16,8 +16,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QIcon>
 #include <QToolButton>
 
 // The resource file of a static library is registered by name before its first use.
@@ -56,17 +55,9 @@ void posiziona(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-QIcon icona(const QString& nome, int lato) {
+QIcon icona(const QString& nome) {
     registraRisorseLista();
-    QSvgRenderer svg(QStringLiteral(":/listaoff/icone/%1.svg").arg(nome));
-    // Drawn at twice the size so the picture stays sharp on high-density screens.
-    QPixmap pm(lato * 2, lato * 2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p);
-    p.end();
-    pm.setDevicePixelRatio(2.0);
-    return QIcon(pm);
+    return QIcon(QStringLiteral(":/listaoff/icone/%1.svg").arg(nome));  // drawn sharp at any size
 }
 
 // One family group: a sunken frame headed by its label lbDescr_<indice>, with its boxes below.
@@ -188,7 +179,7 @@ void ListaOff::costruisci() {
         shell::setTag(b, QString::fromLatin1(p.chiave));
         b->setText(QString::fromLatin1(p.nome));
         b->setToolTip(QString::fromLatin1(p.nome));
-        b->setIcon(icona(QString::fromLatin1(p.icona), 28));
+        b->setIcon(icona(QString::fromLatin1(p.icona)));
         b->setIconSize(QSize(28, 28));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setFocusPolicy(Qt::StrongFocus);
