@@ -114,6 +114,7 @@ void FormEvapCond::carica() {
 }
 
 void FormEvapCond::cmbGas_Click() {
+    if (c<QComboBox>("cmbGas")->currentIndex() < 0) return;  // the list being emptied
     m_refrigerante = sceltaRefrigerante(m_ctx, c<QComboBox>("cmbGas"), c<QLabel>("lbMessaggio"),
                                         c<QWidget>("picDatiMiscela"), *m_miscela);
 }
