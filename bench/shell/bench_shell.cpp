@@ -1,14 +1,6 @@
 // Costs of the shell services every window pays: translating a window of 60 controls, loading and
 // saving 40 tagged controls, sorting a full selection list, formatting numbers.
 
-#include "shell/Controls.h"
-#include "shell/Formato.h"
-#include "shell/TagBinding.h"
-#include "shell/Traduzione.h"
-#include "shell/clsSel.h"
-#include "FakeUi.h"
-#include "TestSupport.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "FakeUi.h"
+#include "TestSupport.h"
+#include "shell/Controls.h"
+#include "shell/Formato.h"
+#include "shell/TagBinding.h"
+#include "shell/Traduzione.h"
+#include "shell/clsSel.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ QString righePosizione() {
 }
 
 struct Fixture {
-    testsupport::TempArchive archivio{schema(), {{QStringLiteral("TestiVideo"), righeTesti()}, {QStringLiteral("Posizione"), righePosizione()}}};
+    testsupport::TempArchive archivio{
+        schema(), {{QStringLiteral("TestiVideo"), righeTesti()}, {QStringLiteral("Posizione"), righePosizione()}}};
     dao::Database db = archivio.open();
     std::shared_ptr<testsupport::FakeUi> ui = std::make_shared<testsupport::FakeUi>();
     platform::AppContext ctx;

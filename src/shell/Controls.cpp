@@ -1,8 +1,5 @@
 #include "Controls.h"
 
-#include "Formato.h"
-#include "platform/Dao.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,8 +12,10 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
-
 #include <algorithm>
+
+#include "Formato.h"
+#include "platform/Dao.h"
 
 namespace shell {
 
@@ -45,7 +44,8 @@ ControlKind kindOf(const QWidget* w) {
         const bool picture = !l->pixmap().isNull() && l->text().isEmpty();
         return picture ? ControlKind::Picture : ControlKind::Label;
     }
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w))
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+        qobject_cast<const QTextEdit*>(w))
         return ControlKind::TextBox;
     if (qobject_cast<const QCheckBox*>(w)) return ControlKind::CheckBox;
     if (qobject_cast<const QComboBox*>(w)) return ControlKind::ComboBox;
@@ -115,88 +115,99 @@ void setDataField(QObject* control, const QString& field) { control->setProperty
 
 QVariant mainValue(const QWidget* w) {
     switch (kindOf(w)) {
-    case ControlKind::Label: return qobject_cast<const QLabel*>(w)->text();
-    case ControlKind::TextBox:
-        if (auto e = qobject_cast<const QLineEdit*>(w)) return e->text();
-        if (auto p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
-        return qobject_cast<const QTextEdit*>(w)->toPlainText();
-    case ControlKind::CheckBox: {
-        // 0 clear, 1 ticked, 2 greyed (Qt numbers the last two the other way round).
-        const Qt::CheckState s = qobject_cast<const QCheckBox*>(w)->checkState();
-        return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
-    }
-    case ControlKind::ComboBox: return qobject_cast<const QComboBox*>(w)->currentText();
-    case ControlKind::ListBox: {
-        auto l = qobject_cast<const QListWidget*>(w);
-        return l->currentItem() ? l->currentItem()->text() : QString();
-    }
-    case ControlKind::OptionButton: return qobject_cast<const QAbstractButton*>(w)->isChecked();
-    case ControlKind::CommandButton: return false;  // a command button's value is "not pressed"
-    case ControlKind::Grid: {
-        auto g = qobject_cast<const QTableWidget*>(w);
-        return g->currentItem() ? g->currentItem()->text() : QString();
-    }
-    case ControlKind::Frame:
-        if (auto g = qobject_cast<const QGroupBox*>(w)) return g->title();
-        return {};
-    default: return {};
+        case ControlKind::Label:
+            return qobject_cast<const QLabel*>(w)->text();
+        case ControlKind::TextBox:
+            if (auto e = qobject_cast<const QLineEdit*>(w)) return e->text();
+            if (auto p = qobject_cast<const QPlainTextEdit*>(w)) return p->toPlainText();
+            return qobject_cast<const QTextEdit*>(w)->toPlainText();
+        case ControlKind::CheckBox: {
+            // 0 clear, 1 ticked, 2 greyed (Qt numbers the last two the other way round).
+            const Qt::CheckState s = qobject_cast<const QCheckBox*>(w)->checkState();
+            return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
+        }
+        case ControlKind::ComboBox:
+            return qobject_cast<const QComboBox*>(w)->currentText();
+        case ControlKind::ListBox: {
+            auto l = qobject_cast<const QListWidget*>(w);
+            return l->currentItem() ? l->currentItem()->text() : QString();
+        }
+        case ControlKind::OptionButton:
+            return qobject_cast<const QAbstractButton*>(w)->isChecked();
+        case ControlKind::CommandButton:
+            return false;  // a command button's value is "not pressed"
+        case ControlKind::Grid: {
+            auto g = qobject_cast<const QTableWidget*>(w);
+            return g->currentItem() ? g->currentItem()->text() : QString();
+        }
+        case ControlKind::Frame:
+            if (auto g = qobject_cast<const QGroupBox*>(w)) return g->title();
+            return {};
+        default:
+            return {};
     }
 }
 
 void setMainValue(QWidget* w, const QString& text) {
     double n = 0;
     switch (kindOf(w)) {
-    case ControlKind::Label: qobject_cast<QLabel*>(w)->setText(text); return;
-    case ControlKind::TextBox:
-        if (auto e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-        else if (auto p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(text);
-        else qobject_cast<QTextEdit*>(w)->setPlainText(text);
-        return;
-    case ControlKind::CheckBox: {
-        if (!parseNumber(text, &n) || n < 0 || n > 2 || n != int(n)) refuse(w, text);
-        auto c = qobject_cast<QCheckBox*>(w);
-        if (n == 2) c->setTristate(true);
-        c->setCheckState(n == 1 ? Qt::Checked : n == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-        return;
-    }
-    case ControlKind::ComboBox: {
-        auto c = qobject_cast<QComboBox*>(w);
-        if (c->isEditable()) {
-            c->setEditText(text);
-        } else {
-            // A drop-down list takes only one of its own items.
-            const int i = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (i < 0 && !text.isEmpty()) refuse(w, text);
-            c->setCurrentIndex(i);
+        case ControlKind::Label:
+            qobject_cast<QLabel*>(w)->setText(text);
+            return;
+        case ControlKind::TextBox:
+            if (auto e = qobject_cast<QLineEdit*>(w))
+                e->setText(text);
+            else if (auto p = qobject_cast<QPlainTextEdit*>(w))
+                p->setPlainText(text);
+            else
+                qobject_cast<QTextEdit*>(w)->setPlainText(text);
+            return;
+        case ControlKind::CheckBox: {
+            if (!parseNumber(text, &n) || n < 0 || n > 2 || n != int(n)) refuse(w, text);
+            auto c = qobject_cast<QCheckBox*>(w);
+            if (n == 2) c->setTristate(true);
+            c->setCheckState(n == 1 ? Qt::Checked : n == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+            return;
         }
-        return;
-    }
-    case ControlKind::ListBox: {
-        auto l = qobject_cast<QListWidget*>(w);
-        const auto found = l->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!found.isEmpty()) l->setCurrentItem(found.first());
-        return;
-    }
-    case ControlKind::OptionButton:
-        if (!parseNumber(text, &n)) refuse(w, text);
-        qobject_cast<QAbstractButton*>(w)->setChecked(n != 0);
-        return;
-    case ControlKind::CommandButton:
-        if (!parseNumber(text, &n)) refuse(w, text);
-        if (n != 0) qobject_cast<QAbstractButton*>(w)->click();
-        return;
-    case ControlKind::Grid: {
-        auto g = qobject_cast<QTableWidget*>(w);
-        if (g->currentRow() < 0 || g->currentColumn() < 0) return;
-        auto item = g->currentItem();
-        if (!item) g->setItem(g->currentRow(), g->currentColumn(), item = new QTableWidgetItem);
-        item->setText(text);
-        return;
-    }
-    case ControlKind::Frame:
-        if (auto g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
-        return;
-    default: return;
+        case ControlKind::ComboBox: {
+            auto c = qobject_cast<QComboBox*>(w);
+            if (c->isEditable()) {
+                c->setEditText(text);
+            } else {
+                // A drop-down list takes only one of its own items.
+                const int i = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if (i < 0 && !text.isEmpty()) refuse(w, text);
+                c->setCurrentIndex(i);
+            }
+            return;
+        }
+        case ControlKind::ListBox: {
+            auto l = qobject_cast<QListWidget*>(w);
+            const auto found = l->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (!found.isEmpty()) l->setCurrentItem(found.first());
+            return;
+        }
+        case ControlKind::OptionButton:
+            if (!parseNumber(text, &n)) refuse(w, text);
+            qobject_cast<QAbstractButton*>(w)->setChecked(n != 0);
+            return;
+        case ControlKind::CommandButton:
+            if (!parseNumber(text, &n)) refuse(w, text);
+            if (n != 0) qobject_cast<QAbstractButton*>(w)->click();
+            return;
+        case ControlKind::Grid: {
+            auto g = qobject_cast<QTableWidget*>(w);
+            if (g->currentRow() < 0 || g->currentColumn() < 0) return;
+            auto item = g->currentItem();
+            if (!item) g->setItem(g->currentRow(), g->currentColumn(), item = new QTableWidgetItem);
+            item->setText(text);
+            return;
+        }
+        case ControlKind::Frame:
+            if (auto g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+            return;
+        default:
+            return;
     }
 }
 

@@ -41,7 +41,18 @@ namespace shell {
 constexpr int kTwipsPerPixel = 15;
 
 enum class ControlKind {
-    Label, TextBox, CheckBox, ComboBox, ListBox, CommandButton, OptionButton, Frame, Line, Picture, Grid, Other,
+    Label,
+    TextBox,
+    CheckBox,
+    ComboBox,
+    ListBox,
+    CommandButton,
+    OptionButton,
+    Frame,
+    Line,
+    Picture,
+    Grid,
+    Other,
 };
 
 /** The kind of control a widget stands for (table above). */

@@ -1,10 +1,10 @@
 #include "Formato.h"
 
-#include "platform/Dao.h"
-
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include "platform/Dao.h"
 
 namespace shell {
 
@@ -37,15 +37,28 @@ bool valoreNumerico(const QVariant& v, double* out) {
     *out = 0;
     if (!v.isValid() || v.isNull()) return false;
     switch (v.metaType().id()) {
-    case QMetaType::Bool: *out = v.toBool() ? -1.0 : 0.0; return true;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
-    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong: case QMetaType::Float:
-    case QMetaType::Double:
-        *out = v.toDouble();
-        return std::isfinite(*out);
-    case QMetaType::QString: return leggiNumero(v.toString(), out);
-    default: return false;
+        case QMetaType::Bool:
+            *out = v.toBool() ? -1.0 : 0.0;
+            return true;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Float:
+        case QMetaType::Double:
+            *out = v.toDouble();
+            return std::isfinite(*out);
+        case QMetaType::QString:
+            return leggiNumero(v.toString(), out);
+        default:
+            return false;
     }
 }
 
@@ -62,20 +75,34 @@ QString testoNumero(double v, int cifre) {
 QString testoValore(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.metaType().id()) {
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Float: return testoNumero(v.toFloat());
-    case QMetaType::Double: return testoNumero(v.toDouble(), 15);
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
-    case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
-        return QString::number(v.toLongLong());
-    case QMetaType::QDateTime: case QMetaType::QDate: {
-        const QDateTime d = v.toDateTime();
-        QString s = localeRegionale().toString(d.date(), QLocale::ShortFormat);
-        if (d.time() != QTime(0, 0)) s += QLatin1Char(' ') + localeRegionale().toString(d.time(), QLocale::LongFormat);
-        return s;
-    }
-    default: return v.toString();
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::Float:
+            return testoNumero(v.toFloat());
+        case QMetaType::Double:
+            return testoNumero(v.toDouble(), 15);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            return QString::number(v.toLongLong());
+        case QMetaType::QDateTime:
+        case QMetaType::QDate: {
+            const QDateTime d = v.toDateTime();
+            QString s = localeRegionale().toString(d.date(), QLocale::ShortFormat);
+            if (d.time() != QTime(0, 0))
+                s += QLatin1Char(' ') + localeRegionale().toString(d.time(), QLocale::LongFormat);
+            return s;
+        }
+        default:
+            return v.toString();
     }
 }
 

@@ -1,34 +1,45 @@
 #include "Letture.h"
 
-#include "Controls.h"
-#include "Formato.h"
-#include "platform/Paths.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
-#include <unistd.h>
+
+#include "Controls.h"
+#include "Formato.h"
+#include "platform/Paths.h"
 
 namespace shell {
 
 int codiceTipo(dao::FieldType t) {
     using dao::FieldType;
     switch (t) {
-    case FieldType::Boolean: return 1;
-    case FieldType::Byte: return 2;
-    case FieldType::Integer: return 3;
-    case FieldType::Long: return 4;
-    case FieldType::Currency: return 5;
-    case FieldType::Single: return 6;
-    case FieldType::Double: return 7;
-    case FieldType::Date: return 8;
-    case FieldType::Text: return 10;
-    case FieldType::Binary: return 11;
-    case FieldType::Memo: return 12;
+        case FieldType::Boolean:
+            return 1;
+        case FieldType::Byte:
+            return 2;
+        case FieldType::Integer:
+            return 3;
+        case FieldType::Long:
+            return 4;
+        case FieldType::Currency:
+            return 5;
+        case FieldType::Single:
+            return 6;
+        case FieldType::Double:
+            return 7;
+        case FieldType::Date:
+            return 8;
+        case FieldType::Text:
+            return 10;
+        case FieldType::Binary:
+            return 11;
+        case FieldType::Memo:
+            return 12;
     }
     return 10;
 }
@@ -118,7 +129,8 @@ QString formattaPrezzo(const platform::AppContext& ctx, float& prezzo) {
 bool esisteFile(const QString& percorso) {
     if (percorso.isEmpty()) return false;
     const QFileInfo fi(percorso);
-    const QString risolto = platform::resolvePath(fi.isAbsolute() ? QStringLiteral("/") : QDir::currentPath(), percorso);
+    const QString risolto =
+        platform::resolvePath(fi.isAbsolute() ? QStringLiteral("/") : QDir::currentPath(), percorso);
     const int fd = ::open(QFile::encodeName(risolto).constData(), O_RDONLY | O_NONBLOCK);
     if (fd >= 0) {
         ::close(fd);
@@ -127,8 +139,15 @@ bool esisteFile(const QString& percorso) {
     // Missing file, missing folder, device not ready: no file. Anything else (no permission,
     // locked) means the file is there.
     switch (errno) {
-    case ENOENT: case ENOTDIR: case ENXIO: case ENODEV: case ENAMETOOLONG: case ELOOP: return false;
-    default: return true;
+        case ENOENT:
+        case ENOTDIR:
+        case ENXIO:
+        case ENODEV:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return false;
+        default:
+            return true;
     }
 }
 

@@ -3,10 +3,10 @@
 // malformed value never stops a calculation; the file test, the point-to-comma key filter and the
 // price rule of the settings.
 
+#include <QString>
+
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
-
-#include <QString>
 
 class QWidget;
 

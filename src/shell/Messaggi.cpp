@@ -1,9 +1,9 @@
 #include "Messaggi.h"
 
+#include <memory>
+
 #include "Formato.h"
 #include "Letture.h"
-
-#include <memory>
 
 namespace shell {
 
@@ -49,7 +49,9 @@ bool ControlloIngressi::controllaValore(float valore, const QString& codice) {
     return !t.isEmpty();
 }
 
-void ControlloIngressi::aggiungiMessaggio(const QString& codice) { m_testo += getMessaggio(m_ctx, m_stile, codice) + kDueACapo; }
+void ControlloIngressi::aggiungiMessaggio(const QString& codice) {
+    m_testo += getMessaggio(m_ctx, m_stile, codice) + kDueACapo;
+}
 
 bool ControlloIngressi::esito() {
     if (m_testo.isEmpty()) return true;

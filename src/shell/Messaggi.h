@@ -9,9 +9,9 @@
 //     ...
 //     if (!c.esito()) return;                        // one box: stop (error) or OK/Cancel (warning)
 
-#include "platform/AppContext.h"
-
 #include <QString>
+
+#include "platform/AppContext.h"
 
 namespace shell {
 

@@ -1,17 +1,17 @@
 #include "Pincipale.h"
 
-#include "Controls.h"
-#include "Letture.h"
-#include "Formato.h"
-#include "Traduzione.h"
-#include "clsSel.h"
-#include "clsUtilities.h"
-
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+
+#include "Controls.h"
+#include "Formato.h"
+#include "Letture.h"
+#include "Traduzione.h"
+#include "clsSel.h"
+#include "clsUtilities.h"
 
 namespace shell {
 
@@ -19,7 +19,8 @@ ErroreAvvio::ErroreAvvio(const QString& file, const QString& cosa)
     : std::runtime_error((file + QStringLiteral(": ") + cosa).toStdString()), m_file(file), m_cosa(cosa) {}
 
 QString ErroreAvvio::testo() const {
-    return QStringLiteral("Il programma non può partire.\nThe program cannot start.\n\n%1\n%2").arg(QDir::toNativeSeparators(m_file), m_cosa);
+    return QStringLiteral("Il programma non può partire.\nThe program cannot start.\n\n%1\n%2")
+        .arg(QDir::toNativeSeparators(m_file), m_cosa);
 }
 
 namespace {
@@ -34,7 +35,8 @@ dao::Database apriArchivio(const platform::AppContext& ctx, const QString& nome)
         return dao::Database::open(percorso, ctx.connectString());
     } catch (const dao::DaoError& e) {
         if (e.code() == dao::ErrNotADatabase)
-            throw ErroreAvvio(percorso, QStringLiteral("Password errata o file danneggiato.\nWrong password or damaged file."));
+            throw ErroreAvvio(percorso,
+                              QStringLiteral("Password errata o file danneggiato.\nWrong password or damaged file."));
         throw ErroreAvvio(percorso, e.message());
     }
 }
@@ -50,13 +52,15 @@ std::shared_ptr<dao::Recordset> apriTabella(const dao::Database& db, const QStri
 void primoRecord(const dao::Database& db, dao::Recordset& rs, const QString& tabella) {
     rs.moveFirst();
     if (rs.eof())
-        throw ErroreAvvio(db.path(), QStringLiteral("La tabella %1 non ha record.\nThe table %1 has no record.").arg(tabella));
+        throw ErroreAvvio(db.path(),
+                          QStringLiteral("La tabella %1 non ha record.\nThe table %1 has no record.").arg(tabella));
 }
 
 // A column the start-up reads: its absence is a fault of the file, named like the others.
 void richiediCampo(const dao::Database& db, const dao::Recordset& rs, const QString& tabella, const QString& campo) {
     if (rs.fieldIndex(campo) < 0)
-        throw ErroreAvvio(db.path(), QStringLiteral("Manca la colonna %1.%2.\nThe column %1.%2 is missing.").arg(tabella, campo));
+        throw ErroreAvvio(db.path(),
+                          QStringLiteral("Manca la colonna %1.%2.\nThe column %1.%2 is missing.").arg(tabella, campo));
 }
 
 QDateTime adesso(const platform::AppContext& ctx) { return ctx.ui ? ctx.ui->now() : QDateTime::currentDateTime(); }
@@ -72,8 +76,10 @@ void ignoraErrori(F f) {
 void selezionaLingua(QWidget* finestra, int lingua) {
     auto b = findControlAs<QAbstractButton>(finestra, QStringLiteral("RLingua"), lingua);
     if (!b) return;
-    if (b->isCheckable()) b->setChecked(true);
-    else b->click();
+    if (b->isCheckable())
+        b->setChecked(true);
+    else
+        b->click();
 }
 
 void rilasciaOggetti(platform::AppContext& ctx) {
@@ -139,7 +145,8 @@ void apriDatabase(platform::AppContext& ctx) {
     ctx.dbTesti = apriArchivio(ctx, QStringLiteral("Testi2000.mdb"));
     ctx.rsTestiVideo = apriTabella(ctx.dbTesti, QStringLiteral("TestiVideo"));
     if (!ctx.dbTesti.hasTable(QStringLiteral("MessaggiErrore")))
-        throw ErroreAvvio(ctx.dbTesti.path(), QStringLiteral("Manca la tabella MessaggiErrore.\nThe table MessaggiErrore is missing."));
+        throw ErroreAvvio(ctx.dbTesti.path(),
+                          QStringLiteral("Manca la tabella MessaggiErrore.\nThe table MessaggiErrore is missing."));
 
     ctx.dbTraduz = apriArchivio(ctx, QStringLiteral("Traduz2000.mdb"));
     ctx.rsDescrizioni = apriTabella(ctx.dbTraduz, QStringLiteral("Descrizioni"));
@@ -218,7 +225,8 @@ std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrinc
     } catch (const ErroreAvvio& e) {
         ctx.ui->msgBox(e.testo(), platform::vbCritical, QStringLiteral("Selezione"));
     } catch (const dao::DaoError& e) {
-        ctx.ui->msgBox(ErroreAvvio(ctx.dataFolder, e.message()).testo(), platform::vbCritical, QStringLiteral("Selezione"));
+        ctx.ui->msgBox(ErroreAvvio(ctx.dataFolder, e.message()).testo(), platform::vbCritical,
+                       QStringLiteral("Selezione"));
     } catch (const std::exception& e) {
         ctx.ui->msgBox(ErroreAvvio(ctx.dataFolder, QString::fromStdString(e.what())).testo(), platform::vbCritical,
                        QStringLiteral("Selezione"));

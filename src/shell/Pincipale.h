@@ -7,13 +7,12 @@
 // the kept records ctx.rsDefault, rsAppDc, rsTestiVideo, rsErrore, rsDescrizioni, rsCompressori,
 // rsDistanza and their databases, and the objects ctx.objSel and ctx.objUtilities.
 
-#include "platform/AppContext.h"
-
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/AppContext.h"
 
 class QWidget;
 

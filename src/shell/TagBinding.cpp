@@ -1,12 +1,12 @@
 #include "TagBinding.h"
 
+#include <QComboBox>
+#include <QListWidget>
+
 #include "Controls.h"
 #include "Formato.h"
 #include "Letture.h"
 #include "Traduzione.h"
-
-#include <QComboBox>
-#include <QListWidget>
 
 namespace shell {
 
@@ -48,7 +48,9 @@ QString testoDaCampo(const dao::Recordset& rs, const QString& colonna, const QSt
 int posizioneDaTesto(const QWidget* lista, const QString& s) {
     if (s.isEmpty()) return 0;  // a stored 0 under the "#" pattern shows as an empty text
     double d = 0;
-    if (!leggiNumero(s, &d)) throw dao::DaoError(dao::ErrTypeMismatch, QStringLiteral("Type mismatch: '%1' is no position of %2").arg(s, lista->objectName()));
+    if (!leggiNumero(s, &d))
+        throw dao::DaoError(dao::ErrTypeMismatch,
+                            QStringLiteral("Type mismatch: '%1' is no position of %2").arg(s, lista->objectName()));
     return interoArrotondato(d);
 }
 
@@ -74,18 +76,20 @@ QVariant valoreDaControllo(platform::AppContext& ctx, const QWidget* w, const QS
         return t.isEmpty() ? QVariant() : QVariant(t);
     }
     switch (kindOf(w)) {
-    case ControlKind::CheckBox: return mainValue(w).toInt();
-    case ControlKind::ComboBox: {
-        auto c = qobject_cast<const QComboBox*>(w);
-        if (colonna.contains(kIndex) || !formato.isEmpty()) return c->currentIndex();
-        return numeroOTesto(c->currentText());
-    }
-    case ControlKind::ListBox: {
-        auto l = qobject_cast<const QListWidget*>(w);
-        if (colonna.contains(kIndex)) return l->currentRow();
-        return numeroOTesto(mainValue(w).toString());
-    }
-    default: return getValoreControllo(ctx, w);
+        case ControlKind::CheckBox:
+            return mainValue(w).toInt();
+        case ControlKind::ComboBox: {
+            auto c = qobject_cast<const QComboBox*>(w);
+            if (colonna.contains(kIndex) || !formato.isEmpty()) return c->currentIndex();
+            return numeroOTesto(c->currentText());
+        }
+        case ControlKind::ListBox: {
+            auto l = qobject_cast<const QListWidget*>(w);
+            if (colonna.contains(kIndex)) return l->currentRow();
+            return numeroOTesto(mainValue(w).toString());
+        }
+        default:
+            return getValoreControllo(ctx, w);
     }
 }
 
@@ -116,7 +120,8 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
         const QString s = testoDaCampo(rs, l.colonna, l.formato.isEmpty() ? QStringLiteral("#") : l.formato);
         const ControlKind k = kindOf(l.controllo);
         if (k == ControlKind::ListBox || k == ControlKind::ComboBox)
-            selezionaPosizione(l.controllo, l.colonna.contains(kIndex) ? posizioneDaTesto(l.controllo, s) : cercaInLista(l.controllo, s));
+            selezionaPosizione(l.controllo, l.colonna.contains(kIndex) ? posizioneDaTesto(l.controllo, s)
+                                                                       : cercaInLista(l.controllo, s));
         else
             setMainValue(l.controllo, s);
     }

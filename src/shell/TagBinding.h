@@ -12,10 +12,10 @@
 // a list box's position ("Index") or text, any other control's number (control reader); 32-bit
 // integer columns (offer codes, offer keys) are never written: the caller sets them.
 
+#include <QString>
+
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
-
-#include <QString>
 
 class QWidget;
 

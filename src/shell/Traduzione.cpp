@@ -1,14 +1,14 @@
 #include "Traduzione.h"
 
-#include "Controls.h"
-#include "Letture.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
+
+#include "Controls.h"
+#include "Letture.h"
 
 namespace shell {
 
@@ -45,50 +45,53 @@ bool traduciForm(dao::Recordset& testiVideo, platform::UiServices* ui, int lingu
         if (ui) ui->beep();
         return false;
     }
-    auto leggi = [&](const QString& c) { return regole.lettoreGetfield ? getfield(testiVideo, c) : getCampoTesto(testiVideo, c); };
+    auto leggi = [&](const QString& c) {
+        return regole.lettoreGetfield ? getfield(testiVideo, c) : getCampoTesto(testiVideo, c);
+    };
     auto esiste = [&](const QString& c) { return esisteCampoRs(testiVideo, c); };
 
     for (QWidget* w : controlsOf(form)) {
         switch (kindOf(w)) {
-        case ControlKind::Label: {
-            const QString k = dataFieldOf(w);
-            if (regole.escludiTxtFT && controlName(w) == QLatin1String("txtFT")) break;
-            if (esiste(k)) qobject_cast<QLabel*>(w)->setText(leggi(k));
-            break;
-        }
-        case ControlKind::TextBox: {
-            const QString k = dataFieldOf(w);
-            if (esiste(k)) setMainValue(w, leggi(k));
-            break;
-        }
-        case ControlKind::CheckBox: {
-            const QString k = dataFieldOf(w);
-            if (esiste(k)) qobject_cast<QCheckBox*>(w)->setText(leggi(k));
-            break;
-        }
-        case ControlKind::CommandButton:
-        case ControlKind::OptionButton: {
-            auto b = qobject_cast<QAbstractButton*>(w);
-            const QString k = tagOf(w);
-            const bool tooltip = kindOf(w) == ControlKind::CommandButton || regole.tooltipOpzioni;
-            if (tooltip && !b->toolTip().isEmpty() && esiste(k)) b->setToolTip(leggi(k));
-            if (!b->text().isEmpty() && esiste(k)) b->setText(leggi(k));
-            break;
-        }
-        case ControlKind::ComboBox: {
-            const QString k = dataFieldOf(w);
-            if (regole.liste && esiste(k)) {
-                QString testo = leggi(k);
-                caricaComboTesto(qobject_cast<QComboBox*>(w), testo);
+            case ControlKind::Label: {
+                const QString k = dataFieldOf(w);
+                if (regole.escludiTxtFT && controlName(w) == QLatin1String("txtFT")) break;
+                if (esiste(k)) qobject_cast<QLabel*>(w)->setText(leggi(k));
+                break;
             }
-            break;
-        }
-        case ControlKind::Grid: {
-            const QString k = tagOf(w);
-            if (regole.menuEGriglie && esiste(k)) w->setToolTip(leggi(k));
-            break;
-        }
-        default: break;
+            case ControlKind::TextBox: {
+                const QString k = dataFieldOf(w);
+                if (esiste(k)) setMainValue(w, leggi(k));
+                break;
+            }
+            case ControlKind::CheckBox: {
+                const QString k = dataFieldOf(w);
+                if (esiste(k)) qobject_cast<QCheckBox*>(w)->setText(leggi(k));
+                break;
+            }
+            case ControlKind::CommandButton:
+            case ControlKind::OptionButton: {
+                auto b = qobject_cast<QAbstractButton*>(w);
+                const QString k = tagOf(w);
+                const bool tooltip = kindOf(w) == ControlKind::CommandButton || regole.tooltipOpzioni;
+                if (tooltip && !b->toolTip().isEmpty() && esiste(k)) b->setToolTip(leggi(k));
+                if (!b->text().isEmpty() && esiste(k)) b->setText(leggi(k));
+                break;
+            }
+            case ControlKind::ComboBox: {
+                const QString k = dataFieldOf(w);
+                if (regole.liste && esiste(k)) {
+                    QString testo = leggi(k);
+                    caricaComboTesto(qobject_cast<QComboBox*>(w), testo);
+                }
+                break;
+            }
+            case ControlKind::Grid: {
+                const QString k = tagOf(w);
+                if (regole.menuEGriglie && esiste(k)) w->setToolTip(leggi(k));
+                break;
+            }
+            default:
+                break;
         }
     }
     if (regole.menuEGriglie)

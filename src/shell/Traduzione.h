@@ -10,10 +10,10 @@
 // the control as it is. Call it when a window loads (after building it) and again when the
 // language changes.
 
+#include <QString>
+
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
-
-#include <QString>
 
 class QComboBox;
 class QWidget;
@@ -35,11 +35,11 @@ void caricaComboTesto(QComboBox* combo, QString& testo);
 /** The rules of one translation pass; traduciForm uses the defaults, the utility object's twin
  *  (clsUtilities::Traduzioni) its own. */
 struct RegoleTraduzione {
-    bool escludiTxtFT = true;          // labels named "txtFT" keep their text
-    bool tooltipOpzioni = true;        // option buttons take the tool tip as well as the caption
-    bool liste = true;                 // combo boxes take their item list
-    bool menuEGriglie = false;         // menu items (caption) and grids (tool tip, always) by Tag
-    bool lettoreGetfield = false;      // columns read by getfield (Null numbers "0") not getCampoTesto
+    bool escludiTxtFT = true;      // labels named "txtFT" keep their text
+    bool tooltipOpzioni = true;    // option buttons take the tool tip as well as the caption
+    bool liste = true;             // combo boxes take their item list
+    bool menuEGriglie = false;     // menu items (caption) and grids (tool tip, always) by Tag
+    bool lettoreGetfield = false;  // columns read by getfield (Null numbers "0") not getCampoTesto
 };
 bool traduciForm(dao::Recordset& testiVideo, platform::UiServices* ui, int lingua, QWidget* form,
                  const RegoleTraduzione& regole);

@@ -10,19 +10,41 @@ AspettoMessaggio aspettoMessaggio(int stile) {
     using B = QMessageBox;
     AspettoMessaggio a;
     switch (stile & 7) {
-    case platform::vbOKCancel: a.pulsanti = {B::Ok, B::Cancel}; break;
-    case platform::vbAbortRetryIgnore: a.pulsanti = {B::Abort, B::Retry, B::Ignore}; break;
-    case platform::vbYesNoCancel: a.pulsanti = {B::Yes, B::No, B::Cancel}; break;
-    case platform::vbYesNo: a.pulsanti = {B::Yes, B::No}; break;
-    case platform::vbRetryCancel: a.pulsanti = {B::Retry, B::Cancel}; break;
-    default: a.pulsanti = {B::Ok}; break;
+        case platform::vbOKCancel:
+            a.pulsanti = {B::Ok, B::Cancel};
+            break;
+        case platform::vbAbortRetryIgnore:
+            a.pulsanti = {B::Abort, B::Retry, B::Ignore};
+            break;
+        case platform::vbYesNoCancel:
+            a.pulsanti = {B::Yes, B::No, B::Cancel};
+            break;
+        case platform::vbYesNo:
+            a.pulsanti = {B::Yes, B::No};
+            break;
+        case platform::vbRetryCancel:
+            a.pulsanti = {B::Retry, B::Cancel};
+            break;
+        default:
+            a.pulsanti = {B::Ok};
+            break;
     }
     switch (stile & 0x70) {
-    case platform::vbCritical: a.icona = B::Critical; break;
-    case platform::vbQuestion: a.icona = B::Question; break;
-    case platform::vbExclamation: a.icona = B::Warning; break;
-    case platform::vbInformation: a.icona = B::Information; break;
-    default: a.icona = B::NoIcon; break;
+        case platform::vbCritical:
+            a.icona = B::Critical;
+            break;
+        case platform::vbQuestion:
+            a.icona = B::Question;
+            break;
+        case platform::vbExclamation:
+            a.icona = B::Warning;
+            break;
+        case platform::vbInformation:
+            a.icona = B::Information;
+            break;
+        default:
+            a.icona = B::NoIcon;
+            break;
     }
     const int n = (stile & 0x300) / 256;  // 0, 1 or 2: first, second, third button
     a.predefinito = a.pulsanti.value(n < a.pulsanti.size() ? n : 0);
@@ -31,14 +53,22 @@ AspettoMessaggio aspettoMessaggio(int stile) {
 
 int rispostaPiattaforma(QMessageBox::StandardButton b) {
     switch (b) {
-    case QMessageBox::Ok: return platform::vbOK;
-    case QMessageBox::Cancel: return platform::vbCancel;
-    case QMessageBox::Abort: return platform::vbAbort;
-    case QMessageBox::Retry: return platform::vbRetry;
-    case QMessageBox::Ignore: return platform::vbIgnore;
-    case QMessageBox::Yes: return platform::vbYes;
-    case QMessageBox::No: return platform::vbNo;
-    default: return platform::vbCancel;
+        case QMessageBox::Ok:
+            return platform::vbOK;
+        case QMessageBox::Cancel:
+            return platform::vbCancel;
+        case QMessageBox::Abort:
+            return platform::vbAbort;
+        case QMessageBox::Retry:
+            return platform::vbRetry;
+        case QMessageBox::Ignore:
+            return platform::vbIgnore;
+        case QMessageBox::Yes:
+            return platform::vbYes;
+        case QMessageBox::No:
+            return platform::vbNo;
+        default:
+            return platform::vbCancel;
     }
 }
 
@@ -55,15 +85,18 @@ int WidgetUi::msgBox(const QString& text, int style, const QString& title) {
     QAbstractButton* premuto = box.clickedButton();
     const auto b = premuto ? box.standardButton(premuto) : QMessageBox::NoButton;
     if (b == QMessageBox::NoButton)  // closed with Esc or the close box
-        return a.pulsanti.contains(QMessageBox::Cancel) ? platform::vbCancel : rispostaPiattaforma(a.pulsanti.constLast());
+        return a.pulsanti.contains(QMessageBox::Cancel) ? platform::vbCancel
+                                                        : rispostaPiattaforma(a.pulsanti.constLast());
     return rispostaPiattaforma(b);
 }
 
 void WidgetUi::beep() { QApplication::beep(); }
 
 void WidgetUi::setBusy(bool busy) {
-    if (busy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace shell

@@ -2,10 +2,10 @@
 // The program's message boxes, beep and busy pointer: platform::UiServices on Qt Widgets.
 // Installed by the start-up into AppContext::ui; tests use testsupport::FakeUi instead.
 
-#include "platform/UiServices.h"
-
 #include <QList>
 #include <QMessageBox>
+
+#include "platform/UiServices.h"
 
 namespace shell {
 

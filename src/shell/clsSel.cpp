@@ -57,7 +57,8 @@ void clsSel::ordinaVettore() {
     const int ultima = nSel - 2;  // taken once, as the sort's bound
     for (int i = 0; i <= ultima; ++i)
         for (int j = i + 1; j <= nSel - 1; ++j)
-            if (m_righe[indice(i)].Listino > m_righe[indice(j)].Listino) std::swap(m_righe[size_t(i)], m_righe[size_t(j)]);
+            if (m_righe[indice(i)].Listino > m_righe[indice(j)].Listino)
+                std::swap(m_righe[size_t(i)], m_righe[size_t(j)]);
 }
 
 }  // namespace shell

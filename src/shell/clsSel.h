@@ -11,60 +11,60 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <array>
 
 namespace shell {
 
 /** One row of the selection list; units are those of the family that writes it. */
 struct RigaSelezione {
-    float vu = 0;  // refrigerant velocity at the tube outlet
-    float vi = 0;  // refrigerant velocity at the tube inlet
-    float via = 0;  // refrigerant velocity in the header's inlet connection
-    float vua = 0;  // refrigerant velocity in the header's outlet connection
-    float vw = 0;  // water velocity (shell-and-tube evaporators: mean across the baffles)
-    QString Serie;  // series: plates write E, C, SWW, DES, EC
-    QString Modello;  // model
-    QString ModelloSTD;  // standard model name
+    float vu = 0;           // refrigerant velocity at the tube outlet
+    float vi = 0;           // refrigerant velocity at the tube inlet
+    float via = 0;          // refrigerant velocity in the header's inlet connection
+    float vua = 0;          // refrigerant velocity in the header's outlet connection
+    float vw = 0;           // water velocity (shell-and-tube evaporators: mean across the baffles)
+    QString Serie;          // series: plates write E, C, SWW, DES, EC
+    QString Modello;        // model
+    QString ModelloSTD;     // standard model name
     QString SiglaCompleta;  // full model code
-    QString CodAUTO;  // codes of the accessories the model implies, each followed by ";"
-    float Potenza = 0;  // capacity
-    float Ris = 0;  // capacity reserve, %
-    float Lp = 0;  // sound pressure level
-    float Lw = 0;  // sound power level
-    float Listino = 0;  // list price: the sort key
-    float Qt = 0;  // total capacity
-    QString Marg;  // margin, as shown
-    float Tw2 = 0;  // water outlet temperature
-    float Dpw = 0;  // water pressure drop
-    float Dpw1 = 0;  // pressure drop of side 1 (plate water/water)
-    float Dpw2 = 0;  // pressure drop of side 2 (plate water/water)
-    float Mf = 0;  // refrigerant mass flow
-    float Dpf = 0;  // refrigerant pressure drop
-    float Dtw = 0;  // water temperature difference
-    float q = 0;  // flow (dry coolers)
-    float v = 0;  // velocity (dry coolers)
-    QString FrecciaAria;  // air throw, as shown
-    float Ma = 0;  // air mass flow
-    float Sup = 0;  // surface
-    float Mw = 0;  // water flow
-    float Mw1 = 0;  // flow of side 1 (plate water/water)
-    float Mw2 = 0;  // flow of side 2 (plate water/water)
-    float Qn = 0;  // nominal capacity
-    float Tt2 = 0;  // tube-side outlet temperature (shell-and-tube water/water)
-    float Mt = 0;  // tube-side flow
-    float vt = 0;  // tube-side velocity
-    float Dpt = 0;  // tube-side pressure drop
-    float Tm2 = 0;  // shell-side outlet temperature
-    float Mm = 0;  // shell-side flow
-    float vm = 0;  // shell-side velocity
-    float Dpm = 0;  // shell-side pressure drop
-    qint16 Setti = 0;  // number of baffles
-    qint16 Piastre = 0;  // number of plates
-    float Tc1 = 0;  // refrigerant gas outlet temperature (desuperheater) or subcooled liquid outlet temperature (economizer)
-    float Tu1 = 0;  // outlet temperature of side 1 (plate water/water)
-    float Tu2 = 0;  // outlet temperature of side 2 (plate water/water)
-    double Pe = 0;  // evaporating pressure
+    QString CodAUTO;        // codes of the accessories the model implies, each followed by ";"
+    float Potenza = 0;      // capacity
+    float Ris = 0;          // capacity reserve, %
+    float Lp = 0;           // sound pressure level
+    float Lw = 0;           // sound power level
+    float Listino = 0;      // list price: the sort key
+    float Qt = 0;           // total capacity
+    QString Marg;           // margin, as shown
+    float Tw2 = 0;          // water outlet temperature
+    float Dpw = 0;          // water pressure drop
+    float Dpw1 = 0;         // pressure drop of side 1 (plate water/water)
+    float Dpw2 = 0;         // pressure drop of side 2 (plate water/water)
+    float Mf = 0;           // refrigerant mass flow
+    float Dpf = 0;          // refrigerant pressure drop
+    float Dtw = 0;          // water temperature difference
+    float q = 0;            // flow (dry coolers)
+    float v = 0;            // velocity (dry coolers)
+    QString FrecciaAria;    // air throw, as shown
+    float Ma = 0;           // air mass flow
+    float Sup = 0;          // surface
+    float Mw = 0;           // water flow
+    float Mw1 = 0;          // flow of side 1 (plate water/water)
+    float Mw2 = 0;          // flow of side 2 (plate water/water)
+    float Qn = 0;           // nominal capacity
+    float Tt2 = 0;          // tube-side outlet temperature (shell-and-tube water/water)
+    float Mt = 0;           // tube-side flow
+    float vt = 0;           // tube-side velocity
+    float Dpt = 0;          // tube-side pressure drop
+    float Tm2 = 0;          // shell-side outlet temperature
+    float Mm = 0;           // shell-side flow
+    float vm = 0;           // shell-side velocity
+    float Dpm = 0;          // shell-side pressure drop
+    qint16 Setti = 0;       // number of baffles
+    qint16 Piastre = 0;     // number of plates
+    float Tc1 =
+        0;  // refrigerant gas outlet temperature (desuperheater) or subcooled liquid outlet temperature (economizer)
+    float Tu1 = 0;     // outlet temperature of side 1 (plate water/water)
+    float Tu2 = 0;     // outlet temperature of side 2 (plate water/water)
+    double Pe = 0;     // evaporating pressure
     double TeMid = 0;  // mean evaporating temperature
     double TeDew = 0;  // dew evaporating temperature
 };

@@ -1,15 +1,14 @@
 #include "clsUtilities.h"
 
-#include "Controls.h"
-#include "Letture.h"
-#include "Traduzione.h"
-
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
-
 #include <cmath>
+
+#include "Controls.h"
+#include "Letture.h"
+#include "Traduzione.h"
 
 namespace shell {
 
@@ -29,9 +28,13 @@ clsUtilities::~clsUtilities() {
 
 float clsUtilities::getValue(const QWidget* controllo) const { return valoreControllo(controllo); }
 
-QString clsUtilities::getfield(const dao::Recordset& rs, const QString& campo) const { return shell::getfield(rs, campo); }
+QString clsUtilities::getfield(const dao::Recordset& rs, const QString& campo) const {
+    return shell::getfield(rs, campo);
+}
 
-bool clsUtilities::EsisteCampo(const dao::Recordset& rs, const QString& campo) const { return esisteCampoRs(rs, campo); }
+bool clsUtilities::EsisteCampo(const dao::Recordset& rs, const QString& campo) const {
+    return esisteCampoRs(rs, campo);
+}
 
 bool clsUtilities::Traduzioni(QWidget* finestra) {
     RegoleTraduzione r;
@@ -76,7 +79,8 @@ void clsUtilities::adeguaControlli(QWidget* finestra, QSize schermoTwips) const 
         QRect g = w->geometry();
         const ControlKind k = kindOf(w);
         if (k == ControlKind::Line || k == ControlKind::Picture) {
-            g = QRect(scalaLibera(g.x(), kx), scalaLibera(g.y(), ky), scalaLibera(g.width(), kx), scalaLibera(g.height(), ky));
+            g = QRect(scalaLibera(g.x(), kx), scalaLibera(g.y(), ky), scalaLibera(g.width(), kx),
+                      scalaLibera(g.height(), ky));
         } else {
             // Each measure on its own: one that leaves the range keeps its value.
             int v = 0;

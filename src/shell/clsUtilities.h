@@ -5,13 +5,12 @@
 // window designed for a 12000 x 9000 twip screen). Each instance holds its own connection to the
 // texts database "Testi2000.mdb" and its own TestiVideo recordset.
 
-#include "platform/AppContext.h"
-#include "platform/Dao.h"
-
 #include <QSize>
 #include <QString>
-
 #include <memory>
+
+#include "platform/AppContext.h"
+#include "platform/Dao.h"
 
 class QLineEdit;
 class QWidget;

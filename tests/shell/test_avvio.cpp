@@ -1,20 +1,20 @@
 // Start-up on a copy of the program folder: kept records, language, update notice, exchange
 // factor, marker file, the failures of a damaged data folder, and shutdown.
 
-#include "shell/Controls.h"
-#include "shell/Pincipale.h"
-#include "shell/Traduzione.h"
-#include "shell/clsSel.h"
-#include "FakeUi.h"
-#include "ProgrammaAvviato.h"
-#include "TestSupport.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QtTest>
+
+#include "FakeUi.h"
+#include "ProgrammaAvviato.h"
+#include "TestSupport.h"
+#include "shell/Controls.h"
+#include "shell/Pincipale.h"
+#include "shell/Traduzione.h"
+#include "shell/clsSel.h"
 
 namespace {
 
@@ -68,15 +68,18 @@ struct Avvio {
     Avvio() {
         ctx.ui = ui;
         ui->clock = kAdesso;
-        sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 30"), {kAdesso.addDays(-1)});
+        sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 30"),
+            {kAdesso.addDays(-1)});
     }
     void sql(const QString& archivio, const QString& frase, const QVariantList& parametri = {}) {
         ctx.openArchive(archivio).execute(frase, parametri);
     }
     bool avvia() {
-        finestra = shell::Main(ctx, [](platform::AppContext& c) { return std::make_unique<FinestraPrincipale>(c); }, [this](platform::AppContext&) {
-            oggettiCreati = ctx.objSel != nullptr && ctx.objUtilities == nullptr;  // between the two
-        });
+        finestra = shell::Main(
+            ctx, [](platform::AppContext& c) { return std::make_unique<FinestraPrincipale>(c); },
+            [this](platform::AppContext&) {
+                oggettiCreati = ctx.objSel != nullptr && ctx.objUtilities == nullptr;  // between the two
+            });
         return finestra != nullptr;
     }
 };
@@ -103,7 +106,8 @@ private slots:
         QVERIFY(a.ctx.objSel && a.ctx.objUtilities);
         QCOMPARE(a.ctx.objSel->nSel, 0);
         QVERIFY(a.oggettiCreati);
-        QVERIFY(a.ctx.rsDistanza && a.ctx.rsAppDc && a.ctx.rsTestiVideo && a.ctx.rsDescrizioni && a.ctx.rsErrore && a.ctx.rsCompressori);
+        QVERIFY(a.ctx.rsDistanza && a.ctx.rsAppDc && a.ctx.rsTestiVideo && a.ctx.rsDescrizioni && a.ctx.rsErrore &&
+                a.ctx.rsCompressori);
         QCOMPARE(a.ctx.rsDefault->value(QStringLiteral("Lingua")).toInt(), 3);
 
         // Closing the window ends the run: kept records closed, objects released, no message.
@@ -134,7 +138,8 @@ private slots:
         QFETCH(bool, avviso);
         Avvio a;
         a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Lingua = 1"));
-        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = ?"), {dataUA, intervallo});
+        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = ?"),
+              {dataUA, intervallo});
         QVERIFY(a.avvia());
         QCOMPARE(a.ctx.avvisoAggiornamento, avviso);
         QCOMPARE(a.ui->boxes.size(), avviso ? 1 : 0);
@@ -170,7 +175,8 @@ private slots:
         QFETCH(QString, valuta);
         QFETCH(double, cambio);
         Avvio a;
-        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Valuta = ?"), {valuta.isNull() ? QVariant() : QVariant(valuta)});
+        a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Valuta = ?"),
+              {valuta.isNull() ? QVariant() : QVariant(valuta)});
         shell::caricaCambioValuta(a.ctx);
         QCOMPARE(a.ctx.cambio, cambio);
     }
@@ -209,15 +215,24 @@ private slots:
         QTest::addColumn<QString>("guasto");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("cosa");
-        QTest::newRow("missing file") << QStringLiteral("rm Traduz2000.mdb") << QStringLiteral("Traduz2000.mdb") << QStringLiteral("missing");
-        QTest::newRow("missing texts") << QStringLiteral("rm Testi2000.mdb") << QStringLiteral("Testi2000.mdb") << QStringLiteral("missing");
-        QTest::newRow("missing table") << QStringLiteral("drop Traduz2000.mdb Errore") << QStringLiteral("Traduz2000.mdb") << QStringLiteral("Errore");
-        QTest::newRow("missing form texts") << QStringLiteral("drop Testi2000.mdb TestiVideo") << QStringLiteral("Testi2000.mdb") << QStringLiteral("TestiVideo");
-        QTest::newRow("missing distances") << QStringLiteral("drop CNDAssiali2000.mdb Distanza") << QStringLiteral("CNDAssiali2000.mdb") << QStringLiteral("Distanza");
-        QTest::newRow("no settings record") << QStringLiteral("empty Offerte2000.mdb Default") << QStringLiteral("Offerte2000.mdb") << QStringLiteral("Default");
-        QTest::newRow("no update record") << QStringLiteral("empty Offerte2000.mdb Aggiornamenti") << QStringLiteral("Offerte2000.mdb") << QStringLiteral("Aggiornamenti");
-        QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("Testi2000.mdb") << QStringLiteral("Wrong password");
-        QTest::newRow("damaged file") << QStringLiteral("garbage Offerte2000.mdb") << QStringLiteral("Offerte2000.mdb") << QStringLiteral("damaged");
+        QTest::newRow("missing file") << QStringLiteral("rm Traduz2000.mdb") << QStringLiteral("Traduz2000.mdb")
+                                      << QStringLiteral("missing");
+        QTest::newRow("missing texts") << QStringLiteral("rm Testi2000.mdb") << QStringLiteral("Testi2000.mdb")
+                                       << QStringLiteral("missing");
+        QTest::newRow("missing table") << QStringLiteral("drop Traduz2000.mdb Errore")
+                                       << QStringLiteral("Traduz2000.mdb") << QStringLiteral("Errore");
+        QTest::newRow("missing form texts") << QStringLiteral("drop Testi2000.mdb TestiVideo")
+                                            << QStringLiteral("Testi2000.mdb") << QStringLiteral("TestiVideo");
+        QTest::newRow("missing distances") << QStringLiteral("drop CNDAssiali2000.mdb Distanza")
+                                           << QStringLiteral("CNDAssiali2000.mdb") << QStringLiteral("Distanza");
+        QTest::newRow("no settings record") << QStringLiteral("empty Offerte2000.mdb Default")
+                                            << QStringLiteral("Offerte2000.mdb") << QStringLiteral("Default");
+        QTest::newRow("no update record") << QStringLiteral("empty Offerte2000.mdb Aggiornamenti")
+                                          << QStringLiteral("Offerte2000.mdb") << QStringLiteral("Aggiornamenti");
+        QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("Testi2000.mdb")
+                                        << QStringLiteral("Wrong password");
+        QTest::newRow("damaged file") << QStringLiteral("garbage Offerte2000.mdb") << QStringLiteral("Offerte2000.mdb")
+                                      << QStringLiteral("damaged");
     }
 
     void archiviGuasti() {
@@ -229,8 +244,10 @@ private slots:
         if (g[0] == QLatin1String("rm")) QVERIFY(QFile::remove(a.ctx.dataFile(g[1])));
         if (g[0] == QLatin1String("drop")) a.sql(g[1], QStringLiteral("DROP TABLE \"%1\"").arg(g[2]));
         if (g[0] == QLatin1String("empty")) a.sql(g[1], QStringLiteral("DELETE FROM \"%1\"").arg(g[2]));
-        if (g[0] == QLatin1String("password")) a.ctx.settings.setValue(QLatin1String(platform::Settings::DatabasePassword), QStringLiteral("sbagliata"));
-        if (g[0] == QLatin1String("garbage")) testsupport::writeFile(a.ctx.dataFile(g[1]), QStringLiteral("non un archivio"));
+        if (g[0] == QLatin1String("password"))
+            a.ctx.settings.setValue(QLatin1String(platform::Settings::DatabasePassword), QStringLiteral("sbagliata"));
+        if (g[0] == QLatin1String("garbage"))
+            testsupport::writeFile(a.ctx.dataFile(g[1]), QStringLiteral("non un archivio"));
 
         QVERIFY(!a.avvia());
         QCOMPARE(a.ui->boxes.size(), 1);

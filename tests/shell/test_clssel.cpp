@@ -1,12 +1,11 @@
 // The selection-result list: rows written through "o", read through "i", sorted by list price.
 
-#include "shell/clsSel.h"
-
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
 #include <stdexcept>
+
+#include "shell/clsSel.h"
 
 using shell::clsSel;
 

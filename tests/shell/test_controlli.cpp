@@ -1,14 +1,6 @@
 // The control model, the control reader under both regional conventions, the screen adaptation
 // and the message-box styles.
 
-#include "shell/Controls.h"
-#include "shell/Formato.h"
-#include "shell/Letture.h"
-#include "shell/WidgetUi.h"
-#include "shell/clsUtilities.h"
-#include "FakeUi.h"
-#include "TestSupport.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,6 +13,14 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+
+#include "FakeUi.h"
+#include "TestSupport.h"
+#include "shell/Controls.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/WidgetUi.h"
+#include "shell/clsUtilities.h"
 
 using shell::ControlKind;
 
@@ -178,7 +178,8 @@ private slots:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto box = qobject_cast<QMessageBox*>(w)) box->defaultButton()->click();
         });
-        QCOMPARE(ui.msgBox(QStringLiteral("?"), platform::vbYesNo + platform::vbDefaultButton2, QStringLiteral(" ")), int(platform::vbNo));
+        QCOMPARE(ui.msgBox(QStringLiteral("?"), platform::vbYesNo + platform::vbDefaultButton2, QStringLiteral(" ")),
+                 int(platform::vbNo));
         ui.setBusy(true);
         ui.setBusy(true);
         QVERIFY(QGuiApplication::overrideCursor());

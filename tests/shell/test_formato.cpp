@@ -1,15 +1,15 @@
 // Numbers and dates between text and value: patterns, regional reading, price rule, file test.
 
-#include "shell/Formato.h"
-#include "shell/Letture.h"
-#include "platform/Dao.h"
-#include "TestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "TestSupport.h"
+#include "platform/Dao.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
 
 using shell::LocaleRegionaleDiProva;
 
@@ -31,9 +31,9 @@ TEST(Formatta, PatternsUnderBothLocales) {
         {0, "#", "", ""},
         {0.4, "#", "", ""},
         {0, "0", "0", "0"},
-        {2.5, "0", "3", "3"},           // halves away from zero on display
+        {2.5, "0", "3", "3"},  // halves away from zero on display
         {-2.5, "0", "-3", "-3"},
-        {-0.4, "0", "0", "0"},          // no negative zero
+        {-0.4, "0", "0", "0"},  // no negative zero
         {1.25, "0.0", "1,3", "1.3"},
         {1.005, "0.00", "1,01", "1.01"},  // on the 15-digit form, as shown to the user
         {12.5, "0.00", "12,50", "12.50"},
@@ -54,10 +54,12 @@ TEST(Formatta, PatternsUnderBothLocales) {
     for (const auto& c : casi) {
         {
             LocaleRegionaleDiProva l(kVirgola);
-            EXPECT_EQ(shell::formatta(c.valore, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.virgola)) << c.valore << " " << c.pattern;
+            EXPECT_EQ(shell::formatta(c.valore, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.virgola))
+                << c.valore << " " << c.pattern;
         }
         LocaleRegionaleDiProva l(kPunto);
-        EXPECT_EQ(shell::formatta(c.valore, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.punto)) << c.valore << " " << c.pattern;
+        EXPECT_EQ(shell::formatta(c.valore, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.punto))
+            << c.valore << " " << c.pattern;
     }
 }
 
@@ -82,8 +84,8 @@ TEST(LeggiNumero, RegionalSeparators) {
         bool ok;
         double valore;
     };
-    const Caso virgola[] = {{"2,5", true, 2.5},     {"1.234,5", true, 1234.5}, {" 12 ", true, 12}, {"-3,5", true, -3.5},
-                            {"1E40", true, 1e40},  {"2.5", false, 0},         {"12abc", false, 0}, {"", false, 0},
+    const Caso virgola[] = {{"2,5", true, 2.5},   {"1.234,5", true, 1234.5}, {" 12 ", true, 12},  {"-3,5", true, -3.5},
+                            {"1E40", true, 1e40}, {"2.5", false, 0},         {"12abc", false, 0}, {"", false, 0},
                             {"abc", false, 0}};
     const Caso punto[] = {{"2.5", true, 2.5}, {"1,234.5", true, 1234.5}, {"2,5", false, 0}, {"+4", true, 4}};
     double v = -1;
@@ -120,8 +122,8 @@ TEST(FormattaPrezzo, RoundsToPowersOfTenHalfToEvenAndKeepsTheRoundedPrice) {
         int a;
         float prezzo, atteso;
     };
-    const Caso casi[] = {{0, 122.5f, 122}, {0, 123.5f, 124}, {1, 125, 120},    {1, 135, 140}, {1, 234.56f, 230},
-                         {2, 650, 600},    {2, 750, 800},    {0, 2.5f, 2},     {0, 3.5f, 4},  {-1, 1.25f, 1.2f}};
+    const Caso casi[] = {{0, 122.5f, 122}, {0, 123.5f, 124}, {1, 125, 120}, {1, 135, 140}, {1, 234.56f, 230},
+                         {2, 650, 600},    {2, 750, 800},    {0, 2.5f, 2},  {0, 3.5f, 4},  {-1, 1.25f, 1.2f}};
     LocaleRegionaleDiProva l(kVirgola);
     for (const auto& c : casi) {
         float p = c.prezzo;

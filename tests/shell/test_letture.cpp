@@ -1,10 +1,10 @@
 // Field readers with their fixed defaults, and the utility object's reader.
 
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
-#include "TestSupport.h"
-
-#include <gtest/gtest.h>
 
 using shell::LocaleRegionaleDiProva;
 
@@ -23,18 +23,19 @@ table Campi
 
 class Letture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rs->setIndex(QStringLiteral("PrimaryKey"));
+    void SetUp() override { rs->setIndex(QStringLiteral("PrimaryKey")); }
+    void riga(int id) {
+        rs->seek(QStringLiteral("="), id);
+        ASSERT_FALSE(rs->noMatch());
     }
-    void riga(int id) { rs->seek(QStringLiteral("="), id); ASSERT_FALSE(rs->noMatch()); }
 
-    testsupport::TempArchive archivio{QString::fromUtf8(kSchema),
-                                      {{QStringLiteral("Campi"),
-                                        QStringLiteral("Id,Testo,Numero,Doppio,Intero,SiNo,Data\n"
-                                                       "1,,,,,,\n"
-                                                       "2,\"\",12.5,0.1,7,true,2026-03-07\n"
-                                                       "3,abc,-3,1e300,0,false,\n"
-                                                       "4,\"12,5\",,,,,\n")}}};
+    testsupport::TempArchive archivio{
+        QString::fromUtf8(kSchema),
+        {{QStringLiteral("Campi"), QStringLiteral("Id,Testo,Numero,Doppio,Intero,SiNo,Data\n"
+                                                  "1,,,,,,\n"
+                                                  "2,\"\",12.5,0.1,7,true,2026-03-07\n"
+                                                  "3,abc,-3,1e300,0,false,\n"
+                                                  "4,\"12,5\",,,,,\n")}}};
     dao::Database db = archivio.open();
     std::unique_ptr<dao::Recordset> rs = db.openTable(QStringLiteral("Campi"));
     LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};

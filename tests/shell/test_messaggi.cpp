@@ -1,11 +1,11 @@
 // Coded messages, range checks, the check-procedure convention and numbered message boxes.
 
-#include "shell/Messaggi.h"
+#include <gtest/gtest.h>
+
 #include "FakeUi.h"
 #include "ProgrammaAvviato.h"
 #include "TestSupport.h"
-
-#include <gtest/gtest.h>
+#include "shell/Messaggi.h"
 
 using testsupport::FakeUi;
 using testsupport::TempArchive;
@@ -51,7 +51,8 @@ protected:
         ctx.rsErrore = archivio.open().openTable(QStringLiteral("Errore"));
     }
     TempArchive archivio{QString::fromUtf8(kSchema),
-                         {{QStringLiteral("MessaggiErrore"), QString::fromUtf8(kMessaggi)}, {QStringLiteral("Errore"), QString::fromUtf8(kErrore)}}};
+                         {{QStringLiteral("MessaggiErrore"), QString::fromUtf8(kMessaggi)},
+                          {QStringLiteral("Errore"), QString::fromUtf8(kErrore)}}};
     std::shared_ptr<FakeUi> ui = std::make_shared<FakeUi>();
     platform::AppContext ctx;
 };
@@ -145,8 +146,9 @@ TEST_F(Messaggi, NumberedMessageInTheCurrentLanguage) {
 TEST(MessaggiBundled, EveryKeyInEveryLanguage) {
     testsupport::ProgrammaAvviato run;
     auto& ctx = run.ctx();
-    const char* chiavi[] = {"2", "3", "6", "7", "8", "10", "13", "14", "15", "16", "19", "cap",
-                            "PETwTe", "PEDtw", "PETSurr", "PETSott", "PCTwTc", "PCDtw", "PCTSurr", "PCTSott"};
+    const char* chiavi[] = {"2",       "3",       "6",      "7",     "8",       "10",     "13",
+                            "14",      "15",      "16",     "19",    "cap",     "PETwTe", "PEDtw",
+                            "PETSurr", "PETSott", "PCTwTc", "PCDtw", "PCTSurr", "PCTSott"};
     auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
     rs->setIndex(QStringLiteral("PrimaryKey"));
     for (const char* k : chiavi)

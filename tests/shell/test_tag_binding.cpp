@@ -1,11 +1,5 @@
 // Tag binding: loading controls from a record and saving them back, for each control kind.
 
-#include "shell/Controls.h"
-#include "shell/Formato.h"
-#include "shell/TagBinding.h"
-#include "FakeUi.h"
-#include "TestSupport.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+
+#include "FakeUi.h"
+#include "TestSupport.h"
+#include "shell/Controls.h"
+#include "shell/Formato.h"
+#include "shell/TagBinding.h"
 
 using shell::setTag;
 
@@ -59,7 +59,8 @@ struct Modulo {
         setTag(txtQw, QStringLiteral("qw:0.00"));
         setTag(txtNome, QStringLiteral("Nome"));
         setTag(txtData, QStringLiteral("Data"));
-        lstSerie->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
+        lstSerie->addItems(
+            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")});
         setTag(lstSerie, QStringLiteral("serieIndex:0"));
         cboMargine->addItems({QStringLiteral(" 5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
         setTag(cboMargine, QStringLiteral("Margine:0"));
@@ -92,8 +93,9 @@ class TestTagBinding : public QObject {
 
 private slots:
     void init() {
-        archivio = std::make_unique<testsupport::TempArchive>(QString::fromUtf8(kSchema),
-                                                              QMap<QString, QString>{{QStringLiteral("Posizione"), QString::fromUtf8(kRighe)}});
+        archivio = std::make_unique<testsupport::TempArchive>(
+            QString::fromUtf8(kSchema),
+            QMap<QString, QString>{{QStringLiteral("Posizione"), QString::fromUtf8(kRighe)}});
         db = archivio->open();
         ctx.ui = ui;
         ui->beeps = 0;
@@ -116,18 +118,18 @@ private slots:
         m.cboMargine->setCurrentIndex(3);
         m.cboFluido->setCurrentIndex(1);
         shell::caricaForm(ctx, *riga(1), &m.form);
-        QCOMPARE(m.txtPeso->text(), QStringLiteral("13"));    // default pattern "#"
+        QCOMPARE(m.txtPeso->text(), QStringLiteral("13"));  // default pattern "#"
         QCOMPARE(m.txtQw->text(), QStringLiteral("3,46"));
         QCOMPARE(m.txtNome->text(), QStringLiteral("Acme"));
         QCOMPARE(m.txtData->text(), QStringLiteral("07-03-2026"));
-        QCOMPARE(m.lstSerie->currentRow(), 3);                // "Index": the stored position
-        QCOMPARE(m.cboMargine->currentIndex(), 3);            // no item reads "1": unchanged
-        QCOMPARE(m.cboFluido->currentIndex(), 1);             // "5" is not " 5": unchanged
+        QCOMPARE(m.lstSerie->currentRow(), 3);      // "Index": the stored position
+        QCOMPARE(m.cboMargine->currentIndex(), 3);  // no item reads "1": unchanged
+        QCOMPARE(m.cboFluido->currentIndex(), 1);   // "5" is not " 5": unchanged
         QVERIFY(m.chkRiv->isChecked());
         QCOMPARE(m.lblCodice->text(), QStringLiteral("77"));  // 32-bit columns load like any number
         QCOMPARE(m.txtMaiuscolo->text(), QStringLiteral("invariato"));
         QCOMPARE(m.cmdEsci->text(), QStringLiteral("Esci"));
-        QCOMPARE(ui->beeps, 1);                                // the "L" label
+        QCOMPARE(ui->beeps, 1);  // the "L" label
     }
 
     void caricaNullEPosizioniFuoriLista() {
@@ -139,8 +141,8 @@ private slots:
         QCOMPARE(m.txtNome->text(), QString());
         QCOMPARE(m.txtData->text(), QString());
         QCOMPARE(m.lstSerie->currentRow(), 0);
-        QVERIFY(!m.chkRiv->isChecked());          // "Chk:0" loads "0"
-        for (int offerta : {3, 4}) {              // 7 of five items, -1: selection unchanged
+        QVERIFY(!m.chkRiv->isChecked());  // "Chk:0" loads "0"
+        for (int offerta : {3, 4}) {      // 7 of five items, -1: selection unchanged
             m.lstSerie->setCurrentRow(2);
             shell::caricaForm(ctx, *riga(offerta), &m.form);
             QCOMPARE(m.lstSerie->currentRow(), 2);
@@ -159,8 +161,8 @@ private slots:
         m.txtNome->clear();
         m.txtData->setText(QStringLiteral("08-03-2026"));
         m.lstSerie->setCurrentRow(2);
-        m.cboMargine->setCurrentIndex(0);   // pattern: saved by position
-        m.cboFluido->setCurrentIndex(0);    // no pattern: saved by text, " 5" is 5
+        m.cboMargine->setCurrentIndex(0);  // pattern: saved by position
+        m.cboFluido->setCurrentIndex(0);   // no pattern: saved by text, " 5" is 5
         m.chkRiv->setChecked(false);
         m.lblCodice->setText(QStringLiteral("999"));
         QVERIFY(shell::salvaForm(ctx, *rs, &m.form));
@@ -172,9 +174,9 @@ private slots:
         QCOMPARE(letta->value(QStringLiteral("Margine")).toInt(), 0);
         QCOMPARE(letta->value(QStringLiteral("Fluido")).toInt(), 5);
         QCOMPARE(letta->value(QStringLiteral("Chk")).toInt(), 0);
-        QCOMPARE(letta->value(QStringLiteral("Codice")).toInt(), 77);  // never written
+        QCOMPARE(letta->value(QStringLiteral("Codice")).toInt(), 77);   // never written
         QCOMPARE(letta->value(QStringLiteral("qw")).toFloat(), 3.46f);  // what the box showed
-        QCOMPARE(ui->beeps, 1);  // only the "L" label of the load
+        QCOMPARE(ui->beeps, 1);                                         // only the "L" label of the load
     }
 
     void salvataggioFallitoNonTocca() {

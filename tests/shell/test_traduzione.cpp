@@ -1,12 +1,5 @@
 // Form translation by the text keys the controls carry, and the utility object's twin.
 
-#include "shell/Controls.h"
-#include "shell/Traduzione.h"
-#include "shell/clsUtilities.h"
-#include "platform/ArchiveBuilder.h"
-#include "FakeUi.h"
-#include "TestSupport.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +13,13 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "FakeUi.h"
+#include "TestSupport.h"
+#include "platform/ArchiveBuilder.h"
+#include "shell/Controls.h"
+#include "shell/Traduzione.h"
+#include "shell/clsUtilities.h"
 
 using shell::setDataField;
 using shell::setTag;
@@ -48,8 +48,10 @@ table TestiVideo
 QString righe() {
     return QStringLiteral(
         "Lingua,Form,d3,d5,d11,d16,d20,d21,d22,d23,d24,d25,d26,d27,d70\n"
-        "0,frmProva,Portata,Esci,Immagine,Sedici,\"Acqua\r\nGlicole 10%\r\nGlicole 20%\r\nGlicole 30%\",\"a\r\n\r\nb\",\"a\r\n\",2,Solo standard,,Griglia,Archivio,Prova\n"
-        "1,frmProva,Flow,Exit,Picture,Sixteen,\"Water\r\nGlycol 10%\r\nGlycol 20%\r\nGlycol 30%\",\"a\r\n\r\nb\",\"a\r\n\",2,Standard only,,Grid,File,Test\n");
+        "0,frmProva,Portata,Esci,Immagine,Sedici,\"Acqua\r\nGlicole 10%\r\nGlicole 20%\r\nGlicole "
+        "30%\",\"a\r\n\r\nb\",\"a\r\n\",2,Solo standard,,Griglia,Archivio,Prova\n"
+        "1,frmProva,Flow,Exit,Picture,Sixteen,\"Water\r\nGlycol 10%\r\nGlycol 20%\r\nGlycol "
+        "30%\",\"a\r\n\r\nb\",\"a\r\n\",2,Standard only,,Grid,File,Test\n");
 }
 
 // A window with one control of each kind, carrying Italian design texts.
@@ -83,7 +85,8 @@ struct Finestra {
         setTag(cmdEsci, QStringLiteral("d5"));
         optImmagine->setToolTip(QStringLiteral("*"));
         setTag(optImmagine, QStringLiteral("d11"));
-        cmbFluidi->addItems({QStringLiteral("Acqua"), QStringLiteral("G10"), QStringLiteral("G20"), QStringLiteral("G30"), QStringLiteral("G40")});
+        cmbFluidi->addItems({QStringLiteral("Acqua"), QStringLiteral("G10"), QStringLiteral("G20"),
+                             QStringLiteral("G30"), QStringLiteral("G40")});
         cmbFluidi->setCurrentIndex(2);
         setDataField(cmbFluidi, QStringLiteral("d20"));
         setDataField(cmbDoppio, QStringLiteral("d21"));
@@ -115,13 +118,13 @@ private slots:
         QCOMPARE(ui.beeps, 0);
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Test"));
         QCOMPARE(f.lblPortata->text(), QStringLiteral("Flow"));
-        QCOMPARE(f.txtFT->text(), QStringLiteral("M 30"));            // model data are never translated
+        QCOMPARE(f.txtFT->text(), QStringLiteral("M 30"));              // model data are never translated
         QCOMPARE(f.lblMaiuscolo->text(), QStringLiteral("Disegno16"));  // keys match letter case exactly
-        QCOMPARE(f.lblVuota->text(), QString());                       // an empty column empties
+        QCOMPARE(f.lblVuota->text(), QString());                        // an empty column empties
         QCOMPARE(f.lblSenzaColonna->text(), QStringLiteral("Disegno40"));
         QCOMPARE(f.cmdEsci->text(), QStringLiteral("Exit"));
-        QCOMPARE(f.cmdEsci->toolTip(), QString());                     // no design tool tip, none given
-        QCOMPARE(f.optImmagine->text(), QString());                    // picture button: no caption
+        QCOMPARE(f.cmdEsci->toolTip(), QString());   // no design tool tip, none given
+        QCOMPARE(f.optImmagine->text(), QString());  // picture button: no caption
         QCOMPARE(f.optImmagine->toolTip(), QStringLiteral("Picture"));
         QCOMPARE(f.cmbFluidi->count(), 4);
         QCOMPARE(f.cmbFluidi->itemText(3), QStringLiteral("Glycol 30%"));
@@ -166,11 +169,13 @@ private slots:
     void gemelloDellOggettoUtilita() {
         // The utility object reads its own TestiVideo in the data folder.
         QTemporaryDir programma;
-        QFile::copy(QDir(testsupport::programDir()).filePath(QStringLiteral("selezione.ini")), programma.filePath(QStringLiteral("selezione.ini")));
+        QFile::copy(QDir(testsupport::programDir()).filePath(QStringLiteral("selezione.ini")),
+                    programma.filePath(QStringLiteral("selezione.ini")));
         const QString sorgente = programma.filePath(QStringLiteral("src"));
         testsupport::writeFile(sorgente + QStringLiteral("/schema.txt"), QString::fromUtf8(kSchema));
         testsupport::writeFile(sorgente + QStringLiteral("/TestiVideo.csv"), righe());
-        platform::buildArchive(sorgente, programma.filePath(QStringLiteral("Archivi/Testi2000.mdb")), testsupport::password());
+        platform::buildArchive(sorgente, programma.filePath(QStringLiteral("Archivi/Testi2000.mdb")),
+                               testsupport::password());
         auto ctx = platform::AppContext::forProgramFolder(programma.path());
         auto fake = std::make_shared<testsupport::FakeUi>();
         ctx.ui = fake;
@@ -180,11 +185,11 @@ private slots:
         Finestra f;
         f.grModelli->setToolTip(QString());
         QVERIFY(u.Traduzioni(&f.form));
-        QCOMPARE(f.txtFT->text(), QStringLiteral("Flow"));               // translated too
-        QCOMPARE(f.optImmagine->toolTip(), QStringLiteral("*"));         // option buttons: caption only
-        QCOMPARE(f.cmbFluidi->count(), 5);                                // lists are left alone
-        QCOMPARE(f.grModelli->toolTip(), QStringLiteral("Grid"));        // grids by Tag, always
-        QCOMPARE(f.mArchivio->text(), QStringLiteral("File"));           // menu items by Tag
+        QCOMPARE(f.txtFT->text(), QStringLiteral("Flow"));         // translated too
+        QCOMPARE(f.optImmagine->toolTip(), QStringLiteral("*"));   // option buttons: caption only
+        QCOMPARE(f.cmbFluidi->count(), 5);                         // lists are left alone
+        QCOMPARE(f.grModelli->toolTip(), QStringLiteral("Grid"));  // grids by Tag, always
+        QCOMPARE(f.mArchivio->text(), QStringLiteral("File"));     // menu items by Tag
         QCOMPARE(f.cmdEsci->text(), QStringLiteral("Exit"));
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Test"));
         u.linguavideo = 3;

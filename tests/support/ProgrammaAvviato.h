@@ -3,11 +3,11 @@
 // the objects of the run, the exchange factor and the kept records open (Default, TestiVideo,
 // Errore, ...). For tests of windows and families that read settings, texts and messages.
 
-#include "FakeUi.h"
-#include "TestSupport.h"
-
 #include <memory>
 #include <optional>
+
+#include "FakeUi.h"
+#include "TestSupport.h"
 
 namespace testsupport {
 
