@@ -9,24 +9,9 @@
 
 namespace stampatest {
 
-namespace {
-
-// The plate position table until the plate result windows bring theirs: the columns their print
-// step writes.
-const char* kPosizione =
-    "create table posEvaporatoriPT (Offerta LONG PRIMARY KEY, Modello TEXT COLLATE NOCASE, NP SHORT, Qt SINGLE, "
-    "Margine SINGLE, QW SINGLE, QWC SINGLE, dpw SINGLE, dpwC SINGLE, C SINGLE, Peso SINGLE, V1 SINGLE, V2 SINGLE, "
-    "Refrigerante TEXT COLLATE NOCASE, PEvap DOUBLE, TE SINGLE, TEMedia SINGLE, TEDew SINGLE, TC SINGLE, "
-    "TCMedia SINGLE, TCBubble SINGLE, DTSurr SINGLE, DTSott SINGLE, TScarico SINGLE, Twin SINGLE, Twout SINGLE, "
-    "TwinCaldo SINGLE, TwoutCaldo SINGLE, FSporc SINGLE, FSporcPri SINGLE, Fluido TEXT COLLATE NOCASE, "
-    "FluidoCaldo TEXT COLLATE NOCASE, Fluidi TEXT COLLATE NOCASE, QtRic SINGLE)";
-
-}  // namespace
-
 ProgrammaStampa::ProgrammaStampa() : ctx(m_copia.context()) {
     ctx.ui = ui;
     dao::Database db = offerte();
-    if (!db.hasTable(QStringLiteral("posEvaporatoriPT"))) db.execute(QString::fromLatin1(kPosizione));
     db.execute(QStringLiteral("update \"Default\" set RagioneSoc = ?, Indirizzo = ?, Citta = ?, Provincia = ?"),
                {QStringLiteral("Termotecnica Adriatica S.r.l."), QStringLiteral("Via dell'Industria 14"),
                 QStringLiteral("35129 Padova"), QStringLiteral("PD")});
