@@ -1,7 +1,10 @@
 #include "RegistrazionePiastre.h"
 
 #include "frmCondensatoriPiastre.h"
+#include "frmDesurriscaldatorePiastre.h"
+#include "frmEconomizzatorePiastre.h"
 #include "frmEvaporatorePiastre.h"
+#include "frmScambiatoriPWW.h"
 
 #include "shell/forms/RegistroAperture.h"
 
@@ -19,6 +22,11 @@ shell::RegistroAperture::Fabbrica fabbrica() {
 void registraFormPiastre(shell::RegistroAperture& registro) {
     registro.registraForm(QString::fromLatin1(shell::aperture::frmEvaporatorePiastre), fabbrica<frmEvaporatorePiastre>());
     registro.registraForm(QString::fromLatin1(shell::aperture::frmCondensatoriPiastre), fabbrica<frmCondensatoriPiastre>());
+    registro.registraForm(QString::fromLatin1(shell::aperture::frmDesurriscaldatorePiastre),
+                          fabbrica<frmDesurriscaldatorePiastre>());
+    registro.registraForm(QString::fromLatin1(shell::aperture::frmScambiatoriPWW), fabbrica<frmScambiatoriPWW>());
+    registro.registraForm(QString::fromLatin1(shell::aperture::frmEconomizzatorePiastre),
+                          fabbrica<frmEconomizzatorePiastre>());
 }
 
 }  // namespace piastre

@@ -1,0 +1,83 @@
+#pragma once
+// The selection of plate desuperheaters: what the calculate button of
+// frmDesurriscaldatorePiastre does once the form has read its boxes. A desuperheater takes heat
+// from the compressor's discharge gas into a water or brine circuit; the compressor's absorbed
+// power is both a rating input and the capacity the candidates must match (±M %). The click
+// refuses the one fluid the plates do not take and runs one of three selections:
+//  - standard run (the standard-only box ticked): the standard packs of the chosen models,
+//    within ±M % of the absorbed power when one is given, otherwise every pack rated;
+//  - plate-count run (an absorbed power and a plate count given): each model with that count;
+//  - capacity run (an absorbed power given): every second plate count of each model, within
+//    ±M % of the absorbed power.
+// Accepted candidates become rows of the selection list, sorted by list price and handed to the
+// desuperheater result window (DatiDesP) through ConsegnaRisultati.
+
+#include <QString>
+#include <QStringList>
+
+#include "MacchinaPiastre.h"
+#include "platform/AppContext.h"
+
+namespace piastre {
+
+class clsScambiatoriPiastre;
+
+/** The inputs of the form, as its control readers give them (a box that holds no number reads
+ *  as 0). Temperatures °C, capacities kW, flows m³/h. */
+struct IngressiDesurriscaldatore {
+    QString refrigerante;      // the chosen refrigerant (text of cmbGas)
+    float Pf = 0;              // txtPf: compressor delivered capacity
+    float Pa = 0;              // txtPa: compressor absorbed power, the capacity to match; 0 = none
+    float Tc = 0;              // condensing temperature the rating takes (txtTc, which a blend's boxes set)
+    float TScarico = 0;        // txtTScarico: compressor discharge temperature
+    float Twi = 0;             // txtTwi: fluid inlet
+    float Twu = 0;             // txtTwu: fluid outlet (0 when the flow is given instead)
+    float qw = 0;              // txtqw: fluid flow; 0 = not given
+    int fluido = 0;            // position of the chosen cmbFluidi entry (its fluid code)
+    QString nomeFluido;        // its text
+    float FSporc = 0;          // cmbFS: fouling factor, m²K/W
+    float nPiastre = 0;        // txtNPiastre: plate count to rate
+    QString margine;           // text of cboMargineFT (" 5", "10", ...)
+    bool soloStandard = true;  // chkSTDOnly ticked
+    QStringList modelli;       // chosen lstModelli entries, in list order
+};
+
+/** What a click of the calculate button did. */
+enum class EsitoCalcoloDes {
+    FluidoRifiutato,  // the fluid has code 18: message "10"
+    NessunDato,       // no absorbed power: message "cap"
+    Potenza,          // capacity run
+    Standard,         // standard run
+    NPiastre,         // plate-count run
+};
+
+class SelezioneDesurriscaldatore {
+public:
+    /** `consegna` receives the sorted list of a run that accepted candidates (nullptr: none). */
+    SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
+                               ConsegnaRisultati* consegna = nullptr);
+
+    /** The calculate button: empties the selection list, refuses fluid code 18, then starts the
+     *  run the inputs ask for. No range checks. Database errors are dao::DaoError for the form. */
+    EsitoCalcoloDes calcola(const IngressiDesurriscaldatore& in);
+
+    /** The three runs; each returns the rows it wrote. A rating that reports failure is never
+     *  written, whatever the capacity it leaves. */
+    int calcoloPotenza(const IngressiDesurriscaldatore& in);
+    int calcoloStandard(const IngressiDesurriscaldatore& in, bool noCap);
+    int calcoloNPiastre(const IngressiDesurriscaldatore& in);
+
+    /** Grid data of the last run that handed its list over. */
+    const RisultatoSelezione& risultato() const { return m_risultato; }
+
+private:
+    int esegui(const std::vector<Candidato>& candidati, const IngressiDesurriscaldatore& in, bool finestra,
+               bool calcStandard);
+
+    platform::AppContext& m_ctx;
+    clsScambiatoriPiastre& m_motore;
+    ConsegnaRisultati* m_consegna;
+    RisultatoSelezione m_risultato;
+};
+
+}  // namespace piastre

@@ -1,0 +1,81 @@
+#pragma once
+// The selection of plate economizers: what the calculate button of frmEconomizzatorePiastre does
+// once the form has read its boxes. An economizer subcools the liquid leaving the condenser
+// against refrigerant evaporating on the other side; no secondary fluid takes part. The click
+// runs one of three selections over the chosen models:
+//  - standard run (the standard-only box ticked): the standard packs, within the capacity window
+//    when a capacity is given, otherwise every pack the engine rates;
+//  - capacity run (a capacity given): every second plate count of each model, within the window;
+//  - plate-count run (no capacity, a plate count given): each model with that count.
+// The capacity window is asymmetric: from (1 - M/100) to 1.5 times the required capacity.
+// Accepted candidates become rows of the selection list, sorted by list price and handed to the
+// economizer result window (DatiEP) through ConsegnaRisultati.
+
+#include <QString>
+#include <QStringList>
+
+#include "MacchinaPiastre.h"
+#include "platform/AppContext.h"
+
+namespace piastre {
+
+class clsScambiatoriPiastre;
+
+/** The inputs of the form, as its control readers give them (a box that holds no number reads
+ *  as 0). Temperatures °C, capacity kW, liquid flow kg/h, pressure bar. */
+struct IngressiEconomizzatore {
+    QString refrigerante;      // the chosen refrigerant (text of cmbGas)
+    float cap = 0;             // txtCap: required capacity; 0 = none
+    float ql = 0;              // txtql: liquid flow; 0 = not given
+    float Te = 0;              // txtTe: evaporating temperature (the mean one for a blend)
+    float TeDew = 0;           // txtTeDew: dew evaporating temperature (follows txtTe for a single refrigerant)
+    float Pe = 0;              // txtPe: evaporating pressure; 0 = not given
+    float Tc = 0;              // txtTc: condensing temperature (which a blend's boxes set)
+    float TSub = 0;            // txtTSub: subcooled liquid temperature
+    float nPiastre = 0;        // txtNPiastre: plate count to rate
+    QString margine;           // text of cboMargineFT (" 5", "10", ...)
+    bool soloStandard = true;  // chkSTDOnly ticked
+    QStringList modelli;       // chosen lstModelli entries, in list order
+};
+
+/** What a click of the calculate button did. */
+enum class EsitoCalcoloEco {
+    NessunDato,  // neither capacity nor plate count: message "cap"
+    Potenza,     // capacity run
+    Standard,    // standard run
+    NPiastre,    // plate-count run
+};
+
+/** The economizer's capacity window: (1 - M/100) Cap to 1.5 Cap, whatever the margin. */
+FinestraAccettazione finestraEconomizzatore(double cap, double margine);
+
+class SelezioneEconomizzatore {
+public:
+    /** `consegna` receives the sorted list of a run that accepted candidates (nullptr: none). */
+    SelezioneEconomizzatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
+                            ConsegnaRisultati* consegna = nullptr);
+
+    /** The calculate button: empties the selection list and starts the run the inputs ask for.
+     *  No checks and no fluid look-up. Database errors are dao::DaoError for the form. */
+    EsitoCalcoloEco calcola(const IngressiEconomizzatore& in);
+
+    /** The three runs; each returns the rows it wrote. A candidate the engine does not rate
+     *  (capacity 0) is never written. */
+    int calcoloPotenza(const IngressiEconomizzatore& in);
+    int calcoloStandard(const IngressiEconomizzatore& in, bool noCap);
+    int calcoloNPiastre(const IngressiEconomizzatore& in);
+
+    /** Grid data of the last run that handed its list over. */
+    const RisultatoSelezione& risultato() const { return m_risultato; }
+
+private:
+    int esegui(const std::vector<Candidato>& candidati, const IngressiEconomizzatore& in, double cap, bool finestra,
+               bool apriArchivio);
+
+    platform::AppContext& m_ctx;
+    clsScambiatoriPiastre& m_motore;
+    ConsegnaRisultati* m_consegna;
+    RisultatoSelezione m_risultato;
+};
+
+}  // namespace piastre

@@ -1,0 +1,216 @@
+#include "SelezioneWW.h"
+
+#include <cmath>
+#include <limits>
+
+#include "plate/rating/clsScambiatoriPiastre.h"
+#include "shell/Formato.h"
+#include "shell/Messaggi.h"
+
+namespace piastre {
+
+namespace {
+
+const QString kDueACapo = QStringLiteral("\r\n\r\n");
+
+// A temperature box read three ways, as the checks compare it: the whole number (regional
+// settings, halves to even, 16-bit range), the single and the value. Nothing for a box that
+// holds no number.
+struct Temperatura {
+    int intero = 0;
+    float singolo = 0;
+};
+
+std::optional<Temperatura> leggiTemperatura(const QString& testo) {
+    double v = 0;
+    if (!shell::leggiNumero(testo, &v)) return std::nullopt;
+    const double intero = std::nearbyint(v);
+    if (!(intero >= std::numeric_limits<qint16>::min() && intero <= std::numeric_limits<qint16>::max()))
+        return std::nullopt;
+    return Temperatura{int(intero), float(v)};
+}
+
+// The value a run reads from a box: its number, 0 when it holds none or one beyond a single.
+float valore(const QString& testo) {
+    const double v = numeroDaTesto(testo);
+    return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f;
+}
+
+}  // namespace
+
+std::optional<float> limitePerdita(const QString& testo) {
+    if (testo.trimmed().isEmpty()) return std::nullopt;
+    return valore(testo);
+}
+
+SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore, ConsegnaRisultati* consegna)
+    : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
+
+EsitoCalcoloWW SelezioneWW::calcola(const IngressiWW& in) {
+    // A new selection starts from clean rows, whatever stops the click below.
+    selezioneCondivisa(m_ctx).ClearSel();
+    // Both fluids are looked up on the shared fluid connection, which stays open for the
+    // property module's next user.
+    const int codicePri = codiceFluido(m_ctx, in.nomeFluidoPri, true);
+    const int codiceSec = codiceFluido(m_ctx, in.nomeFluidoSec, true);
+    if (codicePri == kFluidoRifiutato || codiceSec == kFluidoRifiutato) {
+        messaggioSemplice(m_ctx, QStringLiteral("10"));
+        return EsitoCalcoloWW::FluidoRifiutato;
+    }
+    if (!controlliTemperature(in)) return EsitoCalcoloWW::Temperature;
+    if (in.soloStandard) {
+        calcoloStandard(in);
+        return EsitoCalcoloWW::Standard;
+    }
+    if (in.cap > 0) {
+        calcoloPotenza(in);
+        return EsitoCalcoloWW::Potenza;
+    }
+    if (in.nPiastre > 0) {
+        calcoloNPiastre(in);
+        return EsitoCalcoloWW::NPiastre;
+    }
+    messaggioInformativo(m_ctx, QStringLiteral("cap"));
+    m_ctx.ui->beep();
+    return EsitoCalcoloWW::NessunDato;
+}
+
+std::vector<ControlloTemperatura> SelezioneWW::controlliTemperatura(const IngressiWW& in) {
+    std::vector<ControlloTemperatura> righe;
+    const std::optional<Temperatura> iP = leggiTemperatura(in.TwiPri), uP = leggiTemperatura(in.TwuPri);
+    const std::optional<Temperatura> iS = leggiTemperatura(in.TwiSec), uS = leggiTemperatura(in.TwuSec);
+    const float TwiP = valore(in.TwiPri), TwuP = valore(in.TwuPri);
+    const float TwiS = valore(in.TwiSec), TwuS = valore(in.TwuSec);
+    const QString k13 = QStringLiteral("13"), k15 = QStringLiteral("15"), k16 = QStringLiteral("16"),
+                  k19 = QStringLiteral("19");
+    // Rows 1 to 4 hold a difference of the expected sign against the key's range (hot inlet over
+    // cold outlet, hot outlet over cold inlet, the cold rise, the hot drop); rows 5 to 8 catch
+    // the opposite sign.
+    if (iS && uP && iS->intero - uP->intero > 0) righe.push_back({1, k15, TwiS - TwuP, false});
+    if (uS && iP && uS->intero - iP->intero >= 0) righe.push_back({2, k13, TwuS - TwiP, false});
+    if (uP && iP && float(uP->singolo - iP->singolo) >= 0) righe.push_back({3, k16, TwuP - TwiP, false});
+    if (iS && uS && iS->intero - uS->intero > 0) righe.push_back({4, k19, TwiS - TwuS, false});
+    if (iP && uS && iP->intero > uS->intero) righe.push_back({5, k13, TwuS - TwiP, true});
+    if (uP && iS && uP->intero >= iS->intero) righe.push_back({6, k15, TwiS - TwuP, true});
+    if (iP && uP && iP->intero > uP->intero) righe.push_back({7, k16, TwuP - TwiP, true});
+    if (iS && uS && iS->intero <= uS->intero) righe.push_back({8, k19, TwiS - TwuS, true});
+    return righe;
+}
+
+bool SelezioneWW::controlliTemperature(const IngressiWW& in) {
+    bool ferma = false;
+    for (const ControlloTemperatura& c : controlliTemperatura(in)) {
+        int stile = 1;
+        QString testo = shell::controllaValore(m_ctx, stile, c.valore, c.chiave);
+        // A difference of the wrong sign stops the click even when it lies within the key's
+        // range: the user is then told why with the key's own message.
+        if (testo.isEmpty() && c.ferma) testo = shell::getMessaggio(m_ctx, stile, c.chiave) + kDueACapo;
+        if (testo.isEmpty()) continue;
+        m_ctx.ui->msgBox(testo, platform::vbCritical, QStringLiteral(" "));
+        ferma = true;
+    }
+    return !ferma;
+}
+
+int SelezioneWW::calcoloPotenza(const IngressiWW& in) {
+    const int righe = esegui(candidatiPotenza(m_motore, in.modelli), in, {false, true, true, false});
+    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
+    return righe;
+}
+
+int SelezioneWW::calcoloStandard(const IngressiWW& in) {
+    if (in.modelli.isEmpty()) {
+        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        return 0;
+    }
+    const std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
+    if (candidati.empty()) return 0;  // no standard pack for the chosen models: nothing to say
+    // Without a capacity the flows follow from the ratings, which the flow limit keeps within
+    // the largest drops; a negative capacity skips it.
+    const bool conPotenza = in.cap > 0;
+    const int righe = esegui(candidati, in, {in.cap == 0, conPotenza, conPotenza, true});
+    if (righe == 0) messaggioControllo(m_ctx, QStringLiteral("14"));
+    return righe;
+}
+
+int SelezioneWW::calcoloNPiastre(const IngressiWW& in) {
+    const int righe = esegui(candidatiNPiastre(in.modelli, in.nPiastre), in, {true, false, false, false});
+    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
+    return righe;
+}
+
+bool SelezioneWW::rating(const IngressiWW& in, const Lato& primario, const Lato& secondario) {
+    // The rating writes its results back into its arguments: each call works on copies, so
+    // nothing it writes reaches the next rating or the form.
+    float cap = in.cap;
+    double twi1 = primario.twi, twu1 = primario.twu, twi2 = secondario.twi, twu2 = secondario.twu;
+    float qw1 = primario.qw, qw2 = secondario.qw;
+    return m_motore.calcoloScambiatoreWW(cap, twi1, twu1, qw1, qint16(in.fluidoPri), twi2, twu2, qw2,
+                                         qint16(in.fluidoSec));
+}
+
+bool SelezioneWW::valuta(const Candidato& c, const IngressiWW& in, bool limiteFlusso) {
+    m_motore.setTFreon(freonCondiviso(m_ctx));
+    if (!m_motore.setScambiatoreWW(c.modello, c.piastre, in.FSPri, in.FSSec, true)) return false;
+    const Lato primario{valore(in.TwiPri), valore(in.TwuPri), in.qwPri * 1000};
+    const Lato secondario{valore(in.TwiSec), valore(in.TwuSec), in.qwSec * 1000};
+    bool valutato = rating(in, primario, secondario);
+    if (!limiteFlusso) return valutato;
+
+    // Flow limit: a side whose drop is over its largest drop gets the flow that gives that drop,
+    // its outlet computed by the rating (outlet 0 with a flow given). Each step starts from the
+    // typed values of the side it does not limit; the rating of the last step that applies is
+    // the one that counts. An empty largest drop puts no limit on its side.
+    const std::optional<float> dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
+    const auto oltre0 = [&] { return dpF && m_motore.getdpwScambiatoreWW(0) > *dpF; };
+    const auto oltre1 = [&] { return dpC && m_motore.getdpwScambiatoreWW(1) > *dpC; };
+    const auto limitato = [&](const Lato& lato, float dpMax) {
+        return Lato{lato.twi, 0, m_motore.maxQwAmmessa(dpMax)};
+    };
+    if (oltre0() && oltre1()) valutato = rating(in, limitato(primario, *dpF), limitato(secondario, *dpC));
+    if (!oltre0() && oltre1()) valutato = rating(in, primario, limitato(secondario, *dpC));
+    if (!oltre1() && oltre0()) valutato = rating(in, limitato(primario, *dpF), secondario);
+    return valutato;
+}
+
+int SelezioneWW::esegui(const std::vector<Candidato>& candidati, const IngressiWW& in, const Modo& modo) {
+    shell::clsSel& sel = selezioneCondivisa(m_ctx);
+    CorsaPiastre corsa(m_ctx, sel, m_consegna, colonneTabellaC());
+    const std::optional<float> dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
+
+    for (const Candidato& c : candidati) {
+        if (corsa.piena()) break;
+        const bool valutato = valuta(c, in, modo.limiteFlusso);
+        const float P = m_motore.getPotScambiatoreWW();
+        // A candidate the engine could not rate has capacity 0 and is dropped in every run.
+        if (!valutato || !(P > 0)) continue;
+        const float dp0 = m_motore.getdpwScambiatoreWW(0), dp1 = m_motore.getdpwScambiatoreWW(1);
+        if (modo.provaPotenza) {
+            // The capacity reached, within the largest drops of both sides; no upper bound but
+            // a margin below 500 %.
+            const bool accettato =
+                m_motore.MargWW() < 500 && P >= in.cap && (!dpF || dp0 <= *dpF) && (!dpC || dp1 <= *dpC);
+            if (!accettato) continue;
+        }
+        const QString margine = modo.margineNumerico ? testoDecimale(m_motore.MargWW()) : QStringLiteral("-");
+        const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();
+        corsa.scriviRiga([&](shell::clsSel& s) {
+            s.oSerie(QStringLiteral("SWW"));
+            s.oModello(c.modello);
+            s.oPiastre(c.piastre);
+            s.oQt(P);
+            s.oMarg(margine);
+            s.oMw1(m_motore.getQwScambiatoreWW(0) / 1000);
+            s.oMw2(m_motore.getQwScambiatoreWW(1) / 1000);
+            s.oDpw1(dp0);
+            s.oDpw2(dp1);
+            s.oTu1(m_motore.getTu1());
+            s.oTu2(m_motore.getTu2());
+            s.oListino(prezzo);
+        });
+    }
+    if (corsa.righe() > 0) m_risultato = corsa.consegna(modo.calcStandard);
+    return corsa.righe();
+}
+
+}  // namespace piastre

@@ -1,0 +1,126 @@
+#pragma once
+// The selection of plate water/water exchangers: what the calculate button of frmScambiatoriPWW
+// does once the form has read its boxes. A water/water exchanger passes heat from a hot secondary
+// fluid (side 1) to a cold primary fluid (side 0). The click refuses the one fluid the plates do
+// not take, checks the four temperatures, and runs one of three selections over the chosen
+// models with the form's rating engine:
+//  - capacity run (a capacity is given, the standard-only box cleared): every second plate count
+//    of each model, accepted when it reaches the capacity within the largest pressure drops;
+//  - standard run (the standard-only box ticked): the standard packs of the models, with the
+//    capacity test when a capacity is given, otherwise every pack the engine rates;
+//  - plate-count run (no capacity, a plate count given): each model with that count.
+// Without a capacity the flow of a side whose pressure drop exceeds the largest drop the user
+// allows is cut to the flow that gives that drop, and the candidate rated again (flow limit).
+// Accepted candidates become rows of the selection list, sorted by list price and handed to the
+// water/water result window (DatiSP) through ConsegnaRisultati.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "MacchinaPiastre.h"
+#include "platform/AppContext.h"
+
+namespace piastre {
+
+class clsScambiatoriPiastre;
+
+/** The inputs of the form. Temperatures travel as the texts of their boxes: the temperature
+ *  checks read them as whole numbers, as singles and as values; the runs read their values (a
+ *  text that is no number reads as 0). Temperatures °C, flows m³/h, pressure drops kPa. */
+struct IngressiWW {
+    QString TwiPri = QStringLiteral("25");  // txtTwiPri: primary (cold) inlet
+    QString TwuPri = QStringLiteral("30");  // txtTwuPri: primary outlet (empty when its flow is given)
+    QString TwiSec = QStringLiteral("35");  // txtTwiSec: secondary (hot) inlet
+    QString TwuSec = QStringLiteral("30");  // txtTwuSec: secondary outlet (empty when its flow is given)
+    float qwPri = 0;                        // txtqwPri: primary flow; 0 = not given
+    float qwSec = 0;                        // txtqwSec: secondary flow; 0 = not given
+    int fluidoPri = 0;                      // position of the chosen cmbFluidiPri entry (its fluid code)
+    int fluidoSec = 0;                      // the same of cmbFluidiSec
+    QString nomeFluidoPri;                  // their texts
+    QString nomeFluidoSec;
+    float FSPri = 0;                        // cmbFSPri: primary fouling factor, m²K/W
+    float FSSec = 0;                        // cmbFSSec: secondary fouling factor, m²K/W
+    QString dpMaxF = QStringLiteral("35");  // txtDpwMaxF: largest pressure drop of the primary side
+    QString dpMaxC = QStringLiteral("35");  // txtDpwMaxC: largest pressure drop of the secondary side
+    float cap = 0;                          // txtCap: required capacity, kW; 0 = none
+    float nPiastre = 0;                     // txtNPiastre: plate count to rate
+    bool soloStandard = true;               // chkSTDOnly ticked
+    QStringList modelli;                    // chosen lstModelli entries, in list order
+};
+
+/** The largest pressure drop of a box: none for an empty box (no limit on that side), otherwise
+ *  its number (a text that is no number reads as 0). */
+std::optional<float> limitePerdita(const QString& testo);
+
+/** One row of the temperature checks whose condition holds. */
+struct ControlloTemperatura {
+    int riga = 0;        // 1 to 8, in check order
+    QString chiave;      // the MessaggiErrore code
+    float valore = 0;    // the temperature difference tested against the key's range
+    bool ferma = false;  // rows 5 to 8: a difference of the wrong sign always stops the click
+};
+
+/** What a click of the calculate button did. */
+enum class EsitoCalcoloWW {
+    FluidoRifiutato,  // a fluid has code 18: message "10"
+    Temperature,      // stopped by the temperature checks
+    NessunDato,       // neither capacity nor plate count: message "cap" and a beep
+    Potenza,          // capacity run
+    Standard,         // standard run
+    NPiastre,         // plate-count run
+};
+
+class SelezioneWW {
+public:
+    /** `consegna` receives the sorted list of a run that accepted candidates (nullptr: none;
+     *  the run then ends with the filled, sorted list). */
+    SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore, ConsegnaRisultati* consegna = nullptr);
+
+    /** The calculate button: empties the selection list, refuses fluid code 18 on either side,
+     *  runs the temperature checks, then starts the run the inputs ask for. Database errors (a
+     *  missing archive) are dao::DaoError for the form. */
+    EsitoCalcoloWW calcola(const IngressiWW& in);
+
+    /** The rows of the temperature checks whose condition holds, in check order. A row that
+     *  needs a box holding no number does not run: an outlet box is empty whenever that side's
+     *  flow is typed instead, and the rating then computes that outlet. */
+    static std::vector<ControlloTemperatura> controlliTemperatura(const IngressiWW& in);
+    /** Runs the temperature checks: one stop box per row that fails, in row order; false stops
+     *  the click. A row that stops the click always says why, with its key's message. */
+    bool controlliTemperature(const IngressiWW& in);
+
+    /** The three runs; each returns the rows it wrote. A candidate the engine does not rate
+     *  (capacity 0) is never written. */
+    int calcoloPotenza(const IngressiWW& in);
+    int calcoloStandard(const IngressiWW& in);
+    int calcoloNPiastre(const IngressiWW& in);
+
+    /** Grid data of the last run that handed its list over. */
+    const RisultatoSelezione& risultato() const { return m_risultato; }
+
+private:
+    struct Modo {
+        bool limiteFlusso = false;     // the flow limit runs after the first rating
+        bool provaPotenza = false;     // capacity and pressure-drop test; otherwise P > 0
+        bool margineNumerico = false;  // the margin column shows MargWW; otherwise "-"
+        bool calcStandard = false;     // standard run (DatiSP.CalcStandard)
+    };
+    struct Lato {
+        double twi = 0, twu = 0;  // °C
+        float qw = 0;             // l/h; 0 = not given
+    };
+
+    int esegui(const std::vector<Candidato>& candidati, const IngressiWW& in, const Modo& modo);
+    /** The first rating of a candidate, then the flow limit when it runs. */
+    bool valuta(const Candidato& c, const IngressiWW& in, bool limiteFlusso);
+    bool rating(const IngressiWW& in, const Lato& primario, const Lato& secondario);
+
+    platform::AppContext& m_ctx;
+    clsScambiatoriPiastre& m_motore;
+    ConsegnaRisultati* m_consegna;
+    RisultatoSelezione m_risultato;
+};
+
+}  // namespace piastre

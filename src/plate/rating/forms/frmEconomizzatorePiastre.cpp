@@ -1,0 +1,106 @@
+#include "frmEconomizzatorePiastre.h"
+
+#include "ControlliPiastre.h"
+#include "properties/clsFluidi.h"
+#include "properties/forms/ListeProprieta.h"
+#include "ui_frmEconomizzatorePiastre.h"
+
+namespace piastre {
+
+frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QWidget* parent)
+    : FormPiastre(ctx, parent, finestre::DatiEP), ui(std::make_unique<Ui::frmEconomizzatorePiastre>()) {
+    ui->setupUi(this);
+    pannelloSopra(ui->picTempVapore, ui->txtTe, false);
+    pannelloSopra(ui->picTempLiquido, ui->txtTc, false);
+
+    // Paired inputs: a capacity or a plate count, an evaporating temperature or pressure, a
+    // liquid flow or a subcooled temperature. The subcooled temperature takes its keys as typed.
+    const bool virgola = puntoInVirgola();
+    svuotaDigitando(ui->txtCap, {ui->txtNPiastre}, virgola);
+    svuotaDigitando(ui->txtNPiastre, {ui->txtCap}, virgola);
+    svuotaDigitando(ui->txtPe, {ui->txtTeMedia, ui->txtTeDew, ui->txtTe}, virgola);
+    for (QLineEdit* casella : {ui->txtTe, ui->txtTeMedia, ui->txtTeDew}) svuotaDigitando(casella, {ui->txtPe}, virgola);
+    svuotaDigitando(ui->txtql, {ui->txtTSub}, virgola);
+    svuotaDigitando(ui->txtTSub, {ui->txtql});
+    for (QLineEdit* casella : {ui->txtTcMedia, ui->txtTcBubble}) svuotaDigitando(casella, {}, virgola);
+    selezionaTestoAlFuoco(ui->txtTe);
+    // The rating takes the dew temperature too: for a single refrigerant it is the evaporating
+    // temperature typed, whenever it changes.
+    connect(ui->txtTe, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        if (!isMiscela(ui->cmbGas->currentText())) ui->txtTeDew->setText(testo);
+    });
+
+    connect(ui->chkSTDOnly, &QCheckBox::toggled, this, [this](bool spuntato) {
+        if (spuntato) {
+            ui->txtNPiastre->clear();
+            ui->txtNPiastre->setEnabled(false);
+            return;
+        }
+        messaggioControllo(m_ctx, QStringLiteral("8"));
+        ui->txtNPiastre->setEnabled(true);
+    });
+    connect(ui->cmdCalcolo, &QToolButton::clicked, this, [this] { cmdCalcolo_Click(); });
+    connect(ui->cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
+
+    carica([this] {
+        ui->cboMargineFT->setCurrentIndex(1);
+        CaselleTemperatura caselle;
+        caselle.Te = ui->txtTe;
+        caselle.TeMedia = ui->txtTeMedia;
+        caselle.TeDew = ui->txtTeDew;
+        caselle.Tc = ui->txtTc;
+        caselle.TcMedia = ui->txtTcMedia;
+        caselle.TcBubble = ui->txtTcBubble;
+        // Both sides of a blend: the condensing boxes set the condensing temperature the rating
+        // takes and recompute the mean evaporating one. No subcooling box: 5 K when a blend is
+        // chosen, 0 K when its boxes are synchronised.
+        m_miscela = new MiscelaForm(this, caselle, freonCondiviso(m_ctx), true, true);
+        m_miscela->setSottoraffreddamento(QStringLiteral("5"), QStringLiteral("0"));
+
+        connect(ui->cmbGas, &QComboBox::currentIndexChanged, this, [this] { cmbGas_Click(); });
+        properties::clsFluidi liste(m_ctx);
+        properties::forms::loadRefrigerantiEco(liste, m_ctx.dataFile(QStringLiteral("Piastre.mdb")), *ui->cmbGas,
+                                               m_ctx.lingua);
+        m_miscela->setAttiva(true);
+    });
+}
+
+frmEconomizzatorePiastre::~frmEconomizzatorePiastre() = default;
+
+void frmEconomizzatorePiastre::cmbGas_Click() {
+    m_refrigerante = sceltaRefrigerante(m_ctx, ui->cmbGas, ui->lbMessaggio, ui->picTempVapore, *m_miscela);
+    const bool miscela = isMiscela(m_refrigerante);
+    if (miscela) {
+        // The panels cover the evaporating and condensing boxes the rating takes: they take the
+        // mean temperatures the panels show.
+        ui->txtTe->setText(ui->txtTeMedia->text());
+        ui->txtTc->setText(ui->txtTcMedia->text());
+    } else {
+        ui->txtTeDew->setText(ui->txtTe->text());
+    }
+    pannelloSopra(ui->picTempVapore, ui->txtTe, miscela);
+    pannelloSopra(ui->picTempLiquido, ui->txtTc, miscela);
+}
+
+IngressiEconomizzatore frmEconomizzatorePiastre::ingressi() const {
+    IngressiEconomizzatore in;
+    in.refrigerante = m_refrigerante;
+    in.cap = valore("txtCap");
+    in.ql = valore("txtql");
+    in.Te = valore("txtTe");
+    in.TeDew = valore("txtTeDew");
+    in.Pe = valore("txtPe");
+    in.Tc = valore("txtTc");
+    in.TSub = valore("txtTSub");
+    in.nPiastre = valore("txtNPiastre");
+    in.margine = ui->cboMargineFT->currentText();
+    in.soloStandard = ui->chkSTDOnly->checkState() != Qt::Unchecked;
+    in.modelli = modelliScelti(ui->lstModelli);
+    return in;
+}
+
+void frmEconomizzatorePiastre::cmdCalcolo_Click() {
+    calcola([this] { SelezioneEconomizzatore(m_ctx, *motore(), m_consegna).calcola(ingressi()); });
+}
+
+}  // namespace piastre

@@ -1,0 +1,78 @@
+#include "frmScambiatoriPWW.h"
+
+#include "ControlliPiastre.h"
+#include "properties/clsFluidi.h"
+#include "properties/forms/ListeProprieta.h"
+#include "shell/Formato.h"
+#include "ui_frmScambiatoriPWW.h"
+
+namespace piastre {
+
+frmScambiatoriPWW::frmScambiatoriPWW(platform::AppContext& ctx, QWidget* parent)
+    : FormPiastre(ctx, parent, finestre::DatiSP), ui(std::make_unique<Ui::frmScambiatoriPWW>()) {
+    ui->setupUi(this);
+
+    // Paired inputs: a capacity or a plate count, and on each side a flow or an outlet
+    // temperature. Every numeric box takes a typed "." as the decimal separator.
+    const bool virgola = puntoInVirgola();
+    svuotaDigitando(ui->txtCap, {ui->txtNPiastre}, virgola);
+    svuotaDigitando(ui->txtNPiastre, {ui->txtCap}, virgola);
+    svuotaDigitando(ui->txtqwPri, {ui->txtTwuPri}, virgola);
+    svuotaDigitando(ui->txtTwuPri, {ui->txtqwPri}, virgola);
+    svuotaDigitando(ui->txtqwSec, {ui->txtTwuSec}, virgola);
+    svuotaDigitando(ui->txtTwuSec, {ui->txtqwSec}, virgola);
+    for (QLineEdit* casella : {ui->txtTwiPri, ui->txtTwiSec, ui->txtDpwMaxF, ui->txtDpwMaxC})
+        svuotaDigitando(casella, {}, virgola);
+
+    connect(ui->chkSTDOnly, &QCheckBox::toggled, this,
+            [this](bool spuntato) { cambioSoloStandard(m_ctx, spuntato, ui->txtNPiastre, ui->txtCap); });
+    connect(ui->cmdCalcolo, &QToolButton::clicked, this, [this] { cmdCalcolo_Click(); });
+    connect(ui->Tasti, &QToolButton::clicked, this, &QDialog::reject);
+
+    carica([this] {
+        // No margin is chosen: the runs take none from the list.
+        ui->cboMargineFT->setCurrentIndex(-1);
+        const QString p = QStringLiteral("0.0");
+        ui->txtTwiPri->setText(shell::formatta(25.0, p));
+        ui->txtTwuPri->setText(shell::formatta(30.0, p));
+        ui->txtTwiSec->setText(shell::formatta(35.0, p));
+        ui->txtTwuSec->setText(shell::formatta(30.0, p));
+        riempiFattoriSporcamento(ui->cmbFSPri);
+        riempiFattoriSporcamento(ui->cmbFSSec);
+        properties::clsFluidi fluidi(m_ctx);
+        const QString archivio = m_ctx.dataFile(QStringLiteral("Fluidi2000.mdb"));
+        properties::forms::loadFluidiArchiviati(fluidi, archivio, *ui->cmbFluidiPri, m_ctx.lingua);
+        properties::forms::loadFluidiArchiviati(fluidi, archivio, *ui->cmbFluidiSec, m_ctx.lingua);
+    });
+}
+
+frmScambiatoriPWW::~frmScambiatoriPWW() = default;
+
+IngressiWW frmScambiatoriPWW::ingressi() const {
+    IngressiWW in;
+    in.TwiPri = ui->txtTwiPri->text();
+    in.TwuPri = ui->txtTwuPri->text();
+    in.TwiSec = ui->txtTwiSec->text();
+    in.TwuSec = ui->txtTwuSec->text();
+    in.qwPri = valore("txtqwPri");
+    in.qwSec = valore("txtqwSec");
+    in.fluidoPri = ui->cmbFluidiPri->currentIndex();
+    in.fluidoSec = ui->cmbFluidiSec->currentIndex();
+    in.nomeFluidoPri = ui->cmbFluidiPri->currentText();
+    in.nomeFluidoSec = ui->cmbFluidiSec->currentText();
+    in.FSPri = valore("cmbFSPri");
+    in.FSSec = valore("cmbFSSec");
+    in.dpMaxF = ui->txtDpwMaxF->text();
+    in.dpMaxC = ui->txtDpwMaxC->text();
+    in.cap = valore("txtCap");
+    in.nPiastre = valore("txtNPiastre");
+    in.soloStandard = ui->chkSTDOnly->checkState() != Qt::Unchecked;
+    in.modelli = modelliScelti(ui->lstModelli);
+    return in;
+}
+
+void frmScambiatoriPWW::cmdCalcolo_Click() {
+    calcola([this] { SelezioneWW(m_ctx, *motore(), m_consegna).calcola(ingressi()); });
+}
+
+}  // namespace piastre

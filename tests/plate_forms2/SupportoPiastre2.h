@@ -1,0 +1,59 @@
+#pragma once
+// A started run of the program on the bundled archives with the plate rating engine of a form,
+// and a stand-in for the result window that records what the runs hand over.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "ProgrammaAvviato.h"
+#include "plate/rating/clsScambiatoriPiastre.h"
+#include "plate/rating/forms/MacchinaPiastre.h"
+#include "shell/clsSel.h"
+
+/** Failures show texts as texts. */
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace piastre2 {
+
+/** Records the hand-off of the runs instead of showing a result window. */
+struct ConsegnaRegistrata : piastre::ConsegnaRisultati {
+    int preparazioni = 0;
+    bool archivioAperto = false;
+    std::vector<piastre::RisultatoSelezione> consegne;
+
+    void prepara(bool apriArchivio) override {
+        ++preparazioni;
+        archivioAperto = archivioAperto || apriArchivio;
+    }
+    void consegna(const piastre::RisultatoSelezione& r) override { consegne.push_back(r); }
+};
+
+class ProgrammaPiastre : public ::testing::Test {
+protected:
+    ProgrammaPiastre() {
+        motore = std::make_unique<piastre::clsScambiatoriPiastre>(ctx(), piastre::freonCondiviso(ctx()));
+        motore->initClasse();
+    }
+
+    platform::AppContext& ctx() { return programma.ctx(); }
+    testsupport::FakeUi& ui() { return programma.ui(); }
+    shell::clsSel& sel() { return *programma.ctx().objSel; }
+    /** Selection row i as written (after the run's sort: cheapest first). */
+    const shell::RigaSelezione& riga(int i) { return sel().rigaN(i); }
+
+    testsupport::ProgrammaAvviato programma;
+    std::unique_ptr<piastre::clsScambiatoriPiastre> motore;
+    ConsegnaRegistrata consegna;
+};
+
+/** True when the rows 0..n-1 are sorted by ascending list price. */
+inline bool ordinatePerPrezzo(const shell::clsSel& s) {
+    for (int i = 1; i < s.nSel; ++i)
+        if (s.rigaN(i - 1).Listino > s.rigaN(i).Listino) return false;
+    return true;
+}
+
+}  // namespace piastre2

@@ -1,0 +1,338 @@
+// The plate water/water, desuperheater and economizer forms filled as a user would: load step and
+// translation, paired boxes and the decimal comma, the standard-only box, the blend boxes that set
+// the temperatures the rating takes, and the calculate button handing the sorted list over.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "ProgrammaAvviato.h"
+#include "plate/rating/forms/ControlliPiastre.h"
+#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/rating/forms/frmDesurriscaldatorePiastre.h"
+#include "plate/rating/forms/frmEconomizzatorePiastre.h"
+#include "plate/rating/forms/frmScambiatoriPWW.h"
+#include "shell/Controls.h"
+#include "shell/Formato.h"
+#include "shell/Messaggi.h"
+#include "shell/forms/RegistroAperture.h"
+
+namespace {
+
+// Records the hand-off instead of showing a result window.
+struct Consegne : piastre::ConsegnaRisultati {
+    int preparazioni = 0;
+    QList<piastre::RisultatoSelezione> consegne;
+    void prepara(bool) override { ++preparazioni; }
+    void consegna(const piastre::RisultatoSelezione& r) override { consegne << r; }
+};
+
+}  // namespace
+
+class TestFinestrePiastre2 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void registeredForms();
+    void waterWaterLoad();
+    void waterWaterPairedBoxesAndComma();
+    void waterWaterCalculate();
+    void desuperheaterBlendSetsTheCondensingTemperature();
+    void desuperheaterPairedBoxesAndStandardBox();
+    void economizerDewFollowsTheEvaporatingTemperature();
+    void economizerBlendBoxes();
+    void economizerPairedBoxesAndStandardBox();
+    void economizerCalculate();
+
+private:
+    template <class Form>
+    std::unique_ptr<Form> crea() {
+        auto form = std::make_unique<Form>(ctx(), nullptr);
+        auto* modelli = form->template findChild<QListWidget*>(QStringLiteral("lstModelli"));
+        for (int i = 0; i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
+        form->setConsegna(&m_consegne);
+        form->show();
+        return form;
+    }
+    template <class T>
+    static T* c(const QWidget* form, const char* nome) {
+        T* w = shell::findControlAs<T>(form, QString::fromLatin1(nome));
+        if (!w) qFatal("control %s missing", nome);
+        return w;
+    }
+    static void scrivi(QLineEdit* casella, const QString& testo) {
+        casella->setFocus();
+        casella->selectAll();
+        QTest::keyClicks(casella, testo);
+    }
+    // Focus in, a new text, focus out: what the user does in a blend box.
+    static void cambia(QLineEdit* casella, const QString& testo) {
+        QFocusEvent dentro(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(casella, &dentro);
+        casella->setText(testo);
+        QFocusEvent fuori(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(casella, &fuori);
+    }
+    static void spunta(QCheckBox* casella) {
+        QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(6, casella->height() / 2));
+    }
+    platform::AppContext& ctx() { return m_programma->ctx(); }
+    testsupport::FakeUi& ui() { return m_programma->ui(); }
+    QString messaggioOtto() {
+        int stile = 0;
+        return shell::controllaValore(ctx(), stile, 1, QStringLiteral("8"));
+    }
+
+    std::unique_ptr<shell::LocaleRegionaleDiProva> m_locale;
+    std::unique_ptr<testsupport::ProgrammaAvviato> m_programma;
+    Consegne m_consegne;
+};
+
+void TestFinestrePiastre2::init() {
+    m_locale = std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_programma = std::make_unique<testsupport::ProgrammaAvviato>(false, 1);
+    m_consegne = Consegne();
+}
+
+void TestFinestrePiastre2::cleanup() {
+    m_programma.reset();
+    m_locale.reset();
+}
+
+void TestFinestrePiastre2::registeredForms() {
+    shell::RegistroAperture registro;
+    piastre::registraFormPiastre(registro);
+    for (const char* nome : {"frmScambiatoriPWW", "frmDesurriscaldatorePiastre", "frmEconomizzatorePiastre"}) {
+        std::unique_ptr<QDialog> form = registro.creaForm(QString::fromLatin1(nome), ctx(), nullptr);
+        QVERIFY2(form, nome);
+        QCOMPARE(form->objectName(), QString::fromLatin1(nome));
+        QVERIFY(shell::findControl(form.get(), QStringLiteral("lstModelli")));
+    }
+}
+
+void TestFinestrePiastre2::waterWaterLoad() {
+    auto f = crea<piastre::frmScambiatoriPWW>();
+    QVERIFY(f->motore());
+    QCOMPARE(f->windowTitle(), QStringLiteral("PLATE WATER/WATER HEAT EXCHANGERS"));
+    QCOMPARE(c<QLabel>(f.get(), "lblPrimario")->text(), QStringLiteral("Primary (cold)"));
+    QCOMPARE(c<QLabel>(f.get(), "lblDpwMaxC")->text(), QStringLiteral("Max. pressure drop [kPa]"));
+    QCOMPARE(c<QLabel>(f.get(), "lblModelli")->text(), QStringLiteral("Available models"));
+    QCOMPARE(c<QToolButton>(f.get(), "Tasti")->toolTip(), QStringLiteral("Exit"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTwiPri")->text(), QStringLiteral("25.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTwuPri")->text(), QStringLiteral("30.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTwiSec")->text(), QStringLiteral("35.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTwuSec")->text(), QStringLiteral("30.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtDpwMaxF")->text(), QStringLiteral("35"));
+    QCOMPARE(c<QComboBox>(f.get(), "cboMargineFT")->currentIndex(), -1);
+    QCOMPARE(c<QComboBox>(f.get(), "cmbFSSec")->count(), 5);
+    QCOMPARE(c<QComboBox>(f.get(), "cmbFluidiPri")->currentText(), QStringLiteral("Water"));
+    QCOMPARE(c<QComboBox>(f.get(), "cmbFluidiSec")->currentText(), QStringLiteral("Water"));
+    // The Tags the print step saves.
+    QCOMPARE(shell::tagOf(c<QComboBox>(f.get(), "cboMargineFT")), QStringLiteral("Margine"));
+    QCOMPARE(shell::tagOf(c<QLineEdit>(f.get(), "txtqwPri")), QStringLiteral("qw:0.00"));
+    QCOMPARE(shell::tagOf(c<QLineEdit>(f.get(), "txtqwSec")), QStringLiteral("qw:0.00"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtqwSec")->maxLength(), 6);
+}
+
+void TestFinestrePiastre2::waterWaterPairedBoxesAndComma() {
+    auto f = crea<piastre::frmScambiatoriPWW>();
+    scrivi(c<QLineEdit>(f.get(), "txtqwPri"), QStringLiteral("3"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtTwuPri")->text().isEmpty());
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTwuSec")->text(), QStringLiteral("30.0"));
+    scrivi(c<QLineEdit>(f.get(), "txtTwuSec"), QStringLiteral("29"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtqwSec")->text().isEmpty());
+    c<QLineEdit>(f.get(), "txtNPiastre")->setText(QStringLiteral("20"));
+    QTest::keyClick(c<QLineEdit>(f.get(), "txtCap"), Qt::Key_Backspace);
+    QVERIFY(c<QLineEdit>(f.get(), "txtNPiastre")->text().isEmpty());
+    // Under a decimal point a typed "." stays.
+    scrivi(c<QLineEdit>(f.get(), "txtDpwMaxF"), QStringLiteral("30.5"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtDpwMaxF")->text(), QStringLiteral("30.5"));
+
+    // Under a decimal comma a typed "." is entered as ",".
+    f.reset();
+    m_locale.reset();
+    m_locale = std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::Italian, QLocale::Italy));
+    f = crea<piastre::frmScambiatoriPWW>();
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTwiPri")->text(), QStringLiteral("25,0"));
+    scrivi(c<QLineEdit>(f.get(), "txtDpwMaxF"), QStringLiteral("30.5"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtDpwMaxF")->text(), QStringLiteral("30,5"));
+    QCOMPARE(piastre::limitePerdita(f->ingressi().dpMaxF), 30.5f);
+}
+
+void TestFinestrePiastre2::waterWaterCalculate() {
+    auto f = crea<piastre::frmScambiatoriPWW>();
+    spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
+    QCOMPARE(ui().boxes.size(), 1);
+    QCOMPARE(ui().boxes[0].text, messaggioOtto());
+    QCOMPARE(c<QLineEdit>(f.get(), "txtNPiastre")->text(), QStringLiteral("50"));
+    scrivi(c<QLineEdit>(f.get(), "txtCap"), QStringLiteral("50"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtNPiastre")->text().isEmpty());
+    QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+    QCOMPARE(m_consegne.consegne.size(), 1);
+    const int limitate = int(m_consegne.consegne[0].righe.size());
+    QVERIFY(limitate > 0);
+    for (const QStringList& r : m_consegne.consegne[0].righe) QVERIFY(r[6].toDouble() <= 35);
+
+    // An empty largest drop puts no limit on its side.
+    c<QLineEdit>(f.get(), "txtDpwMaxF")->clear();
+    c<QLineEdit>(f.get(), "txtDpwMaxC")->clear();
+    QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+    QCOMPARE(m_consegne.consegne.size(), 2);
+    QVERIFY(int(m_consegne.consegne[1].righe.size()) > limitate);
+}
+
+void TestFinestrePiastre2::desuperheaterBlendSetsTheCondensingTemperature() {
+    auto f = crea<piastre::frmDesurriscaldatorePiastre>();
+    QCOMPARE(f->windowTitle(), QStringLiteral("PLATE DESUPERHEATERS"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTwi")->text(), QStringLiteral("40.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTc")->text(), QStringLiteral("50"));
+    QCOMPARE(shell::tagOf(c<QComboBox>(f.get(), "cmbFluidi")), QStringLiteral("Fluidi"));
+    QVERIFY(c<QWidget>(f.get(), "picDatiMiscela")->isHidden());
+    QVERIFY(!c<QLineEdit>(f.get(), "txtTc")->isHidden());
+
+    // A blend: the panel covers the condensing box, which takes the mean temperature it shows.
+    c<QComboBox>(f.get(), "cmbGas")->setCurrentText(QStringLiteral("R407C"));
+    QCOMPARE(f->refrigerante(), QStringLiteral("R407C"));
+    QVERIFY(!c<QWidget>(f.get(), "picDatiMiscela")->isHidden());
+    QVERIFY(c<QLineEdit>(f.get(), "txtTc")->isHidden());
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTcMedia")->text(), QStringLiteral("40.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTc")->text(), QStringLiteral("40.0"));
+    // R407C boils below its mean temperature.
+    QVERIFY(shell::localeRegionale().toDouble(c<QLineEdit>(f.get(), "txtTcBubble")->text()) < 40);
+    QCOMPARE(f->ingressi().Tc, 40.0f);
+
+    // A new bubble temperature gives the mean one, which the rating then takes.
+    cambia(c<QLineEdit>(f.get(), "txtTcBubble"), QStringLiteral("45.0"));
+    const QString media = c<QLineEdit>(f.get(), "txtTcMedia")->text();
+    QVERIFY(shell::localeRegionale().toDouble(media) > 45);
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTc")->text(), media);
+    QCOMPARE(f->ingressi().Tc, float(shell::localeRegionale().toDouble(media)));
+
+    c<QComboBox>(f.get(), "cmbGas")->setCurrentText(QStringLiteral("R22"));
+    QVERIFY(c<QWidget>(f.get(), "picDatiMiscela")->isHidden());
+    QVERIFY(!c<QLineEdit>(f.get(), "txtTc")->isHidden());
+}
+
+void TestFinestrePiastre2::desuperheaterPairedBoxesAndStandardBox() {
+    auto f = crea<piastre::frmDesurriscaldatorePiastre>();
+    auto* np = c<QLineEdit>(f.get(), "txtNPiastre");
+    QVERIFY(!np->isEnabled());
+    // Cleared: message "8", then 50 plates proposed even with an absorbed power typed.
+    spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
+    QCOMPARE(ui().boxes.size(), 1);
+    QCOMPARE(ui().boxes[0].text, messaggioOtto());
+    QCOMPARE(np->text(), QStringLiteral("50"));
+    QVERIFY(np->isEnabled());
+    // A plate count typed keeps the absorbed power; an absorbed power typed drops the count.
+    scrivi(np, QStringLiteral("24"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtPa")->text(), QStringLiteral("35"));
+    scrivi(c<QLineEdit>(f.get(), "txtPa"), QStringLiteral("25"));
+    QVERIFY(np->text().isEmpty());
+    scrivi(c<QLineEdit>(f.get(), "txtqw"), QStringLiteral("4"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtTwu")->text().isEmpty());
+
+    QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+    QCOMPARE(m_consegne.preparazioni, 1);
+
+    spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
+    QVERIFY(np->text().isEmpty());
+    QVERIFY(!np->isEnabled());
+}
+
+void TestFinestrePiastre2::economizerDewFollowsTheEvaporatingTemperature() {
+    auto f = crea<piastre::frmEconomizzatorePiastre>();
+    QCOMPARE(f->windowTitle(), QStringLiteral("PLATE ECONOMIZERS"));
+    QCOMPARE(c<QListWidget>(f.get(), "lstModelli")->count(), 1);
+    // A single refrigerant: the hidden dew box holds the evaporating temperature.
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTeDew")->text(), QStringLiteral("2"));
+    scrivi(c<QLineEdit>(f.get(), "txtTe"), QStringLiteral("-5"));
+    QCOMPARE(f->ingressi().Te, -5.0f);
+    QCOMPARE(f->ingressi().TeDew, -5.0f);
+    c<QComboBox>(f.get(), "cmbGas")->setCurrentText(QStringLiteral("R134a"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTeDew")->text(), QStringLiteral("-5"));
+    // Typing a pressure empties the temperatures, the dew one with them.
+    scrivi(c<QLineEdit>(f.get(), "txtPe"), QStringLiteral("3"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtTe")->text().isEmpty());
+    QVERIFY(c<QLineEdit>(f.get(), "txtTeDew")->text().isEmpty());
+    scrivi(c<QLineEdit>(f.get(), "txtTe"), QStringLiteral("1"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtPe")->text().isEmpty());
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTeDew")->text(), QStringLiteral("1"));
+}
+
+void TestFinestrePiastre2::economizerBlendBoxes() {
+    auto f = crea<piastre::frmEconomizzatorePiastre>();
+    scrivi(c<QLineEdit>(f.get(), "txtTc"), QStringLiteral("45"));
+    c<QComboBox>(f.get(), "cmbGas")->setCurrentText(QStringLiteral("R404A"));
+    QVERIFY(!c<QWidget>(f.get(), "picTempVapore")->isHidden());
+    QVERIFY(!c<QWidget>(f.get(), "picTempLiquido")->isHidden());
+    QVERIFY(c<QLineEdit>(f.get(), "txtTc")->isHidden());
+    // The covered boxes take the mean temperatures the panels show.
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTe")->text(), QStringLiteral("2.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTc")->text(), QStringLiteral("40.0"));
+    QVERIFY(!c<QLineEdit>(f.get(), "txtTeDew")->text().isEmpty());
+
+    // A new mean condensing temperature is the one rated, and the bubble one follows it.
+    const QString bolla = c<QLineEdit>(f.get(), "txtTcBubble")->text();
+    cambia(c<QLineEdit>(f.get(), "txtTcMedia"), QStringLiteral("45.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTc")->text(), QStringLiteral("45.0"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtTcBubble")->text() != bolla);
+    QCOMPARE(f->ingressi().Tc, 45.0f);
+    // A new dew temperature gives the mean evaporating one, which the rating takes.
+    cambia(c<QLineEdit>(f.get(), "txtTeDew"), QStringLiteral("0.0"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTe")->text(), c<QLineEdit>(f.get(), "txtTeMedia")->text());
+    QCOMPARE(f->ingressi().TeDew, 0.0f);
+}
+
+void TestFinestrePiastre2::economizerPairedBoxesAndStandardBox() {
+    auto f = crea<piastre::frmEconomizzatorePiastre>();
+    auto* np = c<QLineEdit>(f.get(), "txtNPiastre");
+    spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));  // ticked at start: now cleared
+    QCOMPARE(ui().boxes.size(), 1);
+    QVERIFY(np->isEnabled());
+    QVERIFY(np->text().isEmpty());
+    scrivi(np, QStringLiteral("30"));
+    spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
+    QVERIFY(np->text().isEmpty());
+    QVERIFY(!np->isEnabled());
+    spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
+    QVERIFY(np->isEnabled());
+    QVERIFY(np->text().isEmpty());
+
+    scrivi(c<QLineEdit>(f.get(), "txtql"), QStringLiteral("900"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtTSub")->text().isEmpty());
+    scrivi(c<QLineEdit>(f.get(), "txtTSub"), QStringLiteral("12"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtql")->text().isEmpty());
+
+    // Under a decimal comma a "." typed into a filtered box is a comma; the subcooled temperature
+    // takes its keys as typed.
+    f.reset();
+    m_locale.reset();
+    m_locale = std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::Italian, QLocale::Italy));
+    f = crea<piastre::frmEconomizzatorePiastre>();
+    scrivi(c<QLineEdit>(f.get(), "txtPe"), QStringLiteral("4.5"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtPe")->text(), QStringLiteral("4,5"));
+    scrivi(c<QLineEdit>(f.get(), "txtTSub"), QStringLiteral("9.5"));
+    QCOMPARE(c<QLineEdit>(f.get(), "txtTSub")->text(), QStringLiteral("9.5"));
+}
+
+void TestFinestrePiastre2::economizerCalculate() {
+    auto f = crea<piastre::frmEconomizzatorePiastre>();
+    spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
+    scrivi(c<QLineEdit>(f.get(), "txtCap"), QStringLiteral("10"));
+    QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+    QCOMPARE(m_consegne.consegne.size(), 1);
+    for (const QStringList& r : m_consegne.consegne[0].righe) {
+        QCOMPARE(r[0], QStringLiteral("P7"));
+        QVERIFY(r[2].toDouble() >= 9 && r[2].toDouble() <= 15);
+    }
+}
+
+QTEST_MAIN(TestFinestrePiastre2)
+#include "test_finestre_piastre2.moc"

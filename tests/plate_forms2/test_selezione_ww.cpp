@@ -1,0 +1,347 @@
+// The plate water/water selection: temperature checks, fluid refusal, the three runs, the
+// water/water acceptance and the flow limit, on the bundled catalogue.
+
+#include <QLocale>
+
+#include "SupportoPiastre2.h"
+#include "plate/rating/forms/SelezioneWW.h"
+#include "shell/Formato.h"
+#include "shell/Messaggi.h"
+
+using piastre::ControlloTemperatura;
+using piastre::EsitoCalcoloWW;
+using piastre::IngressiWW;
+using piastre::SelezioneWW;
+
+namespace {
+
+IngressiWW temperature(const QString& twiP, const QString& twuP, const QString& twiS, const QString& twuS) {
+    IngressiWW in;
+    in.TwiPri = twiP;
+    in.TwuPri = twuP;
+    in.TwiSec = twiS;
+    in.TwuSec = twuS;
+    return in;
+}
+
+// The form's inputs at load with the runs' choices: every model, water on both sides.
+IngressiWW ingressi(float cap, bool soloStandard = false, QStringList modelli = {"P7", "P15", "P30"}) {
+    IngressiWW in;
+    in.nomeFluidoPri = in.nomeFluidoSec = QStringLiteral("Acqua");
+    in.cap = cap;
+    in.soloStandard = soloStandard;
+    in.modelli = modelli;
+    return in;
+}
+
+QString descrivi(const std::vector<ControlloTemperatura>& righe) {
+    QStringList s;
+    for (const auto& r : righe)
+        s << QStringLiteral("%1:%2:%3").arg(r.riga).arg(r.chiave).arg(double(r.valore), 0, 'g', 4);
+    return s.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+// --- temperature checks ------------------------------------------------------------------------
+
+struct CasoControlli {
+    const char* twiP;
+    const char* twuP;
+    const char* twiS;
+    const char* twuS;
+    const char* righe;  // "row:key:difference" of the rows whose condition holds
+};
+
+class ControlliTemperatura : public ::testing::TestWithParam<CasoControlli> {};
+
+TEST_P(ControlliTemperatura, RigheCheCorrono) {
+    // Texts typed with the regional decimal comma.
+    shell::LocaleRegionaleDiProva italiano(QLocale(QLocale::Italian, QLocale::Italy));
+    const CasoControlli& c = GetParam();
+    const auto righe = SelezioneWW::controlliTemperatura(temperature(
+        QString::fromUtf8(c.twiP), QString::fromUtf8(c.twuP), QString::fromUtf8(c.twiS), QString::fromUtf8(c.twuS)));
+    EXPECT_EQ(descrivi(righe), QString::fromUtf8(c.righe));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, ControlliTemperatura,
+                         ::testing::Values(
+                             // The defaults: rows 1 to 4, each with a difference of 5.
+                             CasoControlli{"25", "30", "35", "30", "1:15:5 2:13:5 3:16:5 4:19:5"},
+                             // Hot inlet equal to cold outlet: row 6 (wrong sign) instead of row 1.
+                             CasoControlli{"25", "35", "35", "30", "2:13:5 3:16:10 4:19:5 6:15:0"},
+                             // Hot outlet equal to cold inlet: row 2 with 0, not row 5.
+                             CasoControlli{"25", "30", "35", "25", "1:15:5 2:13:0 3:16:5 4:19:10"},
+                             // 20,4 -> 20,2: the single difference is negative and both whole numbers are 20.
+                             CasoControlli{"20,4", "20,2", "35", "30", "1:15:14.8 2:13:9.6 4:19:5"},
+                             // Whole numbers round halves to even (20,5 is 20, 21,5 and 22,5 are 22): rows 6 and 8
+                             // catch a wrong sign the values do not show.
+                             CasoControlli{"20,5", "21,5", "22,5", "21,5", "2:13:1 3:16:1 6:15:1 8:19:1"},
+                             // Every difference of the wrong sign.
+                             CasoControlli{"30", "25", "20", "28", "5:13:-2 6:15:-5 7:16:-5 8:19:-8"},
+                             // A flow typed instead of the primary outlet: the rows on that outlet do not run.
+                             CasoControlli{"25", "", "35", "30", "2:13:5 4:19:5"},
+                             // A box that holds no number takes no part either.
+                             CasoControlli{"25", "30", "abc", "30", "2:13:5 3:16:5"}));
+
+TEST(ControlliTemperatura, LimiteVuotoNessunLimite) {
+    EXPECT_FALSE(piastre::limitePerdita(QString()).has_value());
+    EXPECT_FALSE(piastre::limitePerdita(QStringLiteral("  ")).has_value());
+    EXPECT_EQ(piastre::limitePerdita(QStringLiteral("35")), 35.0f);
+    EXPECT_EQ(piastre::limitePerdita(QStringLiteral("abc")), 0.0f);
+}
+
+class SelezioneWWTest : public piastre2::ProgrammaPiastre {
+protected:
+    SelezioneWW selezione() { return SelezioneWW(ctx(), *motore, &consegna); }
+};
+
+TEST_F(SelezioneWWTest, OgniRigaCheFallisceHaLaSuaFinestraEFerma) {
+    // Every difference of the wrong sign: four stop boxes in row order, nothing rated.
+    IngressiWW in = ingressi(50);
+    in.TwiPri = QStringLiteral("30");
+    in.TwuPri = QStringLiteral("25");
+    in.TwiSec = QStringLiteral("20");
+    in.TwuSec = QStringLiteral("28");
+    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Temperature);
+    ASSERT_EQ(ui().boxes.size(), 4);
+    int stile = 1;
+    const QStringList chiavi{"13", "15", "16", "19"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ui().boxes[i].text, shell::getMessaggio(ctx(), stile, chiavi[i]) + QStringLiteral("\r\n\r\n"));
+        EXPECT_EQ(ui().boxes[i].style, platform::vbCritical);
+        EXPECT_EQ(ui().boxes[i].title, QStringLiteral(" "));
+    }
+    EXPECT_EQ(sel().nSel, 0);
+    EXPECT_EQ(consegna.preparazioni, 0);
+}
+
+TEST_F(SelezioneWWTest, DifferenzaFuoriCampoFerma) {
+    // A cold rise of 70 K lies outside the range of "16" (0.5 to 60 K).
+    IngressiWW in = ingressi(50);
+    in.TwiPri = QStringLiteral("10");
+    in.TwuPri = QStringLiteral("80");
+    in.TwiSec = QStringLiteral("95");
+    in.TwuSec = QStringLiteral("85");
+    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Temperature);
+    ASSERT_EQ(ui().boxes.size(), 1);
+    int stile = 1;
+    EXPECT_TRUE(ui().boxes[0].text.startsWith(shell::getMessaggio(ctx(), stile, QStringLiteral("16"))));
+}
+
+TEST_F(SelezioneWWTest, RigaCheFermaDiceSemprePerche) {
+    // Rows 6 and 8 run with a difference of 1, which lies within the ranges of "15" and "19":
+    // the range check gives no text, yet the rows stop the click, so their messages say why.
+    shell::LocaleRegionaleDiProva italiano(QLocale(QLocale::Italian, QLocale::Italy));
+    IngressiWW in = ingressi(50);
+    in.TwiPri = QStringLiteral("20,5");
+    in.TwuPri = QStringLiteral("21,5");
+    in.TwiSec = QStringLiteral("22,5");
+    in.TwuSec = QStringLiteral("21,5");
+    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Temperature);
+    ASSERT_EQ(ui().boxes.size(), 2);
+    int stile = 1;
+    EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("15")) + QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(ui().boxes[1].text, shell::getMessaggio(ctx(), stile, QStringLiteral("19")) + QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(ui().boxes[1].style, platform::vbCritical);
+    EXPECT_EQ(consegna.preparazioni, 0);
+}
+
+// --- click ---------------------------------------------------------------------------------------
+
+TEST_F(SelezioneWWTest, FluidoRifiutatoSuUnLatoQualsiasi) {
+    for (int lato = 0; lato < 2; ++lato) {
+        ui().boxes.clear();
+        IngressiWW in = ingressi(50, true);
+        (lato == 0 ? in.nomeFluidoPri : in.nomeFluidoSec) = QStringLiteral("Acqua di mare");
+        in.TwuPri = QStringLiteral("80");  // a failing temperature check is not reached
+        EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::FluidoRifiutato);
+        ASSERT_EQ(ui().boxes.size(), 1);
+        int stile = 1;
+        EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("10")));
+        EXPECT_EQ(ui().boxes[0].style, platform::vbInformation);
+        EXPECT_EQ(sel().nSel, 0);
+    }
+}
+
+TEST_F(SelezioneWWTest, SenzaPotenzaNePiastreCapEBeep) {
+    EXPECT_EQ(selezione().calcola(ingressi(0)), EsitoCalcoloWW::NessunDato);
+    ASSERT_EQ(ui().boxes.size(), 1);
+    int stile = 1;
+    EXPECT_EQ(ui().boxes[0].text,
+              shell::getMessaggio(ctx(), stile, QStringLiteral("cap")) + QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(ui().boxes[0].style, platform::vbInformation);
+    EXPECT_EQ(ui().beeps, 1);
+}
+
+// --- capacity run --------------------------------------------------------------------------------
+
+TEST_F(SelezioneWWTest, PotenzaRaggiuntaEntroLePerdite) {
+    IngressiWW in = ingressi(50);
+    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Potenza);
+    ASSERT_GT(sel().nSel, 0);
+    ASSERT_EQ(consegna.consegne.size(), 1u);
+    const auto& r = consegna.consegne[0];
+    EXPECT_FALSE(r.calcStandard);
+    EXPECT_EQ(int(r.righe.size()), sel().nSel);
+    EXPECT_EQ(r.righe[0].size(), 11);
+    EXPECT_TRUE(piastre2::ordinatePerPrezzo(sel()));
+    for (int i = 0; i < sel().nSel; ++i) {
+        const auto& s = riga(i);
+        EXPECT_EQ(s.Serie, QStringLiteral("SWW"));
+        EXPECT_GE(s.Qt, 50.0f) << s.Modello.toStdString() << " " << s.Piastre;
+        EXPECT_LE(s.Dpw1, 35.0f);
+        EXPECT_LE(s.Dpw2, 35.0f);
+        EXPECT_LT(shell::localeRegionale().toDouble(s.Marg), 500.0);
+        // The capacity gives both flows: 50 kW over 5 K of water, about 8.6 m³/h.
+        EXPECT_NEAR(s.Mw1, 8.6, 0.1);
+    }
+    // The grid's columns: margin below 100 with one decimal, from 100 up with none.
+    for (const QStringList& celle : r.righe) {
+        const double marg = shell::localeRegionale().toDouble(celle[3]);
+        EXPECT_EQ(celle[3], shell::formatta(marg, marg < 100 ? QStringLiteral("0.0") : QStringLiteral("0")));
+    }
+}
+
+TEST_F(SelezioneWWTest, PerditaMassimaVuotaNonLimita) {
+    IngressiWW limitato = ingressi(50);
+    SelezioneWW s = selezione();
+    const int conLimite = s.calcoloPotenza(limitato);
+
+    IngressiWW libero = limitato;
+    libero.dpMaxF.clear();
+    libero.dpMaxC.clear();
+    const int senzaLimite = s.calcoloPotenza(libero);
+    EXPECT_GT(senzaLimite, conLimite);
+    bool oltre = false;
+    for (int i = 0; i < sel().nSel; ++i) oltre = oltre || riga(i).Dpw1 > 35;
+    EXPECT_TRUE(oltre) << "a candidate over 35 kPa is kept without a limit";
+}
+
+TEST_F(SelezioneWWTest, AccettazioneSulMargineESullaPotenza) {
+    // 100 kW asked: no candidate below it, none with a margin of 500 % or more.
+    IngressiWW in = ingressi(100);
+    in.dpMaxF.clear();
+    in.dpMaxC.clear();
+    selezione().calcoloPotenza(in);
+    ASSERT_GT(sel().nSel, 0);
+    for (int i = 0; i < sel().nSel; ++i) {
+        EXPECT_GE(riga(i).Qt, 100.0f);
+        EXPECT_LT(riga(i).Qt, 600.0f);
+    }
+}
+
+// --- plate-count run and flow limit --------------------------------------------------------------
+
+TEST_F(SelezioneWWTest, LimiteDiPortataSulLatoOltre) {
+    // P15 with 10 plates, no capacity: both searched flows give drops above 35 kPa, so both
+    // sides are cut to the flow of 35 kPa and the outlets computed again.
+    IngressiWW in = ingressi(0, false, {"P15"});
+    in.nPiastre = 10;
+    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::NPiastre);
+    ASSERT_EQ(sel().nSel, 1);
+    motore->setScambiatoreWW(QStringLiteral("P15"), 10, 0, 0, true);
+    const float q35 = motore->maxQwAmmessa(35);
+    EXPECT_NEAR(riga(0).Mw1 * 1000, q35, 0.5);
+    EXPECT_NEAR(riga(0).Mw2 * 1000, q35, 0.5);
+    EXPECT_EQ(riga(0).Marg, QStringLiteral("-"));
+    EXPECT_NE(riga(0).Tu1, 30.0f);
+
+    // Without limits the primary flow is the rating's own.
+    IngressiWW libero = in;
+    libero.dpMaxF.clear();
+    libero.dpMaxC.clear();
+    selezione().calcola(libero);
+    ASSERT_EQ(sel().nSel, 1);
+    EXPECT_GT(riga(0).Dpw1, 35.0f);
+    EXPECT_GT(riga(0).Mw1 * 1000, q35 + 100);
+}
+
+TEST_F(SelezioneWWTest, LimiteSoloSulLatoPrimario) {
+    // A largest drop only on the primary side limits that side alone: the secondary follows
+    // the heat the primary side takes up.
+    IngressiWW in = ingressi(0, false, {"P15"});
+    in.nPiastre = 10;
+    in.dpMaxC.clear();
+    selezione().calcoloNPiastre(in);
+    ASSERT_EQ(sel().nSel, 1);
+    motore->setScambiatoreWW(QStringLiteral("P15"), 10, 0, 0, true);
+    EXPECT_NEAR(riga(0).Mw1 * 1000, motore->maxQwAmmessa(35), 0.5);
+    EXPECT_NEAR(riga(0).Tu2, 30.0f, 0.01);
+}
+
+TEST_F(SelezioneWWTest, NumeroPiastreScartaINonRisolti) {
+    // 50 plates of P7 take a flow beyond 3.1 m/s in its connection: the rating rejects it and
+    // the run drops it; P30 with 50 plates stays.
+    IngressiWW in = ingressi(0, false, {"P7", "P30"});
+    in.nPiastre = 50.4f;
+    selezione().calcoloNPiastre(in);
+    ASSERT_EQ(sel().nSel, 1);
+    EXPECT_EQ(riga(0).Modello, QStringLiteral("P30"));
+    EXPECT_EQ(riga(0).Piastre, 50);
+
+    ui().boxes.clear();
+    in.modelli = QStringList{"P7"};
+    EXPECT_EQ(selezione().calcoloNPiastre(in), 0);
+    ASSERT_EQ(ui().boxes.size(), 1);
+    int stile = 1;
+    EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("2")) + QStringLiteral("\r\n\r\n"));
+}
+
+// --- standard run --------------------------------------------------------------------------------
+
+TEST_F(SelezioneWWTest, StandardSenzaPotenzaConLimiteDiPortata) {
+    IngressiWW in = ingressi(0, true, {"P15"});
+    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Standard);
+    ASSERT_GT(sel().nSel, 0);
+    ASSERT_EQ(consegna.consegne.size(), 1u);
+    EXPECT_TRUE(consegna.consegne[0].calcStandard);
+    motore->setScambiatoreWW(QStringLiteral("P15"), 10, 0, 0, true);
+    const float q35 = motore->maxQwAmmessa(35);
+    bool dieci = false;
+    for (int i = 0; i < sel().nSel; ++i) {
+        EXPECT_EQ(riga(i).Marg, QStringLiteral("-"));
+        EXPECT_GT(riga(i).Qt, 0.0f);
+        if (riga(i).Piastre == 10) {
+            dieci = true;
+            EXPECT_NEAR(riga(i).Mw1 * 1000, q35, 0.5);
+        }
+    }
+    EXPECT_TRUE(dieci);
+
+    // A capacity below 0 skips the flow limit.
+    in.cap = -1;
+    selezione().calcola(in);
+    for (int i = 0; i < sel().nSel; ++i) {
+        if (riga(i).Piastre == 10) {
+            EXPECT_GT(riga(i).Mw1 * 1000, q35 + 100);
+        }
+    }
+}
+
+TEST_F(SelezioneWWTest, StandardConPotenza) {
+    IngressiWW in = ingressi(50, true);
+    selezione().calcola(in);
+    ASSERT_GT(sel().nSel, 0);
+    for (int i = 0; i < sel().nSel; ++i) {
+        EXPECT_GE(riga(i).Qt, 50.0f);
+        EXPECT_NE(riga(i).Marg, QStringLiteral("-"));
+    }
+}
+
+TEST_F(SelezioneWWTest, StandardSenzaModelliONessunoAccettato) {
+    EXPECT_EQ(selezione().calcoloStandard(ingressi(50, true, {})), 0);
+    ASSERT_EQ(ui().boxes.size(), 1);
+    int stile = 1;
+    EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("3")) + QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(consegna.preparazioni, 0);
+
+    ui().boxes.clear();
+    EXPECT_EQ(selezione().calcoloStandard(ingressi(100000, true)), 0);
+    ASSERT_EQ(ui().boxes.size(), 1);
+    stile = 0;
+    EXPECT_EQ(ui().boxes[0].text, shell::controllaValore(ctx(), stile, 1, QStringLiteral("14")));
+    EXPECT_EQ(ui().boxes[0].style, stile);
+    EXPECT_EQ(ui().boxes[0].title, QString::fromLatin1(piastre::kTitoloApplicazione));
+    EXPECT_TRUE(consegna.consegne.empty());
+}
