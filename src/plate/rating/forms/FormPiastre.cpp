@@ -1,5 +1,6 @@
 #include "FormPiastre.h"
 
+#include <QLineEdit>
 #include <QTimer>
 
 #include "ControlliPiastre.h"
@@ -53,6 +54,18 @@ void FormPiastre::calcola(const std::function<void()>& calcolo) {
 }
 
 float FormPiastre::valore(const char* nome) const { return shell::getValoreControllo(m_ctx, c<QWidget>(nome)); }
+
+void FormPiastre::sceltaSoloStandard(bool spuntato, const QString& proposta) {
+    auto* txtNPiastre = c<QLineEdit>("txtNPiastre");
+    if (spuntato) {
+        txtNPiastre->clear();
+        txtNPiastre->setEnabled(false);
+        return;
+    }
+    messaggioControllo(m_ctx, QStringLiteral("8"));
+    if (!proposta.isEmpty()) txtNPiastre->setText(proposta);
+    txtNPiastre->setEnabled(true);
+}
 
 bool FormPiastre::puntoInVirgola() const { return shell::localeRegionale().decimalPoint() == QLatin1Char(','); }
 

@@ -55,6 +55,11 @@ protected:
      *  separator where that is ",". */
     bool puntoInVirgola() const;
 
+    /** The standard-only box of the desuperheater and economizer forms: ticked, the plate count
+     *  is emptied and disabled; cleared, coded check "8" is shown and the plate count enabled,
+     *  with `proposta` written into it when that is not empty (50 plates for desuperheaters). */
+    void sceltaSoloStandard(bool spuntato, const QString& proposta);
+
     platform::AppContext& m_ctx;
     ConsegnaRisultati* m_consegna = nullptr;
 

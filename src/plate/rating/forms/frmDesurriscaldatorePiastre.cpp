@@ -20,16 +20,8 @@ frmDesurriscaldatorePiastre::frmDesurriscaldatorePiastre(platform::AppContext& c
     svuotaDigitando(ui->txtTwu, {ui->txtqw});
     for (QLineEdit* casella : {ui->txtqw, ui->txtTwi, ui->txtTwu}) selezionaTestoAlFuoco(casella);
 
-    connect(ui->chkSTDOnly, &QCheckBox::toggled, this, [this](bool spuntato) {
-        if (spuntato) {
-            ui->txtNPiastre->clear();
-            ui->txtNPiastre->setEnabled(false);
-            return;
-        }
-        messaggioControllo(m_ctx, QStringLiteral("8"));
-        ui->txtNPiastre->setText(QStringLiteral("50"));
-        ui->txtNPiastre->setEnabled(true);
-    });
+    connect(ui->chkSTDOnly, &QCheckBox::toggled, this,
+            [this](bool spuntato) { sceltaSoloStandard(spuntato, QStringLiteral("50")); });
     connect(ui->cmdCalcolo, &QToolButton::clicked, this, [this] { cmdCalcolo_Click(); });
     connect(ui->Tasti, &QToolButton::clicked, this, &QDialog::reject);
 

@@ -30,15 +30,8 @@ frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QW
         if (!isMiscela(ui->cmbGas->currentText())) ui->txtTeDew->setText(testo);
     });
 
-    connect(ui->chkSTDOnly, &QCheckBox::toggled, this, [this](bool spuntato) {
-        if (spuntato) {
-            ui->txtNPiastre->clear();
-            ui->txtNPiastre->setEnabled(false);
-            return;
-        }
-        messaggioControllo(m_ctx, QStringLiteral("8"));
-        ui->txtNPiastre->setEnabled(true);
-    });
+    // Cleared, the plate count is enabled with the text it had.
+    connect(ui->chkSTDOnly, &QCheckBox::toggled, this, [this](bool spuntato) { sceltaSoloStandard(spuntato, {}); });
     connect(ui->cmdCalcolo, &QToolButton::clicked, this, [this] { cmdCalcolo_Click(); });
     connect(ui->cmdEsci, &QToolButton::clicked, this, &QDialog::reject);
 
