@@ -5,6 +5,7 @@
 
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
+#include "offers/stampa/forms/StepStampa.h"
 #include "platform/AppContext.h"
 #include "shell/Controls.h"
 #include "shell/TagBinding.h"
@@ -12,12 +13,12 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Finestre.h"
 #include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
 #include "shell/forms/RoutineGriglia.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QShowEvent>
-#include <QTimer>
 #include <QToolButton>
 
 static void initPlateResultsResources() { Q_INIT_RESOURCE(plate_results); }
@@ -182,10 +183,6 @@ void DatiPiastre::costruisci() {
                                         "QToolButton:hover { border: 1px solid #5b8fd0; background: #dde8f6; }"));
         shell::posiziona(b, passo + i * (lato + passo), 45, lato, lato);
     }
-
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setSingleShot(true);
 
     connect(m_grid, &shell::Griglia::click, this, &DatiPiastre::grModelli_Click);
     // The panel follows the grid's current row however it changes (keyboard included). The
@@ -390,10 +387,65 @@ void DatiPiastre::cmdAccessori_Click() {
     dlg.exec();
 }
 
+ValoriPosizione DatiPiastre::valoriPosizioneCorrente() const {
+    FontiPosizione f;
+    const int riga = m_grid->row();
+    for (int c = 0; c < m_grid->cols(); ++c) f.griglia << cella(riga, c);
+    f.pannello = [this](int i) { return casella(i); };
+    QPointer<QWidget> form = m_formIngresso;
+    f.controllo = [form](const QString& nome) -> std::optional<QString> {
+        const QWidget* w = form ? shell::findControl(form, nome) : nullptr;
+        if (!w) return std::nullopt;
+        return shell::mainValue(w).toString();
+    };
+    if (m_ctx.objSel && riga >= 0 && riga < shell::clsSel::kRighe) {
+        const shell::RigaSelezione& r = m_ctx.objSel->rigaN(riga);
+        f.pe = r.Pe;
+        f.teMid = r.TeMid;
+        f.teDew = r.TeDew;
+    }
+    return valoriPosizione(m_conf, f);
+}
+
 void DatiPiastre::cmdStampa_Click() {
-    // The print step: see StampaPiastre.
+    if (m_grid->rows() == 0) return;
+    // The offer takes the grid's current row and the panel together: both on the same row.
+    allineaPannello();
+    attivaAccessori();
+    stampa::ConfigStampa c;
+    c.tabellaPosizione = m_conf.tabellaPosizione;
+    c.colonnaPrezzo = m_conf.colonnaPrezzo;
+    c.selezione = m_conf.selezione;
+    c.codDescr = m_conf.codDescr;
+    c.fileReport = m_conf.report;
+    c.nf = m_conf.nf;
+    c.codiceStampa = m_conf.codiceStampa;
+    c.codiceBase = [this] {
+        const shell::clsSel& sel = *m_ctx.objSel;
+        return sel.iModello() + QLatin1Char('-') + QString::number(sel.iPiastre());
+    };
+    c.formIngresso = m_formIngresso;
+    // The named columns as the row, the panel and the input form stand when the offer is written.
+    c.completaPosizione = [this](offers::ScritturaOfferta& s) {
+        s.posizione.edit();
+        for (const auto& [colonna, valore] : valoriPosizioneCorrente()) s.posizione.setValue(colonna, valore);
+        s.posizione.update();
+        return true;
+    };
+    stampa::stampaRisultato(m_ctx, *this, *m_grid, c);
 }
 
 void DatiPiastre::mEsci_Click() { done(QDialog::Rejected); }
+
+}  // namespace piastre
+
+namespace piastre {
+
+void registraFinestreRisultati(shell::RegistroAperture& registro) {
+    for (ProdottoPiastre p : prodottiPiastre())
+        registro.registraForm(configurazione(p).finestra, [p](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
+            return creaDatiPiastre(ctx, p, parent);
+        });
+}
 
 }  // namespace piastre

@@ -8,12 +8,13 @@
 // the clipboard, opens the accessory dialog for the current row and turns it into an offer
 // (print button, StampaPiastre.h).
 //
-// Life of a window, as its input form drives it (ConsegnaPiastre.h):
+// The input forms reach the windows through the run's open-action registry (registraFinestre-
+// Risultati, called at start-up) and drive them through FinestraRisultatiPiastre:
 //     DatiPiastre w(ctx, ProdottoPiastre::Evaporatore, inputForm);  // load: texts, accessories
-//     w.impostaGriglia();                  // column widths from the title labels
 //     w.initDB();                          // only the plate-count runs of two forms
-//     w.riempi(righe, colore);             // the input form's grid texts
-//     w.grModelli().setRow(0); w.initDati(0);
+//     w.impostaGriglia();                  // column widths from the title labels
+//     w.riempi(righe, colore);             // the run's grid texts, row 0 current
+//     w.initDati(0);
 //     w.exec();                            // modal; destroying the window is its unload
 //
 // The panel always shows the grid's current row, whether the user clicked it or moved to it with
@@ -21,6 +22,9 @@
 
 #include "ArchivioPiastre.h"
 #include "ConfigurazioniPiastre.h"
+#include "PosizionePiastre.h"
+
+#include "plate/rating/forms/FinestraRisultatiPiastre.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -30,7 +34,6 @@
 #include <vector>
 
 class QLabel;
-class QTimer;
 class QToolButton;
 
 namespace offers {
@@ -41,13 +44,14 @@ struct AppContext;
 }
 namespace shell {
 class Griglia;
+class RegistroAperture;
 }
 
 namespace piastre {
 
 class DisegnoModello;
 
-class DatiPiastre : public QDialog {
+class DatiPiastre : public QDialog, public FinestraRisultatiPiastre {
     Q_OBJECT
 
 public:
@@ -59,24 +63,26 @@ public:
     ~DatiPiastre() override;
 
     const ConfigurazionePiastre& configurazione() const { return m_conf; }
-    shell::Griglia& grModelli() const { return *m_grid; }
+    shell::Griglia& grModelli() override { return *m_grid; }
     QWidget* formIngresso() const { return m_formIngresso; }
 
     /** Pincipale.impostaGriglia for this window: column widths from the title labels. */
     void impostaGriglia();
     /** Opens the plate database (initDB_PT and its twins); opening again replaces the connection.
      *  A database that cannot be opened leaves the panel empty. */
-    void initDB();
+    void initDB() override;
     /** Opens the database and fills the panel for the grid's current row (the argument, the
      *  caller's row, is not used). */
-    void initDati(int riga = 0);
+    void initDati(int riga = 0) override;
     /** The grid texts of a run: one row per list, the grid's text colour (0 black, 255 red). */
     void riempi(const std::vector<QStringList>& righe, int colore = 0);
     /** Copies every row of the grid to the clipboard (cells by tabs, rows by carriage returns). */
     void copiaGrid();
 
-    /** Set by the standard runs of the condenser, desuperheater and water/water forms. */
+    /** Set by the standard runs of the condenser, desuperheater and water/water forms; nothing
+     *  reads it. */
     bool CalcStandard = false;
+    void setCalcStandard(bool valore) override { CalcStandard = valore; }
 
     /** The row the panel shows, -1 before the first fill. */
     int rigaPannello() const { return m_rigaPannello; }
@@ -86,7 +92,6 @@ public:
     /** The window's accessory selection (the run's current one while the window is shown). */
     const std::shared_ptr<offers::ClsAccessori>& accessori() const { return m_accessori; }
     DisegnoModello& OLE1() const { return *m_disegno; }
-    QTimer& Timer1() const { return *m_timer; }
 
     // Handlers of the window's controls.
     void grModelli_Click();
@@ -97,6 +102,8 @@ public:
 
     /** Refills the panel when the grid's current row is not the one it shows. */
     void allineaPannello();
+    /** The named columns of the position row for the grid's current row (print step). */
+    ValoriPosizione valoriPosizioneCorrente() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -119,7 +126,6 @@ private:
     shell::Griglia* m_grid = nullptr;
     DisegnoModello* m_disegno = nullptr;
     std::vector<QLabel*> m_caselle;  // txtFT_i by index, nullptr where the window has none
-    QTimer* m_timer = nullptr;
     int m_rigaPannello = -1;
     bool m_pronto = false;  // initDati has run: the panel follows the grid
 };
@@ -158,5 +164,9 @@ public:
 
 /** A new window of the product. */
 std::unique_ptr<DatiPiastre> creaDatiPiastre(platform::AppContext& ctx, ProdottoPiastre p, QWidget* formIngresso);
+
+/** Registers the five windows in the run's open-action registry under their names ("DatiPT", ...),
+ *  where the plate input forms look them up; the program calls it once at start-up. */
+void registraFinestreRisultati(shell::RegistroAperture& registro);
 
 }  // namespace piastre
