@@ -113,4 +113,16 @@ inline void fidati(const QSslCertificate& cert) {
     QSslConfiguration::setDefaultConfiguration(conf);
 }
 
+/** The certificate of the test's HTTPS servers, trusted by the whole test process; `ok` is false
+ *  (and the HTTPS cases are skipped) when it cannot be made. */
+struct CertificatoProva {
+    QSslCertificate cert;
+    QSslKey key;
+    bool ok = false;
+    void crea() {
+        ok = certificatoProva(&cert, &key);
+        if (ok) fidati(cert);
+    }
+};
+
 }  // namespace testsupport

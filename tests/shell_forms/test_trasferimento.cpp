@@ -29,15 +29,10 @@ QByteArray leggi(const QString& f) {
 class TestTrasferimento : public QObject {
     Q_OBJECT
 
-    QSslCertificate m_cert;
-    QSslKey m_key;
-    bool m_https = false;
+    testsupport::CertificatoProva m_tls;
 
 private slots:
-    void initTestCase() {
-        m_https = testsupport::certificatoProva(&m_cert, &m_key);
-        if (m_https) testsupport::fidati(m_cert);
-    }
+    void initTestCase() { m_tls.crea(); }
 
     void digestFileFormats() {
         const QByteArray hex = digestOf("x");
@@ -83,13 +78,13 @@ private slots:
     }
 
     void outcomes() {
-        if (!m_https) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         QFETCH(QByteArray, file);
         QFETCH(int, fileStatus);
         QFETCH(QByteArray, digest);
         QFETCH(bool, silent);
         QFETCH(Esito, esito);
-        testsupport::ServerLocale https(m_cert, m_key);
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
         const QByteArray path = "/home/software/upgrade/upgrade.exe";
         https.routes[path] = {fileStatus, file, {}};
         if (digest != "-") https.routes[path + ".sha256"] = {200, digest, {}};
@@ -124,11 +119,11 @@ private slots:
     }
 
     void redirectToPlainHttpIsRefused() {
-        if (!m_https) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         testsupport::ServerLocale http;
         http.routes["/upgrade.exe"] = {200, kProgramma, {}};
         http.routes["/upgrade.exe.sha256"] = {200, digestOf(kProgramma), {}};
-        testsupport::ServerLocale https(m_cert, m_key);
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
         https.routes["/upgrade.exe"] = {302, {}, (http.base("http") + "/upgrade.exe").toLatin1()};
         QTemporaryDir dir;
         const QString dest = dir.filePath(QStringLiteral("upgrade.exe"));
@@ -139,7 +134,7 @@ private slots:
     }
 
     void untrustedCertificateIsRefused() {
-        if (!m_https) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         QSslCertificate other;
         QSslKey otherKey;
         QVERIFY(testsupport::certificatoProva(&other, &otherKey));

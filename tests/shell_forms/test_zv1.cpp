@@ -110,15 +110,10 @@ QColor bianco() { return QColor(Qt::white); }
 class TestZV1 : public QObject {
     Q_OBJECT
 
-    QSslCertificate m_cert;
-    QSslKey m_key;
-    bool m_https = false;
+    testsupport::CertificatoProva m_tls;
 
 private slots:
-    void initTestCase() {
-        m_https = testsupport::certificatoProva(&m_cert, &m_key);
-        if (m_https) testsupport::fidati(m_cert);
-    }
+    void initTestCase() { m_tls.crea(); }
 
     void frenchAtStart() {
         Avvio a(2);
@@ -402,12 +397,12 @@ private slots:
     }
 
     void verifiedUpdateStartsAndIsRecorded() {
-        if (!m_https) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         Avvio a(1);
         QVERIFY(a.avvia());
         const QString marcatore = a.copia.folder() + QStringLiteral("/avviato.txt");
         const QByteArray programma = "#!/bin/sh\necho avviato > '" + marcatore.toUtf8() + "'\n";
-        testsupport::ServerLocale https(m_cert, m_key);
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
         https.routes["/home/software/upgrade/upgrade.exe"] = {200, programma, {}};
         https.routes["/home/software/upgrade/upgrade.exe.sha256"] = {
             200, QCryptographicHash::hash(programma, QCryptographicHash::Sha256).toHex() + "  upgrade.exe\n", {}};
@@ -421,11 +416,11 @@ private slots:
     }
 
     void unverifiedUpdateKeepsTheOldFile() {
-        if (!m_https) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         Avvio a(0);
         QVERIFY(a.avvia());
         testsupport::writeFile(a.ctx.dataFile(QStringLiteral("upgrade.exe")), QStringLiteral("vecchio"));
-        testsupport::ServerLocale https(m_cert, m_key);
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
         https.routes["/home/software/upgrade/upgrade.exe"] = {200, "#!/bin/sh\necho altro\n", {}};
         https.routes["/home/software/upgrade/upgrade.exe.sha256"] = {200, QByteArray(64, 'a'), {}};
         a.c<QLineEdit>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));

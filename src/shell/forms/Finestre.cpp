@@ -6,6 +6,7 @@
 #include "platform/AppContext.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolButton>
@@ -46,6 +47,24 @@ void adattaFinestra(platform::AppContext& ctx, QWidget& finestra) {
         }
     }
     finestra.setFixedSize(finestra.size());
+}
+
+void finestraBianca(QWidget& finestra, qreal puntiCarattere) {
+    finestra.setAutoFillBackground(true);
+    QPalette pal = finestra.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    finestra.setPalette(pal);
+    QFont f = finestra.font();
+    f.setPointSizeF(puntiCarattere);
+    finestra.setFont(f);
+}
+
+QWidget* pannello(QWidget* parent, const QString& nome, const QString& stile, int left, int top, int width, int height) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(nome);
+    f->setStyleSheet(QLatin1Char('#') + nome + QStringLiteral(" { ") + stile + QStringLiteral(" }"));
+    posiziona(f, left, top, width, height);
+    return f;
 }
 
 void setBackColor(QWidget* w, const QColor& c) {

@@ -28,6 +28,12 @@ void posiziona(QWidget* w, int left, int top, int width, int height);
  *  (a context that was not started) the window keeps its design size. */
 void adattaFinestra(platform::AppContext& ctx, QWidget& finestra);
 
+/** A white window with its design font size (points, before the fit to the screen). */
+void finestraBianca(QWidget& finestra, qreal puntiCarattere);
+
+/** A decorative panel (a plain frame) drawn by the style sheet `stile`, placed in twips. */
+QWidget* pannello(QWidget* parent, const QString& nome, const QString& stile, int left, int top, int width, int height);
+
 /** A control's background colour, kept in the dynamic property "BackColor" as well. */
 void setBackColor(QWidget* w, const QColor& c);
 QColor backColor(const QWidget* w);

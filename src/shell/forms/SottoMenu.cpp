@@ -27,37 +27,38 @@ SottoMenu::SottoMenu(platform::AppContext& ctx, QWidget* parent, const QString& 
     setWindowTitle(titolo);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont f = font();
-    f.setPointSizeF(9);
-    setFont(f);
+    finestraBianca(*this, 9);
     auto* pic = new Immagine(this);
     pic->setObjectName(QStringLiteral("picProdotto"));
     pic->setSvg(immagine, Immagine::Cornice::Scheda, 0.08);
     posiziona(pic, kMargine, kMargine, kLarghezzaImmagine, 3000);
 }
 
-QPushButton* SottoMenu::aggiungiPulsante(const QString& nome, const QString& chiave, const QString& testo, int riga) {
-    auto* b = new QPushButton(testo, this);
-    b->setObjectName(nome);
-    shell::chiave(b, chiave);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #ffffff; border: 1px solid #8796a5; border-left: 5px solid #2f6db5;"
-                                    " border-radius: 4px; padding-left: 10px; text-align: left; color: #1d3b5c; font-weight: bold; }"
-                                    "QPushButton:hover { background: #eef5fd; border-color: #2f6db5; }"
-                                    "QPushButton:pressed { background: #d6e6f8; }"));
-    posiziona(b, kColonna, kMargine + riga * kPasso, kLarghezzaPulsante, kAltezzaPulsante);
-    return b;
+void SottoMenu::costruisci(std::initializer_list<Voce> voci, const QString& chiaveEsci,
+                           const std::function<void(const QString&)>& apri) {
+    int righe = 0;
+    for (const Voce& v : voci) {
+        auto* b = new QPushButton(QString::fromUtf8(v.testo), this);
+        b->setObjectName(QString::fromLatin1(v.nome));
+        chiave(b, QString::fromLatin1(v.chiave));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: #ffffff; border: 1px solid #8796a5; border-left: 5px solid #2f6db5;"
+                                        " border-radius: 4px; padding-left: 10px; text-align: left; color: #1d3b5c; font-weight: bold; }"
+                                        "QPushButton:hover { background: #eef5fd; border-color: #2f6db5; }"
+                                        "QPushButton:pressed { background: #d6e6f8; }"));
+        posiziona(b, kColonna, kMargine + (v.visibile ? righe++ : 0) * kPasso, kLarghezzaPulsante, kAltezzaPulsante);
+        b->setVisible(v.visibile);
+        const QString nome = QString::fromLatin1(v.apertura);
+        connect(b, &QPushButton::clicked, this, [apri, nome] { apri(nome); });
+    }
+    completa(chiaveEsci, righe);
 }
 
-void SottoMenu::completa(const QString& chiave, int righe) {
+void SottoMenu::completa(const QString& chiaveEsci, int righe) {
     const int yEsci = std::max(kMargine + righe * kPasso, 3000 + kMargine - 600);
     auto* esci = pulsanteImmagine(this, QStringLiteral("cmdEsci"), QStringLiteral(":/shell/esci.svg"));
     esci->setToolTip(QStringLiteral("Esci"));
-    shell::chiave(esci, chiave);
+    chiave(esci, chiaveEsci);
     posiziona(esci, kColonna + kLarghezzaPulsante - 600, yEsci, 600, 600);
     connect(esci, &QToolButton::clicked, this, &QDialog::reject);
     posiziona(this, 0, 0, kColonna + kLarghezzaPulsante + kMargine, yEsci + 600 + kMargine);

@@ -6,7 +6,8 @@
 
 #include <QDialog>
 
-class QPushButton;
+#include <functional>
+#include <initializer_list>
 
 namespace platform {
 struct AppContext;
@@ -20,12 +21,25 @@ class SottoMenu : public QDialog {
 protected:
     SottoMenu(platform::AppContext& ctx, QWidget* parent, const QString& nome, const QString& titolo,
               const QString& immagine);
-    /** Adds a product button at row `riga` of the button column. */
-    QPushButton* aggiungiPulsante(const QString& nome, const QString& chiave, const QString& testo, int riga);
-    /** Adds the exit button (key `chiave`) below `righe` rows, then loads the window. */
-    void completa(const QString& chiave, int righe);
+    /** A product button: its name, text key, design caption, the registry name of what it opens
+     *  (RegistroAperture) and whether it is shown. */
+    struct Voce {
+        const char* nome;
+        const char* chiave;
+        const char* testo;
+        const char* apertura;
+        bool visibile = true;
+    };
+    /** Adds the product buttons in a column (hidden ones share the rows of the shown ones), each
+     *  passing its registry name to `apri` when clicked, then the exit button (key `chiaveEsci`),
+     *  and loads the window. */
+    void costruisci(std::initializer_list<Voce> voci, const QString& chiaveEsci, const std::function<void(const QString&)>& apri);
 
     platform::AppContext& m_ctx;
+
+private:
+    /** Adds the exit button below `righe` rows, then loads the window. */
+    void completa(const QString& chiaveEsci, int righe);
 };
 
 }  // namespace shell

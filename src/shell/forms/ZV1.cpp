@@ -105,33 +105,22 @@ ZV1::ZV1(platform::AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ct
 ZV1::~ZV1() { m_inet.cancel(); }
 
 void ZV1::costruisci() {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont carattere = font();
-    carattere.setPointSizeF(8.5);
-    setFont(carattere);
+    finestraBianca(*this, 8.5);
     setMouseTracking(true);
     posiziona(this, 0, 0, 9600, 7200);
 
-    // Decorative panels: the banner, the family area, the bar of the buttons.
-    auto* banner = new QFrame(this);
-    banner->setObjectName(QStringLiteral("picBanner"));
-    banner->setStyleSheet(QStringLiteral("#picBanner { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #153654, stop:1 #2f6db5); }"));
-    posiziona(banner, 0, 0, 9600, 1560);
-    auto* fondo = new QFrame(this);
-    fondo->setObjectName(QStringLiteral("picFondo"));
-    fondo->setStyleSheet(QStringLiteral("#picFondo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7f9fb, stop:1 #e4eaf0); }"));
-    posiziona(fondo, 0, 1560, 9600, 4560);
-    auto* barra = new QFrame(this);
-    barra->setObjectName(QStringLiteral("picBarra"));
-    barra->setStyleSheet(QStringLiteral("#picBarra { background: #dde5ed; border-top: 1px solid #b8c4d0; }"));
-    posiziona(barra, 0, 6120, 9600, 1080);
-    auto* pannelloModi = new QFrame(this);
-    pannelloModi->setObjectName(QStringLiteral("picModi"));
-    pannelloModi->setStyleSheet(QStringLiteral("#picModi { background: #ffffff; border: 1px solid #c3ccd6; border-radius: 8px; }"));
-    posiziona(pannelloModi, 300, 1860, 1380, 3840);
+    // Decorative panels: the banner, the family area, the bar of the buttons, the modes' card.
+    QWidget* banner = pannello(this, QStringLiteral("picBanner"),
+                               QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #153654, stop:1 #2f6db5);"),
+                               0, 0, 9600, 1560);
+    QWidget* fondo = pannello(this, QStringLiteral("picFondo"),
+                              QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7f9fb, stop:1 #e4eaf0);"),
+                              0, 1560, 9600, 4560);
+    QWidget* barra = pannello(this, QStringLiteral("picBarra"), QStringLiteral("background: #dde5ed; border-top: 1px solid #b8c4d0;"),
+                              0, 6120, 9600, 1080);
+    QWidget* pannelloModi = pannello(this, QStringLiteral("picModi"),
+                                     QStringLiteral("background: #ffffff; border: 1px solid #c3ccd6; border-radius: 8px;"),
+                                     300, 1860, 1380, 3840);
 
     // Logo, with the hidden access to the word-export form laid over it.
     auto* logo = new Immagine(this);
@@ -283,8 +272,7 @@ void ZV1::costruisci() {
 
     // The panels and labels cover the window's background: a pointer move over them counts as a
     // move over the window (they pass it on), which puts the icons back in place of the tiles.
-    for (QWidget* w : {static_cast<QWidget*>(banner), static_cast<QWidget*>(fondo), static_cast<QWidget*>(barra),
-                       static_cast<QWidget*>(pannelloModi), static_cast<QWidget*>(logo), static_cast<QWidget*>(lblWord)})
+    for (QWidget* w : {banner, fondo, barra, pannelloModi, static_cast<QWidget*>(logo), static_cast<QWidget*>(lblWord)})
         w->setMouseTracking(true);
     for (QLabel* d : m_descr) d->setMouseTracking(true);
 

@@ -7,33 +7,18 @@
 #include "platform/AppContext.h"
 
 #include <QListWidget>
-#include <QPushButton>
 
 namespace shell {
 
 frmPrincipale::frmPrincipale(platform::AppContext& ctx, QWidget* parent)
     : SottoMenu(ctx, parent, QStringLiteral("frmPrincipale"), QStringLiteral("Scambiatori a piastre"),
                 QStringLiteral(":/shell/famiglie/piastre.svg")) {
-    struct Voce {
-        const char* nome;
-        const char* chiave;
-        const char* testo;
-        const char* form;
-    };
-    static constexpr Voce voci[] = {
-        {"cmdEvaporatoriPiastre", "d0", "Evaporatori", aperture::frmEvaporatorePiastre},
-        {"cmdCondensatoriPiastre", "d1", "Condensatori", aperture::frmCondensatoriPiastre},
-        {"cmdDesurriscaldatori", "d2", "Desurriscaldatori", aperture::frmDesurriscaldatorePiastre},
-        {"cmdScambiatoriWW", "d3", "Scambiatori acqua/acqua", aperture::frmScambiatoriPWW},
-        {"cmdSottoraffreddatori", "d4", "Economizzatori", aperture::frmEconomizzatorePiastre},
-    };
-    int riga = 0;
-    for (const Voce& v : voci) {
-        auto* b = aggiungiPulsante(QString::fromLatin1(v.nome), QString::fromLatin1(v.chiave), QString::fromUtf8(v.testo), riga++);
-        const QString form = QString::fromLatin1(v.form);
-        connect(b, &QPushButton::clicked, this, [this, form] { apriForm(form); });
-    }
-    completa(QStringLiteral("d5"), riga);
+    costruisci({{"cmdEvaporatoriPiastre", "d0", "Evaporatori", aperture::frmEvaporatorePiastre},
+                {"cmdCondensatoriPiastre", "d1", "Condensatori", aperture::frmCondensatoriPiastre},
+                {"cmdDesurriscaldatori", "d2", "Desurriscaldatori", aperture::frmDesurriscaldatorePiastre},
+                {"cmdScambiatoriWW", "d3", "Scambiatori acqua/acqua", aperture::frmScambiatoriPWW},
+                {"cmdSottoraffreddatori", "d4", "Economizzatori", aperture::frmEconomizzatorePiastre}},
+               QStringLiteral("d5"), [this](const QString& form) { apriForm(form); });
 }
 
 void frmPrincipale::apriForm(const QString& nome) {
