@@ -20,6 +20,8 @@
 #include "shell/Controls.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 
 namespace {
@@ -30,6 +32,38 @@ struct Consegne : piastre::ConsegnaRisultati {
     QList<piastre::RisultatoSelezione> consegne;
     void prepara(bool) override { ++preparazioni; }
     void consegna(const piastre::RisultatoSelezione& r) override { consegne << r; }
+};
+
+// The water/water result window as the results library provides it: 11 title labels, the grid,
+// the hand-off operations. It records what the run gave it and closes as soon as it is shown.
+class FintaDatiSP : public QDialog, public piastre::FinestraRisultatiPiastre {
+public:
+    explicit FintaDatiSP(QWidget* parent) : QDialog(parent) {
+        for (int i = 0; i < 11; ++i) {
+            auto* t = new QLabel(this);
+            t->setObjectName(QStringLiteral("Titolo_%1").arg(i));
+            t->setGeometry(i * 70, 0, 70, 20);
+        }
+        m_griglia = new shell::Griglia(this);
+        m_griglia->setObjectName(QStringLiteral("grModelli"));
+        m_griglia->setCols(11);
+    }
+    shell::Griglia& grModelli() override { return *m_griglia; }
+    void initDB() override {}
+    void initDati(int) override { ++inizializzazioni; }
+    void setCalcStandard(bool v) override { calcStandard = v; }
+    int exec() override {
+        righe = m_griglia->rows();
+        prezzo0 = m_griglia->item(0, 10) ? m_griglia->item(0, 10)->text() : QString();
+        return QDialog::Accepted;
+    }
+
+    inline static int inizializzazioni = 0, righe = 0;
+    inline static bool calcStandard = false;
+    inline static QString prezzo0;
+
+private:
+    shell::Griglia* m_griglia;
 };
 
 }  // namespace
@@ -44,6 +78,7 @@ private slots:
     void waterWaterLoad();
     void waterWaterPairedBoxesAndComma();
     void waterWaterCalculate();
+    void waterWaterHandsTheListToItsResultWindow();
     void desuperheaterBlendSetsTheCondensingTemperature();
     void desuperheaterPairedBoxesAndStandardBox();
     void economizerDewFollowsTheEvaporatingTemperature();
@@ -186,6 +221,23 @@ void TestFinestrePiastre2::waterWaterCalculate() {
     QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
     QCOMPARE(m_consegne.consegne.size(), 2);
     QVERIFY(int(m_consegne.consegne[1].righe.size()) > limitate);
+}
+
+void TestFinestrePiastre2::waterWaterHandsTheListToItsResultWindow() {
+    ctx().aperture = std::make_shared<shell::RegistroAperture>();
+    ctx().aperture->registraForm(QStringLiteral("DatiSP"), [](platform::AppContext&, QWidget* parent) {
+        return std::unique_ptr<QDialog>(new FintaDatiSP(parent));
+    });
+    FintaDatiSP::inizializzazioni = FintaDatiSP::righe = 0;
+    FintaDatiSP::calcStandard = false;
+    piastre::frmScambiatoriPWW f(ctx());
+    c<QListWidget>(&f, "lstModelli")->item(1)->setSelected(true);  // P15
+    // The standard run without a capacity, through the window registered under "DatiSP".
+    f.cmdCalcolo_Click();
+    QVERIFY(FintaDatiSP::righe > 0);
+    QCOMPARE(FintaDatiSP::inizializzazioni, 1);
+    QVERIFY(FintaDatiSP::calcStandard);
+    QCOMPARE(FintaDatiSP::prezzo0, shell::testoNumero(ctx().objSel->rigaN(0).Listino));
 }
 
 void TestFinestrePiastre2::desuperheaterBlendSetsTheCondensingTemperature() {
