@@ -3,8 +3,8 @@
 
 #include "offers/lista/forms/ListaOff.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
-#include "plate/results/DatiPiastre.h"
 #include "platform/AppContext.h"
+#include "properties/clsFreon.h"
 #include "shell/Pincipale.h"
 #include "shell/WidgetUi.h"
 #include "shell/forms/RegistroAperture.h"
@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
     offers::registraListaOfferte(*ctx.aperture);  // the offers button
     piastre::registraFormPiastre(*ctx.aperture);  // the plate sub-menu's input forms
-    piastre::registraFinestreRisultati(*ctx.aperture);  // the plate result windows of those forms
     const std::unique_ptr<QWidget> finestra =
-        shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+        shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
+                    // The refrigerant object lives for the whole run (its database open from the start).
+                    [](platform::AppContext& c) { c.objFreon = std::make_shared<properties::clsFreon>(c); });
     if (!finestra) return 1;
     return app.exec();
 }

@@ -84,6 +84,7 @@ void selezionaLingua(QWidget* finestra, int lingua) {
 
 void rilasciaOggetti(platform::AppContext& ctx) {
     ctx.objSel.reset();
+    ctx.objFreon.reset();  // its clean-up closes the refrigerant database
     ctx.objUtilities.reset();
 }
 

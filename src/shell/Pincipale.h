@@ -5,7 +5,7 @@
 // The run's state lives in the AppContext: ctx.lingua / linguaOfferta, ctx.avvisoAggiornamento,
 // ctx.cambio (exchange factor of Default.Valuta, 0 when it names no currency), ctx.esportaWord,
 // the kept records ctx.rsDefault, rsAppDc, rsTestiVideo, rsErrore, rsDescrizioni, rsCompressori,
-// rsDistanza and their databases, and the objects ctx.objSel and ctx.objUtilities.
+// rsDistanza and their databases, and the objects ctx.objSel, ctx.objFreon and ctx.objUtilities.
 
 #include <QString>
 #include <functional>
@@ -62,7 +62,7 @@ void caricaCambioValuta(platform::AppContext& ctx);
 void apriDatabase(platform::AppContext& ctx);
 /** Closes the kept records and databases, ignoring every error. */
 void chiudiDatabase(platform::AppContext& ctx);
-/** Shutdown: chiudiDatabase, releases objSel and objUtilities, ends the event loop. */
+/** Shutdown: chiudiDatabase, releases objSel, objFreon and objUtilities, ends the event loop. */
 void chiudiProgramma(platform::AppContext& ctx);
 /** Records the current date and time (ctx.ui's clock) as Aggiornamenti.dataUA of the first
  *  record. Throws dao::DaoError when the table or the record is missing. */
