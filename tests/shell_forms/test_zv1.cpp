@@ -47,11 +47,23 @@ public slots:
     void apri(const QUrl& u) { aperti << u; }
 };
 
+// Records, with each box, whether the main window was already visible.
+class UiRegistra : public testsupport::FakeUi {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override {
+        bool visibile = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) visibile = visibile || (qobject_cast<ZV1*>(w) && w->isVisible());
+        finestraVisibile << visibile;
+        return FakeUi::msgBox(text, style, title);
+    }
+    QList<bool> finestraVisibile;
+};
+
 // A start of the program on a copy of its folder, with the main window.
 struct Avvio {
     testsupport::CopiedProgram copia;
     platform::AppContext ctx = copia.context();
-    std::shared_ptr<testsupport::FakeUi> ui = std::make_shared<testsupport::FakeUi>();
+    std::shared_ptr<UiRegistra> ui = std::make_shared<UiRegistra>();
     std::unique_ptr<QWidget> finestra;
     ZV1* zv1 = nullptr;
 
@@ -129,6 +141,26 @@ private slots:
         QCOMPARE(a.memorizzato(QStringLiteral("Default"), QStringLiteral("Lingua")).toInt(), 2);
         QCOMPARE(a.ui->boxes.size(), 0);
         QCOMPARE(a.ui->beeps, 0);
+    }
+
+    void updateNoticeBeforeTheWindowShows() {
+        Avvio a(3);
+        a.sql(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 10"), {kAdesso.addSecs(-qint64(10.5 * 86400))});
+        QVERIFY(a.avvia());
+        QCOMPARE(a.ui->boxes.size(), 1);
+        QCOMPARE(a.ui->boxes[0].text, a.testo(3, QStringLiteral("d50")));
+        QCOMPARE(a.ui->boxes[0].style, int(platform::vbCritical));
+        QCOMPARE(a.ui->finestraVisibile, QList<bool>{false});
+    }
+
+    void webSiteButton() {
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        Documenti doc;
+        auto* web = a.c<QPushButton>(QStringLiteral("cmdExplorer"));
+        QCOMPARE(web->text(), QStringLiteral("www.scambiatori.example"));  // the address from the settings
+        QTest::mouseClick(web, Qt::LeftButton);
+        QCOMPARE(doc.aperti, QList<QUrl>{QUrl(QStringLiteral("https://www.scambiatori.example"))});
     }
 
     void everyLanguage_data() {

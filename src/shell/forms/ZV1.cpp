@@ -228,6 +228,7 @@ void ZV1::costruisci() {
     m_cmdExplorer = pulsante(this, QStringLiteral("cmdExplorer"), QString(), senzaSchema(m_sitoWeb),
                              QStringLiteral(":/shell/web.svg"));
     posiziona(m_cmdExplorer, 5400, 1020, 3900, 420);
+    m_cmdExplorer->setVisible(!m_sitoWeb.isEmpty());
     connect(m_cmdExplorer, &QPushButton::clicked, this, &ZV1::cmdExplorer_Click);
 
     auto* fine = pulsante(this, QStringLiteral("cmdFine"), QStringLiteral("d9"), QStringLiteral("Esci"),
@@ -403,7 +404,9 @@ void ZV1::cmdOfferte_Click() {
 }
 
 void ZV1::cmdExplorer_Click() {
-    if (!m_sitoWeb.isEmpty()) apriDocumento(m_ctx, m_sitoWeb);
+    // Only a web address: the setting never opens a local file or another kind of link.
+    const QString schema = QUrl(m_sitoWeb).scheme();
+    if (schema == QLatin1String("https") || schema == QLatin1String("http")) apriDocumento(m_ctx, m_sitoWeb);
 }
 
 void ZV1::mostraStato(int stato) {
