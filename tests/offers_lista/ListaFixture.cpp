@@ -1,14 +1,15 @@
 #include "ListaFixture.h"
 
-#include "offers/Arkoff.h"
-
 #include <QVariantMap>
+
+#include "offers/Arkoff.h"
 
 namespace listatest {
 
 namespace {
 
-const char* const kPosizioni[] = {"posEvaporatoriPT", "posEvaporatoriFT", "posCondensatoriFT", "posCNDAssiali", "posDrycoolers", "posAeroevaporatori"};
+const char* const kPosizioni[] = {"posEvaporatoriPT", "posEvaporatoriFT", "posCondensatoriFT",
+                                  "posCNDAssiali",    "posDrycoolers",    "posAeroevaporatori"};
 
 struct Offerta {
     qint32 codice;
@@ -45,7 +46,10 @@ std::vector<qint32> offerteElencate() { return {1, 3, 4, 5, 8, 9, 10, 11, 12}; }
 ProgrammaLista::ProgrammaLista(int lingua, bool apri) : m_run(true, lingua) {
     dao::Database d = db();
     for (const char* t : kPosizioni)
-        d.execute(QStringLiteral("create table if not exists \"%1\" (Offerta LONG, Modello TEXT, Tc SINGLE, PRIMARY KEY (Offerta))").arg(QLatin1String(t)));
+        d.execute(
+            QStringLiteral(
+                "create table if not exists \"%1\" (Offerta LONG, Modello TEXT, Tc SINGLE, PRIMARY KEY (Offerta))")
+                .arg(QLatin1String(t)));
     auto rs = d.openTable(QStringLiteral("Offerte"));
     for (const Offerta& o : kOfferte) {
         rs->addNew();
@@ -65,11 +69,16 @@ ProgrammaLista::ProgrammaLista(int lingua, bool apri) : m_run(true, lingua) {
         rs->update();
         const QString posizione = offers::tabellaPosizione(QString::fromLatin1(o.selezione));
         if (!posizione.isEmpty())
-            d.execute(QStringLiteral("insert into \"%1\" (Offerta, Modello) values (?, ?)").arg(posizione), {o.codice, QString::fromUtf8(o.modello)});
-        d.execute(QStringLiteral("insert into Accessori (Offerta, CodDescrAccessorio, Prezzo) values (?, 'VT', 120), (?, 'ISO', 85)"), {o.codice, o.codice});
+            d.execute(QStringLiteral("insert into \"%1\" (Offerta, Modello) values (?, ?)").arg(posizione),
+                      {o.codice, QString::fromUtf8(o.modello)});
+        d.execute(
+            QStringLiteral(
+                "insert into Accessori (Offerta, CodDescrAccessorio, Prezzo) values (?, 'VT', 120), (?, 'ISO', 85)"),
+            {o.codice, o.codice});
     }
-    d.execute(QStringLiteral("insert into CircuitiCNDAria (Offerta, NCircuito, Compressore, Refrigerante, TCond, PCond) "
-                             "values (3, 1, 'Scroll', 'R404A', 45, 52000), (3, 2, 'Scroll', 'R404A', 45, 48000)"));
+    d.execute(
+        QStringLiteral("insert into CircuitiCNDAria (Offerta, NCircuito, Compressore, Refrigerante, TCond, PCond) "
+                       "values (3, 1, 'Scroll', 'R404A', 45, 52000), (3, 2, 'Scroll', 'R404A', 45, 48000)"));
     if (apri) offers::apriDBOfferte(ctx());
 }
 
@@ -78,12 +87,14 @@ ProgrammaLista::~ProgrammaLista() { offers::chiudiDBOfferte(ctx()); }
 dao::Database ProgrammaLista::db() const { return m_run.ctx().openArchive(QStringLiteral("Offerte2000.mdb")); }
 
 int ProgrammaLista::righe(const QString& tabella, const QString& colonna, qint32 numero) const {
-    auto q = db().openQuery(QStringLiteral("select count(*) from \"%1\" where \"%2\" = ?").arg(tabella, colonna), {numero});
+    auto q =
+        db().openQuery(QStringLiteral("select count(*) from \"%1\" where \"%2\" = ?").arg(tabella, colonna), {numero});
     return q->value(0).toInt();
 }
 
 int ProgrammaLista::righeOfferta(qint32 numero) const {
-    int n = righe(QStringLiteral("Offerte"), QStringLiteral("Codice"), numero) + righe(QStringLiteral("Accessori"), QStringLiteral("Offerta"), numero) +
+    int n = righe(QStringLiteral("Offerte"), QStringLiteral("Codice"), numero) +
+            righe(QStringLiteral("Accessori"), QStringLiteral("Offerta"), numero) +
             righe(QStringLiteral("CircuitiCNDAria"), QStringLiteral("Offerta"), numero);
     for (const char* t : kPosizioni) n += righe(QString::fromLatin1(t), QStringLiteral("Offerta"), numero);
     return n;

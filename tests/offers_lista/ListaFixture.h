@@ -20,16 +20,14 @@
 //  14      EP         never
 //  15      CFTM       never
 
-#include "FakeUi.h"
-#include "ProgrammaAvviato.h"
-
-#include "platform/AppContext.h"
-#include "platform/Dao.h"
-
 #include <QString>
 #include <QVariantList>
-
 #include <vector>
+
+#include "FakeUi.h"
+#include "ProgrammaAvviato.h"
+#include "platform/AppContext.h"
+#include "platform/Dao.h"
 
 namespace listatest {
 

@@ -2,8 +2,15 @@
 // preselected row, deletion from the grid, the data-sheet button, the open button's dispatch to
 // the families, its texts in six languages, and the main window's offers action.
 
-#include "ListaFixture.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
 
+#include "ListaFixture.h"
 #include "offers/Arkoff.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "offers/lista/forms/Riaperture.h"
@@ -12,14 +19,6 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QDesktopServices>
-#include <QLabel>
-#include <QTimer>
-#include <QToolButton>
-#include <QtTest>
 
 using listatest::ProgrammaLista;
 
@@ -95,13 +94,15 @@ private slots:
     void riempieLeCinqueColonneDaiTitoli() {
         Lista l;
         QCOMPARE(numeri(l.g()), QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12}));
-        const QStringList riga = {cella(l.g(), 0, 0), cella(l.g(), 0, 1), cella(l.g(), 0, 2), cella(l.g(), 0, 3), cella(l.g(), 0, 4)};
+        const QStringList riga = {cella(l.g(), 0, 0), cella(l.g(), 0, 1), cella(l.g(), 0, 2), cella(l.g(), 0, 3),
+                                  cella(l.g(), 0, 4)};
         QCOMPARE(riga, QStringList({"1", "Rossi Impianti S.r.l.", "FT 2-350 R407C", "10,0", "9.191"}));
         for (int c = 0; c < 5; ++c) {
             const auto* titolo = shell::findControlAs<QLabel>(l.w.get(), QStringLiteral("Titolo"), c);
             QVERIFY(titolo);
             QCOMPARE(l.g().colWidth(c), titolo->width() * 15 - 15);
-            QCOMPARE(l.g().colAlignment(c), c > 2 ? int(shell::Griglia::DestraBasso) : int(shell::Griglia::SinistraAlto));
+            QCOMPARE(l.g().colAlignment(c),
+                     c > 2 ? int(shell::Griglia::DestraBasso) : int(shell::Griglia::SinistraAlto));
         }
         QVERIFY(rigaSelezionata(l.g(), 0));
     }
@@ -186,7 +187,8 @@ private slots:
 
     void unEliminazioneFallitaLasciaTuttoEDiceCheNonEStataFatta() {
         Lista l;
-        l.p.db().execute(QStringLiteral("create trigger blocca before delete on posCondensatoriFT begin select raise(abort, 'locked'); end"));
+        l.p.db().execute(QStringLiteral(
+            "create trigger blocca before delete on posCondensatoriFT begin select raise(abort, 'locked'); end"));
         clicca(l.g(), rigaDi(l.g(), 10));
         l.w->Elimina_Click();
         QCOMPARE(l.p.righeOfferta(10), 4);
@@ -221,9 +223,11 @@ private slots:
     void anteprimaInOgniModoDiUscita() {
         Lista l(0, 0, true);
         // A data sheet of the shell-and-tube evaporators: customer, position and accessory lines.
-        testsupport::writeFile(l.p.ctx().dataFolder + QStringLiteral("/7_FT.rpt"),
-                               QStringLiteral("<html><head><meta charset=\"utf-8\"><meta name=\"posizione\" content=\"posEvaporatoriFT\"></head>\n"
-                                              "<body><p>{{Offerte.Cliente}}</p><p>{{posEvaporatoriFT.Modello}}</p></body></html>\n"));
+        testsupport::writeFile(
+            l.p.ctx().dataFolder + QStringLiteral("/7_FT.rpt"),
+            QStringLiteral(
+                "<html><head><meta charset=\"utf-8\"><meta name=\"posizione\" content=\"posEvaporatoriFT\"></head>\n"
+                "<body><p>{{Offerte.Cliente}}</p><p>{{posEvaporatoriFT.Modello}}</p></body></html>\n"));
         QList<QUrl> aperti;
         UrlSpia spia(aperti);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &spia, "apri");
@@ -234,7 +238,8 @@ private slots:
             const char* file;
             QByteArray inizio;
         };
-        for (const Caso& c : {Caso{offers::StampaWord, "word_report.doc", "{\\rtf1"}, Caso{offers::StampaPdf, "pdf_report.pdf", "%PDF"}}) {
+        for (const Caso& c : {Caso{offers::StampaWord, "word_report.doc", "{\\rtf1"},
+                              Caso{offers::StampaPdf, "pdf_report.pdf", "%PDF"}}) {
             offers::arkoff(l.p.ctx()).modoStampa = c.modo;
             l.w->Anteprima_Click();
             const QString file = l.p.folder() + QLatin1Char('/') + QLatin1String(c.file);
@@ -242,7 +247,8 @@ private slots:
             QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(file));
             const QByteArray dati = f.readAll();
             QVERIFY(dati.startsWith(c.inizio));
-            if (c.modo == offers::StampaWord) QVERIFY(dati.contains("Rossi Impianti S.r.l.") && dati.contains("FT 2-350 R407C"));
+            if (c.modo == offers::StampaWord)
+                QVERIFY(dati.contains("Rossi Impianti S.r.l.") && dati.contains("FT 2-350 R407C"));
             QCOMPARE(aperti.last(), QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
         }
         QCOMPARE(aperti.size(), 2);
@@ -262,9 +268,11 @@ private slots:
         QVERIFY2(l.p.ui().boxes.isEmpty(), qPrintable(l.p.ui().boxes.value(0).text));
 
         // The print tables hold the archived offer with its stored accessories; it is the current offer.
-        auto righe = l.p.db().openQuery(QStringLiteral("select CodDescr, Offerta from tabellaDescrizioni order by rowid"));
+        auto righe =
+            l.p.db().openQuery(QStringLiteral("select CodDescr, Offerta from tabellaDescrizioni order by rowid"));
         QStringList linee;
-        for (; !righe->eof(); righe->moveNext()) linee << righe->value(0).toString() + QLatin1Char('|') + righe->value(1).toString();
+        for (; !righe->eof(); righe->moveNext())
+            linee << righe->value(0).toString() + QLatin1Char('|') + righe->value(1).toString();
         QCOMPARE(linee, QStringList({"FT|1", "VT|1", "ISO|1"}));
         auto def = l.p.db().openTable(QStringLiteral("Default"));
         def->moveFirst();
@@ -287,22 +295,26 @@ private slots:
             qint32 numero;
             QString routineAttesa;  // empty: nothing runs
         };
-        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, ""}, {5, ""}, {8, "apriDC"}, {9, "apriAE"}, {11, "apriDFT"}};
+        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, ""},        {5, ""},
+                             {8, "apriDC"}, {9, "apriAE"}, {11, "apriDFT"}};
         for (const Caso& c : casi) {
             Lista l;
             l.p.ctx().aperture = std::make_shared<shell::RegistroAperture>();
             QStringList eseguite;
             // Every family but the water/water exchangers has registered its routine.
             for (const char* r : {"apriFT", "apriCFT", "apriDFT", "apriDC", "apriCA", "apriAE"}) {
-                offers::registraRiapertura(*l.p.ctx().aperture, QLatin1String(r),
-                                           [&, r](platform::AppContext&, qint32 numero, bool apriScheda, QWidget* lista) {
-                                               eseguite << QStringLiteral("%1 %2 %3").arg(QLatin1String(r)).arg(numero).arg(apriScheda);
-                                               QCOMPARE(lista, l.w.get());
-                                           });
+                offers::registraRiapertura(
+                    *l.p.ctx().aperture, QLatin1String(r),
+                    [&, r](platform::AppContext&, qint32 numero, bool apriScheda, QWidget* lista) {
+                        eseguite << QStringLiteral("%1 %2 %3").arg(QLatin1String(r)).arg(numero).arg(apriScheda);
+                        QCOMPARE(lista, l.w.get());
+                    });
             }
             clicca(l.g(), rigaDi(l.g(), c.numero));
             l.w->Apri_Click();
-            QCOMPARE(eseguite, c.routineAttesa.isEmpty() ? QStringList() : QStringList{QStringLiteral("%1 %2 1").arg(c.routineAttesa).arg(c.numero)});
+            QCOMPARE(eseguite, c.routineAttesa.isEmpty()
+                                   ? QStringList()
+                                   : QStringList{QStringLiteral("%1 %2 1").arg(c.routineAttesa).arg(c.numero)});
             QCOMPARE(l.w->result(), int(QDialog::Accepted));
             QVERIFY(l.p.ui().boxes.isEmpty());
             QCOMPARE(l.p.ui().busyDepth, 0);
@@ -321,7 +333,8 @@ private slots:
     }
 
     void testiInSeiLingue() {
-        const char* titoli[6] = {"OFFERTE ARCHIVIATE", "ARCHIVED OFFERS", "OFFRES ARCHIVÉES", "OFERTAS ARCHIVADAS", "ARCHIVIERTE ANGEBOTE", "PROPOSTAS ARQUIVADAS"};
+        const char* titoli[6] = {"OFFERTE ARCHIVIATE", "ARCHIVED OFFERS",      "OFFRES ARCHIVÉES",
+                                 "OFERTAS ARCHIVADAS", "ARCHIVIERTE ANGEBOTE", "PROPOSTAS ARQUIVADAS"};
         QStringList piastre, apri;
         for (int lingua = 0; lingua < 6; ++lingua) {
             Lista l(lingua);
@@ -331,8 +344,10 @@ private slots:
             apri << l.w->findChild<QToolButton*>(QStringLiteral("Apri"))->toolTip();
             if (lingua == 1) {
                 QCOMPARE(l.tipo(1)->text(), QStringLiteral("Dry coolers"));
-                const QStringList piastre = {l.tipo(0)->text(), l.tipo(8)->text(), l.tipo(9)->text(), l.tipo(10)->text(), l.tipo(11)->text()};
-                QCOMPARE(piastre, QStringList({"Evaporators", "Condensers", "Desuperheaters", "Water/water exchangers", "Economizers"}));
+                const QStringList piastre = {l.tipo(0)->text(), l.tipo(8)->text(), l.tipo(9)->text(),
+                                             l.tipo(10)->text(), l.tipo(11)->text()};
+                QCOMPARE(piastre, QStringList({"Evaporators", "Condensers", "Desuperheaters", "Water/water exchangers",
+                                               "Economizers"}));
                 QCOMPARE(l.tipo(7)->text(), QStringLiteral("Water/water exchangers"));
                 QCOMPARE(l.w->findChild<QLabel*>(QStringLiteral("Titolo_4"))->text(), QStringLiteral("Net total"));
                 QCOMPARE(l.w->findChild<QToolButton*>(QStringLiteral("Elimina"))->text(), QStringLiteral("Delete"));
@@ -393,7 +408,8 @@ private slots:
         const QString cartella = qEnvironmentVariable("LISTAOFF_SCREENSHOT_DIR");
         if (cartella.isEmpty()) QSKIP("LISTAOFF_SCREENSHOT_DIR not set");
         Lista l(0, 9);
-        l.p.db().execute(QStringLiteral("update Offerte set \"Quantità\" = 1, Sconto = 5, Trasporto = 210 where Codice = 8"));
+        l.p.db().execute(
+            QStringLiteral("update Offerte set \"Quantità\" = 1, Sconto = 5, Trasporto = 210 where Codice = 8"));
         l.w->tipo_Click();
         l.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));

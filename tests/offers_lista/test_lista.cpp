@@ -2,20 +2,19 @@
 // row selected after a fill, deletion (confirmed, declined, failing), the data-sheet checks and
 // the routine that re-opens each kind.
 
-#include "ListaFixture.h"
-
-#include "offers/Arkoff.h"
-#include "offers/lista/ListaOfferte.h"
-#include "shell/Formato.h"
-
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
+#include "ListaFixture.h"
+#include "offers/Arkoff.h"
+#include "offers/lista/ListaOfferte.h"
+#include "shell/Formato.h"
+
 namespace {
 
-using offers::FiltroFamiglie;
 using listatest::ProgrammaLista;
+using offers::FiltroFamiglie;
 
 FiltroFamiglie soloBox(std::initializer_list<int> box) {
     FiltroFamiglie f{};
@@ -50,18 +49,20 @@ struct CasoFiltro {
 
 class Filtro : public Lettura<::testing::TestWithParam<CasoFiltro>> {};
 
-TEST_P(Filtro, ListsTheKindsOfTheSetBoxesInNumberOrder) { EXPECT_EQ(codici(this->elenco(GetParam().filtro)), GetParam().attesi); }
+TEST_P(Filtro, ListsTheKindsOfTheSetBoxesInNumberOrder) {
+    EXPECT_EQ(codici(this->elenco(GetParam().filtro)), GetParam().attesi);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Box, Filtro,
     ::testing::Values(CasoFiltro{"Tutti", offers::tutteLeFamiglie(), listatest::offerteElencate()},
                       CasoFiltro{"Nessuno", FiltroFamiglie{}, {}},
-                      CasoFiltro{"DryCooler", soloBox({1}), {8}},                 // never the row numbered 0
-                      CasoFiltro{"Condensatori", soloBox({2}), {3, 4, 5}},       // not CAT nor CAM
+                      CasoFiltro{"DryCooler", soloBox({1}), {8}},           // never the row numbered 0
+                      CasoFiltro{"Condensatori", soloBox({2}), {3, 4, 5}},  // not CAT nor CAM
                       CasoFiltro{"Aeroevaporatori", soloBox({3}), {9}},
                       CasoFiltro{"FasciTubieri", soloBox({4, 5, 6, 7}), {1, 10, 11, 12}},  // not "ft" nor CFTM
                       CasoFiltro{"Desurriscaldatori", soloBox({6}), {11}},
-                      CasoFiltro{"Piastre", soloBox({0, 8, 9, 10, 11}), {}}),   // plate offers are never listed
+                      CasoFiltro{"Piastre", soloBox({0, 8, 9, 10, 11}), {}}),  // plate offers are never listed
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Filtro, KindsCompareExactly) {
@@ -94,22 +95,39 @@ TEST_P(Celle, NumberCustomerModelDiscountAndAmount) {
 }
 
 // Amount = net price x quantity + transport, without decimals, grouped by the regional settings.
-INSTANTIATE_TEST_SUITE_P(
-    Offerte, Celle,
-    ::testing::Values(CasoCelle{"ConQuantitaETrasporto", QLocale::English, QLocale::UnitedStates, 1,
-                                {"1", "Rossi Impianti S.r.l.", "FT 2-350 R407C", "10.0", "9,191"}},
-                      CasoCelle{"Italiano", QLocale::Italian, QLocale::Italy, 1,
-                                {"1", "Rossi Impianti S.r.l.", "FT 2-350 R407C", "10,0", "9.191"}},
-                      CasoCelle{"TrasportoDecimale", QLocale::Italian, QLocale::Italy, 5,
-                                {"5", "Klima Nord GmbH", "CNA 1.45 E", "0,0", "2.076"}},
-                      CasoCelle{"ScontoConDecimale", QLocale::English, QLocale::UnitedStates, 4,
-                                {"4", "Frigoteam S.p.A.", "CNA 2.50 D", "12.5", "9,450"}},
-                      // Null quantity reads as 0: the amount is the transport alone.
-                      CasoCelle{"ValoriNulli", QLocale::English, QLocale::UnitedStates, 8,
-                                {"8", "Termotecnica Adriatica", "DRY 2.80", "0.0", "0"}},
-                      CasoCelle{"QuattroUnita", QLocale::German, QLocale::Germany, 9,
-                                {"9", "Supermercati Alfa", "AEV 35.4 B", "8,0", "5.222"}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Offerte, Celle,
+                         ::testing::Values(CasoCelle{"ConQuantitaETrasporto",
+                                                     QLocale::English,
+                                                     QLocale::UnitedStates,
+                                                     1,
+                                                     {"1", "Rossi Impianti S.r.l.", "FT 2-350 R407C", "10.0", "9,191"}},
+                                           CasoCelle{"Italiano",
+                                                     QLocale::Italian,
+                                                     QLocale::Italy,
+                                                     1,
+                                                     {"1", "Rossi Impianti S.r.l.", "FT 2-350 R407C", "10,0", "9.191"}},
+                                           CasoCelle{"TrasportoDecimale",
+                                                     QLocale::Italian,
+                                                     QLocale::Italy,
+                                                     5,
+                                                     {"5", "Klima Nord GmbH", "CNA 1.45 E", "0,0", "2.076"}},
+                                           CasoCelle{"ScontoConDecimale",
+                                                     QLocale::English,
+                                                     QLocale::UnitedStates,
+                                                     4,
+                                                     {"4", "Frigoteam S.p.A.", "CNA 2.50 D", "12.5", "9,450"}},
+                                           // Null quantity reads as 0: the amount is the transport alone.
+                                           CasoCelle{"ValoriNulli",
+                                                     QLocale::English,
+                                                     QLocale::UnitedStates,
+                                                     8,
+                                                     {"8", "Termotecnica Adriatica", "DRY 2.80", "0.0", "0"}},
+                                           CasoCelle{"QuattroUnita",
+                                                     QLocale::German,
+                                                     QLocale::Germany,
+                                                     9,
+                                                     {"9", "Supermercati Alfa", "AEV 35.4 B", "8,0", "5.222"}}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 class Preselezione : public Lettura<::testing::Test> {};
 
@@ -117,7 +135,7 @@ TEST_F(Preselezione, TheOfferWrittenLastWhenListedElseTheFirstRow) {
     const auto righe = this->elenco();
     EXPECT_EQ(offers::rigaDaSelezionare(righe, 9), 5);
     EXPECT_EQ(offers::rigaDaSelezionare(righe, 1), 0);
-    EXPECT_EQ(offers::rigaDaSelezionare(righe, 2), 0);   // a plate offer is not listed
+    EXPECT_EQ(offers::rigaDaSelezionare(righe, 2), 0);  // a plate offer is not listed
     EXPECT_EQ(offers::rigaDaSelezionare(righe, 77), 0);
     EXPECT_EQ(offers::rigaDaSelezionare({}, 9), 0);
 }
@@ -163,7 +181,8 @@ TEST_F(Eliminazione, AnUnknownNumberAsksNothing) {
 
 TEST_F(Eliminazione, AFailingStatementRollsEverythingBackAndSaysSo) {
     // The accessory rows refuse to go: position and offer must stay as well.
-    p.db().execute(QStringLiteral("create trigger blocca before delete on Accessori begin select raise(abort, 'locked'); end"));
+    p.db().execute(
+        QStringLiteral("create trigger blocca before delete on Accessori begin select raise(abort, 'locked'); end"));
     p.ui().answers = {platform::vbYes};
     EXPECT_EQ(offers::eliminaOffertaArchiviata(p.ctx(), 11), offers::EsitoEliminazione::Fallita);
     EXPECT_EQ(p.righeOfferta(11), 4);
@@ -192,7 +211,8 @@ TEST(Anteprima, RefusesABlankRowAMissingOfferAndAnOfferWithoutReport) {
         EXPECT_EQ(offers::anteprimaPossibile(p.ctx(), c.numero), c.possibile);
         if (c.messaggio) {
             ASSERT_EQ(p.ui().boxes.size(), 1);
-            EXPECT_TRUE(p.ui().boxes[0].text.contains(QLatin1String(c.messaggio))) << p.ui().boxes[0].text.toStdString();
+            EXPECT_TRUE(p.ui().boxes[0].text.contains(QLatin1String(c.messaggio)))
+                << p.ui().boxes[0].text.toStdString();
         } else {
             EXPECT_TRUE(p.ui().boxes.isEmpty());
         }
@@ -201,11 +221,12 @@ TEST(Anteprima, RefusesABlankRowAMissingOfferAndAnOfferWithoutReport) {
 
 TEST(Riapertura, OneRoutinePerKindInTheOrderTheOpenButtonCompares) {
     const std::pair<const char*, const char*> casi[] = {
-        {"CA", "apriCA"}, {"FT", "apriFT"}, {"CFT", "apriCFT"}, {"DFT", "apriDFT"}, {"WWS", "apriWWS"},
-        {"DC", "apriDC"}, {"AE", "apriAE"}, {"CAD", ""},        {"CAE", ""},        {"PT", ""},
-        {"ft", ""},       {"CFTM", ""},
+        {"CA", "apriCA"},   {"FT", "apriFT"}, {"CFT", "apriCFT"}, {"DFT", "apriDFT"},
+        {"WWS", "apriWWS"}, {"DC", "apriDC"}, {"AE", "apriAE"},   {"CAD", ""},
+        {"CAE", ""},        {"PT", ""},       {"ft", ""},         {"CFTM", ""},
     };
-    for (const auto& [tipo, routine] : casi) EXPECT_EQ(offers::routineRiapertura(QLatin1String(tipo)), QLatin1String(routine)) << tipo;
+    for (const auto& [tipo, routine] : casi)
+        EXPECT_EQ(offers::routineRiapertura(QLatin1String(tipo)), QLatin1String(routine)) << tipo;
 }
 
 class Selezione : public Lettura<::testing::Test> {};

@@ -1,14 +1,14 @@
 #include "ListaOfferte.h"
 
+#include <cmath>
+#include <limits>
+
 #include "offers/Arkoff.h"
 #include "offers/CalcoliOfferta.h"
 #include "offers/MessaggiOfferte.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
-
-#include <cmath>
-#include <limits>
 
 namespace offers {
 
@@ -17,15 +17,18 @@ namespace {
 // The kinds each family box lists; an empty entry lists nothing (the plate boxes).
 const QStringList& tipiDelBox(int box) {
     static const std::array<QStringList, kNumeroFamiglie> tipi = {
-        QStringList{},                                                                   // 0 plate evaporators
-        QStringList{QStringLiteral("DC")},                                               // 1 dry coolers
+        QStringList{},                                                                    // 0 plate evaporators
+        QStringList{QStringLiteral("DC")},                                                // 1 dry coolers
         QStringList{QStringLiteral("CA"), QStringLiteral("CAD"), QStringLiteral("CAE")},  // 2 axial condensers
-        QStringList{QStringLiteral("AE")},                                               // 3 unit air coolers
-        QStringList{QStringLiteral("FT")},                                               // 4 shell-and-tube evaporators
-        QStringList{QStringLiteral("CFT")},                                              // 5 shell-and-tube condensers
-        QStringList{QStringLiteral("DFT")},                                              // 6 desuperheaters
-        QStringList{QStringLiteral("WWS")},                                              // 7 water/water
-        QStringList{}, QStringList{}, QStringList{}, QStringList{},                      // 8-11 plates
+        QStringList{QStringLiteral("AE")},                                                // 3 unit air coolers
+        QStringList{QStringLiteral("FT")},   // 4 shell-and-tube evaporators
+        QStringList{QStringLiteral("CFT")},  // 5 shell-and-tube condensers
+        QStringList{QStringLiteral("DFT")},  // 6 desuperheaters
+        QStringList{QStringLiteral("WWS")},  // 7 water/water
+        QStringList{},
+        QStringList{},
+        QStringList{},
+        QStringList{},  // 8-11 plates
     };
     return tipi[std::size_t(box)];
 }
@@ -62,10 +65,11 @@ std::vector<RigaOfferta> elencoOfferte(dao::Recordset& offerte, const FiltroFami
         r.celle[0] = shell::getCampoTesto(offerte, QStringLiteral("Codice"));
         r.celle[1] = shell::getCampoTesto(offerte, QStringLiteral("Cliente"));
         r.celle[2] = shell::getCampoTesto(offerte, QStringLiteral("Modello"));
-        r.celle[3] = shell::formatta(double(shell::getCampoNumero(offerte, QStringLiteral("Sconto"))), QStringLiteral("0.0"));
+        r.celle[3] =
+            shell::formatta(double(shell::getCampoNumero(offerte, QStringLiteral("Sconto"))), QStringLiteral("0.0"));
         const float importo = importoTotale(shell::getCampoNumero(offerte, QStringLiteral("TotaleNetto")),
-                                           shell::getCampoNumero(offerte, QStringLiteral("Quantità")),
-                                           shell::getCampoNumero(offerte, QStringLiteral("Trasporto")));
+                                            shell::getCampoNumero(offerte, QStringLiteral("Quantità")),
+                                            shell::getCampoNumero(offerte, QStringLiteral("Trasporto")));
         r.celle[4] = shell::formatta(double(importo), QStringLiteral("#,##0"));
         righe.push_back(std::move(r));
     }
@@ -82,7 +86,8 @@ std::optional<qint32> numeroDaCella(const QString& testo) {
     double v = 0;
     if (!shell::leggiNumero(testo, &v)) return std::nullopt;
     const double n = std::nearbyint(v);
-    if (n < double(std::numeric_limits<qint32>::min()) || n > double(std::numeric_limits<qint32>::max())) return std::nullopt;
+    if (n < double(std::numeric_limits<qint32>::min()) || n > double(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
     return qint32(n);
 }
 
@@ -97,7 +102,8 @@ std::optional<QString> selezioneOfferta(platform::AppContext& ctx, qint32 numero
 EsitoEliminazione eliminaOffertaArchiviata(platform::AppContext& ctx, qint32 numero) {
     try {
         if (!selezioneOfferta(ctx, numero)) return EsitoEliminazione::NonTrovata;
-        if (shell::mostraMessaggioNumerato(ctx, MsgConfermaEliminazione) != platform::vbYes) return EsitoEliminazione::Rifiutata;
+        if (shell::mostraMessaggioNumerato(ctx, MsgConfermaEliminazione) != platform::vbYes)
+            return EsitoEliminazione::Rifiutata;
         // Position, circuits, accessory rows and the offer go together or not at all.
         platform::BusyGuard attesa(ctx.ui.get());
         if (!eliminaOfferta(ctx, numero)) return EsitoEliminazione::NonTrovata;
@@ -133,8 +139,9 @@ bool anteprimaPossibile(platform::AppContext& ctx, std::optional<qint32> numero)
 QString routineRiapertura(const QString& selezione) {
     // In the order the open button compares the kinds.
     static const std::pair<const char*, const char*> tabella[] = {
-        {"CA", riaperture::apriCA},   {"FT", riaperture::apriFT},   {"CFT", riaperture::apriCFT}, {"DFT", riaperture::apriDFT},
-        {"WWS", riaperture::apriWWS}, {"DC", riaperture::apriDC},   {"AE", riaperture::apriAE},
+        {"CA", riaperture::apriCA},   {"FT", riaperture::apriFT},   {"CFT", riaperture::apriCFT},
+        {"DFT", riaperture::apriDFT}, {"WWS", riaperture::apriWWS}, {"DC", riaperture::apriDC},
+        {"AE", riaperture::apriAE},
     };
     for (const auto& [tipo, routine] : tabella)
         if (selezione == QLatin1String(tipo)) return QString::fromLatin1(routine);

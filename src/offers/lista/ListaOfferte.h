@@ -8,14 +8,13 @@
 // families only: the plate boxes list nothing, and the axial-condenser kinds "CAT" and "CAM" are
 // never listed. Kinds (Offerte.Selezione) are compared exactly, letter case included.
 
-#include "platform/AppContext.h"
-#include "platform/Dao.h"
-
 #include <QString>
-
 #include <array>
 #include <optional>
 #include <vector>
+
+#include "platform/AppContext.h"
+#include "platform/Dao.h"
 
 namespace offers {
 

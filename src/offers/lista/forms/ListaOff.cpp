@@ -1,7 +1,13 @@
 #include "ListaOff.h"
 
-#include "Riaperture.h"
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
 
+#include "Riaperture.h"
 #include "offers/Arkoff.h"
 #include "offers/MessaggiOfferte.h"
 #include "offers/stampa/forms/StampaReport.h"
@@ -11,13 +17,6 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/RoutineGriglia.h"
-
-#include <QCheckBox>
-#include <QEvent>
-#include <QFrame>
-#include <QLabel>
-#include <QIcon>
-#include <QToolButton>
 
 // The resource file of a static library is registered by name before its first use.
 static void registraRisorseLista() {
@@ -74,16 +73,24 @@ struct Box {
 };
 // Design texts and text keys of the boxes tipo_0 .. tipo_11.
 constexpr Box kBox[kNumeroFamiglie] = {
-    {"Evaporatori", "d5"},        {"Dry coolers", "d6"},   {"Condensatori", "d7"},
-    {"Aeroevaporatori", "d8"},    {"Evaporatori", "d5"},   {"Condensatori", "d9"},
-    {"Desurriscaldatori", "d14"}, {"Scambiatori acqua/acqua", "d15"},
-    {"Condensatori", "d9"},       {"Desurriscaldatori", "d14"}, {"Scambiatori acqua/acqua", "d15"},
+    {"Evaporatori", "d5"},
+    {"Dry coolers", "d6"},
+    {"Condensatori", "d7"},
+    {"Aeroevaporatori", "d8"},
+    {"Evaporatori", "d5"},
+    {"Condensatori", "d9"},
+    {"Desurriscaldatori", "d14"},
+    {"Scambiatori acqua/acqua", "d15"},
+    {"Condensatori", "d9"},
+    {"Desurriscaldatori", "d14"},
+    {"Scambiatori acqua/acqua", "d15"},
     {"Economizzatori", "d18"},
 };
 
 }  // namespace
 
-ListaOff::ListaOff(platform::AppContext& ctx, QWidget* parent) : QDialog(parent), m_ctx(ctx), m_scheda(schedaOffertaArchiviata) {
+ListaOff::ListaOff(platform::AppContext& ctx, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_scheda(schedaOffertaArchiviata) {
     setObjectName(QStringLiteral("ListaOff"));
     setWindowTitle(QStringLiteral("OFFERTE ARCHIVIATE"));
     // Fixed border, no minimise or maximise button.
@@ -106,8 +113,9 @@ void ListaOff::costruisci() {
         t->setObjectName(QStringLiteral("Titolo_%1").arg(c));
         shell::setDataField(t, QStringLiteral("d%1").arg(c));
         t->setAlignment((c >= kPrimaColonnaNumerica ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        t->setStyleSheet(QStringLiteral("QLabel { background: #dfe6ee; color: #1d3f5e; font-weight: bold;"
-                                        " border: 1px solid #a9b6c3; padding: 0 4px 0 2px; }"));
+        t->setStyleSheet(
+            QStringLiteral("QLabel { background: #dfe6ee; color: #1d3f5e; font-weight: bold;"
+                           " border: 1px solid #a9b6c3; padding: 0 4px 0 2px; }"));
         posiziona(t, left, kMargine, kLarghezzeTitoli[c], kAltezzaTitoli);
         left += kLarghezzeTitoli[c];
     }
@@ -275,7 +283,8 @@ void caricaListaOfferte(platform::AppContext& ctx, QWidget& form, shell::Griglia
         const auto* titolo = shell::findControlAs<QLabel>(&form, QStringLiteral("Titolo"), c);
         if (!titolo) throw shell::GrigliaError("Titolo_" + std::to_string(c) + " missing");
         grid.setColWidth(c, shell::Griglia::pixelsToTwips(titolo->width()) - 15);
-        grid.setColAlignment(c, c >= kPrimaColonnaNumerica ? shell::Griglia::DestraBasso : shell::Griglia::SinistraAlto);
+        grid.setColAlignment(c,
+                             c >= kPrimaColonnaNumerica ? shell::Griglia::DestraBasso : shell::Griglia::SinistraAlto);
     }
     FiltroFamiglie filtro{};
     for (int i = 0; i < kNumeroFamiglie; ++i) {

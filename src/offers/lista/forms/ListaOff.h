@@ -9,13 +9,12 @@
 // closes them); every read goes through ARKOFF.rsOfferte and the deletion through the operation's
 // connection.
 
-#include "offers/lista/ListaOfferte.h"
-#include "platform/AppContext.h"
-
 #include <QDialog>
-
 #include <array>
 #include <functional>
+
+#include "offers/lista/ListaOfferte.h"
+#include "platform/AppContext.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,9 +1,9 @@
 #include "Riaperture.h"
 
-#include "shell/forms/RegistroAperture.h"
-
 #include <QVariant>
 #include <QWidget>
+
+#include "shell/forms/RegistroAperture.h"
 
 namespace offers {
 

@@ -12,11 +12,10 @@
 //             // into its tagged controls, show it modally over `lista` when apriScheda ...
 //         });
 
-#include "platform/AppContext.h"
-
 #include <QString>
-
 #include <functional>
+
+#include "platform/AppContext.h"
 
 class QWidget;
 
@@ -28,7 +27,8 @@ namespace offers {
 
 /** A family routine of the list: re-opens offer `numero` in the family's input form, shown modally
  *  over the list window `lista` when `apriScheda` is true, and returns when the form has closed. */
-using RiaperturaOfferta = std::function<void(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista)>;
+using RiaperturaOfferta =
+    std::function<void(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista)>;
 
 /** Name under which a routine is kept in the open-action registry: "ListaOff." + routine. */
 QString nomeRiapertura(const QString& routine);
