@@ -33,26 +33,17 @@ Ambiente& ambiente() {
     return a;
 }
 
-// Template, archives, layout and PDF: what stampaReport does for the PDF output.
-void SchedaPdf(benchmark::State& state) {
+// Template, archives, layout and file: what stampaReport does for an export.
+void Scheda(benchmark::State& state, const char* nome, void (stampa::ReportDocument::*scrivi)(const QString&) const) {
     Ambiente& a = ambiente();
-    const QString file = a.uscita.filePath(QStringLiteral("pdf_report.pdf"));
+    const QString file = a.uscita.filePath(QLatin1String(nome));
     for (auto _ : state) {
         auto r = a.apri();
-        r.report->writePdf(file);
+        ((*r.report).*scrivi)(file);
     }
 }
-BENCHMARK(SchedaPdf)->Unit(benchmark::kMillisecond);
-
-void SchedaWord(benchmark::State& state) {
-    Ambiente& a = ambiente();
-    const QString file = a.uscita.filePath(QStringLiteral("word_report.doc"));
-    for (auto _ : state) {
-        auto r = a.apri();
-        r.report->writeWord(file);
-    }
-}
-BENCHMARK(SchedaWord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scheda, Pdf, "pdf_report.pdf", &stampa::ReportDocument::writePdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Scheda, Word, "word_report.doc", &stampa::ReportDocument::writeWord)->Unit(benchmark::kMillisecond);
 
 // Only reading and laying out the sheet (what the viewer needs before its first page).
 void SchedaImpaginata(benchmark::State& state) {

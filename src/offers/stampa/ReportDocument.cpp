@@ -167,11 +167,8 @@ QString blockText(const QTextDocument& doc, const QTextBlock& b) {
         if (!f.isValid()) continue;
         const QTextCharFormat cf = f.charFormat();
         if (cf.isImageFormat()) {
-            const QTextImageFormat img = cf.toImageFormat();
-            const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>();
-            double w = img.width(), h = img.height();
-            if (!image.isNull() && w > 0 && h <= 0) h = w * image.height() / image.width();
-            t += QStringLiteral("[image %1x%2]").arg(qRound(w)).arg(qRound(h));
+            const QSizeF dim = immagineTesto(doc, cf.toImageFormat()).dimensione;
+            t += QStringLiteral("[image %1x%2]").arg(qRound(dim.width())).arg(qRound(dim.height()));
         } else {
             t += f.text();
         }

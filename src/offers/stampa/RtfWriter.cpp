@@ -30,6 +30,25 @@ struct CellItem {
 
 }  // namespace
 
+ImmagineTesto immagineTesto(const QTextDocument& doc, const QTextImageFormat& formato) {
+    ImmagineTesto out;
+    out.immagine = doc.resource(QTextDocument::ImageResource, QUrl(formato.name())).value<QImage>();
+    double w = formato.width(), h = formato.height();
+    const QImage& i = out.immagine;
+    if (!i.isNull()) {
+        if (w <= 0 && h <= 0) {
+            w = i.width();
+            h = i.height();
+        } else if (h <= 0) {
+            h = w * i.height() / i.width();
+        } else if (w <= 0) {
+            w = h * i.width() / i.height();
+        }
+    }
+    out.dimensione = QSizeF(w, h);
+    return out;
+}
+
 RtfWriter::RtfWriter(const QTextDocument& doc) : m_doc(doc) {
     m_colors << QColor(Qt::black);
 }
@@ -133,19 +152,15 @@ QString RtfWriter::blockRtf(const QTextBlock& b, int depth, bool lastInCell) {
         if (!f.isValid()) continue;
         const QTextCharFormat cf = f.charFormat();
         if (cf.isImageFormat()) {
-            const QTextImageFormat img = cf.toImageFormat();
-            QImage image = m_current->resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>();
+            const ImmagineTesto img = immagineTesto(*m_current, cf.toImageFormat());
+            const QImage& image = img.immagine;
             if (image.isNull()) continue;
-            double w = img.width(), h = img.height();
-            if (w <= 0 && h <= 0) { w = image.width(); h = image.height(); }
-            else if (h <= 0) h = w * image.height() / image.width();
-            else if (w <= 0) w = h * image.width() / image.height();
             QByteArray png;
             QBuffer buf(&png);
             buf.open(QIODevice::WriteOnly);
             image.save(&buf, "PNG");
             out += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n")
-                       .arg(image.width()).arg(image.height()).arg(twips(w)).arg(twips(h));
+                       .arg(image.width()).arg(image.height()).arg(twips(img.dimensione.width())).arg(twips(img.dimensione.height()));
             const QByteArray hex = png.toHex();
             for (qsizetype i = 0; i < hex.size(); i += 128) out += QString::fromLatin1(hex.mid(i, 128)) + QLatin1Char('\n');
             out += QStringLiteral("}");

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
+#include <QSizeF>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,9 +17,19 @@ class QTextBlock;
 class QTextCharFormat;
 class QTextDocument;
 class QTextFrame;
+class QTextImageFormat;
 class QTextTable;
 
 namespace stampa {
+
+/** A picture of a laid-out document: its image and the size it is shown at, in layout units (the
+ *  format's width and height, the missing one from the image's proportions). A null image when
+ *  the document holds no picture of that name. */
+struct ImmagineTesto {
+    QImage immagine;
+    QSizeF dimensione;
+};
+ImmagineTesto immagineTesto(const QTextDocument& doc, const QTextImageFormat& formato);
 
 class RtfWriter {
 public:
