@@ -226,8 +226,11 @@ void TestFrmStampa::printStepWritesTheOfferAndReportsAfterTheHandler() {
     // The handler has returned; the report has not been produced yet.
     QVERIFY(desktop.aperti.isEmpty());
     QVERIFY(!QFileInfo::exists(QDir(prog->folder()).filePath(QStringLiteral("pdf_report.pdf"))));
+    auto* timer = r.finestra.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QVERIFY(timer && timer->isActive() && timer->isSingleShot());
     QTRY_COMPARE_WITH_TIMEOUT(desktop.aperti.size(), 1, 5000);
     QVERIFY2(desktop.quando >= 450, qPrintable(QString::number(desktop.quando)));
+    QVERIFY(!timer->isActive());  // stopped until the next print
     QVERIFY(desktop.aperti[0].endsWith(QStringLiteral("/pdf_report.pdf")));
     QVERIFY2(prog->messaggi().isEmpty(), qPrintable(prog->messaggi().join(QLatin1Char('\n'))));
 

@@ -13,8 +13,9 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
 
-#include <QPointer>
 #include <QTimer>
+
+#include <optional>
 
 namespace stampa {
 
@@ -42,6 +43,19 @@ public:
 private:
     shell::Griglia& m_g;
 };
+
+// The window's report timer "Timer1", made at its first print: a one-shot timer whose event
+// produces the report from the event loop, after the print handler has returned and the offer
+// databases are closed. Arming it again before it fires restarts it (one report), and it dies with
+// the window, so a window closed meanwhile produces nothing.
+QTimer& timerReport(platform::AppContext& ctx, QWidget& finestra) {
+    if (auto* t = finestra.findChild<QTimer*>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly)) return *t;
+    auto* t = new QTimer(&finestra);
+    t->setObjectName(QStringLiteral("Timer1"));
+    t->setSingleShot(true);
+    QObject::connect(t, &QTimer::timeout, &finestra, [&ctx, w = &finestra] { stampaReport(ctx, w); });
+    return *t;
+}
 
 }  // namespace
 
@@ -115,12 +129,7 @@ bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Grigli
                 if (preparaStampa(ctx, codice, config.codiceStampa, numero(offerta.testoPrzMak()))) {
                     a.fileReport = ctx.dataFile(config.fileReport);
                     a.formulaSelezione = offers::formulaOfferta(codice);
-                    // The report comes from the event loop, after this handler has returned and the
-                    // offer databases are closed; a window closed meanwhile cancels it.
-                    QPointer<QWidget> w(&finestra);
-                    QTimer::singleShot(kRitardoReport, &finestra, [&ctx, w] {
-                        if (w) stampaReport(ctx, w);
-                    });
+                    timerReport(ctx, finestra).start(kRitardoReport);
                     armato = true;
                 }
             }

@@ -2,8 +2,8 @@
 // The print step every result window shares: its print button turns the grid row under the
 // cursor into a new numbered offer, shows the offer window, and on a confirmed output writes the
 // offer and the family's position, records the offer printed last, rewrites the print tables and
-// arms a one-shot 500 ms timer whose event produces the report (viewer or exported file), so the
-// report comes after the print button's handler has returned.
+// arms the window's one-shot 500 ms timer "Timer1" whose event produces the report (viewer or
+// exported file), so the report comes after the print button's handler has returned.
 //
 // A result window configures it once with its family's values and calls it from its button:
 //     static const stampa::ConfigStampa config = [] {
