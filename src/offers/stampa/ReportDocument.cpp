@@ -4,7 +4,6 @@
 #include "shell/Formato.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,7 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
 
 namespace stampa {
 

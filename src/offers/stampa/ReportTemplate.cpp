@@ -48,7 +48,7 @@ public:
 
     int lineAt(qsizetype offset) const { return int(m_text.left(offset).count(QLatin1Char('\n'))) + 1; }
 
-    void readDirectives(ReportTemplate& t, QString& position, std::vector<CatalogueLookup>& catalogues) {
+    void readDirectives(QString& position, std::vector<CatalogueLookup>& catalogues) {
         static const QRegularExpression meta(
             QStringLiteral("<meta\\s+name\\s*=\\s*\"([^\"]*)\"\\s+content\\s*=\\s*\"([^\"]*)\"\\s*/?>"),
             QRegularExpression::CaseInsensitiveOption);
@@ -65,7 +65,6 @@ public:
                 catalogues.push_back(parseCatalogue(content, line, position, catalogues));
             }
         }
-        (void)t;
     }
 
     CatalogueLookup parseCatalogue(const QString& content, int line, const QString& position,
@@ -249,7 +248,7 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& name, c
     ReportTemplate t;
     t.m_name = name;
     Parser p(text, name, folder);
-    p.readDirectives(t, t.m_position, t.m_catalogues);
+    p.readDirectives(t.m_position, t.m_catalogues);
     std::vector<TemplateNode> nodes = p.parseBody();
 
     // The footer is painted on every page, apart from the flow of the sheet.

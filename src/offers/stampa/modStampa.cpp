@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace stampa {
 
 namespace {
