@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "AllaComparsa.h"
+
 #include <functional>
 #include <optional>
 
@@ -24,26 +26,7 @@ using offerstest::Programma;
 
 namespace {
 
-// Runs `azione` on the modal window named `nome` as soon as it is the top modal window; a window
-// that never comes, or that the action leaves open, is closed after a few seconds so that a
-// failing test cannot hang.
-void allaComparsa(const QString& nome, std::function<void(QWidget*)> azione) {
-    auto* t = new QTimer;
-    auto tentativi = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, t, [=] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == nome && w->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            azione(w);
-        } else if (++*tentativi > 300) {
-            t->stop();
-            t->deleteLater();
-            if (w) w->close();
-        }
-    });
-    t->start(10);
-}
+using testsupport::allaComparsa;
 
 template <class T>
 T* figlio(QWidget* w, const char* nome) {

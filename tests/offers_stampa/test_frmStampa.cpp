@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "AllaComparsa.h"
+
 #include <functional>
 
 using stampatest::ProgrammaStampa;
@@ -32,26 +34,7 @@ using stampatest::RigaOfferta;
 
 namespace {
 
-// Runs `azione` on the modal window named `nome` once it is the top modal window; a window that
-// never comes, or that the action leaves open, is closed after a few seconds so that a failing
-// test cannot hang.
-void allaComparsa(const QString& nome, std::function<void(QWidget*)> azione) {
-    auto* t = new QTimer;
-    auto tentativi = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, t, [=] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == nome && w->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            azione(w);
-        } else if (++*tentativi > 500) {
-            t->stop();
-            t->deleteLater();
-            if (w) w->close();
-        }
-    });
-    t->start(10);
-}
+using testsupport::allaComparsa;
 
 }  // namespace
 
