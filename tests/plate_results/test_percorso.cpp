@@ -1,0 +1,229 @@
+// The whole road of a plate evaporator, as a user takes it on a started copy of the program:
+// main window -> plate sub-menu -> evaporator form -> calculate -> result window -> accessories ->
+// offer window -> PDF. Then the offer, its position, its accessories, the print tables and the
+// text of the exported data sheet.
+
+#include "FakeUi.h"
+#include "TestSupport.h"
+
+#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/DatiPiastre.h"
+#include "shell/Pincipale.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/ZV1.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// Records the documents handed to the desktop instead of opening them.
+class Documenti : public QObject {
+    Q_OBJECT
+
+public:
+    Documenti() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
+    ~Documenti() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> aperti;
+
+public slots:
+    void apri(const QUrl& u) { aperti << u; }
+};
+
+// Drives the modal windows: each time a window becomes the active modal one (again, when a window
+// it opened has closed), the step for its name runs with the number of that visit; a window
+// without a step is closed.
+struct Pilota {
+    QMap<QString, std::function<void(QWidget*, int)>> passi;
+    QStringList visite;
+
+    void esegui(const std::function<void()>& azione) {
+        QTimer t;
+        t.setInterval(10);
+        QPointer<QWidget> ultimo;
+        QMap<QString, int> conta;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == ultimo) return;
+            ultimo = m;
+            const int n = ++conta[m->objectName()];
+            visite << QStringLiteral("%1:%2").arg(m->objectName()).arg(n);
+            if (const auto passo = passi.value(m->objectName()))
+                passo(m, n);
+            else
+                QMetaObject::invokeMethod(m, "close", Qt::QueuedConnection);
+        });
+        t.start();
+        azione();
+        t.stop();
+    }
+};
+
+void clickDopo(QWidget* b) { QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection); }
+void chiudiDopo(QWidget* w) { QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection); }
+
+}  // namespace
+
+class TestPercorso : public QObject {
+    Q_OBJECT
+
+private slots:
+    void evaporatorFromTheMainWindowToThePdf();
+};
+
+void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
+    testsupport::CopiedProgram copia;
+    platform::AppContext ctx = copia.context();
+    auto ui = std::make_shared<testsupport::FakeUi>();
+    ctx.ui = ui;
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    piastre::registraFormPiastre(*ctx.aperture);
+    piastre::registraFinestreRisultati(*ctx.aperture);
+    {
+        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1, Sconto = 10"));
+        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
+    }
+    Documenti documenti;
+    std::unique_ptr<QWidget> finestra =
+        shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+    QVERIFY(finestra);
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+
+    int righeGriglia = 0;
+    QString modelloRiga0, etichettaAccessori, cliente = QStringLiteral("Termoidraulica Rossi S.r.l.");
+    Pilota p;
+    p.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w, int n) {
+        if (n == 1)
+            clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdEvaporatoriPiastre")));
+        else
+            chiudiDopo(w);
+    };
+    p.passi[QStringLiteral("frmEvaporatorePiastre")] = [&](QWidget* w, int n) {
+        if (n > 1) return chiudiDopo(w);
+        auto* cap = w->findChild<QLineEdit*>(QStringLiteral("txtCap"));
+        cap->setFocus();
+        QTest::keyClicks(cap, QStringLiteral("60"));
+        // Every plate count, not only the standard packs.
+        w->findChild<QCheckBox*>(QStringLiteral("chkSTDOnly"))->click();
+        clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
+    };
+    p.passi[QStringLiteral("DatiPT")] = [&](QWidget* w, int n) {
+        auto* d = static_cast<piastre::DatiPiastre*>(w);
+        if (n == 1) {
+            righeGriglia = d->grModelli().rows();
+            modelloRiga0 = d->grModelli().item(0, 0)->text();
+            clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
+        } else if (n == 2) {
+            clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
+        } else {
+            // The data sheet comes 500 ms after the print button's handler has returned: the
+            // window is closed once it has been shown (or after a long wait), never blocking here.
+            auto* attesa = new QTimer(w);
+            QObject::connect(attesa, &QTimer::timeout, w, [&documenti, w] {
+                if (!documenti.aperti.isEmpty()) chiudiDopo(w);
+            });
+            attesa->start(50);
+            QTimer::singleShot(20000, w, [w] { chiudiDopo(w); });
+        }
+    };
+    p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
+        auto* lista = w->findChild<QListWidget*>(QStringLiteral("lstAccessori"));
+        // The user ticks the first accessory not chosen yet that may be chosen.
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->checkState() == Qt::Unchecked) {
+                lista->setCurrentRow(i);
+                lista->item(i)->setCheckState(Qt::Checked);
+                if (lista->item(i)->checkState() == Qt::Checked) break;
+            }
+        etichettaAccessori = w->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
+        clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+    };
+    p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
+        auto* c = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
+        c->setFocus();
+        QTest::keyClicks(c, cliente);
+        clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
+    };
+    auto* zv1 = finestra.get();
+    p.esegui([&] {
+        // The plate tile: the pointer over it shows the picture, a click opens the sub-menu.
+        QTest::mouseMove(zv1->findChild<QWidget*>(QStringLiteral("PicIco_6")));
+        QTRY_VERIFY(zv1->findChild<QWidget*>(QStringLiteral("PicImg_6"))->isVisible());
+        QTest::mouseClick(zv1->findChild<QWidget*>(QStringLiteral("PicImg_6")), Qt::LeftButton);
+    });
+    QCOMPARE(p.visite, (QStringList{"frmPrincipale:1", "frmEvaporatorePiastre:1", "DatiPT:1", "frmAccessori:1", "DatiPT:2",
+                                    "Offerta:1", "DatiPT:3", "frmEvaporatorePiastre:2", "frmPrincipale:2"}));
+    QVERIFY(righeGriglia > 0);
+    QVERIFY2(etichettaAccessori.contains(QLatin1Char('/')), qPrintable(etichettaAccessori));
+
+    // The offer: Offerte, its position, its accessories, the print tables.
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto o = db.openQuery(QStringLiteral("SELECT * FROM Offerte"));
+    QCOMPARE(o->recordCount(), 1);
+    const int codice = o->value(QStringLiteral("Codice")).toInt();
+    QCOMPARE(o->value(QStringLiteral("Selezione")).toString(), QStringLiteral("PT"));
+    QCOMPARE(o->value(QStringLiteral("CodDescr")).toString(), QStringLiteral("PT"));
+    QCOMPARE(o->value(QStringLiteral("Report")).toString(), QStringLiteral("7_PT.rpt"));
+    QCOMPARE(o->value(QStringLiteral("NF")).toString(), QStringLiteral("STAMPA_DATIPT"));
+    QCOMPARE(o->value(QStringLiteral("Cliente")).toString(), cliente);
+    QCOMPARE(o->value(QStringLiteral("Sconto")).toFloat(), 10.0f);
+    const QString modelloOfferta = o->value(QStringLiteral("Modello")).toString();
+    QVERIFY2(modelloOfferta.startsWith(modelloRiga0 + QLatin1Char('-')), qPrintable(modelloOfferta));
+    QVERIFY2(modelloOfferta.contains(QLatin1Char('/')), qPrintable(modelloOfferta));  // an accessory suffix
+    const QString accessori = o->value(QStringLiteral("Accessori")).toString();
+    QVERIFY(!accessori.isEmpty());
+
+    auto pos = db.openQuery(QStringLiteral("SELECT * FROM posEvaporatoriPT WHERE Offerta = ?"), {codice});
+    QCOMPARE(pos->recordCount(), 1);
+    QCOMPARE(pos->value(QStringLiteral("Modello")).toString(), QStringLiteral("W-") + modelloRiga0);
+    QVERIFY(pos->value(QStringLiteral("NP")).toInt() > 0);
+    QVERIFY(pos->value(QStringLiteral("Qt")).toFloat() > 0);
+    QVERIFY(pos->value(QStringLiteral("QW")).toFloat() > 0);
+    QVERIFY(pos->value(QStringLiteral("C")).toFloat() > 0);
+    QVERIFY(pos->value(QStringLiteral("Peso")).toFloat() > 0);
+    QVERIFY(pos->value(QStringLiteral("V2")).toFloat() > pos->value(QStringLiteral("V1")).toFloat());
+    QCOMPARE(pos->value(QStringLiteral("QtRic")).toFloat(), 60.0f);
+    QCOMPARE(pos->value(QStringLiteral("Margine")).toFloat() != 0, true);
+    QVERIFY(!pos->value(QStringLiteral("Refrigerante")).toString().isEmpty());
+    QVERIFY(!pos->value(QStringLiteral("Fluido")).toString().isEmpty());
+
+    auto acc = db.openQuery(QStringLiteral("SELECT * FROM Accessori WHERE Offerta = ?"), {codice});
+    QVERIFY(acc->recordCount() >= 1);
+    QVERIFY(accessori.contains(acc->value(QStringLiteral("CodDescrAccessorio")).toString() + QLatin1Char(';')));
+    auto righe = db.openQuery(QStringLiteral("SELECT * FROM tabellaDescrizioni ORDER BY CodDescr"));
+    QCOMPARE(righe->recordCount(), acc->recordCount() + 1);
+    bool rigaProdotto = false;
+    for (righe->moveFirst(); !righe->eof(); righe->moveNext()) {
+        QCOMPARE(righe->value(QStringLiteral("Offerta")).toInt(), codice);
+        rigaProdotto = rigaProdotto || righe->value(QStringLiteral("CodDescr")).toString() == QLatin1String("PT");
+    }
+    QVERIFY(rigaProdotto);
+
+    // The exported data sheet: shown by the desktop, and it says what the offer holds.
+    QCOMPARE(documenti.aperti.size(), 1);
+    const QString pdf = documenti.aperti.first().toLocalFile();
+    QVERIFY2(pdf.endsWith(QLatin1String("pdf_report.pdf")), qPrintable(pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000)) QSKIP("pdftotext is not available");
+    const QString testo = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(testo.contains(cliente), qPrintable(testo));
+    QVERIFY2(testo.contains(modelloOfferta), qPrintable(testo));
+    QVERIFY2(testo.contains(QStringLiteral("%1").arg(codice)), qPrintable(testo));
+
+    finestra.reset();
+    shell::chiudiDatabase(ctx);
+    QCOMPARE(ui->busyDepth, 0);
+}
+
+QTEST_MAIN(TestPercorso)
+#include "test_percorso.moc"
