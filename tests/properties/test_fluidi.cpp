@@ -206,7 +206,9 @@ TEST(ArchivioFluidi, ListsAndReferenceValuesOfTheBundledData) {
     const QStringList refr{"R22", "R134a", "R404A", "R407C", "R410A", "R507"};
     EXPECT_EQ(f.loadRefrigerantiEvap(piastre, 0), refr);
     EXPECT_EQ(f.loadRefrigerantiCond(piastre, 4), refr);
-    EXPECT_EQ(f.loadRefrigerantiDes(piastre, 2), refr);
+    // The desuperheater list opens on R410A, whose discharge gas carries the heat the form's
+    // default duty asks for (R22's superheat falls short of it).
+    EXPECT_EQ(f.loadRefrigerantiDes(piastre, 2), (QStringList{"R410A", "R22", "R134a", "R404A", "R407C", "R507"}));
     EXPECT_EQ(f.loadRefrigerantiEco(piastre, 5), refr);
     EXPECT_EQ(f.database(), piastre);
 
