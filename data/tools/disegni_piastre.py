@@ -97,11 +97,11 @@ class Svg:
             self.freccia(x2, y, x1 - x2 if x2 != x1 else -1, 0)
         ty = y - 6 if testo_sopra else y + 20
         if lato > 0:  # beside the right end of a short dimension
-            self.text(max(x1, x2) + 26, y + 6, lettera, 17, DIM, "start", True)
+            self.text(max(x1, x2) + 26, y + 6, lettera, 20, DIM, "start", True)
         elif lato < 0:
-            self.text(min(x1, x2) - 26, y + 6, lettera, 17, DIM, "end", True)
+            self.text(min(x1, x2) - 26, y + 6, lettera, 20, DIM, "end", True)
         else:
-            self.text((x1 + x2) / 2, ty, lettera, 17, DIM, bold=True)
+            self.text((x1 + x2) / 2, ty, lettera, 20, DIM, bold=True)
 
     def quota_v(self, y1, y2, x, lettera, da_x1, da_x2, testo_sinistra=True):
         """Vertical dimension between y1 and y2 on line x, extension lines from da_x1 / da_x2."""
@@ -117,13 +117,13 @@ class Svg:
             self.freccia(x, y1, 0, y2 - y1 if y2 != y1 else 1)
             self.freccia(x, y2, 0, y1 - y2 if y2 != y1 else -1)
         tx = x - 8 if testo_sinistra else x + 8
-        self.text(tx, (y1 + y2) / 2 + 6, lettera, 17, DIM, "end" if testo_sinistra else "start", bold=True)
+        self.text(tx, (y1 + y2) / 2 + 6, lettera, 20, DIM, "end" if testo_sinistra else "start", bold=True)
 
     def leader(self, x, y, tx, ty, lettera, anchor):
         """A leader from the letter at (tx, ty) to the arrow tip at (x, y)."""
         self.line(tx, ty, x, y, DIM, 0.9)
         self.freccia(x, y, x - tx, y - ty, 8.0, 2.8)
-        self.text(tx + (-4 if anchor == "end" else 4), ty + 6, lettera, 17, DIM, anchor, True)
+        self.text(tx + (-4 if anchor == "end" else 4), ty + 6, lettera, 20, DIM, anchor, True)
 
     def svg(self):
         return ('<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -212,26 +212,26 @@ def disegno(r):
     g.leader(sx0 + c + O * s * 0.6, ys[1] + rs, sx0 + c + O * s + 30, ys[1] + 34, "R", "start")
 
     # --- table of dimensions and title block ---------------------------------------------------
-    tx, ty, tw = 990.0, 40.0, 370.0
+    tx, ty, tw = 990.0, 24.0, 370.0
     righe = [("A", num(A)), ("B", num(B)), ("C", "%s + %s · n" % (num(C), num(passo))), ("D", num(D)),
              ("E", num(E)), ("F", num(F)), ("M", num(M)), ("N", num(N)), ("O", num(O)),
              ("R", "M%s" % num(R)), ("S", num(S)), ("T", num(T))]
-    hr = 30.0
+    hr = 32.0
     g.rect(tx, ty, tw, hr, "#17326b", "#17326b", 1.0)
-    g.text(tx + tw / 2, ty + 21, "mm", 17, "white", bold=True)
+    g.text(tx + tw / 2, ty + 23, "mm", 19, "white", bold=True)
     for i, (lettera, valore) in enumerate(righe):
         y = ty + hr * (i + 1)
         g.rect(tx, y, tw, hr, "#f4f6f9" if i % 2 == 0 else "white", "#b8c2cd", 0.8)
         g.line(tx + 70, y, tx + 70, y + hr, "#b8c2cd", 0.8)
-        g.text(tx + 35, y + 21, lettera, 17, DIM, bold=True)
-        g.text(tx + 70 + (tw - 70) / 2, y + 21, valore, 17, INK)
+        g.text(tx + 35, y + 23, lettera, 19, DIM, bold=True)
+        g.text(tx + 70 + (tw - 70) / 2, y + 23, valore, 19, INK)
     g.rect(tx, ty, tw, hr * (len(righe) + 1), "none", "#6d7b8a", 1.2)
 
-    by = ty + hr * (len(righe) + 1) + 16
-    g.rect(tx, by, tw, H - 20 - by, "white", "#6d7b8a", 1.2)
-    g.text(tx + tw / 2, by + 54, m, 44, "#17326b", bold=True)
-    g.line(tx + 20, by + 72, tx + tw - 20, by + 72, "#b8c2cd", 0.8)
-    g.text(tx + tw / 2, by + 100, "n = %d … %d" % (nmin, nmax), 17, INK)
+    by = ty + hr * (len(righe) + 1) + 12
+    g.rect(tx, by, tw, H - 14 - by, "white", "#6d7b8a", 1.2)
+    g.text(tx + tw / 2, by + 48, m, 42, "#17326b", bold=True)
+    g.line(tx + 20, by + 62, tx + tw - 20, by + 62, "#b8c2cd", 0.8)
+    g.text(tx + tw / 2, by + 86, "n = %d … %d" % (nmin, nmax), 19, INK)
     return g.svg()
 
 

@@ -4,6 +4,7 @@
 // text of the exported data sheet.
 
 #include "FakeUi.h"
+#include "Pilota.h"
 #include "TestSupport.h"
 
 #include "plate/rating/forms/RegistrazionePiastre.h"
@@ -38,38 +39,6 @@ public slots:
     void apri(const QUrl& u) { aperti << u; }
 };
 
-// Drives the modal windows: each time a window becomes the active modal one (again, when a window
-// it opened has closed), the step for its name runs with the number of that visit; a window
-// without a step is closed.
-struct Pilota {
-    QMap<QString, std::function<void(QWidget*, int)>> passi;
-    QStringList visite;
-
-    void esegui(const std::function<void()>& azione) {
-        QTimer t;
-        t.setInterval(10);
-        QPointer<QWidget> ultimo;
-        QMap<QString, int> conta;
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || m == ultimo) return;
-            ultimo = m;
-            const int n = ++conta[m->objectName()];
-            visite << QStringLiteral("%1:%2").arg(m->objectName()).arg(n);
-            if (const auto passo = passi.value(m->objectName()))
-                passo(m, n);
-            else
-                QMetaObject::invokeMethod(m, "close", Qt::QueuedConnection);
-        });
-        t.start();
-        azione();
-        t.stop();
-    }
-};
-
-void clickDopo(QWidget* b) { QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection); }
-void chiudiDopo(QWidget* w) { QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection); }
-
 }  // namespace
 
 class TestPercorso : public QObject {
@@ -100,39 +69,39 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
 
     int righeGriglia = 0;
     QString modelloRiga0, etichettaAccessori, cliente = QStringLiteral("Termoidraulica Rossi S.r.l.");
-    Pilota p;
+    testsupport::Pilota p;
     p.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w, int n) {
         if (n == 1)
-            clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdEvaporatoriPiastre")));
+            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdEvaporatoriPiastre")));
         else
-            chiudiDopo(w);
+            testsupport::chiudiDopo(w);
     };
     p.passi[QStringLiteral("frmEvaporatorePiastre")] = [&](QWidget* w, int n) {
-        if (n > 1) return chiudiDopo(w);
+        if (n > 1) return testsupport::chiudiDopo(w);
         auto* cap = w->findChild<QLineEdit*>(QStringLiteral("txtCap"));
         cap->setFocus();
         QTest::keyClicks(cap, QStringLiteral("60"));
         // Every plate count, not only the standard packs.
         w->findChild<QCheckBox*>(QStringLiteral("chkSTDOnly"))->click();
-        clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
     };
     p.passi[QStringLiteral("DatiPT")] = [&](QWidget* w, int n) {
         auto* d = static_cast<piastre::DatiPiastre*>(w);
         if (n == 1) {
             righeGriglia = d->grModelli().rows();
             modelloRiga0 = d->grModelli().item(0, 0)->text();
-            clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
+            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
         } else if (n == 2) {
-            clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
+            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
         } else {
             // The data sheet comes 500 ms after the print button's handler has returned: the
             // window is closed once it has been shown (or after a long wait), never blocking here.
             auto* attesa = new QTimer(w);
             QObject::connect(attesa, &QTimer::timeout, w, [&documenti, w] {
-                if (!documenti.aperti.isEmpty()) chiudiDopo(w);
+                if (!documenti.aperti.isEmpty()) testsupport::chiudiDopo(w);
             });
             attesa->start(50);
-            QTimer::singleShot(20000, w, [w] { chiudiDopo(w); });
+            QTimer::singleShot(20000, w, [w] { testsupport::chiudiDopo(w); });
         }
     };
     p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
@@ -145,13 +114,13 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
                 if (lista->item(i)->checkState() == Qt::Checked) break;
             }
         etichettaAccessori = w->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
-        clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
     };
     p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
         auto* c = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
         c->setFocus();
         QTest::keyClicks(c, cliente);
-        clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
     };
     auto* zv1 = finestra.get();
     p.esegui([&] {

@@ -132,9 +132,12 @@ TEST_F(Posizione, ValuesThatAreNoNumbers) {
     EXPECT_FALSE(v.contains("QtRic"));
     EXPECT_EQ(v.value("TEDew").toFloat(), 0.0f);
     EXPECT_EQ(v.value("Margine").toFloat(), 0.0f);  // "-" of the plate-count runs
-    // a control the input form does not have writes nothing
+    // a control the input form does not have (or does not show) writes nothing, nor an empty box
     c.remove("txtTeMedia");
-    EXPECT_FALSE(valori(ProdottoPiastre::Condensatore, {"P7"}, c).contains("TEMedia"));
+    c["txtTcBubble"] = " ";
+    const auto senza = valori(ProdottoPiastre::Condensatore, {"P7"}, c);
+    EXPECT_FALSE(senza.contains("TEMedia"));
+    EXPECT_FALSE(senza.contains("TCBubble"));
 }
 
 TEST_F(Posizione, DesuperheaterStoresTheAbsorbedPowerAsRequiredDuty) {

@@ -10,51 +10,51 @@ namespace {
 // desuperheater grids and column 5 of the economizer grid hold mass flows in kg/h; their design
 // texts say m³/h, the translated texts of their keys give the right unit.
 std::vector<TitoloColonna> colonneEvaporatore() {
-    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 900},
-            {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 870},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 840},
-            {QStringLiteral(" Marg. [%]"), QString(), 870},
-            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 870},
-            {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 900},
-            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 870},
-            {QStringLiteral("Listino"), QStringLiteral("d16"), 990}};
+    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
+            {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 810},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 810},
+            {QStringLiteral(" Marg. [%]"), QString(), 810},
+            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 930},
+            {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 990},
+            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 810},
+            {QStringLiteral("Listino"), QStringLiteral("d16"), 900}};
 }
 
 std::vector<TitoloColonna> colonneDesurriscaldatore() {
-    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 810},
-            {QStringLiteral("N° Piastre"), QStringLiteral("d4"), 780},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 780},
-            {QStringLiteral(" Marg. [%]"), QString(), 780},
-            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 780},
-            {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 810},
-            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 780},
-            {QStringLiteral("Tc1 [°C]"), QStringLiteral("d16"), 780},
-            {QStringLiteral("Listino"), QStringLiteral("d17"), 900}};
+    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
+            {QStringLiteral("N° Piastre"), QStringLiteral("d4"), 720},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 690},
+            {QStringLiteral(" Marg. [%]"), QString(), 690},
+            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 870},
+            {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 990},
+            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 690},
+            {QStringLiteral("Tc1 [°C]"), QStringLiteral("d16"), 690},
+            {QStringLiteral("Listino"), QStringLiteral("d17"), 810}};
 }
 
 std::vector<TitoloColonna> colonneAcquaAcqua() {
-    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 720},
-            {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 690},
+    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
+            {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 630},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 690},
-            {QStringLiteral(" Marg. [%]"), QString(), 690},
-            {QStringLiteral("Mw 2[m³/h]"), QStringLiteral("d16"), 750},
-            {QStringLiteral("Mw 1[m³/h]"), QStringLiteral("d2"), 750},
-            {QStringLiteral("Dpw 2[kPa]"), QStringLiteral("d17"), 720},
-            {QStringLiteral("Dpw 1[kPa]"), QStringLiteral("d3"), 720},
-            {QStringLiteral("  Tu1  [°C]"), QStringLiteral("d19"), 690},
-            {QStringLiteral("  Tu2  [°C]"), QStringLiteral("d20"), 690},
-            {QStringLiteral("Listino"), QStringLiteral("d18"), 840}};
+            {QStringLiteral(" Marg. [%]"), QString(), 630},
+            {QStringLiteral("Mw 2[m³/h]"), QStringLiteral("d16"), 720},
+            {QStringLiteral("Mw 1[m³/h]"), QStringLiteral("d2"), 720},
+            {QStringLiteral("Dpw 2[kPa]"), QStringLiteral("d17"), 660},
+            {QStringLiteral("Dpw 1[kPa]"), QStringLiteral("d3"), 660},
+            {QStringLiteral("  Tu1  [°C]"), QStringLiteral("d19"), 585},
+            {QStringLiteral("  Tu2  [°C]"), QStringLiteral("d20"), 570},
+            {QStringLiteral("Listino"), QStringLiteral("d18"), 825}};
 }
 
 std::vector<TitoloColonna> colonneEconomizzatore() {
-    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 900},
-            {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 870},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 840},
-            {QStringLiteral("  Ris  [%]"), QString(), 870},
-            {QStringLiteral("Tsott [°C]"), QStringLiteral("d17"), 870},
-            {QStringLiteral("Ml [m³/h]"), QStringLiteral("d2"), 900},
-            {QStringLiteral("dpl [kPa]"), QStringLiteral("d18"), 870},
-            {QStringLiteral("Listino"), QStringLiteral("d16"), 990}};
+    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
+            {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 810},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 810},
+            {QStringLiteral("  Ris  [%]"), QString(), 810},
+            {QStringLiteral("Tsott [°C]"), QStringLiteral("d17"), 930},
+            {QStringLiteral("Ml [m³/h]"), QStringLiteral("d2"), 930},
+            {QStringLiteral("dpl [kPa]"), QStringLiteral("d18"), 810},
+            {QStringLiteral("Listino"), QStringLiteral("d16"), 900}};
 }
 
 std::map<ProdottoPiastre, ConfigurazionePiastre> costruisci() {

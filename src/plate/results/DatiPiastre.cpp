@@ -34,11 +34,11 @@ constexpr int kDisegnoW = 11655;   // drawing area
 constexpr int kDisegnoH = 5055;
 constexpr int kTitoloH = 420;      // title labels above the grid (two lines when needed)
 constexpr int kBarra = 255;        // room for the grid's vertical scroll bar
-constexpr int kConnessioniW = 2220;
+constexpr int kConnessioniW = 2400;
 constexpr int kDimensioniW = 2010;  // two columns of letters (one in DatiSP: kDimensioniStrettaW)
-constexpr int kDimensioniStrettaW = 1050;
-constexpr int kPulsantiH = 660;
-constexpr int kRiga = 240;          // one line of the panel
+constexpr int kDimensioniStrettaW = 1500;
+constexpr int kPulsantiH = 630;
+constexpr int kRiga = 225;          // one line of the panel
 constexpr int kLettera = 240;       // letter caption beside a dimension box
 constexpr int kCasellaDim = 660;    // dimension box
 
@@ -151,7 +151,7 @@ void DatiPiastre::costruisci() {
     m_grid->setRows(0);
     m_grid->setCols(n);
     m_grid->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c9d1da; border: 1px solid #a9b3bf; }"
-                                         "QTableWidget::item:selected { background: #cfe0f5; }"));
+                                         "QTableWidget::item:selected { background: #cfe0f5; color: black; }"));
     shell::posiziona(m_grid, 0, kTitoloH - 15, grigliaW, altezza - kTitoloH + 15);
 
     auto* ssPanel1 = pannello(this, QStringLiteral("SSPanel1"));
@@ -221,7 +221,7 @@ void DatiPiastre::costruisciPannello(QWidget* connessioni, QWidget* dimensioni) 
     // Connections and volumes: the standard connection sizes, then the channel volumes of the
     // two sides.
     const int wc = kConnessioniW;
-    const int didW = 1320, valX = 45 + didW + 30, valW = wc - valX - 45;
+    const int didW = 1500, valX = 45 + didW + 30, valW = wc - valX - 45;
     int y = 60;
     intestazione(connessioni, kIntestazioneAttacchi, QStringLiteral("ATTACCHI"), QStringLiteral("d5"), y, wc);
     y += kRiga + 45;
@@ -248,8 +248,10 @@ void DatiPiastre::costruisciPannello(QWidget* connessioni, QWidget* dimensioni) 
     const int wd = dimensioni->width() * 15;
     y = 60;
     intestazione(dimensioni, kIntestazioneDimensioni, m_conf.intestazioneDimensioni, QStringLiteral("d11"), y, wd);
-    y += kRiga + 45;
-    const int colonna1 = 45, colonna2 = 45 + kLettera + kCasellaDim + 75;
+    y += kRiga + 30;
+    // One column is centred in the narrow block of DatiSP.
+    const int colonna1 = m_conf.haDimensioniEstese ? 45 : (wd - kLettera - 15 - kCasellaDim) / 2;
+    const int colonna2 = 45 + kLettera + kCasellaDim + 75;
     const struct {
         int casella;
         const char* lettera;
@@ -264,12 +266,13 @@ void DatiPiastre::costruisciPannello(QWidget* connessioni, QWidget* dimensioni) 
             casellaValore(dimensioni, destra[k].casella, colonna2 + kLettera + 15, yy, kCasellaDim);
         }
     }
-    y += 7 * kRiga + 75;
+    y += 7 * kRiga + 45;
     intestazione(dimensioni, kIntestazionePeso, QStringLiteral("PESO"), QStringLiteral("d9"), y, wd);
-    y += kRiga + 45;
-    const int pesoDidW = m_conf.haDimensioniEstese ? 1050 : wd - 90 - kCasellaDim - 15;
+    y += kRiga + 30;
+    const int pesoW = m_conf.haDimensioniEstese ? kCasellaDim : 540;
+    const int pesoDidW = wd - 90 - pesoW - 15;
     didascalia(dimensioni, casella::Peso, QStringLiteral("Peso [kg]"), QString(), 45, y, pesoDidW);
-    casellaValore(dimensioni, casella::Peso, 45 + pesoDidW + 15, y, wd - 90 - pesoDidW - 15);
+    casellaValore(dimensioni, casella::Peso, 45 + pesoDidW + 15, y, pesoW);
 }
 
 void DatiPiastre::impostaGriglia() { shell::impostaGriglia(*m_grid, *this); }
@@ -395,7 +398,7 @@ ValoriPosizione DatiPiastre::valoriPosizioneCorrente() const {
     QPointer<QWidget> form = m_formIngresso;
     f.controllo = [form](const QString& nome) -> std::optional<QString> {
         const QWidget* w = form ? shell::findControl(form, nome) : nullptr;
-        if (!w) return std::nullopt;
+        if (!w || !w->isVisibleTo(form)) return std::nullopt;
         return shell::mainValue(w).toString();
     };
     if (m_ctx.objSel && riga >= 0 && riga < shell::clsSel::kRighe) {
@@ -424,9 +427,12 @@ void DatiPiastre::cmdStampa_Click() {
         const shell::clsSel& sel = *m_ctx.objSel;
         return sel.iModello() + QLatin1Char('-') + QString::number(sel.iPiastre());
     };
-    c.formIngresso = m_formIngresso;
-    // The named columns as the row, the panel and the input form stand when the offer is written.
+    // The input form's tagged controls, then the named columns as the row, the panel and the
+    // input form stand when the offer is written. The tagged save may fail on a list left without
+    // a choice (the water/water margin, which no run reads): its columns (Margine, qw) are
+    // written again by the named values, so the offer goes on with them, as the step always did.
     c.completaPosizione = [this](offers::ScritturaOfferta& s) {
+        if (m_formIngresso) shell::salvaForm(m_ctx, s.posizione, m_formIngresso);
         s.posizione.edit();
         for (const auto& [colonna, valore] : valoriPosizioneCorrente()) s.posizione.setValue(colonna, valore);
         s.posizione.update();

@@ -30,9 +30,11 @@ public:
     void pannello(const QString& colonna, int i) {
         numero(colonna, numeroLetto(m_f.pannello ? m_f.pannello(i) : QString()));
     }
-    /** A control read by the control reader; nothing when the input form has no such control. */
+    /** A control read by the control reader; nothing when the input form has no such control or
+     *  the box is empty (an empty temperature box is no temperature of 0 °C). */
     void controllo(const QString& colonna, const QString& nome) {
-        if (const auto t = leggi(nome)) numero(colonna, numeroLetto(*t));
+        const auto t = leggi(nome);
+        if (t && !t->trimmed().isEmpty()) numero(colonna, numeroLetto(*t));
     }
     /** A control's text unchanged, into a text column. */
     void controlloTesto(const QString& colonna, const QString& nome) {

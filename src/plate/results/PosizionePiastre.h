@@ -8,7 +8,9 @@
 //   - the selection row (the economizer's evaporating pressure and temperatures).
 // Numbers are read as the control reader reads them: regional settings, 0 for a text that is no
 // number. A control written "as text" into a numeric column (fouling factor, required capacity)
-// stores the number its text shows, or nothing when it shows none.
+// stores the number its text shows, or nothing when it shows none. An empty box, and a control the
+// input form does not show (the blend temperatures of a refrigerant that is no blend), write
+// nothing: the data sheet leaves out what the user did not give.
 
 #include "ConfigurazioniPiastre.h"
 
@@ -27,7 +29,7 @@ namespace piastre {
 struct FontiPosizione {
     QStringList griglia;                                                  // cells of the chosen grid row
     std::function<QString(int)> pannello;                                 // text of box txtFT_i
-    std::function<std::optional<QString>(const QString&)> controllo;     // text of an input-form control; nothing when the form has none
+    std::function<std::optional<QString>(const QString&)> controllo;     // text of a shown input-form control; nothing when the form has none or hides it
     double pe = 0, teMid = 0, teDew = 0;                                  // the selection row's iPe, iTeMid, iTeDew
 };
 

@@ -1,0 +1,174 @@
+// Pictures for docs/: the five plate result windows after a real run of their input forms, and
+// the data sheets of the offers printed from them (exported as PDF, first page turned into PNG by
+// pdftoppm). Run by hand (see CMakeLists.txt); it works on a copy of the program folder.
+
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+
+#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/DatiPiastre.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+
+// The exported data sheets are recorded, not opened.
+class Documenti : public QObject {
+    Q_OBJECT
+
+public:
+    Documenti() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
+    ~Documenti() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> aperti;
+
+public slots:
+    void apri(const QUrl& u) { aperti << u; }
+};
+
+struct Caso {
+    const char* form;
+    const char* finestra;
+    const char* nome;     // file names: plate-results-<nome>.png, datasheet-<nome>.png
+    const char* gas;      // refrigerant, empty for water/water
+    QList<QPair<const char*, const char*>> caselle;  // boxes typed in
+    int rigaScelta;       // grid row the user picks
+};
+
+void scrivi(QWidget* form, const char* nome, const QString& testo) {
+    auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(nome));
+    if (!e) return;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, testo);
+}
+
+bool salva(QWidget* w, const QString& file) {
+    QTest::qWait(250);
+    const bool ok = w->grab().save(file);
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    testsupport::ProgrammaAvviato programma(true, 0);
+    platform::AppContext& ctx = programma.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    piastre::registraFormPiastre(*ctx.aperture);
+    piastre::registraFinestreRisultati(*ctx.aperture);
+    Documenti documenti;
+
+    const QList<Caso> casi{
+        {"frmEvaporatorePiastre", "DatiPT", "evaporatore", "R407C", {{"txtCap", "100"}}, 1},
+        {"frmCondensatoriPiastre", "DatiCP", "condensatore", "R410A", {{"txtCap", "150"}, {"txtqw", "25"}}, 0},
+        {"frmDesurriscaldatorePiastre", "DatiDesP", "desurriscaldatore", "R410A", {{"txtPf", "100"}, {"txtPa", "35"}}, 0},
+        {"frmScambiatoriPWW", "DatiSP", "acqua-acqua", "", {{"txtCap", "100"}}, 0},
+        {"frmEconomizzatorePiastre", "DatiEP", "economizzatore", "R410A", {{"txtCap", "30"}}, 0},
+    };
+    const QStringList clienti{QStringLiteral("Termoidraulica Veneta S.r.l."), QStringLiteral("Via dell'Industria 27"),
+                              QStringLiteral("35129 Padova"), QStringLiteral("Ing. Marco Zanon"), QStringLiteral("Vs. richiesta 118/26")};
+    int errori = 0;
+    for (const Caso& caso : casi) {
+        std::unique_ptr<QDialog> form = ctx.aperture->creaForm(QLatin1String(caso.form), ctx, nullptr);
+        if (!form) {
+            std::fprintf(stderr, "%s is not registered\n", caso.form);
+            ++errori;
+            continue;
+        }
+        auto* modelli = form->findChild<QListWidget*>(QStringLiteral("lstModelli"));
+        for (int i = 0; i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
+        documenti.aperti.clear();
+        int righe = 0;
+        testsupport::Pilota p;
+        p.passi[QLatin1String(caso.form)] = [&](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            if (auto* gas = w->findChild<QComboBox*>(QStringLiteral("cmbGas")); gas && *caso.gas)
+                gas->setCurrentIndex(gas->findText(QLatin1String(caso.gas)));
+            for (const auto& [nome, testo] : caso.caselle) scrivi(w, nome, QLatin1String(testo));
+            if (auto* std = w->findChild<QCheckBox*>(QStringLiteral("chkSTDOnly")); std && std->isChecked()) std->click();
+            testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
+        };
+        p.passi[QLatin1String(caso.finestra)] = [&](QWidget* w, int n) {
+            auto* d = static_cast<piastre::DatiPiastre*>(w);
+            if (n == 1) {
+                righe = d->grModelli().rows();
+                const int r = std::min(caso.rigaScelta, righe - 1);
+                const QRect cella = d->grModelli().visualItemRect(d->grModelli().item(r, 1));
+                QTest::mouseClick(d->grModelli().viewport(), Qt::LeftButton, {}, cella.center());
+                salva(d, docs.filePath(QStringLiteral("plate-results-%1.png").arg(QLatin1String(caso.nome))));
+                testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
+            } else if (n == 2) {
+                testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
+            } else {
+                auto* attesa = new QTimer(w);
+                QObject::connect(attesa, &QTimer::timeout, w, [&documenti, w] {
+                    if (!documenti.aperti.isEmpty()) testsupport::chiudiDopo(w);
+                });
+                attesa->start(50);
+                QTimer::singleShot(20000, w, [w] { testsupport::chiudiDopo(w); });
+            }
+        };
+        p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
+            auto* lista = w->findChild<QListWidget*>(QStringLiteral("lstAccessori"));
+            int scelti = 0;
+            for (int i = 0; i < lista->count() && scelti < 2; ++i)
+                if (lista->item(i)->checkState() == Qt::Unchecked) {
+                    lista->setCurrentRow(i);
+                    lista->item(i)->setCheckState(Qt::Checked);
+                    scelti += lista->item(i)->checkState() == Qt::Checked;
+                }
+            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+        };
+        p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
+            const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"};
+            for (int i = 0; i < 5; ++i) {
+                auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(caselle[i]));
+                if (e && e->text().isEmpty()) {
+                    e->setFocus();
+                    QTest::keyClicks(e, clienti[i]);
+                }
+            }
+            testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
+        };
+        p.esegui([&] { form->exec(); });
+        std::printf("%s: %d rows, visits %s\n", caso.finestra, righe, qPrintable(p.visite.join(QLatin1Char(' '))));
+        for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
+        programma.ui().boxes.clear();
+        if (documenti.aperti.isEmpty()) {
+            std::fprintf(stderr, "%s: no data sheet\n", caso.finestra);
+            ++errori;
+            continue;
+        }
+        const QString pdf = documenti.aperti.first().toLocalFile();
+        const QString png = docs.filePath(QStringLiteral("datasheet-%1").arg(QLatin1String(caso.nome)));
+        if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
+                                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) != 0) {
+            std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
+            ++errori;
+        }
+    }
+    return errori == 0 ? 0 : 1;
+}
+
+#include "cattura_risultati.moc"
