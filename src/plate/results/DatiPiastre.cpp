@@ -411,7 +411,7 @@ ValoriPosizione DatiPiastre::valoriPosizioneCorrente() const {
 }
 
 void DatiPiastre::cmdStampa_Click() {
-    if (m_grid->rows() == 0) return;
+    if (m_grid->rows() == 0 || !m_ctx.objSel) return;
     // The offer takes the grid's current row and the panel together: both on the same row.
     allineaPannello();
     attivaAccessori();
