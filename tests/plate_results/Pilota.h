@@ -2,12 +2,14 @@
 // Drives the chain of modal windows a user action opens, window by window and visit by visit.
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QListWidget>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
-
 #include <functional>
 
 namespace testsupport {
@@ -43,5 +45,43 @@ struct Pilota {
 
 inline void clickDopo(QWidget* b) { QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection); }
 inline void chiudiDopo(QWidget* w) { QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection); }
+
+/** Closes `w` once `fatto` holds (looked at every 50 ms), at the latest after `attesaMs`; never
+ *  waits in place, so the handler that made `w` the active window can go on meanwhile. */
+inline void chiudiQuando(QWidget* w, std::function<bool()> fatto, int attesaMs = 20000) {
+    auto* attesa = new QTimer(w);
+    QObject::connect(attesa, &QTimer::timeout, w, [w, fatto] {
+        if (fatto()) chiudiDopo(w);
+    });
+    attesa->start(50);
+    QTimer::singleShot(attesaMs, w, [w] { chiudiDopo(w); });
+}
+
+/** In the accessory dialog, ticks up to `quanti` accessories not chosen yet that may be chosen (a
+ *  refused one stays unticked) and returns how many it ticked. */
+inline int scegliAccessori(QWidget* dialogo, int quanti) {
+    auto* lista = dialogo->findChild<QListWidget*>(QStringLiteral("lstAccessori"));
+    int scelti = 0;
+    for (int i = 0; i < lista->count() && scelti < quanti; ++i)
+        if (lista->item(i)->checkState() == Qt::Unchecked) {
+            lista->setCurrentRow(i);
+            lista->item(i)->setCheckState(Qt::Checked);
+            scelti += lista->item(i)->checkState() == Qt::Checked;
+        }
+    return scelti;
+}
+
+/** Records the documents handed to the desktop (the exported data sheets) instead of opening them. */
+class DocumentiAperti : public QObject {
+    Q_OBJECT
+
+public:
+    DocumentiAperti() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
+    ~DocumentiAperti() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> aperti;
+
+public slots:
+    void apri(const QUrl& u) { aperti << u; }
+};
 
 }  // namespace testsupport

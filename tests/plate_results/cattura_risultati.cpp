@@ -2,15 +2,6 @@
 // the data sheets of the offers printed from them (exported as PDF, first page turned into PNG by
 // pdftoppm). Run by hand (see CMakeLists.txt); it works on a copy of the program folder.
 
-#include "Pilota.h"
-#include "ProgrammaAvviato.h"
-
-#include "plate/rating/forms/RegistrazionePiastre.h"
-#include "plate/results/DatiPiastre.h"
-#include "shell/clsSel.h"
-#include "shell/forms/Griglia.h"
-#include "shell/forms/RegistroAperture.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,31 +15,25 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
 #include <cstdio>
 
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/DatiPiastre.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+
 namespace {
-
-// The exported data sheets are recorded, not opened.
-class Documenti : public QObject {
-    Q_OBJECT
-
-public:
-    Documenti() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
-    ~Documenti() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> aperti;
-
-public slots:
-    void apri(const QUrl& u) { aperti << u; }
-};
 
 struct Caso {
     const char* form;
     const char* finestra;
-    const char* nome;     // file names: plate-results-<nome>.png, datasheet-<nome>.png
-    const char* gas;      // refrigerant, empty for water/water
+    const char* nome;                                // file names: plate-results-<nome>.png, datasheet-<nome>.png
+    const char* gas;                                 // refrigerant, empty for water/water
     QList<QPair<const char*, const char*>> caselle;  // boxes typed in
-    int rigaScelta;       // grid row the user picks
+    int rigaScelta;                                  // grid row the user picks
 };
 
 void scrivi(QWidget* form, const char* nome, const QString& testo) {
@@ -76,17 +61,23 @@ int main(int argc, char** argv) {
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
     piastre::registraFormPiastre(*ctx.aperture);
     piastre::registraFinestreRisultati(*ctx.aperture);
-    Documenti documenti;
+    testsupport::DocumentiAperti documenti;
 
     const QList<Caso> casi{
         {"frmEvaporatorePiastre", "DatiPT", "evaporatore", "R407C", {{"txtCap", "100"}}, 1},
         {"frmCondensatoriPiastre", "DatiCP", "condensatore", "R410A", {{"txtCap", "150"}, {"txtqw", "25"}}, 0},
-        {"frmDesurriscaldatorePiastre", "DatiDesP", "desurriscaldatore", "R410A", {{"txtPf", "100"}, {"txtPa", "35"}}, 0},
+        {"frmDesurriscaldatorePiastre",
+         "DatiDesP",
+         "desurriscaldatore",
+         "R410A",
+         {{"txtPf", "100"}, {"txtPa", "35"}},
+         0},
         {"frmScambiatoriPWW", "DatiSP", "acqua-acqua", "", {{"txtCap", "100"}}, 0},
         {"frmEconomizzatorePiastre", "DatiEP", "economizzatore", "R410A", {{"txtCap", "30"}}, 0},
     };
     const QStringList clienti{QStringLiteral("Termoidraulica Veneta S.r.l."), QStringLiteral("Via dell'Industria 27"),
-                              QStringLiteral("35129 Padova"), QStringLiteral("Ing. Marco Zanon"), QStringLiteral("Vs. richiesta 118/26")};
+                              QStringLiteral("35129 Padova"), QStringLiteral("Ing. Marco Zanon"),
+                              QStringLiteral("Vs. richiesta 118/26")};
     int errori = 0;
     for (const Caso& caso : casi) {
         std::unique_ptr<QDialog> form = ctx.aperture->creaForm(QLatin1String(caso.form), ctx, nullptr);
@@ -105,7 +96,8 @@ int main(int argc, char** argv) {
             if (auto* gas = w->findChild<QComboBox*>(QStringLiteral("cmbGas")); gas && *caso.gas)
                 gas->setCurrentIndex(gas->findText(QLatin1String(caso.gas)));
             for (const auto& [nome, testo] : caso.caselle) scrivi(w, nome, QLatin1String(testo));
-            if (auto* std = w->findChild<QCheckBox*>(QStringLiteral("chkSTDOnly")); std && std->isChecked()) std->click();
+            if (auto* std = w->findChild<QCheckBox*>(QStringLiteral("chkSTDOnly")); std && std->isChecked())
+                std->click();
             testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
         };
         p.passi[QLatin1String(caso.finestra)] = [&](QWidget* w, int n) {
@@ -120,23 +112,11 @@ int main(int argc, char** argv) {
             } else if (n == 2) {
                 testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
             } else {
-                auto* attesa = new QTimer(w);
-                QObject::connect(attesa, &QTimer::timeout, w, [&documenti, w] {
-                    if (!documenti.aperti.isEmpty()) testsupport::chiudiDopo(w);
-                });
-                attesa->start(50);
-                QTimer::singleShot(20000, w, [w] { testsupport::chiudiDopo(w); });
+                testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
             }
         };
         p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
-            auto* lista = w->findChild<QListWidget*>(QStringLiteral("lstAccessori"));
-            int scelti = 0;
-            for (int i = 0; i < lista->count() && scelti < 2; ++i)
-                if (lista->item(i)->checkState() == Qt::Unchecked) {
-                    lista->setCurrentRow(i);
-                    lista->item(i)->setCheckState(Qt::Checked);
-                    scelti += lista->item(i)->checkState() == Qt::Checked;
-                }
+            testsupport::scegliAccessori(w, 2);
             testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
         };
         p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
@@ -161,14 +141,13 @@ int main(int argc, char** argv) {
         }
         const QString pdf = documenti.aperti.first().toLocalFile();
         const QString png = docs.filePath(QStringLiteral("datasheet-%1").arg(QLatin1String(caso.nome)));
-        if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
-                                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) != 0) {
+        if (QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QStringLiteral("-singlefile"), pdf, png}) != 0) {
             std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
             ++errori;
         }
     }
     return errori == 0 ? 0 : 1;
 }
-
-#include "cattura_risultati.moc"

@@ -1,15 +1,14 @@
 // The plate database as a result window holds it: model rows, drawings, and no connection left
 // open however often it is opened.
 
-#include "plate/results/ArchivioPiastre.h"
-#include "plate/results/DisegnoModello.h"
-
-#include "TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include <gtest/gtest.h>
+#include "TestSupport.h"
+#include "plate/results/ArchivioPiastre.h"
+#include "plate/results/DisegnoModello.h"
 
 using namespace piastre;
 

@@ -2,9 +2,14 @@
 // (clicked or reached with the keyboard), the drawing, the copy, the accessory button, the
 // accessory selection of a window shown again, and the hand-off from an input form's run.
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
 #include "Modali.h"
 #include "ProgrammaAvviato.h"
-
 #include "offers/accessori/ClsAccessori.h"
 #include "plate/results/DatiPiastre.h"
 #include "plate/results/DisegnoModello.h"
@@ -12,12 +17,6 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QToolButton>
-#include <QtTest>
 
 using namespace piastre;
 
@@ -67,11 +66,16 @@ private slots:
         QTest::addColumn<int>("colonne");
         QTest::addColumn<QString>("titolo4");
         QTest::addColumn<bool>("haL");
-        QTest::newRow("DatiPT") << int(ProdottoPiastre::Evaporatore) << "Plate evaporators - technical data" << 8 << "Mf [kg/h]" << true;
-        QTest::newRow("DatiCP") << int(ProdottoPiastre::Condensatore) << "Plate condensers - technical data" << 8 << "Mf [kg/h]" << true;
-        QTest::newRow("DatiDesP") << int(ProdottoPiastre::Desurriscaldatore) << "Plate desuperheaters - technical data" << 9 << "Mf [kg/h]" << true;
-        QTest::newRow("DatiSP") << int(ProdottoPiastre::AcquaAcqua) << "Plate water/water exchangers - technical data" << 11 << "Mw1 [m³/h]" << false;
-        QTest::newRow("DatiEP") << int(ProdottoPiastre::Economizzatore) << "Plate economizers - technical data" << 8 << "T liq [°C]" << true;
+        QTest::newRow("DatiPT") << int(ProdottoPiastre::Evaporatore) << "Plate evaporators - technical data" << 8
+                                << "Mf [kg/h]" << true;
+        QTest::newRow("DatiCP") << int(ProdottoPiastre::Condensatore) << "Plate condensers - technical data" << 8
+                                << "Mf [kg/h]" << true;
+        QTest::newRow("DatiDesP") << int(ProdottoPiastre::Desurriscaldatore) << "Plate desuperheaters - technical data"
+                                  << 9 << "Mf [kg/h]" << true;
+        QTest::newRow("DatiSP") << int(ProdottoPiastre::AcquaAcqua) << "Plate water/water exchangers - technical data"
+                                << 11 << "Mw1 [m³/h]" << false;
+        QTest::newRow("DatiEP") << int(ProdottoPiastre::Economizzatore) << "Plate economizers - technical data" << 8
+                                << "T liq [°C]" << true;
     }
     void loadStepTranslatesAndCreatesTheAccessorySelection() {
         QFETCH(int, prodotto);
@@ -87,8 +91,10 @@ private slots:
             QCOMPARE(w->grModelli().cols(), colonne);
             QCOMPARE(w->grModelli().rows(), 0);
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Titolo_4"))->text(), titolo4);
-            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Titolo_3"))->text().trimmed().left(3), w->configurazione().colonne[3].testo.trimmed().left(3));
-            QCOMPARE(w->findChild<QToolButton*>(QStringLiteral("cmdStampa"))->toolTip(), QStringLiteral("Print the offer"));
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Titolo_3"))->text().trimmed().left(3),
+                     w->configurazione().colonne[3].testo.trimmed().left(3));
+            QCOMPARE(w->findChild<QToolButton*>(QStringLiteral("cmdStampa"))->toolTip(),
+                     QStringLiteral("Print the offer"));
             QCOMPARE(w->findChild<QToolButton*>(QStringLiteral("mEsci"))->text(), QString());
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("txtFT_6")) != nullptr, haL);
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lbldati_32"))->text().isEmpty(), false);
@@ -140,7 +146,7 @@ private slots:
         QTest::keyClick(&w->grModelli(), Qt::Key_Down);
         QCOMPARE(w->grModelli().row(), 1);
         QTRY_COMPARE(w->rigaPannello(), 1);
-        QCOMPARE(w->casella(casella::C), QStringLiteral("70"));    // 10 + 24 x 2.48
+        QCOMPARE(w->casella(casella::C), QStringLiteral("70"));     // 10 + 24 x 2.48
         QCOMPARE(w->casella(casella::Peso), QStringLiteral("14"));  // 3.6 + 24 x 0.44
         QCOMPARE(w->casella(casella::V2), QStringLiteral("2.04"));  // 12 x 0.17
         QTest::keyClick(&w->grModelli(), Qt::Key_Down);
@@ -187,7 +193,8 @@ private slots:
         m.passi[QStringLiteral("frmAccessori")] = [&](QWidget* d) {
             etichetta = d->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
         };
-        m.esegui([&] { QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("cmdAccessori")), Qt::LeftButton); });
+        m.esegui(
+            [&] { QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("cmdAccessori")), Qt::LeftButton); });
         QCOMPARE(m.aperte, QStringList{QStringLiteral("frmAccessori")});
         QVERIFY2(etichetta.startsWith(QStringLiteral("E P15-24")), qPrintable(etichetta));
         QCOMPARE(m_programma->ctx().objSel->CurIndex, 1);
@@ -227,7 +234,8 @@ private slots:
         registraFinestreRisultati(registro);
         QWidget form;
         form.setObjectName(QStringLiteral("frmEvaporatorePiastre"));
-        for (const char* nome : {"DatiPT", "DatiCP", "DatiDesP", "DatiSP", "DatiEP"}) QVERIFY(registro.esiste(QLatin1String(nome)));
+        for (const char* nome : {"DatiPT", "DatiCP", "DatiDesP", "DatiSP", "DatiEP"})
+            QVERIFY(registro.esiste(QLatin1String(nome)));
         ctx.aperture = std::make_shared<shell::RegistroAperture>(registro);
         ConsegnaFinestra consegna(ctx, &form, QString::fromLatin1(finestre::DatiPT));
         consegna.prepara(false);
@@ -242,7 +250,8 @@ private slots:
         testsupport::Modali m;
         m.passi[QStringLiteral("DatiPT")] = [&](QWidget* d) {
             auto* f = static_cast<DatiPiastre*>(d);
-            pannello << f->casella(casella::C) << QString::number(f->grModelli().foreColor()) << QString::number(f->grModelli().rows());
+            pannello << f->casella(casella::C) << QString::number(f->grModelli().foreColor())
+                     << QString::number(f->grModelli().rows());
         };
         m.esegui([&] { consegna.consegna(r); });
         QCOMPARE(pannello, (QStringList{QStringLiteral("59"), QStringLiteral("255"), QStringLiteral("3")}));

@@ -1,11 +1,10 @@
 // Model-data panel of the plate result windows: pack length and weight grown per plate by model,
 // channel volumes of the two sides, texts of the stored columns.
 
-#include "plate/results/PannelloModello.h"
-
-#include "shell/Formato.h"
-
 #include <gtest/gtest.h>
+
+#include "plate/results/PannelloModello.h"
+#include "shell/Formato.h"
 
 using namespace piastre;
 
@@ -70,8 +69,8 @@ TEST(Pannello, NumbersFollowTheRegionalSettings) {
     const TestiPannello t = calcolaPannello(pt(), QStringLiteral("P7"), r, 11);
     EXPECT_EQ(t.at(casella::V1), QLatin1String("0,315"));  // 4.5 x 0.07
     EXPECT_EQ(t.at(casella::V2), QLatin1String("0,385"));
-    EXPECT_EQ(t.at(casella::C), QLatin1String("37"));     // 9.5 + 27.28 = 36.78
-    EXPECT_EQ(t.at(casella::Peso), QLatin1String("3"));   // 1.2 + 2.2 = 3.4
+    EXPECT_EQ(t.at(casella::C), QLatin1String("37"));    // 9.5 + 27.28 = 36.78
+    EXPECT_EQ(t.at(casella::Peso), QLatin1String("3"));  // 1.2 + 2.2 = 3.4
 }
 
 TEST(Pannello, StoredColumnsAndBlankBoxesPerWindow) {
@@ -85,10 +84,12 @@ TEST(Pannello, StoredColumnsAndBlankBoxesPerWindow) {
 
     // The economizer takes A, B, D, E, F from the Tag binding; the water/water window has no L
     // and leaves H as it is.
-    const TestiPannello ep = calcolaPannello(configurazione(ProdottoPiastre::Economizzatore), QStringLiteral("P7"), riga(9, 1.2, 0.07), 10);
+    const TestiPannello ep =
+        calcolaPannello(configurazione(ProdottoPiastre::Economizzatore), QStringLiteral("P7"), riga(9, 1.2, 0.07), 10);
     EXPECT_EQ(ep.count(casella::A), 0u);
     EXPECT_EQ(ep.count(casella::E), 0u);
-    const TestiPannello sp = calcolaPannello(configurazione(ProdottoPiastre::AcquaAcqua), QStringLiteral("P7"), riga(9, 1.2, 0.07), 10);
+    const TestiPannello sp =
+        calcolaPannello(configurazione(ProdottoPiastre::AcquaAcqua), QStringLiteral("P7"), riga(9, 1.2, 0.07), 10);
     EXPECT_EQ(sp.count(casella::L), 0u);
     EXPECT_EQ(sp.count(casella::H), 0u);
     EXPECT_EQ(sp.at(casella::A), QLatin1String("466"));

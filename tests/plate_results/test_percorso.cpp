@@ -3,17 +3,6 @@
 // offer window -> PDF. Then the offer, its position, its accessories, the print tables and the
 // text of the exported data sheet.
 
-#include "FakeUi.h"
-#include "Pilota.h"
-#include "TestSupport.h"
-
-#include "plate/rating/forms/RegistrazionePiastre.h"
-#include "plate/results/DatiPiastre.h"
-#include "shell/Pincipale.h"
-#include "shell/forms/Griglia.h"
-#include "shell/forms/RegistroAperture.h"
-#include "shell/forms/ZV1.h"
-
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -24,22 +13,17 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
+#include "FakeUi.h"
+#include "Pilota.h"
+#include "TestSupport.h"
+#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/DatiPiastre.h"
+#include "shell/Pincipale.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/ZV1.h"
 
-// Records the documents handed to the desktop instead of opening them.
-class Documenti : public QObject {
-    Q_OBJECT
-
-public:
-    Documenti() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
-    ~Documenti() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> aperti;
-
-public slots:
-    void apri(const QUrl& u) { aperti << u; }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 class TestPercorso : public QObject {
     Q_OBJECT
@@ -59,11 +43,12 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
     {
         dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
         db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1, Sconto = 10"));
-        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
+        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"),
+                   {QDateTime::currentDateTime()});
     }
-    Documenti documenti;
-    std::unique_ptr<QWidget> finestra =
-        shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+    testsupport::DocumentiAperti documenti;
+    std::unique_ptr<QWidget> finestra = shell::Main(
+        ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
     QVERIFY(finestra);
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
 
@@ -94,25 +79,12 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
         } else if (n == 2) {
             testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
         } else {
-            // The data sheet comes 500 ms after the print button's handler has returned: the
-            // window is closed once it has been shown (or after a long wait), never blocking here.
-            auto* attesa = new QTimer(w);
-            QObject::connect(attesa, &QTimer::timeout, w, [&documenti, w] {
-                if (!documenti.aperti.isEmpty()) testsupport::chiudiDopo(w);
-            });
-            attesa->start(50);
-            QTimer::singleShot(20000, w, [w] { testsupport::chiudiDopo(w); });
+            // The data sheet comes 500 ms after the print button's handler has returned.
+            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
         }
     };
     p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
-        auto* lista = w->findChild<QListWidget*>(QStringLiteral("lstAccessori"));
-        // The user ticks the first accessory not chosen yet that may be chosen.
-        for (int i = 0; i < lista->count(); ++i)
-            if (lista->item(i)->checkState() == Qt::Unchecked) {
-                lista->setCurrentRow(i);
-                lista->item(i)->setCheckState(Qt::Checked);
-                if (lista->item(i)->checkState() == Qt::Checked) break;
-            }
+        testsupport::scegliAccessori(w, 1);  // the first accessory not chosen yet that may be chosen
         etichettaAccessori = w->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
         testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
     };
@@ -129,8 +101,9 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
         QTRY_VERIFY(zv1->findChild<QWidget*>(QStringLiteral("PicImg_6"))->isVisible());
         QTest::mouseClick(zv1->findChild<QWidget*>(QStringLiteral("PicImg_6")), Qt::LeftButton);
     });
-    QCOMPARE(p.visite, (QStringList{"frmPrincipale:1", "frmEvaporatorePiastre:1", "DatiPT:1", "frmAccessori:1", "DatiPT:2",
-                                    "Offerta:1", "DatiPT:3", "frmEvaporatorePiastre:2", "frmPrincipale:2"}));
+    QCOMPARE(p.visite,
+             (QStringList{"frmPrincipale:1", "frmEvaporatorePiastre:1", "DatiPT:1", "frmAccessori:1", "DatiPT:2",
+                          "Offerta:1", "DatiPT:3", "frmEvaporatorePiastre:2", "frmPrincipale:2"}));
     QVERIFY(righeGriglia > 0);
     QVERIFY2(etichettaAccessori.contains(QLatin1Char('/')), qPrintable(etichettaAccessori));
 

@@ -1,13 +1,12 @@
 // The print configurations of the five plate result windows and the named columns of the plate
 // position row (posEvaporatoriPT) each of them writes.
 
-#include "plate/results/PosizionePiastre.h"
-
-#include "shell/Formato.h"
+#include <gtest/gtest.h>
 
 #include <QMap>
 
-#include <gtest/gtest.h>
+#include "plate/results/PosizionePiastre.h"
+#include "shell/Formato.h"
 
 using namespace piastre;
 
@@ -47,12 +46,16 @@ TEST_P(Configurazioni, PrintValuesOfTheWindow) {
 // CodDescr and NF tell them apart.
 INSTANTIATE_TEST_SUITE_P(
     CinqueFinestre, Configurazioni,
-    testing::Values(
-        CasoStampa{ProdottoPiastre::Evaporatore, "DatiPT", "frmEvaporatorePiastre", 7, 8, "PT", "PT", "7_PT.rpt", "STAMPA_DATIPT", "PT"},
-        CasoStampa{ProdottoPiastre::Condensatore, "DatiCP", "frmCondensatoriPiastre", 7, 8, "PT", "CP", "7_PT.rpt", "STAMPA_DATICP", "CP"},
-        CasoStampa{ProdottoPiastre::Desurriscaldatore, "DatiDesP", "frmDesurriscaldatorePiastre", 8, 9, "DES", "DES", "7_DES.rpt", "STAMPA_DATIDES", "DESP"},
-        CasoStampa{ProdottoPiastre::AcquaAcqua, "DatiSP", "frmScambiatoriPWW", 10, 11, "PT", "SP", "7_SP.rpt", "STAMPA_DATISP", "SP"},
-        CasoStampa{ProdottoPiastre::Economizzatore, "DatiEP", "frmEconomizzatorePiastre", 7, 8, "EP", "EP", "7_EP.rpt", "STAMPA_DATIEP", "EP"}));
+    testing::Values(CasoStampa{ProdottoPiastre::Evaporatore, "DatiPT", "frmEvaporatorePiastre", 7, 8, "PT", "PT",
+                               "7_PT.rpt", "STAMPA_DATIPT", "PT"},
+                    CasoStampa{ProdottoPiastre::Condensatore, "DatiCP", "frmCondensatoriPiastre", 7, 8, "PT", "CP",
+                               "7_PT.rpt", "STAMPA_DATICP", "CP"},
+                    CasoStampa{ProdottoPiastre::Desurriscaldatore, "DatiDesP", "frmDesurriscaldatorePiastre", 8, 9,
+                               "DES", "DES", "7_DES.rpt", "STAMPA_DATIDES", "DESP"},
+                    CasoStampa{ProdottoPiastre::AcquaAcqua, "DatiSP", "frmScambiatoriPWW", 10, 11, "PT", "SP",
+                               "7_SP.rpt", "STAMPA_DATISP", "SP"},
+                    CasoStampa{ProdottoPiastre::Economizzatore, "DatiEP", "frmEconomizzatorePiastre", 7, 8, "EP", "EP",
+                               "7_EP.rpt", "STAMPA_DATIEP", "EP"}));
 
 TEST(Configurazioni, UnknownWindowName) { EXPECT_EQ(configurazione(QStringLiteral("DatiFT")), nullptr); }
 
@@ -65,11 +68,16 @@ QMap<QString, QVariant> valori(ProdottoPiastre p, const QStringList& griglia, co
     f.griglia = griglia;
     f.pannello = [](int i) {
         switch (i) {
-        case casella::C: return QStringLiteral("119");
-        case casella::Peso: return QStringLiteral("14");
-        case casella::V1: return QStringLiteral("1.15");
-        case casella::V2: return QStringLiteral("1.25");
-        default: return QString();
+            case casella::C:
+                return QStringLiteral("119");
+            case casella::Peso:
+                return QStringLiteral("14");
+            case casella::V1:
+                return QStringLiteral("1.15");
+            case casella::V2:
+                return QStringLiteral("1.25");
+            default:
+                return QString();
         }
     };
     f.controllo = [controlli](const QString& nome) -> std::optional<QString> {
@@ -88,9 +96,9 @@ QMap<QString, QVariant> valori(ProdottoPiastre p, const QStringList& griglia, co
 }
 
 const QMap<QString, QString> kEvaporatore{
-    {"cmbGas", "R407C"}, {"txtTe", "2"}, {"txtTeMedia", "2.0"}, {"txtTeDew", "4.5"}, {"txtTc", "40"},
-    {"txtTcMedia", "40.0"}, {"txtTcBubble", "37.6"}, {"txtDTSurr", "5"}, {"txtDTSub", "5"}, {"txtTwi", "12.0"},
-    {"txtTwu", "7.0"}, {"cmbFS", "0.000043"}, {"cmbFluidi", "Acqua"}, {"txtCap", "50"}, {"txtqw", "8.6"}};
+    {"cmbGas", "R407C"},    {"txtTe", "2"},          {"txtTeMedia", "2.0"},  {"txtTeDew", "4.5"}, {"txtTc", "40"},
+    {"txtTcMedia", "40.0"}, {"txtTcBubble", "37.6"}, {"txtDTSurr", "5"},     {"txtDTSub", "5"},   {"txtTwi", "12.0"},
+    {"txtTwu", "7.0"},      {"cmbFS", "0.000043"},   {"cmbFluidi", "Acqua"}, {"txtCap", "50"},    {"txtqw", "8.6"}};
 
 }  // namespace
 
@@ -100,7 +108,8 @@ protected:
 };
 
 TEST_F(Posizione, EvaporatorTakesGridPanelAndTypedValues) {
-    const auto v = valori(ProdottoPiastre::Evaporatore, {"P15", "24", "52.3", "4.6", "540", "1.25", "31", "1234"}, kEvaporatore);
+    const auto v =
+        valori(ProdottoPiastre::Evaporatore, {"P15", "24", "52.3", "4.6", "540", "1.25", "31", "1234"}, kEvaporatore);
     EXPECT_EQ(v.value("Modello").toString(), QLatin1String("W-P15"));
     EXPECT_EQ(v.value("NP").toFloat(), 24.0f);
     EXPECT_FLOAT_EQ(v.value("Qt").toFloat(), 52.3f);
@@ -126,8 +135,8 @@ TEST_F(Posizione, EvaporatorTakesGridPanelAndTypedValues) {
 
 TEST_F(Posizione, ValuesThatAreNoNumbers) {
     QMap<QString, QString> c = kEvaporatore;
-    c["txtCap"] = "";        // a plate-count run: no required capacity
-    c["txtTeDew"] = "abc";   // the control reader reads 0
+    c["txtCap"] = "";       // a plate-count run: no required capacity
+    c["txtTeDew"] = "abc";  // the control reader reads 0
     const auto v = valori(ProdottoPiastre::Condensatore, {"P7", "30", "20.1", "-", "310", "0.95", "12", "870"}, c);
     EXPECT_FALSE(v.contains("QtRic"));
     EXPECT_EQ(v.value("TEDew").toFloat(), 0.0f);
@@ -141,9 +150,11 @@ TEST_F(Posizione, ValuesThatAreNoNumbers) {
 }
 
 TEST_F(Posizione, DesuperheaterStoresTheAbsorbedPowerAsRequiredDuty) {
-    QMap<QString, QString> c{{"cmbGas", "R134a"}, {"txtTc", "45"}, {"txtTScarico", "80"}, {"txtTwi", "40.0"}, {"txtTwu", "55.0"},
-                             {"cmbFS", "0"}, {"cmbFluidi", "Acqua"}, {"txtPa", "12.5"}, {"txtCap", "99"}};
-    const auto v = valori(ProdottoPiastre::Desurriscaldatore, {"P7", "12", "12.6", "0.8", "210", "0.62", "3", "65", "480"}, c);
+    QMap<QString, QString> c{{"cmbGas", "R134a"},    {"txtTc", "45"},    {"txtTScarico", "80"},
+                             {"txtTwi", "40.0"},     {"txtTwu", "55.0"}, {"cmbFS", "0"},
+                             {"cmbFluidi", "Acqua"}, {"txtPa", "12.5"},  {"txtCap", "99"}};
+    const auto v =
+        valori(ProdottoPiastre::Desurriscaldatore, {"P7", "12", "12.6", "0.8", "210", "0.62", "3", "65", "480"}, c);
     EXPECT_FLOAT_EQ(v.value("QtRic").toFloat(), 12.5f);
     EXPECT_FLOAT_EQ(v.value("TScarico").toFloat(), 80.0f);
     EXPECT_FALSE(v.contains("TE"));
@@ -153,8 +164,9 @@ TEST_F(Posizione, DesuperheaterStoresTheAbsorbedPowerAsRequiredDuty) {
 }
 
 TEST_F(Posizione, WaterWaterStoresBothSides) {
-    const QMap<QString, QString> c{{"txtTwiPri", "25.0"}, {"txtTwiSec", "35.0"}, {"cmbFSPri", "0.000086"},
-                                   {"cmbFSSec", "0.000172"}, {"cmbFluidiPri", "Acqua"}, {"cmbFluidiSec", "Glicole etilenico 30%"},
+    const QMap<QString, QString> c{{"txtTwiPri", "25.0"},     {"txtTwiSec", "35.0"},
+                                   {"cmbFSPri", "0.000086"},  {"cmbFSSec", "0.000172"},
+                                   {"cmbFluidiPri", "Acqua"}, {"cmbFluidiSec", "Glicole etilenico 30%"},
                                    {"txtCap", "40"}};
     const auto v = valori(ProdottoPiastre::AcquaAcqua,
                           {"P15", "30", "41.2", "3.0", "5.90", "6.10", "28", "33", "30.0", "29.2", "1540"}, c);
@@ -175,8 +187,8 @@ TEST_F(Posizione, WaterWaterStoresBothSides) {
 }
 
 TEST_F(Posizione, EconomizerTakesItsEvaporatingSideFromTheRating) {
-    const QMap<QString, QString> c{{"cmbGas", "R404A"}, {"txtTc", "40"}, {"txtTcMedia", "40.0"}, {"txtTcBubble", "39.6"},
-                                   {"txtCap", ""}, {"txtTe", "-10"}};
+    const QMap<QString, QString> c{{"cmbGas", "R404A"},     {"txtTc", "40"}, {"txtTcMedia", "40.0"},
+                                   {"txtTcBubble", "39.6"}, {"txtCap", ""},  {"txtTe", "-10"}};
     const auto v = valori(ProdottoPiastre::Economizzatore, {"P7", "20", "8.4", "12.0", "18.5", "640", "9", "620"}, c,
                           5.123456789, -1.25, -0.75);
     EXPECT_DOUBLE_EQ(v.value("PEvap").toDouble(), 5.123456789);

@@ -3,19 +3,18 @@
 // the product line of the print tables, and the position row from the grid, the panel and the
 // input form. The panel and the row printed are the same after a keyboard move.
 
-#include "Pilota.h"
-#include "ProgrammaAvviato.h"
-
-#include "plate/results/DatiPiastre.h"
-#include "shell/Formato.h"
-#include "shell/clsSel.h"
-#include "shell/forms/Griglia.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+#include "plate/results/DatiPiastre.h"
+#include "shell/Formato.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
 
 using namespace piastre;
 
@@ -69,18 +68,34 @@ private slots:
         QTest::addColumn<QString>("codiceStampa");
         QTest::addColumn<float>("qw");
         const QString pt = QStringLiteral("PT");
-        QTest::newRow("DatiPT") << int(ProdottoPiastre::Evaporatore) << QStringList{"P15", "24", "52.3", "4.6", "540", "1.25", "31", "1234"}
-                                << pt << pt << "7_PT.rpt" << "STAMPA_DATIPT" << pt << 1.25f;
-        QTest::newRow("DatiCP") << int(ProdottoPiastre::Condensatore) << QStringList{"P15", "24", "80.1", "6.8", "810", "13.70", "35", "1234"}
-                                << pt << "CP" << "7_PT.rpt" << "STAMPA_DATICP" << "CP" << 13.7f;
+        QTest::newRow("DatiPT") << int(ProdottoPiastre::Evaporatore)
+                                << QStringList{"P15", "24", "52.3", "4.6", "540", "1.25", "31", "1234"} << pt << pt
+                                << "7_PT.rpt"
+                                << "STAMPA_DATIPT" << pt << 1.25f;
+        QTest::newRow("DatiCP") << int(ProdottoPiastre::Condensatore)
+                                << QStringList{"P15", "24", "80.1", "6.8", "810", "13.70", "35", "1234"} << pt << "CP"
+                                << "7_PT.rpt"
+                                << "STAMPA_DATICP"
+                                << "CP" << 13.7f;
         QTest::newRow("DatiDesP") << int(ProdottoPiastre::Desurriscaldatore)
                                   << QStringList{"P15", "24", "30.2", "1.2", "700", "5.20", "9", "61", "1234"} << "DES"
-                                  << "DES" << "7_DES.rpt" << "STAMPA_DATIDES" << "DESP" << 5.2f;
+                                  << "DES"
+                                  << "7_DES.rpt"
+                                  << "STAMPA_DATIDES"
+                                  << "DESP" << 5.2f;
         QTest::newRow("DatiSP") << int(ProdottoPiastre::AcquaAcqua)
-                                << QStringList{"P15", "24", "101.3", "1.3", "17.27", "17.33", "28", "27", "30.0", "30.0", "1234"}
-                                << pt << "SP" << "7_SP.rpt" << "STAMPA_DATISP" << "SP" << 17.27f;
-        QTest::newRow("DatiEP") << int(ProdottoPiastre::Economizzatore) << QStringList{"P15", "24", "30.1", "0.3", "10.0", "2123", "7", "1234"}
-                                << "EP" << "EP" << "7_EP.rpt" << "STAMPA_DATIEP" << "EP" << 2123.0f;
+                                << QStringList{"P15", "24", "101.3", "1.3",  "17.27", "17.33",
+                                               "28",  "27", "30.0",  "30.0", "1234"}
+                                << pt << "SP"
+                                << "7_SP.rpt"
+                                << "STAMPA_DATISP"
+                                << "SP" << 17.27f;
+        QTest::newRow("DatiEP") << int(ProdottoPiastre::Economizzatore)
+                                << QStringList{"P15", "24", "30.1", "0.3", "10.0", "2123", "7", "1234"} << "EP"
+                                << "EP"
+                                << "7_EP.rpt"
+                                << "STAMPA_DATIEP"
+                                << "EP" << 2123.0f;
     }
     void printConfigurations() {
         QFETCH(int, prodotto);
@@ -93,9 +108,16 @@ private slots:
         QFETCH(float, qw);
         platform::AppContext& ctx = m_programma->ctx();
         const ConfigurazionePiastre& conf = configurazione(ProdottoPiastre(prodotto));
-        auto form = formIngresso(conf.formIngresso, {{"cmbGas", "R410A"}, {"txtTc", "40"}, {"txtTwi", "12.0"}, {"txtTwiPri", "25.0"},
-                                                     {"cmbFluidi", "Acqua"}, {"cmbFluidiPri", "Acqua"}, {"cmbFluidiSec", "Acqua"},
-                                                     {"txtCap", ""}, {"txtPa", "35"}, {"txtqw", "9.99"}});
+        auto form = formIngresso(conf.formIngresso, {{"cmbGas", "R410A"},
+                                                     {"txtTc", "40"},
+                                                     {"txtTwi", "12.0"},
+                                                     {"txtTwiPri", "25.0"},
+                                                     {"cmbFluidi", "Acqua"},
+                                                     {"cmbFluidiPri", "Acqua"},
+                                                     {"cmbFluidiSec", "Acqua"},
+                                                     {"txtCap", ""},
+                                                     {"txtPa", "35"},
+                                                     {"txtqw", "9.99"}});
         shell::clsSel& sel = *ctx.objSel;
         sel.ClearSel();
         sel.CurIndex = 0;
@@ -159,7 +181,8 @@ private slots:
             sel.PutSel(QStringLiteral("E"), QLatin1String(m), QString());
         }
         auto w = creaDatiPiastre(ctx, ProdottoPiastre::Evaporatore, form.get());
-        w->riempi({{"P7", "20", "21.4", "7.2", "310", "3.68", "24", "612"}, {"P30", "40", "23.1", "15.5", "334", "3.97", "3", "1730"}});
+        w->riempi({{"P7", "20", "21.4", "7.2", "310", "3.68", "24", "612"},
+                   {"P30", "40", "23.1", "15.5", "334", "3.97", "3", "1730"}});
         w->initDati(0);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -172,9 +195,10 @@ private slots:
         };
         p.esegui([&] { w->cmdStampa_Click(); });
         w.reset();
-        auto pos = ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openQuery(QStringLiteral("SELECT * FROM posEvaporatoriPT"));
+        auto pos = ctx.openArchive(QStringLiteral("Offerte2000.mdb"))
+                       .openQuery(QStringLiteral("SELECT * FROM posEvaporatoriPT"));
         QCOMPARE(pos->value(QStringLiteral("Modello")).toString(), QStringLiteral("W-P30"));
-        QCOMPARE(pos->value(QStringLiteral("C")).toFloat(), 130.0f);   // 14 + 40 x 2.9: the P30's pack
+        QCOMPARE(pos->value(QStringLiteral("C")).toFloat(), 130.0f);    // 14 + 40 x 2.9: the P30's pack
         QCOMPARE(pos->value(QStringLiteral("Peso")).toFloat(), 47.0f);  // 12.5 + 40 x 0.86
     }
 

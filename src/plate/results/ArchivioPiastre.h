@@ -8,15 +8,13 @@
 // their plate-count runs, and initDati opens it once more) first closes what the archive held, so
 // that no connection outlives the window.
 
-#include "PannelloModello.h"
-
-#include "platform/Dao.h"
-
 #include <QByteArray>
 #include <QString>
-
 #include <memory>
 #include <optional>
+
+#include "PannelloModello.h"
+#include "platform/Dao.h"
 
 namespace platform {
 struct AppContext;

@@ -164,27 +164,48 @@ std::vector<int> caselleFinestra(const ConfigurazionePiastre& c) {
 
 QString tagCasella(int i) {
     switch (i) {
-    case casella::A: return QStringLiteral("A");
-    case casella::B: return QStringLiteral("B");
-    case casella::C: return QStringLiteral("C");
-    case casella::D: return QStringLiteral("D");
-    case casella::E: return QStringLiteral("E");
-    case casella::F: return QStringLiteral("F");
-    case casella::L: return QStringLiteral("L");
-    case casella::M: return QStringLiteral("M");
-    case casella::V2: return QStringLiteral("Vr:0.0");
-    case casella::T: return QStringLiteral("T");
-    case casella::H: return QStringLiteral("H");
-    case casella::N: return QStringLiteral("N");
-    case casella::O: return QStringLiteral("O");
-    case casella::R: return QStringLiteral("R");
-    case casella::S: return QStringLiteral("S");
-    case casella::STDSald: return QStringLiteral("d1");
-    case casella::STDEVs: return QStringLiteral("d2:0.0");
-    case casella::STDFil: return QStringLiteral("d3:0.0");
-    case casella::V1: return QStringLiteral("Vr:0.0");
-    case casella::Peso: return QStringLiteral("Peso");
-    default: return {};
+        case casella::A:
+            return QStringLiteral("A");
+        case casella::B:
+            return QStringLiteral("B");
+        case casella::C:
+            return QStringLiteral("C");
+        case casella::D:
+            return QStringLiteral("D");
+        case casella::E:
+            return QStringLiteral("E");
+        case casella::F:
+            return QStringLiteral("F");
+        case casella::L:
+            return QStringLiteral("L");
+        case casella::M:
+            return QStringLiteral("M");
+        case casella::V2:
+            return QStringLiteral("Vr:0.0");
+        case casella::T:
+            return QStringLiteral("T");
+        case casella::H:
+            return QStringLiteral("H");
+        case casella::N:
+            return QStringLiteral("N");
+        case casella::O:
+            return QStringLiteral("O");
+        case casella::R:
+            return QStringLiteral("R");
+        case casella::S:
+            return QStringLiteral("S");
+        case casella::STDSald:
+            return QStringLiteral("d1");
+        case casella::STDEVs:
+            return QStringLiteral("d2:0.0");
+        case casella::STDFil:
+            return QStringLiteral("d3:0.0");
+        case casella::V1:
+            return QStringLiteral("Vr:0.0");
+        case casella::Peso:
+            return QStringLiteral("Peso");
+        default:
+            return {};
     }
 }
 

@@ -6,7 +6,6 @@
 // column, selection code, description code, report, form key, print-table code, input form).
 
 #include <QString>
-
 #include <vector>
 
 namespace piastre {
@@ -41,10 +40,10 @@ struct ConfigurazionePiastre {
     int colonnaPrezzo = 7;               // list-price column (from 0)
 
     // Model-data panel.
-    bool caricaTag = true;          // boxes loaded from the model's row through the Tag binding
-    bool scriveABDEF = true;        // boxes A, B, D, E, F written from the row's texts (else by the Tag binding)
-    bool haDimensioniEstese = true; // boxes L, M, N, O, R, S, T on the window (not in DatiSP)
-    QString intestazioneDimensioni; // design text of the dimension header (key "d11")
+    bool caricaTag = true;           // boxes loaded from the model's row through the Tag binding
+    bool scriveABDEF = true;         // boxes A, B, D, E, F written from the row's texts (else by the Tag binding)
+    bool haDimensioniEstese = true;  // boxes L, M, N, O, R, S, T on the window (not in DatiSP)
+    QString intestazioneDimensioni;  // design text of the dimension header (key "d11")
 
     // Print step.
     QString selezione;     // Offerte.Selezione: the product kind of the offer list

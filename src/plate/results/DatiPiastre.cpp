@@ -1,8 +1,12 @@
 #include "DatiPiastre.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QShowEvent>
+#include <QToolButton>
+
 #include "DisegnoModello.h"
 #include "PannelloModello.h"
-
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "offers/stampa/forms/StepStampa.h"
@@ -16,11 +20,6 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/RoutineGriglia.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QShowEvent>
-#include <QToolButton>
-
 static void initPlateResultsResources() { Q_INIT_RESOURCE(plate_results); }
 
 namespace piastre {
@@ -28,32 +27,34 @@ namespace piastre {
 namespace {
 
 // Layout, twips (15 to a pixel).
-constexpr int kMargine = 105;      // window edge to the drawing and the panels
-constexpr int kSpazio = 90;        // between panels
-constexpr int kDisegnoW = 11655;   // drawing area
+constexpr int kMargine = 105;     // window edge to the drawing and the panels
+constexpr int kSpazio = 90;       // between panels
+constexpr int kDisegnoW = 11655;  // drawing area
 constexpr int kDisegnoH = 5055;
-constexpr int kTitoloH = 420;      // title labels above the grid (two lines when needed)
-constexpr int kBarra = 255;        // room for the grid's vertical scroll bar
+constexpr int kTitoloH = 420;  // title labels above the grid (two lines when needed)
+constexpr int kBarra = 255;    // room for the grid's vertical scroll bar
 constexpr int kConnessioniW = 2400;
 constexpr int kDimensioniW = 2010;  // two columns of letters (one in DatiSP: kDimensioniStrettaW)
 constexpr int kDimensioniStrettaW = 1500;
 constexpr int kPulsantiH = 630;
-constexpr int kRiga = 225;          // one line of the panel
-constexpr int kLettera = 240;       // letter caption beside a dimension box
-constexpr int kCasellaDim = 660;    // dimension box
+constexpr int kRiga = 225;        // one line of the panel
+constexpr int kLettera = 240;     // letter caption beside a dimension box
+constexpr int kCasellaDim = 660;  // dimension box
 
 const char* const kNavy = "#17326b";
 const char* const kRosso = "#a32a2a";
 
 // Indexes of the block headers in the caption array lbldati (the captions of the boxes carry the
 // index of their box).
-constexpr int kIntestazioneAttacchi = 30, kIntestazioneVolume = 31, kIntestazioneDimensioni = 32, kIntestazionePeso = 33;
+constexpr int kIntestazioneAttacchi = 30, kIntestazioneVolume = 31, kIntestazioneDimensioni = 32,
+              kIntestazionePeso = 33;
 
 QFrame* pannello(QWidget* parent, const QString& nome) {
     auto* f = new QFrame(parent);
     f->setObjectName(nome);
     f->setFrameShape(QFrame::StyledPanel);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: #e8ecf1; border: 1px solid #a9b3bf; border-radius: 3px; }").arg(nome));
+    f->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: #e8ecf1; border: 1px solid #a9b3bf; border-radius: 3px; }").arg(nome));
     return f;
 }
 
@@ -64,15 +65,19 @@ QLabel* etichetta(QWidget* parent, const QString& nome, const QString& testo, co
     if (!chiave.isEmpty()) shell::setDataField(l, chiave);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border: 1px solid #0b1a3a; %2 padding: 0 1px; }")
-                         .arg(QLatin1String(sfondo), grassetto ? QStringLiteral("font-weight: bold;") : QString()));
+    l->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: %1; border: 1px solid #0b1a3a; %2 padding: 0 1px; }")
+            .arg(QLatin1String(sfondo), grassetto ? QStringLiteral("font-weight: bold;") : QString()));
     return l;
 }
 
 }  // namespace
 
 DatiPiastre::DatiPiastre(platform::AppContext& ctx, ProdottoPiastre prodotto, QWidget* formIngresso)
-    : QDialog(formIngresso), m_ctx(ctx), m_conf(piastre::configurazione(prodotto)), m_formIngresso(formIngresso),
+    : QDialog(formIngresso),
+      m_ctx(ctx),
+      m_conf(piastre::configurazione(prodotto)),
+      m_formIngresso(formIngresso),
       m_archivio(ctx) {
     initPlateResultsResources();
     costruisci();
@@ -97,11 +102,16 @@ DatiPiastre::~DatiPiastre() {
 
 std::unique_ptr<DatiPiastre> creaDatiPiastre(platform::AppContext& ctx, ProdottoPiastre p, QWidget* formIngresso) {
     switch (p) {
-    case ProdottoPiastre::Evaporatore: return std::make_unique<DatiPT>(ctx, formIngresso);
-    case ProdottoPiastre::Condensatore: return std::make_unique<DatiCP>(ctx, formIngresso);
-    case ProdottoPiastre::Desurriscaldatore: return std::make_unique<DatiDesP>(ctx, formIngresso);
-    case ProdottoPiastre::AcquaAcqua: return std::make_unique<DatiSP>(ctx, formIngresso);
-    case ProdottoPiastre::Economizzatore: return std::make_unique<DatiEP>(ctx, formIngresso);
+        case ProdottoPiastre::Evaporatore:
+            return std::make_unique<DatiPT>(ctx, formIngresso);
+        case ProdottoPiastre::Condensatore:
+            return std::make_unique<DatiCP>(ctx, formIngresso);
+        case ProdottoPiastre::Desurriscaldatore:
+            return std::make_unique<DatiDesP>(ctx, formIngresso);
+        case ProdottoPiastre::AcquaAcqua:
+            return std::make_unique<DatiSP>(ctx, formIngresso);
+        case ProdottoPiastre::Economizzatore:
+            return std::make_unique<DatiEP>(ctx, formIngresso);
     }
     return nullptr;
 }
@@ -150,8 +160,9 @@ void DatiPiastre::costruisci() {
     m_grid->setObjectName(QStringLiteral("grModelli"));
     m_grid->setRows(0);
     m_grid->setCols(n);
-    m_grid->setStyleSheet(QStringLiteral("QTableWidget { background: white; gridline-color: #c9d1da; border: 1px solid #a9b3bf; }"
-                                         "QTableWidget::item:selected { background: #cfe0f5; color: black; }"));
+    m_grid->setStyleSheet(
+        QStringLiteral("QTableWidget { background: white; gridline-color: #c9d1da; border: 1px solid #a9b3bf; }"
+                       "QTableWidget::item:selected { background: #cfe0f5; color: black; }"));
     shell::posiziona(m_grid, 0, kTitoloH - 15, grigliaW, altezza - kTitoloH + 15);
 
     auto* ssPanel1 = pannello(this, QStringLiteral("SSPanel1"));
@@ -171,16 +182,21 @@ void DatiPiastre::costruisci() {
         const char* nome;
         const char* icona;
         const char* chiave;
-    } pulsanti[] = {{"cmdStampa", "stampa", "d12"}, {"cmdCopia", "copia", "d13"}, {"cmdAccessori", "accessori", "d14"}, {"mEsci", "esci", "d15"}};
+    } pulsanti[] = {{"cmdStampa", "stampa", "d12"},
+                    {"cmdCopia", "copia", "d13"},
+                    {"cmdAccessori", "accessori", "d14"},
+                    {"mEsci", "esci", "d15"}};
     const int lato = kPulsantiH - 90;
     const int passo = (pulsantiW - 4 * lato) / 5;
     for (int i = 0; i < 4; ++i) {
-        QToolButton* b = shell::pulsanteImmagine(ssPanel2, QLatin1String(pulsanti[i].nome),
-                                                 QStringLiteral(":/piastre/risultati/%1.svg").arg(QLatin1String(pulsanti[i].icona)), 0.8);
+        QToolButton* b = shell::pulsanteImmagine(
+            ssPanel2, QLatin1String(pulsanti[i].nome),
+            QStringLiteral(":/piastre/risultati/%1.svg").arg(QLatin1String(pulsanti[i].icona)), 0.8);
         b->setToolTip(QStringLiteral("*"));
         shell::chiave(b, QLatin1String(pulsanti[i].chiave));
-        b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 4px; }"
-                                        "QToolButton:hover { border: 1px solid #5b8fd0; background: #dde8f6; }"));
+        b->setStyleSheet(
+            QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 4px; }"
+                           "QToolButton:hover { border: 1px solid #5b8fd0; background: #dde8f6; }"));
         shell::posiziona(b, passo + i * (lato + passo), 45, lato, lato);
     }
 
@@ -189,8 +205,10 @@ void DatiPiastre::costruisci() {
     // refill runs after the event that moved the row, never inside the grid's own update.
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this] { QMetaObject::invokeMethod(this, &DatiPiastre::allineaPannello, Qt::QueuedConnection); });
-    connect(findChild<QToolButton*>(QStringLiteral("cmdStampa")), &QToolButton::clicked, this, &DatiPiastre::cmdStampa_Click);
-    connect(findChild<QToolButton*>(QStringLiteral("cmdCopia")), &QToolButton::clicked, this, &DatiPiastre::cmdCopia_Click);
+    connect(findChild<QToolButton*>(QStringLiteral("cmdStampa")), &QToolButton::clicked, this,
+            &DatiPiastre::cmdStampa_Click);
+    connect(findChild<QToolButton*>(QStringLiteral("cmdCopia")), &QToolButton::clicked, this,
+            &DatiPiastre::cmdCopia_Click);
     connect(findChild<QToolButton*>(QStringLiteral("cmdAccessori")), &QToolButton::clicked, this,
             &DatiPiastre::cmdAccessori_Click);
     connect(findChild<QToolButton*>(QStringLiteral("mEsci")), &QToolButton::clicked, this, &DatiPiastre::mEsci_Click);
@@ -229,7 +247,9 @@ void DatiPiastre::costruisciPannello(QWidget* connessioni, QWidget* dimensioni) 
         int casella;
         const char* testo;
         const char* chiave;
-    } righeAttacchi[] = {{casella::STDSald, "STD a saldare", "d21"}, {casella::STDEVs, "STD EV-system", "d22"}, {casella::STDFil, "STD filettate", "d23"}};
+    } righeAttacchi[] = {{casella::STDSald, "STD a saldare", "d21"},
+                         {casella::STDEVs, "STD EV-system", "d22"},
+                         {casella::STDFil, "STD filettate", "d23"}};
     for (const auto& r : righeAttacchi) {
         didascalia(connessioni, r.casella, QString::fromUtf8(r.testo), QLatin1String(r.chiave), 45, y, didW);
         casellaValore(connessioni, r.casella, valX, y, valW);
@@ -255,14 +275,18 @@ void DatiPiastre::costruisciPannello(QWidget* connessioni, QWidget* dimensioni) 
     const struct {
         int casella;
         const char* lettera;
-    } sinistra[] = {{casella::A, "A"}, {casella::B, "B"}, {casella::C, "C"}, {casella::D, "D"}, {casella::E, "E"}, {casella::F, "F"}, {casella::H, "H"}},
-      destra[] = {{casella::L, "L"}, {casella::M, "M"}, {casella::N, "N"}, {casella::O, "O"}, {casella::R, "R"}, {casella::S, "S"}, {casella::T, "T"}};
+    } sinistra[] = {{casella::A, "A"}, {casella::B, "B"}, {casella::C, "C"}, {casella::D, "D"},
+                    {casella::E, "E"}, {casella::F, "F"}, {casella::H, "H"}},
+      destra[] = {{casella::L, "L"}, {casella::M, "M"}, {casella::N, "N"}, {casella::O, "O"},
+                  {casella::R, "R"}, {casella::S, "S"}, {casella::T, "T"}};
     for (int k = 0; k < 7; ++k) {
         const int yy = y + k * kRiga;
-        didascalia(dimensioni, sinistra[k].casella, QLatin1String(sinistra[k].lettera), QString(), colonna1, yy, kLettera);
+        didascalia(dimensioni, sinistra[k].casella, QLatin1String(sinistra[k].lettera), QString(), colonna1, yy,
+                   kLettera);
         casellaValore(dimensioni, sinistra[k].casella, colonna1 + kLettera + 15, yy, kCasellaDim);
         if (m_conf.haDimensioniEstese) {
-            didascalia(dimensioni, destra[k].casella, QLatin1String(destra[k].lettera), QString(), colonna2, yy, kLettera);
+            didascalia(dimensioni, destra[k].casella, QLatin1String(destra[k].lettera), QString(), colonna2, yy,
+                       kLettera);
             casellaValore(dimensioni, destra[k].casella, colonna2 + kLettera + 15, yy, kCasellaDim);
         }
     }
@@ -449,9 +473,10 @@ namespace piastre {
 
 void registraFinestreRisultati(shell::RegistroAperture& registro) {
     for (ProdottoPiastre p : prodottiPiastre())
-        registro.registraForm(configurazione(p).finestra, [p](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
-            return creaDatiPiastre(ctx, p, parent);
-        });
+        registro.registraForm(configurazione(p).finestra,
+                              [p](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
+                                  return creaDatiPiastre(ctx, p, parent);
+                              });
 }
 
 }  // namespace piastre

@@ -20,18 +20,16 @@
 // The panel always shows the grid's current row, whether the user clicked it or moved to it with
 // the keyboard; the print step and the accessory button read the row and the panel together.
 
-#include "ArchivioPiastre.h"
-#include "ConfigurazioniPiastre.h"
-#include "PosizionePiastre.h"
-
-#include "plate/rating/forms/FinestraRisultatiPiastre.h"
-
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
-
 #include <memory>
 #include <vector>
+
+#include "ArchivioPiastre.h"
+#include "ConfigurazioniPiastre.h"
+#include "PosizionePiastre.h"
+#include "plate/rating/forms/FinestraRisultatiPiastre.h"
 
 class QLabel;
 class QToolButton;
@@ -45,7 +43,7 @@ struct AppContext;
 namespace shell {
 class Griglia;
 class RegistroAperture;
-}
+}  // namespace shell
 
 namespace piastre {
 
@@ -68,7 +66,8 @@ public:
 
     /** Pincipale.impostaGriglia for this window: column widths from the title labels. */
     void impostaGriglia();
-    /** Opens the plate database (initDB_PT and its twins); opening again replaces the connection.
+    /** Opens the plate database (initDB_PT, initDB_CP, ... of each window); opening again closes
+     *  the connection held before.
      *  A database that cannot be opened leaves the panel empty. */
     void initDB() override;
     /** Opens the database and fills the panel for the grid's current row (the argument, the
@@ -130,37 +129,18 @@ private:
     bool m_pronto = false;  // initDati has run: the panel follows the grid
 };
 
-/** The five windows by their names. */
-class DatiPT : public DatiPiastre {
+/** The five windows by their names: DatiPT, DatiCP, DatiDesP, DatiSP, DatiEP. */
+template <ProdottoPiastre P>
+class DatiFinestra : public DatiPiastre {
 public:
-    explicit DatiPT(platform::AppContext& ctx, QWidget* formIngresso = nullptr)
-        : DatiPiastre(ctx, ProdottoPiastre::Evaporatore, formIngresso) {}
-    void initDB_PT() { initDB(); }
+    explicit DatiFinestra(platform::AppContext& ctx, QWidget* formIngresso = nullptr)
+        : DatiPiastre(ctx, P, formIngresso) {}
 };
-class DatiCP : public DatiPiastre {
-public:
-    explicit DatiCP(platform::AppContext& ctx, QWidget* formIngresso = nullptr)
-        : DatiPiastre(ctx, ProdottoPiastre::Condensatore, formIngresso) {}
-    void initDB_CP() { initDB(); }
-};
-class DatiDesP : public DatiPiastre {
-public:
-    explicit DatiDesP(platform::AppContext& ctx, QWidget* formIngresso = nullptr)
-        : DatiPiastre(ctx, ProdottoPiastre::Desurriscaldatore, formIngresso) {}
-    void initDB_DesP() { initDB(); }
-};
-class DatiSP : public DatiPiastre {
-public:
-    explicit DatiSP(platform::AppContext& ctx, QWidget* formIngresso = nullptr)
-        : DatiPiastre(ctx, ProdottoPiastre::AcquaAcqua, formIngresso) {}
-    void initDB_SP() { initDB(); }
-};
-class DatiEP : public DatiPiastre {
-public:
-    explicit DatiEP(platform::AppContext& ctx, QWidget* formIngresso = nullptr)
-        : DatiPiastre(ctx, ProdottoPiastre::Economizzatore, formIngresso) {}
-    void initDB_EP() { initDB(); }
-};
+using DatiPT = DatiFinestra<ProdottoPiastre::Evaporatore>;
+using DatiCP = DatiFinestra<ProdottoPiastre::Condensatore>;
+using DatiDesP = DatiFinestra<ProdottoPiastre::Desurriscaldatore>;
+using DatiSP = DatiFinestra<ProdottoPiastre::AcquaAcqua>;
+using DatiEP = DatiFinestra<ProdottoPiastre::Economizzatore>;
 
 /** A new window of the product. */
 std::unique_ptr<DatiPiastre> creaDatiPiastre(platform::AppContext& ctx, ProdottoPiastre p, QWidget* formIngresso);

@@ -1,9 +1,9 @@
 #include "PannelloModello.h"
 
+#include <cmath>
+
 #include "platform/Dao.h"
 #include "shell/Formato.h"
-
-#include <cmath>
 
 namespace piastre {
 

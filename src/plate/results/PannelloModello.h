@@ -8,12 +8,11 @@
 // states the volumes. The pack grows by the plate pitch and the weight by the plate mass for every
 // plate (catalogue values per model, table of crescitaPerPiastra).
 
-#include "ConfigurazioniPiastre.h"
-
 #include <QString>
 #include <QVariant>
-
 #include <map>
+
+#include "ConfigurazioniPiastre.h"
 
 namespace dao {
 class Recordset;

@@ -1,9 +1,9 @@
 #include "PosizionePiastre.h"
 
-#include "shell/Formato.h"
-
 #include <cmath>
 #include <limits>
+
+#include "shell/Formato.h"
 
 namespace piastre {
 
@@ -92,61 +92,61 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
     s.pannello(QStringLiteral("V2"), casella::V2);
 
     switch (p) {
-    case ProdottoPiastre::Evaporatore:
-    case ProdottoPiastre::Condensatore:
-        s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
-        s.controllo(QStringLiteral("TE"), QStringLiteral("txtTe"));
-        s.controllo(QStringLiteral("TEMedia"), QStringLiteral("txtTeMedia"));
-        s.controllo(QStringLiteral("TEDew"), QStringLiteral("txtTeDew"));
-        s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
-        s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
-        s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
-        s.controllo(QStringLiteral("DTSurr"), QStringLiteral("txtDTSurr"));
-        s.controllo(QStringLiteral("DTSott"), QStringLiteral("txtDTSub"));
-        s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
-        s.controllo(QStringLiteral("Twout"), QStringLiteral("txtTwu"));
-        s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
-        s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
-        s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
-        break;
-    case ProdottoPiastre::Desurriscaldatore:
-        s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
-        s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
-        s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
-        s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
-        s.controllo(QStringLiteral("TScarico"), QStringLiteral("txtTScarico"));
-        s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
-        s.controllo(QStringLiteral("Twout"), QStringLiteral("txtTwu"));
-        s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
-        s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
-        // The absorbed power drives the desuperheater selection: it is the duty asked for.
-        s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtPa"), true);
-        break;
-    case ProdottoPiastre::AcquaAcqua:
-        s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwiPri"));
-        s.griglia(QStringLiteral("Twout"), 8);
-        s.controllo(QStringLiteral("TwinCaldo"), QStringLiteral("txtTwiSec"));
-        s.griglia(QStringLiteral("TwoutCaldo"), 9);
-        s.controllo(QStringLiteral("FSporc"), QStringLiteral("cmbFSSec"));
-        s.controllo(QStringLiteral("FSporcPri"), QStringLiteral("cmbFSPri"));
-        s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidiPri"));
-        s.controlloTesto(QStringLiteral("FluidoCaldo"), QStringLiteral("cmbFluidiSec"));
-        s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), false);
-        break;
-    case ProdottoPiastre::Economizzatore:
-        s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
-        // The economizer's evaporating side is what its rating computed, not a typed value.
-        s.doppio(QStringLiteral("PEvap"), f.pe);
-        s.doppio(QStringLiteral("TE"), f.teMid);
-        s.doppio(QStringLiteral("TEMedia"), f.teMid);
-        s.doppio(QStringLiteral("TEDew"), f.teDew);
-        s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
-        s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
-        s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
-        s.griglia(QStringLiteral("DTSurr"), 4);  // the subcooled-liquid temperature
-        s.testo(QStringLiteral("Fluido"), QStringLiteral("acqua"));
-        s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
-        break;
+        case ProdottoPiastre::Evaporatore:
+        case ProdottoPiastre::Condensatore:
+            s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
+            s.controllo(QStringLiteral("TE"), QStringLiteral("txtTe"));
+            s.controllo(QStringLiteral("TEMedia"), QStringLiteral("txtTeMedia"));
+            s.controllo(QStringLiteral("TEDew"), QStringLiteral("txtTeDew"));
+            s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
+            s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
+            s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+            s.controllo(QStringLiteral("DTSurr"), QStringLiteral("txtDTSurr"));
+            s.controllo(QStringLiteral("DTSott"), QStringLiteral("txtDTSub"));
+            s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
+            s.controllo(QStringLiteral("Twout"), QStringLiteral("txtTwu"));
+            s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
+            s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
+            s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
+            break;
+        case ProdottoPiastre::Desurriscaldatore:
+            s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
+            s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
+            s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
+            s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+            s.controllo(QStringLiteral("TScarico"), QStringLiteral("txtTScarico"));
+            s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
+            s.controllo(QStringLiteral("Twout"), QStringLiteral("txtTwu"));
+            s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
+            s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
+            // The absorbed power drives the desuperheater selection: it is the duty asked for.
+            s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtPa"), true);
+            break;
+        case ProdottoPiastre::AcquaAcqua:
+            s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwiPri"));
+            s.griglia(QStringLiteral("Twout"), 8);
+            s.controllo(QStringLiteral("TwinCaldo"), QStringLiteral("txtTwiSec"));
+            s.griglia(QStringLiteral("TwoutCaldo"), 9);
+            s.controllo(QStringLiteral("FSporc"), QStringLiteral("cmbFSSec"));
+            s.controllo(QStringLiteral("FSporcPri"), QStringLiteral("cmbFSPri"));
+            s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidiPri"));
+            s.controlloTesto(QStringLiteral("FluidoCaldo"), QStringLiteral("cmbFluidiSec"));
+            s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), false);
+            break;
+        case ProdottoPiastre::Economizzatore:
+            s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
+            // The economizer's evaporating side is what its rating computed, not a typed value.
+            s.doppio(QStringLiteral("PEvap"), f.pe);
+            s.doppio(QStringLiteral("TE"), f.teMid);
+            s.doppio(QStringLiteral("TEMedia"), f.teMid);
+            s.doppio(QStringLiteral("TEDew"), f.teDew);
+            s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
+            s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
+            s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+            s.griglia(QStringLiteral("DTSurr"), 4);  // the subcooled-liquid temperature
+            s.testo(QStringLiteral("Fluido"), QStringLiteral("acqua"));
+            s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
+            break;
     }
     return s.valori;
 }

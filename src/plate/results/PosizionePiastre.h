@@ -12,25 +12,25 @@
 // input form does not show (the blend temperatures of a refrigerant that is no blend), write
 // nothing: the data sheet leaves out what the user did not give.
 
-#include "ConfigurazioniPiastre.h"
-
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "ConfigurazioniPiastre.h"
+
 namespace piastre {
 
 /** Where the values of a position come from. */
 struct FontiPosizione {
-    QStringList griglia;                                                  // cells of the chosen grid row
-    std::function<QString(int)> pannello;                                 // text of box txtFT_i
-    std::function<std::optional<QString>(const QString&)> controllo;     // text of a shown input-form control; nothing when the form has none or hides it
-    double pe = 0, teMid = 0, teDew = 0;                                  // the selection row's iPe, iTeMid, iTeDew
+    QStringList griglia;                   // cells of the chosen grid row
+    std::function<QString(int)> pannello;  // text of box txtFT_i
+    std::function<std::optional<QString>(const QString&)>
+        controllo;  // text of a shown input-form control; nothing when the form has none or hides it
+    double pe = 0, teMid = 0, teDew = 0;  // the selection row's iPe, iTeMid, iTeDew
 };
 
 /** Column name and value, in the order they are written. A text column gets a QString, a number
