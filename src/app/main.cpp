@@ -3,6 +3,7 @@
 
 #include "offers/lista/forms/ListaOff.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/DatiPiastre.h"
 #include "platform/AppContext.h"
 #include "properties/clsFreon.h"
 #include "shell/Pincipale.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
     offers::registraListaOfferte(*ctx.aperture);  // the offers button
     piastre::registraFormPiastre(*ctx.aperture);  // the plate sub-menu's input forms
+    piastre::registraFinestreRisultati(*ctx.aperture);  // the plate result windows of those forms
     const std::unique_ptr<QWidget> finestra =
         shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
                     // The refrigerant object lives for the whole run (its database open from the start).
