@@ -30,9 +30,11 @@ TEST(ArchivioPiastre, ReadsTheModelRowsOfTheCatalogue) {
 }
 
 TEST(ArchivioPiastre, EveryModelHasADrawingTheWindowCanShow) {
-    int argc = 0;
-    static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, nullptr);
-    Q_UNUSED(app);
+    // Drawings with texts are rendered with the fonts of a GUI application.
+    static int argc = 1;
+    static char nome[] = "plate_results_tests";
+    static char* argv[] = {nome, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
     const platform::AppContext ctx = contesto();
     ArchivioPiastre a(ctx);
     a.apri();
