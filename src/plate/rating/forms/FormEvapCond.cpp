@@ -10,42 +10,24 @@
 #include "shell/Controls.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
-#include "shell/Traduzione.h"
-#include "shell/forms/RoutineGriglia.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 #include <QToolButton>
-
-static void initPiastreFormsResources() { Q_INIT_RESOURCE(piastre_forms); }
 
 namespace piastre {
 
 FormEvapCond::FormEvapCond(platform::AppContext& ctx, QWidget* parent, DovereEvapCond dovere)
-    : QDialog(parent), m_ctx(ctx), m_dovere(dovere) {
-    static const bool risorse = (initPiastreFormsResources(), true);
-    Q_UNUSED(risorse);
-}
+    : FormPiastre(ctx, parent, dovere == DovereEvapCond::Condensatore ? finestre::DatiCP : finestre::DatiPT),
+      m_dovere(dovere) {}
 
 FormEvapCond::~FormEvapCond() = default;
 
-template <class T>
-T* FormEvapCond::c(const char* nome) const {
-    return shell::findControlAs<T>(this, QString::fromLatin1(nome));
-}
-
-void FormEvapCond::setConsegna(ConsegnaRisultati* consegna) { m_consegna = consegna; }
-
 void FormEvapCond::carica() {
     const bool condensatore = m_dovere == DovereEvapCond::Condensatore;
-    m_finestra = std::make_unique<ConsegnaFinestra>(m_ctx, this,
-                                                    QString::fromLatin1(condensatore ? finestre::DatiCP : finestre::DatiPT));
-    m_consegna = m_finestra.get();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     // The blend panel keeps its room when hidden, so the window does not change size.
     QWidget* pannello = c<QWidget>("picDatiMiscela");
     QSizePolicy sp = pannello->sizePolicy();
@@ -72,10 +54,8 @@ void FormEvapCond::carica() {
 
     // Load step.
     c<QComboBox>("cboMargineFT")->setCurrentIndex(1);
-    try {
+    FormPiastre::carica([&] {
         properties::clsFreon& freon = freonCondiviso(m_ctx);
-        m_motore = std::make_unique<clsScambiatoriPiastre>(m_ctx, freon);
-        m_motore->initClasse();
         c<QLineEdit>("txtTwi")->setText(shell::formatta(condensatore ? 30.0 : 12.0, QStringLiteral("0.0")));
         txtTwu->setText(shell::formatta(condensatore ? 35.0 : 7.0, QStringLiteral("0.0")));
 
@@ -102,15 +82,7 @@ void FormEvapCond::carica() {
         properties::forms::loadFluidiArchiviati(liste, m_ctx.dataFile(QStringLiteral("Fluidi2000.mdb")),
                                                 *c<QComboBox>("cmbFluidi"), m_ctx.lingua);
         m_miscela->setAttiva(true);
-        if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
-    } catch (const std::exception& e) {
-        // A missing or damaged archive: say so and close the form as soon as it shows.
-        mostraErrore(m_ctx, e);
-        m_motore.reset();
-        QTimer::singleShot(0, this, &QDialog::reject);
-    }
-    adjustSize();
-    shell::centraForm(*this);
+    });
 }
 
 void FormEvapCond::cmbGas_Click() {
@@ -120,7 +92,6 @@ void FormEvapCond::cmbGas_Click() {
 }
 
 IngressiEvapCond FormEvapCond::ingressi() const {
-    const auto valore = [this](const char* nome) { return shell::getValoreControllo(m_ctx, c<QWidget>(nome)); };
     IngressiEvapCond in;
     in.refrigerante = m_refrigerante;
     in.Te = valore("txtTe");
@@ -145,16 +116,10 @@ IngressiEvapCond FormEvapCond::ingressi() const {
 }
 
 void FormEvapCond::cmdCalcolo_Click() {
-    if (!m_motore) {
-        m_ctx.ui->beep();
-        return;
-    }
-    try {
-        SelezioneEvapCond selezione(m_ctx, *m_motore, m_dovere, m_consegna);
+    calcola([this] {
+        SelezioneEvapCond selezione(m_ctx, *motore(), m_dovere, m_consegna);
         selezione.calcola(ingressi());
-    } catch (const std::exception& e) {
-        mostraErrore(m_ctx, e);
-    }
+    });
 }
 
 }  // namespace piastre

@@ -4,10 +4,8 @@
 // Each form is its own .ui design with a thin class that builds it and calls carica().
 // The controls are found by name (the names the print step of the result window reads too).
 
-#include "FinestraRisultatiPiastre.h"
+#include "FormPiastre.h"
 #include "SelezioneEvapCond.h"
-
-#include <QDialog>
 
 #include <memory>
 
@@ -15,7 +13,7 @@ namespace piastre {
 
 class MiscelaForm;
 
-class FormEvapCond : public QDialog {
+class FormEvapCond : public FormPiastre {
     Q_OBJECT
 
 public:
@@ -27,16 +25,10 @@ public:
      *  is a message box. */
     void cmdCalcolo_Click();
 
-    /** The form's rating engine (null when the load failed). */
-    clsScambiatoriPiastre* motore() const { return m_motore.get(); }
     /** The blend boxes (tests drive their focus handling through it). */
     MiscelaForm& miscela() const { return *m_miscela; }
     /** The refrigerant chosen last. */
     QString refrigerante() const { return m_refrigerante; }
-    /** Where the runs hand their sorted list: the result window registered under the form's
-     *  window name unless set otherwise (tests). */
-    void setConsegna(ConsegnaRisultati* consegna);
-    ConsegnaFinestra& consegnaFinestra() const { return *m_finestra; }
 
 protected:
     FormEvapCond(platform::AppContext& ctx, QWidget* parent, DovereEvapCond dovere);
@@ -45,14 +37,8 @@ protected:
 
 private:
     void cmbGas_Click();
-    template <class T>
-    T* c(const char* nome) const;
 
-    platform::AppContext& m_ctx;
     DovereEvapCond m_dovere;
-    std::unique_ptr<clsScambiatoriPiastre> m_motore;
-    std::unique_ptr<ConsegnaFinestra> m_finestra;
-    ConsegnaRisultati* m_consegna = nullptr;
     MiscelaForm* m_miscela = nullptr;
     QString m_refrigerante;
 };

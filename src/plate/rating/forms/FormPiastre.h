@@ -1,5 +1,5 @@
 #pragma once
-// What the water/water, desuperheater and economizer input forms share around their .ui designs:
+// What the five plate input forms share around their .ui designs:
 // the form's rating engine, the hand-off to the result window registered under the window's
 // name, the load step (engine, lists, defaults, translation) with a failing archive reported and
 // the form closed, the calculate button with database failures as a message box, and the boxes
