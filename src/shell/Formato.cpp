@@ -13,6 +13,26 @@ std::optional<QLocale>& localeDiProva() {
     static std::optional<QLocale> l;
     return l;
 }
+
+// Whole-number types a record value or a control value may carry.
+bool tipoIntero(int id) {
+    switch (id) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
 QLocale localeRegionale() { return localeDiProva() ? *localeDiProva() : QLocale::system(); }
@@ -36,21 +56,14 @@ bool leggiNumero(const QString& text, double* out) {
 bool valoreNumerico(const QVariant& v, double* out) {
     *out = 0;
     if (!v.isValid() || v.isNull()) return false;
+    if (tipoIntero(v.metaType().id())) {
+        *out = v.toDouble();
+        return true;
+    }
     switch (v.metaType().id()) {
         case QMetaType::Bool:
             *out = v.toBool() ? -1.0 : 0.0;
             return true;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-        case QMetaType::Long:
-        case QMetaType::ULong:
         case QMetaType::Float:
         case QMetaType::Double:
             *out = v.toDouble();
@@ -74,6 +87,7 @@ QString testoNumero(double v, int cifre) {
 
 QString testoValore(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
+    if (tipoIntero(v.metaType().id())) return QString::number(v.toLongLong());
     switch (v.metaType().id()) {
         case QMetaType::Bool:
             return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
@@ -81,18 +95,6 @@ QString testoValore(const QVariant& v) {
             return testoNumero(v.toFloat());
         case QMetaType::Double:
             return testoNumero(v.toDouble(), 15);
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-            return QString::number(v.toLongLong());
         case QMetaType::QDateTime:
         case QMetaType::QDate: {
             const QDateTime d = v.toDateTime();
