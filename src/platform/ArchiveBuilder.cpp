@@ -12,18 +12,32 @@ std::vector<TableDef> parseSchema(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) throw SourceError(file, 0, QStringLiteral("cannot read the schema"));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    // Table names may carry a parenthesised group ("Tab2(BRINE)" of the unit-air-cooler archive).
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_()]*$"));
     // Column names are the Tags of the forms, some with accents or a hyphen ("Quantità", "CAP-Città"),
     // or point numbers ("0" to "50" of the fluid coefficient table).
     static const QRegularExpression columnIdent(QStringLiteral("^[\\p{L}\\p{N}_][\\p{L}\\p{N}_-]*$"));
+    static const QRegularExpression quotedIdent(QStringLiteral("^[\\p{L}\\p{N}_][\\p{L}\\p{N}_() -]*$"));
     std::vector<TableDef> tables;
     for (int i = 0; i < lines.size(); ++i) {
         const int lineNo = i + 1;
         QString line = lines[i];
         const int hash = line.indexOf(QLatin1Char('#'));
         if (hash >= 0) line.truncate(hash);
-        const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (w.isEmpty()) continue;
+        // A column name with blanks or parentheses stands in double quotes: "Portata aria".
+        QString quotedName;
+        if (w[0].startsWith(QLatin1Char('"'))) {
+            const QString t = line.simplified();
+            const int end = t.indexOf(QLatin1Char('"'), 1);
+            if (end < 2) throw SourceError(file, lineNo, QStringLiteral("a quoted column name without its closing quote"));
+            quotedName = t.mid(1, end - 1);
+            if (!quotedIdent.match(quotedName).hasMatch())
+                throw SourceError(file, lineNo, QStringLiteral("'%1' is no column name").arg(quotedName));
+            w = t.mid(end + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            w.prepend(quotedName);
+        }
         if (w[0] == QLatin1String("table")) {
             if (w.size() != 2 || !ident.match(w[1]).hasMatch())
                 throw SourceError(file, lineNo, QStringLiteral("expected 'table <Name>'"));
@@ -34,7 +48,7 @@ std::vector<TableDef> parseSchema(const QString& file) {
             continue;
         }
         if (tables.empty()) throw SourceError(file, lineNo, QStringLiteral("a column before any 'table' line"));
-        if (w.size() < 2 || !columnIdent.match(w[0]).hasMatch())
+        if (w.size() < 2 || (quotedName.isEmpty() && !columnIdent.match(w[0]).hasMatch()))
             throw SourceError(file, lineNo, QStringLiteral("expected '<column> <TYPE> [key] [default <value>]'"));
         ColumnDef c;
         c.name = w[0];

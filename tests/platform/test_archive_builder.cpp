@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"unclosed quote", kGood, "Id,Nome,Valore\n1,\"a,1\n", "T.csv", 2},
         BadSource{"integer overflow", "table T\n  Id SHORT key\n", "Id\n70000\n", "T.csv", 2},
         BadSource{"unknown type", "table T\n  Id LONG key\n  X FLOAT\n", nullptr, "schema.txt", 3},
-        BadSource{"column before table", "  Id LONG\n", nullptr, "schema.txt", 1}));
+        BadSource{"column before table", "  Id LONG\n", nullptr, "schema.txt", 1},
+        BadSource{"unclosed quoted column", "table T\n  Id LONG key\n  \"Portata aria DOUBLE\n", nullptr, "schema.txt", 3}));
 
 TEST(ArchiveBuilder, CsvWithoutTableIsRefused) {
     QTemporaryDir dir;
@@ -80,6 +81,21 @@ TEST(ArchiveBuilder, RowsAndColumnsFromSeveralFiles) {
 
     testsupport::writeFile(src + QStringLiteral("/schema.clash.txt"), QStringLiteral("table T\n  A LONG\n"));
     EXPECT_THROW(platform::buildArchive(src, out, QStringLiteral("pw")), platform::SourceError);
+}
+
+TEST(ArchiveBuilder, NamesWithParenthesesAndBlanks) {
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("src"));
+    testsupport::writeFile(src + QStringLiteral("/schema.txt"),
+                           QStringLiteral("table Tab2(BRINE)\n  \"dT1(K)\" DOUBLE key\n  \"Portata aria\"  DOUBLE  # m3/h\n"));
+    testsupport::writeFile(src + QStringLiteral("/Tab2(BRINE).csv"), QStringLiteral("dT1(K),Portata aria\n0,-5\n8,1.25\n"));
+    const QString out = dir.filePath(QStringLiteral("o.mdb"));
+    platform::buildArchive(src, out, QStringLiteral("pw"));
+    auto rs = dao::Database::open(out, QStringLiteral(";pwd=pw")).openTable(QStringLiteral("Tab2(BRINE)"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seek(QStringLiteral("<="), 9.0);
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("portata aria")).toDouble(), 1.25);
 }
 
 TEST(ArchiveBuilder, BundledArchivesOpenWithTheSettingsPassword) {

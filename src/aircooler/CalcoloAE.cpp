@@ -1,0 +1,90 @@
+#include "CalcoloAE.h"
+
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+#include "shell/clsSel.h"
+
+#include <cmath>
+#include <optional>
+
+namespace aeroevap {
+
+namespace {
+
+// A box's number, written with either decimal separator; none for a text that is no number.
+std::optional<float> numero(QString testo) {
+    if (testo.trimmed().isEmpty()) return std::nullopt;
+    try {
+        const float v = shell::valoreDecimale(testo);
+        if (!std::isfinite(v)) return std::nullopt;
+        return v;
+    } catch (const dao::DaoError&) {
+        return std::nullopt;
+    }
+}
+
+bool nonNumerico(platform::AppContext& ctx, const QString& nome) {
+    int stile = 0;
+    QString testo = shell::getMessaggio(ctx, stile, QStringLiteral("AENUM"));
+    if (ctx.ui) {
+        ctx.ui->beep();
+        ctx.ui->msgBox(testo + QLatin1Char(' ') + nome, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+    }
+    return false;
+}
+
+}  // namespace
+
+bool controlliAE(platform::AppContext& ctx, const IngressiAE& in, RichiestaAE* out) {
+    if (in.modelliInLista == 0) {
+        int stile = 1;
+        const QString testo = shell::controllaValore(ctx, stile, -1, QStringLiteral("NOModel"));
+        if (ctx.ui) ctx.ui->msgBox(testo, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+        return false;
+    }
+    const auto t1 = numero(in.t1);
+    if (!t1) return nonNumerico(ctx, in.nomeT1);
+    const auto te = numero(in.te);
+    if (!te) return nonNumerico(ctx, in.nomeTe);
+    std::optional<float> potenza = 0.f;
+    if (!in.potenza.trimmed().isEmpty()) potenza = numero(in.potenza);
+    if (!potenza) return nonNumerico(ctx, in.nomePotenza);
+
+    shell::ControlloIngressi c(ctx);
+    c.controllaValore(*t1 - *te, QStringLiteral("AEDT1"));
+    c.controllaValore(*t1, QStringLiteral("AET1"));
+    c.controllaValore(*potenza, QStringLiteral("AEPOT"));
+    for (const QString& voce : in.serieSelezionate) c.controllaValore(*t1, QStringLiteral("AELim") + codiceSerie(voce));
+    if (!c.esito()) return false;
+    if (out) {
+        out->pannello = in.pannello;
+        out->T1 = *t1;
+        out->Te = *te;
+        out->potenza = *potenza;
+        out->tolleranza = tolleranza(in.tol);
+    }
+    return true;
+}
+
+bool CalcoloAeroevaporatori(platform::AppContext& ctx, Aeroevap& modulo, shell::clsSel& sel, const RichiestaAE& r,
+                            const QString& serie, const QStringList& modelli) {
+    const TabellaCorrezione tab = tabellaCorrezione(r.pannello);
+    modulo.apriTabella(tab.nome);
+    int n = 0;
+    const float coeff = modulo.coeffCorrezioneAE(r.T1, r.T1 - r.Te, tab.colonne);
+    if (coeff > 0) {
+        n = modulo.selezioneAE(sel, coeff, r.tolleranza, r.potenza, int(std::lround(r.T1)), serie, modelli);
+        if (!modulo.senzaPrezzo().isEmpty() && ctx.ui) {
+            int stile = 0;
+            const QString testo = shell::getMessaggio(ctx, stile, QStringLiteral("AENOPREZZO"));
+            ctx.ui->msgBox(testo + QStringLiteral("\r\n") + modulo.senzaPrezzo().join(QStringLiteral(", ")),
+                           platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "));
+        }
+    } else {
+        modulo.riempiGrigliaAE(sel);
+    }
+    modulo.chiudiTabella();
+    return n > 0;
+}
+
+}  // namespace aeroevap

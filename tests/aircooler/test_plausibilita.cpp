@@ -1,0 +1,108 @@
+// The bundled catalogue as an engineer would check it: over the whole envelope a user can type,
+// for every catalogue, capacity grows with the temperature difference and with the model's
+// size, the rating condition gives the catalogue capacity, and every model has a price.
+#include "aircooler/Aeroevap.h"
+
+#include "ProgrammaAvviato.h"
+#include "shell/Letture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using aeroevap::Aeroevap;
+
+class Catalogo : public ::testing::Test {
+protected:
+    Catalogo() { modulo.apriDB_AE(); }
+    testsupport::ProgrammaAvviato run;
+    Aeroevap modulo{run.ctx()};
+};
+
+TEST_F(Catalogo, CoefficientGrowsWithDT1AndRoomTemperatureAndIsOneAtTheRatingCondition) {
+    for (auto p : {aeroevap::Pannello::Refrigerante, aeroevap::Pannello::Brine, aeroevap::Pannello::Ammoniaca}) {
+        const auto tab = aeroevap::tabellaCorrezione(p);
+        modulo.apriTabella(tab.nome);
+        EXPECT_NEAR(modulo.coeffCorrezioneAE(0, 8, tab.colonne), 1.0, 1e-3) << tab.nome.toStdString();
+        const float tMax = p == aeroevap::Pannello::Refrigerante ? 15 : 10;
+        for (float T1 = -35; T1 <= tMax; T1 += 2.5f) {
+            float prima = 0;
+            for (float dT1 = 3; dT1 <= 15; dT1 += 0.5f) {
+                const float k = modulo.coeffCorrezioneAE(T1, dT1, tab.colonne);
+                EXPECT_GT(k, prima) << tab.nome.toStdString() << " T1 " << T1 << " dT1 " << dT1;
+                // about proportional to dT1 (brines: to dT1 less the brine's warming)
+                const float rif = p == aeroevap::Pannello::Brine ? (dT1 - 2) / 6 : dT1 / 8;
+                EXPECT_NEAR(k / rif, 1.0, 0.25) << tab.nome.toStdString() << " T1 " << T1 << " dT1 " << dT1;
+                prima = k;
+            }
+        }
+        for (float dT1 : {3.f, 8.f, 15.f}) {
+            float prima = 0;
+            for (float T1 = -35; T1 <= tMax; T1 += 1) {
+                const float k = modulo.coeffCorrezioneAE(T1, dT1, tab.colonne);
+                EXPECT_GT(k, prima) << tab.nome.toStdString() << " lower at low room temperatures, T1 " << T1;
+                prima = k;
+            }
+        }
+        modulo.chiudiTabella();
+    }
+    EXPECT_TRUE(run.ui().boxes.isEmpty());
+}
+
+TEST_F(Catalogo, EveryCatalogueSpansRealisticCapacitiesWithAPricePerModel) {
+    auto listino = run.ctx().openArchive(QStringLiteral("Listino.mdb")).openTable(QStringLiteral("Listino"));
+    listino->setIndex(QStringLiteral("PrimaryKey"));
+    float minimo = 1e9f, massimo = 0;
+    for (int pos = 0; pos < aeroevap::kCataloghi; ++pos) {
+        const auto serie = modulo.serieDiTipo(aeroevap::catalogo(pos)->tipo);
+        ASSERT_FALSE(serie.empty()) << pos;
+        for (const auto& [codice, voce] : serie) {
+            EXPECT_EQ(aeroevap::codiceSerie(voce), codice);
+            const QStringList modelli = modulo.modelliDiSerie(codice);
+            ASSERT_GE(modelli.size(), 4) << codice.toStdString();
+            float potenzaPrima = 0, portataPrima = 0;
+            for (const QString& m : modelli) {
+                auto& rs = modulo.rsModelli();
+                rs.seek(QStringLiteral("="), QVariantList{codice, m});
+                ASSERT_FALSE(rs.noMatch());
+                const float potenza = shell::getCampoNumero(rs, QStringLiteral("Potenza"));
+                const float portata = shell::getCampoNumero(rs, QStringLiteral("Portata aria"));
+                const std::string nome = (codice + QLatin1Char(' ') + m).toStdString();
+                EXPECT_GE(potenza, potenzaPrima) << nome;  // listed by capacity
+                EXPECT_GT(portata, 0) << nome;
+                // 0.15-0.19 W per m³/h and K at dT1 8 K
+                EXPECT_GE(potenza * 1000 / (portata * 8), 0.135) << nome;
+                EXPECT_LE(potenza * 1000 / (portata * 8), 0.19) << nome;
+                if (potenza > potenzaPrima * 1.3f) {
+                    EXPECT_GE(portata, portataPrima) << nome << ": a bigger unit moves more air";
+                }
+                potenzaPrima = potenza;
+                portataPrima = portata;
+                minimo = std::min(minimo, potenza);
+                massimo = std::max(massimo, potenza);
+                listino->seek(QStringLiteral("="), shell::getCampoTesto(rs, QStringLiteral("codProdotto")));
+                ASSERT_FALSE(listino->noMatch()) << nome << " has no price";
+                EXPECT_GT(shell::getCampoNumero(*listino, QStringLiteral("Prezzo")), 0) << nome;
+                EXPECT_FALSE(modulo.disegno(shell::getCampoTesto(rs, QStringLiteral("Disegno"))).isEmpty()) << nome;
+                EXPECT_GT(shell::getCampoNumero(rs, QStringLiteral("Peso2")), shell::getCampoNumero(rs, QStringLiteral("Peso1"))) << nome;
+            }
+        }
+        EXPECT_FALSE(modulo.immagine(pos).isEmpty()) << pos;
+    }
+    EXPECT_LT(minimo, 1.0f);
+    EXPECT_GT(massimo, 30.0f);
+}
+
+TEST_F(Catalogo, WiderFinsGiveLessCapacityForTheSameFans) {
+    // Same fans, wider fin spacing: less surface, less capacity, a lower price per unit of air.
+    auto rs = modulo.dbAE().openQuery(QStringLiteral(
+        "select a.Potenza, b.Potenza from AeroEvaporatori a join AeroEvaporatori b on a.Modello = b.Modello "
+        "where a.Serie = ? and b.Serie = ?"), {QStringLiteral("INA"), QStringLiteral("INLT")});
+    int n = 0;
+    for (; !rs->eof(); rs->moveNext(), ++n) EXPECT_GT(rs->value(0).toDouble(), rs->value(1).toDouble());
+    EXPECT_GE(n, 3);
+}
+
+}  // namespace

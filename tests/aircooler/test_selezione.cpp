@@ -1,0 +1,258 @@
+// The selection of one series with a given coefficient (tolerance, MaxCoeff, price, sort), the
+// input checks and the whole calculation on the bundled catalogue.
+#include "aircooler/Aeroevap.h"
+#include "aircooler/CalcoloAE.h"
+
+#include "ProgrammaAvviato.h"
+#include "shell/clsSel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using aeroevap::Aeroevap;
+
+struct ModelloProva {
+    const char* modello;
+    double potenza;
+    double maxCoeff;
+    double prezzo;  // NAN: no price row
+};
+
+// A copy of the program whose archives carry a test series "TST" besides the catalogue.
+class Selezione : public ::testing::Test {
+protected:
+    void aggiungi(const std::vector<ModelloProva>& modelli) {
+        auto db = run.ctx().openArchive(QStringLiteral("Aeroevaporatori2000.mdb"));
+        auto listino = run.ctx().openArchive(QStringLiteral("Listino.mdb"));
+        for (const auto& m : modelli) {
+            const QString codice = QStringLiteral("A-TST") + QString::fromUtf8(m.modello);
+            db.execute(QStringLiteral("insert into AeroEvaporatori (Serie, Modello, Potenza, MaxCoeff, codProdotto, "
+                                      "\"Portata aria\", Superficie, \"Freccia aria\") values ('TST', ?, ?, ?, ?, 1234.5, '7,5', '12')"),
+                       {QString::fromUtf8(m.modello), m.potenza, m.maxCoeff, codice});
+            if (!std::isnan(m.prezzo))
+                listino.execute(QStringLiteral("insert into Listino (CodiceProdotto, CodDescrizione, Prezzo) values (?, 'AE', ?)"),
+                                {codice, m.prezzo});
+        }
+        db.close();
+        listino.close();
+        modulo.apriDB_AE();
+    }
+    QStringList scelti() {
+        QStringList out;
+        for (const auto& r : modulo.griglia()) out << r[0];
+        return out;
+    }
+
+    testsupport::ProgrammaAvviato run{true};
+    shell::clsSel& sel = *run.ctx().objSel;
+    Aeroevap modulo{run.ctx()};
+};
+
+struct CasoTolleranza {
+    const char* cosa;
+    float coeff;
+    int tolleranza;
+    float potenza;
+    QStringList attesi;  // in price order
+};
+
+class Tolleranza : public Selezione, public ::testing::WithParamInterface<CasoTolleranza> {};
+
+TEST_P(Tolleranza, KeepsTheModelsWithinTheMarginAndMaxCoeff) {
+    const auto& c = GetParam();
+    // Prices fall as capacities rise, so the sort reverses the list order.
+    aggiungi({{"95", 95, 0, 900}, {"100", 100, 0, 800}, {"105", 105, 0, 700}, {"105.1", 105.1, 0, 600},
+              {"110", 110, 1.2, 500}, {"120", 120, 0.9, 400}});
+    const QStringList modelli = {"95", "100", "105", "105.1", "110", "120"};
+    const int n = modulo.selezioneAE(sel, c.coeff, c.tolleranza, c.potenza, 0, QStringLiteral("TST"), modelli);
+    EXPECT_EQ(scelti(), c.attesi) << c.cosa;
+    EXPECT_EQ(n, c.attesi.size());
+    EXPECT_EQ(sel.nSel, c.attesi.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Tolleranza,
+    ::testing::Values(
+        CasoTolleranza{"tolerance 5: -5.0 and +5.0 kept, +5.1 dropped", 1, 5, 100, {"TST 105", "TST 100", "TST 95"}},
+        CasoTolleranza{"tolerance 10 keeps +10.0", 1, 10, 100, {"TST 110", "TST 105.1", "TST 105", "TST 100", "TST 95"}},
+        CasoTolleranza{"MaxCoeff below the coefficient excludes whatever the margin", 1.25f, 30, 130,
+                       {"TST 105.1", "TST 105", "TST 100", "TST 95"}},
+        CasoTolleranza{"MaxCoeff equal to the coefficient admits", 1.2f, 5, 137, {"TST 110"}},
+        CasoTolleranza{"no capacity: every model MaxCoeff admits", 1, 5, 0,
+                       {"TST 110", "TST 105.1", "TST 105", "TST 100", "TST 95"}},
+        CasoTolleranza{"nothing within", 1, 5, 300, {}}));
+
+TEST_F(Selezione, RowsCarryTheModelDataAndTheRoundedPrice) {
+    aggiungi({{"A", 10, 0, 1234.4}, {"B", 12, 0, 999.6}});
+    run.ctx().cambio = 1.08;  // dollars: 1333.152 and 1079.568
+    ASSERT_EQ(modulo.selezioneAE(sel, 0.5f, 30, 5.5f, 0, QStringLiteral("TST"), {"A", "B"}), 2);
+    sel.CurIndex = 0;
+    EXPECT_EQ(sel.iSiglaCompleta(), QStringLiteral("TST B"));
+    EXPECT_FLOAT_EQ(sel.iQt(), 6.0f);
+    EXPECT_EQ(sel.iMarg(), QStringLiteral("9.1"));
+    EXPECT_FLOAT_EQ(sel.iListino(), 1080);
+    EXPECT_FLOAT_EQ(sel.iMa(), 1234);  // 1234.5 to the even neighbour
+    EXPECT_FLOAT_EQ(sel.iSup(), 7.5f);
+    EXPECT_EQ(sel.iFrecciaAria(), QStringLiteral("12.0"));
+    EXPECT_EQ(sel.iModelloSTD(), QStringLiteral("A-TSTB"));
+    const auto& g = modulo.griglia();
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[1][0], QStringLiteral("TST A"));
+    EXPECT_EQ(g[1][2], QStringLiteral("-9.1"));
+    EXPECT_EQ(g[1][6], QStringLiteral("1333"));
+
+    sel.ClearSel();
+    ASSERT_EQ(modulo.selezioneAE(sel, 0.5f, 30, 0, 0, QStringLiteral("TST"), {"A"}), 1);
+    sel.CurIndex = 0;
+    EXPECT_EQ(sel.iMarg(), QStringLiteral("-"));
+}
+
+TEST_F(Selezione, AModelWithoutPriceIsNeverListedAsTheCheapest) {
+    aggiungi({{"CARO", 100, 0, 2500}, {"GRATIS", 100, 0, NAN}, {"ZERO", 100, 0, 0}});
+    EXPECT_EQ(modulo.selezioneAE(sel, 1, 5, 100, 0, QStringLiteral("TST"), {"CARO", "GRATIS", "ZERO"}), 2);
+    EXPECT_EQ(scelti(), QStringList({"TST ZERO", "TST CARO"}));  // a stored price of 0 is a price
+    EXPECT_EQ(modulo.senzaPrezzo(), QStringList({"TST GRATIS"}));
+}
+
+TEST_F(Selezione, TheRunNamesTheModelsLeftOutForTheirPrice) {
+    aggiungi({{"GRATIS", 100, 0, NAN}});
+    aeroevap::RichiestaAE r{aeroevap::Pannello::Refrigerante, 0, -8, 100, 5};
+    EXPECT_FALSE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("TST"), {"GRATIS"}));
+    ASSERT_EQ(run.ui().boxes.size(), 1);
+    EXPECT_TRUE(run.ui().boxes[0].text.endsWith(QStringLiteral("TST GRATIS")));
+}
+
+// --- the calculation on the bundled catalogue ---------------------------------------------------
+
+class Calcolo : public ::testing::Test {
+protected:
+    Calcolo() { modulo.apriDB_AE(); }
+    testsupport::ProgrammaAvviato run;
+    shell::clsSel& sel = *run.ctx().objSel;
+    Aeroevap modulo{run.ctx()};
+};
+
+TEST_F(Calcolo, EachPanelReadsItsOwnTable) {
+    struct Caso {
+        aeroevap::Pannello pannello;
+        const char* serie;
+        const char* modello;
+        double potenza;  // catalogue
+        double coeff;    // the table's value at T1 0, dT1 5
+    };
+    const Caso casi[] = {{aeroevap::Pannello::Refrigerante, "INA", "3-500", 23.5, 0.613},
+                         {aeroevap::Pannello::Brine, "BRA", "2-500", 14.4, 0.5},
+                         {aeroevap::Pannello::Ammoniaca, "NHA", "2-560", 19.6, 0.619}};
+    for (const auto& c : casi) {
+        sel.ClearSel();
+        aeroevap::RichiestaAE r{c.pannello, 0, -5, 0, 5};
+        ASSERT_TRUE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QString::fromUtf8(c.serie),
+                                                     {QString::fromUtf8(c.modello)}))
+            << c.serie;
+        sel.CurIndex = 0;
+        EXPECT_NEAR(sel.iQt(), std::round(c.potenza * c.coeff * 10) / 10, 1e-4) << c.serie;
+    }
+}
+
+TEST_F(Calcolo, AtTheRatingConditionTheCatalogueCapacityIsKept) {
+    aeroevap::RichiestaAE r{aeroevap::Pannello::Refrigerante, 0, -8, 4.2f, 5};
+    ASSERT_TRUE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("CMA"),
+                                                 modulo.modelliDiSerie(QStringLiteral("CMA"))));
+    ASSERT_EQ(modulo.griglia().size(), 1u);
+    EXPECT_EQ(modulo.griglia()[0][0], QStringLiteral("CMA 2-300"));
+    EXPECT_EQ(modulo.griglia()[0][1], QStringLiteral("4.2"));
+    EXPECT_EQ(modulo.griglia()[0][2], QStringLiteral("0.0"));
+}
+
+TEST_F(Calcolo, OutsideTheTableNothingIsSelected) {
+    aeroevap::RichiestaAE r{aeroevap::Pannello::Brine, 12, 2, 0, 30};  // brines end at 10 °C
+    EXPECT_FALSE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("BRA"),
+                                                  modulo.modelliDiSerie(QStringLiteral("BRA"))));
+    EXPECT_EQ(sel.nSel, 0);
+    ASSERT_EQ(run.ui().boxes.size(), 1);
+    EXPECT_EQ(run.ui().boxes[0].text, QStringLiteral("Valori fuori range"));
+}
+
+// --- input checks ------------------------------------------------------------------------------
+
+aeroevap::IngressiAE ingressi(const char* t1, const char* te, const char* potenza = "",
+                              QStringList serie = {QStringLiteral("CMB - 6 mm")}) {
+    aeroevap::IngressiAE in;
+    in.t1 = QString::fromUtf8(t1);
+    in.te = QString::fromUtf8(te);
+    in.potenza = QString::fromUtf8(potenza);
+    in.tol = QStringLiteral("10");
+    in.nomeT1 = QStringLiteral("T cella");
+    in.nomeTe = QStringLiteral("T evap");
+    in.nomePotenza = QStringLiteral("Potenza");
+    in.modelliInLista = 3;
+    in.serieSelezionate = serie;
+    return in;
+}
+
+TEST(Controlli, RequestsThatPassAndTheirNumbers) {
+    testsupport::ProgrammaAvviato run;
+    aeroevap::RichiestaAE r;
+    ASSERT_TRUE(aeroevap::controlliAE(run.ctx(), ingressi("2", "-6,5", "3.5"), &r));
+    EXPECT_FLOAT_EQ(r.T1, 2);
+    EXPECT_FLOAT_EQ(r.Te, -6.5f);
+    EXPECT_FLOAT_EQ(r.potenza, 3.5f);
+    EXPECT_EQ(r.tolleranza, 10);
+    EXPECT_TRUE(run.ui().boxes.isEmpty());
+    ASSERT_TRUE(aeroevap::controlliAE(run.ctx(), ingressi("2", "-6", ""), &r));  // no capacity: every model
+    EXPECT_FLOAT_EQ(r.potenza, 0);
+}
+
+TEST(Controlli, RefusedRequestsSayWhy) {
+    struct Caso {
+        const char* cosa;
+        aeroevap::IngressiAE in;
+        QString inizio;  // start of the box text (Italian)
+        int stile;
+        bool esito;
+    };
+    auto vuota = ingressi("0", "-8");
+    vuota.modelliInLista = 0;
+    const Caso casi[] = {
+        {"empty model list", vuota, QStringLiteral("Nessun modello"), platform::vbCritical, false},
+        {"letters in the room temperature", ingressi("abc", "-8"), QStringLiteral("Il valore inserito"), platform::vbCritical, false},
+        {"empty evaporating temperature", ingressi("0", " "), QStringLiteral("Il valore inserito"), platform::vbCritical, false},
+        {"letters in the capacity", ingressi("0", "-8", "3kW"), QStringLiteral("Il valore inserito"), platform::vbCritical, false},
+        {"dT1 too small", ingressi("0", "-2"), QStringLiteral("La differenza"), platform::vbCritical, false},
+        {"dT1 negative", ingressi("0", "5"), QStringLiteral("La differenza"), platform::vbCritical, false},
+        {"room too warm", ingressi("25", "15"), QStringLiteral("La temperatura cella"), platform::vbCritical, false},
+        {"negative capacity", ingressi("0", "-8", "-3"), QStringLiteral("La potenza"), platform::vbCritical, false},
+        {"huge capacity", ingressi("0", "-8", "1E30"), QStringLiteral("La potenza"), platform::vbCritical, false},
+        {"fins too narrow for the room: a warning passed with OK", ingressi("-15", "-23", "", {"CMA - 4.5 mm"}),
+         QStringLiteral("Serie CMA"), platform::vbExclamation | platform::vbOKCancel, true},
+    };
+    for (const auto& c : casi) {
+        testsupport::ProgrammaAvviato run;
+        EXPECT_EQ(aeroevap::controlliAE(run.ctx(), c.in, nullptr), c.esito) << c.cosa;
+        ASSERT_EQ(run.ui().boxes.size(), 1) << c.cosa;
+        EXPECT_TRUE(run.ui().boxes[0].text.startsWith(c.inizio)) << c.cosa << ": " << run.ui().boxes[0].text.toStdString();
+        EXPECT_EQ(run.ui().boxes[0].style, c.stile) << c.cosa;
+    }
+}
+
+TEST(Controlli, BoxesNameTheFieldAndAWarningCanBeRefused) {
+    testsupport::ProgrammaAvviato run;
+    EXPECT_FALSE(aeroevap::controlliAE(run.ctx(), ingressi("0", "x"), nullptr));
+    EXPECT_TRUE(run.ui().boxes[0].text.endsWith(QStringLiteral("T evap")));
+    run.ui().answers = {platform::vbCancel};
+    EXPECT_FALSE(aeroevap::controlliAE(run.ctx(), ingressi("-15", "-23", "", {"CMA - 4.5 mm", "CMLT - 7 mm"}), nullptr));
+    // one box gathers the warnings of every selected series that fails
+    EXPECT_TRUE(run.ui().boxes.last().text.contains(QStringLiteral("Serie CMA")));
+    EXPECT_FALSE(run.ui().boxes.last().text.contains(QStringLiteral("Serie CMLT")));
+}
+
+TEST(CodiceSerie, ThreeOrFourCharacters) {
+    EXPECT_EQ(aeroevap::codiceSerie(QStringLiteral("CMA - 4.5 mm")), QStringLiteral("CMA"));
+    EXPECT_EQ(aeroevap::codiceSerie(QStringLiteral("CMLT - 7 mm")), QStringLiteral("CMLT"));
+    EXPECT_EQ(aeroevap::tolleranza(QStringLiteral(" 5")), 5);
+}
+
+}  // namespace
