@@ -1,0 +1,168 @@
+#include "SelezioneDC.h"
+
+#include <cmath>
+
+#include "ArchivioDC.h"
+#include "platform/AppContext.h"
+#include "properties/Interpolazioni.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/clsSel.h"
+
+namespace drycooler {
+
+namespace {
+
+constexpr qint16 kPassiMassimi = 12;
+constexpr qint16 kPassiMinimi = 2;
+
+/** The price list of one run: opened once, sought per model. */
+class ListinoDC {
+public:
+    explicit ListinoDC(platform::AppContext& ctx) {
+        m_db = ctx.openArchive(QStringLiteral("Listino.mdb"));
+        m_rs = m_db.openTable(QStringLiteral("Listino"));
+        m_rs->setIndex(QStringLiteral("PrimaryKey"));
+    }
+    ~ListinoDC() {
+        try {
+            m_rs->close();
+            m_db.close();
+        } catch (...) {
+        }
+    }
+    /** getPrezzoDC: the list price of the horizontal code, or of the code with "V"; 0 when the
+     *  code has no row. */
+    float prezzo(const ModelloDC& m, bool orizzontale) {
+        const QString codice = orizzontale ? m.codProdotto : m.codProdotto + QLatin1Char('V');
+        if (m.codProdotto.isEmpty()) return 0;
+        m_rs->seek(QStringLiteral("="), codice);
+        if (m_rs->noMatch()) return 0;
+        return shell::getCampoNumero(*m_rs, QStringLiteral("Prezzo"));
+    }
+
+private:
+    dao::Database m_db;
+    std::unique_ptr<dao::Recordset> m_rs;
+};
+
+float prezzoDiListino(platform::AppContext& ctx, float prezzo) {
+    float p = float(double(prezzo) * ctx.cambio);
+    if (ctx.rsDefault && ctx.rsDefault->hasCurrent())
+        shell::formattaPrezzo(ctx, p);
+    else
+        shell::formattaPrezzo(p, 0, QStringLiteral("#,##0"));
+    return p;
+}
+
+void salvaSelezioneDC(shell::clsSel& sel, const QString& sigla, const ModelloDC& m, const RisultatoDC& r, float Lp,
+                      float listino) {
+    sel.CurIndex = sel.nSel;
+    sel.oSerie(m.Mod.left(3));
+    sel.oModello(m.Mod.mid(4));
+    sel.oSiglaCompleta(sigla);
+    sel.oQt(r.Qcalc / 1000.0f);
+    sel.oMarg(shell::testoNumero(r.riserva));
+    sel.oLp(Lp);
+    sel.oLw(m.LS);
+    sel.oDtw(r.dp);
+    sel.oListino(listino);
+    sel.oq(float(std::round(double(r.Qcalc))));
+    sel.ov(float(std::round(double(r.v) * 100.0) / 100.0));
+    sel.nSel = sel.nSel + 1;
+}
+
+}  // namespace
+
+bool tipoRichiesto(qint16 tipi, qint16 Tipo) {
+    if (Tipo < -1 || Tipo > 1 || tipi < 0) return false;
+    const QString t = shell::formatta(double(tipi), QStringLiteral("000"));
+    const int pos = Tipo + 2;  // 1-based
+    return pos <= t.size() && t.at(t.size() - 3 + pos - 1) == QLatin1Char('1');
+}
+
+EsitoSelezioneDC selezioneDC(platform::AppContext& ctx, ArchivioDC& archivio, IngressiSelezioneDC& in,
+                             shell::clsSel& sel, const CorrezioneSonoraDC& correzione) {
+    const float dT = in.Twi - in.Two;
+    const float Tm = (in.Twi + in.Two) / 2;
+    ProprietaFluido f;
+    properties::Interpolazioni::caricaCoeffFluido(ctx, in.fluido);
+    properties::Interpolazioni::interpolaFluido(ctx, Tm, in.fluido, f.k, f.cp, f.rho, f.mu);
+    if (!f.valide()) return EsitoSelezioneDC::FluidoFuoriCampo;
+    getQwQt(in.Q, in.Qw, f.cp, dT, f.rho);
+
+    CondizioniDC c;
+    c.Qw = in.Qw;
+    c.fluido = f;
+    c.altitudine = in.altitudine;
+    c.Twi = in.Twi;
+    c.Ta = in.Ta;
+    c.dpMax = in.dpMax;
+    c.LsMax = in.LsMax;
+    c.Qreq = in.Q;
+    c.margine = in.margine;
+    c.Two = in.Two;
+
+    ListinoDC listino(ctx);
+    dao::Recordset& rs = *archivio.rsDatiTec;
+    if (rs.recordCount() == 0) return EsitoSelezioneDC::Eseguita;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const ModelloDC m = leggiModello(rs);
+        qint16 P = 0, tubi = 0;
+        getTubiDC(m, P, tubi);
+        const float Lp = m.LS + (correzione ? correzione(m) : 0.0f);
+        if (Lp > in.LsMax) continue;
+        const float prezzo = listino.prezzo(m, in.orizzontale);
+        if (!(prezzo > 0)) continue;  // no price, no row
+        if (!tipoRichiesto(in.tipi, m.Tipo)) continue;
+        c.Lp = Lp;
+
+        const RisultatoDC r = calcoloScambioDC(m, tubi, P, c);
+        if (r.accettato) {
+            salvaSelezioneDC(sel, m.Mod, m, r, Lp, prezzoDiListino(ctx, prezzo));
+            continue;
+        }
+        if (!r.calcolato) continue;
+        // provaCircuitiDC: more passes while the pressure drop leaves room (the highest accepted
+        // count up to 12 is kept), else fewer (the first accepted count is kept).
+        const bool piu = in.dpMax >= r.dp;
+        const qint16 passo = piu ? 2 : -2;
+        RisultatoDC scelto;
+        qint16 nScelto = 0;
+        for (qint16 n = P + passo; piu ? n <= kPassiMassimi : n >= kPassiMinimi; n += passo) {
+            const RisultatoDC rn = calcoloScambioDC(m, tubi, n, c);
+            if (!rn.accettato) continue;
+            scelto = rn;
+            nScelto = n;
+            if (!piu) break;
+        }
+        if (nScelto > 0)
+            salvaSelezioneDC(sel, m.Mod + QLatin1Char('/') + QString::number(nScelto), m, scelto, Lp,
+                             prezzoDiListino(ctx, prezzo));
+    }
+    return EsitoSelezioneDC::Eseguita;
+}
+
+std::vector<QStringList> caricaGrigliaDC(shell::clsSel& sel) {
+    sel.ordinaVettore();
+    std::vector<QStringList> righe;
+    righe.reserve(size_t(sel.nSel));
+    for (int i = 0; i < sel.nSel; ++i) {
+        sel.CurIndex = i;
+        double ris = 0;
+        shell::leggiNumero(sel.iMarg(), &ris);
+        righe.push_back({sel.iSiglaCompleta(), shell::formatta(double(sel.iQt()), QStringLiteral("0.0")),
+                         shell::formatta(ris, QStringLiteral("0.0")),
+                         shell::formatta(double(sel.iLp()), QStringLiteral("0")),
+                         shell::formatta(double(sel.iLw()), QStringLiteral("0")),
+                         shell::formatta(double(sel.iDtw()), QStringLiteral("0.0")), shell::testoNumero(sel.iListino()),
+                         shell::testoNumero(sel.iq()), shell::testoNumero(sel.iv())});
+    }
+    return righe;
+}
+
+QString getModelloDC(const QString& codiceGriglia, bool orizzontale) {
+    return codiceGriglia + (orizzontale ? QStringLiteral(" H") : QStringLiteral(" V"));
+}
+
+}  // namespace drycooler
