@@ -1,0 +1,91 @@
+#include "ArchivioEvapFT.h"
+
+#include "shell/Letture.h"
+
+#include <algorithm>
+
+namespace shelltube::evaporatori {
+
+ArchivioEvapFT::ArchivioEvapFT(const platform::AppContext& ctx) {
+    m_db = ctx.openArchive(QString::fromLatin1(kFile));
+    m_rsEvaporatori = m_db.openTable(QStringLiteral("Evaporatori"));
+    m_rsEvaporatori->setIndex(QStringLiteral("PrimaryKey"));
+    m_rsMiscele = m_db.openTable(QStringLiteral("MisceleRefrigeranti"));
+    m_rsMiscele->setIndex(QStringLiteral("PrimaryKey"));
+    auto rsDefault = m_db.openTable(QStringLiteral("Default"));
+    if (rsDefault->recordCount() > 0) {
+        rsDefault->moveFirst();
+        m_limiti.vwmin1 = shell::getCampoNumero(*rsDefault, QStringLiteral("EV_FTvwmin1"));
+        m_limiti.vwmin2 = shell::getCampoNumero(*rsDefault, QStringLiteral("EV_FTvwmin2"));
+        m_limiti.dpwmax = shell::getCampoNumero(*rsDefault, QStringLiteral("EV_FTdpwmax"));
+        m_limiti.fAttrito = shell::getCampoNumero(*rsDefault, QStringLiteral("FAttrito"));
+    }
+}
+
+ArchivioEvapFT::~ArchivioEvapFT() {
+    // Closing ignores errors, as every closing routine does.
+    try {
+        m_rsEvaporatori.reset();
+        m_rsMiscele.reset();
+        if (m_db.isOpen()) m_db.close();
+    } catch (const dao::DaoError&) {
+    }
+}
+
+std::vector<RefrigeranteEvap> ArchivioEvapFT::refrigeranti(int* posizioneR22) {
+    std::vector<RefrigeranteEvap> out;
+    int r22 = 0;
+    if (m_rsMiscele->recordCount() > 0) {
+        for (m_rsMiscele->moveFirst(); !m_rsMiscele->eof(); m_rsMiscele->moveNext()) {
+            if (shell::getCampoNumero(*m_rsMiscele, QStringLiteral("Utilizzata")) == 0) continue;
+            RefrigeranteEvap r;
+            r.nome = shell::getCampoTesto(*m_rsMiscele, QStringLiteral("Nome"));
+            r.codice = qint32(shell::getCampoNumero(*m_rsMiscele, QStringLiteral("CodiceMiscela")));
+            r.fCorrKI = m_rsMiscele->value(QStringLiteral("FCorrKI")).toDouble();
+            if (r.nome == QLatin1String("R22")) r22 = int(out.size());
+            out.push_back(r);
+        }
+    }
+    if (posizioneR22) *posizioneR22 = out.empty() ? -1 : r22;
+    return out;
+}
+
+double ArchivioEvapFT::fCorrKI(qint32 codice) {
+    m_rsMiscele->seek(QStringLiteral("="), codice);
+    if (m_rsMiscele->noMatch()) return 0;
+    return shell::getCampoNumero(*m_rsMiscele, QStringLiteral("FCorrKI"));
+}
+
+ListaScelta ArchivioEvapFT::serieEvap(int circuiti) {
+    auto rs = m_db.openQuery(
+        QStringLiteral("select * from Evaporatori where NCircuiti=? order by serie DESC"), {circuiti});
+    ListaScelta l;
+    if (rs->eof()) return l;
+    int scelta = 0;
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString s = shell::getCampoTesto(*rs, QStringLiteral("Serie"));
+        if (l.voci.contains(s)) continue;
+        l.voci << s;
+        if (s.size() > 1 && s.at(1) == QLatin1Char('C')) scelta = int(l.voci.size()) - 1;
+    }
+    l.scelta = scelta;
+    return l;
+}
+
+QStringList ArchivioEvapFT::modelliEvap(const QString& serie) {
+    // The model column is text; the list goes by its number.
+    auto rs = m_db.openQuery(QStringLiteral("select Modello from Evaporatori where Serie=?"), {serie});
+    std::vector<double> numeri;
+    for (; !rs->eof(); rs->moveNext()) numeri.push_back(double(shell::getCampoNumero(*rs, QStringLiteral("Modello"))));
+    std::sort(numeri.begin(), numeri.end());
+    QStringList out;
+    for (double n : numeri) out << QString::number(qRound64(n));
+    return out;
+}
+
+bool ArchivioEvapFT::cercaModello(const QString& serie, const QString& modello) {
+    m_rsEvaporatori->seek(QStringLiteral("="), QVariantList{serie, modello});
+    return !m_rsEvaporatori->noMatch();
+}
+
+}  // namespace shelltube::evaporatori

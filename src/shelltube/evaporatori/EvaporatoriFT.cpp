@@ -1,0 +1,338 @@
+#include "EvaporatoriFT.h"
+
+#include "properties/Interpolazioni.h"
+#include "properties/clsFreon.h"
+#include "shell/Letture.h"
+
+#include <cmath>
+
+namespace shelltube::evaporatori {
+
+namespace {
+
+namespace Fl = properties::Interpolazioni;
+
+const QString kCampoApproccio = QStringLiteral("FTTwout-Te");
+const QString kCampoSalto = QStringLiteral("FTDtw");
+
+// Halves to even, as every conversion of the ratings to a whole number.
+qint16 intero(double x) { return qint16(std::nearbyint(x)); }
+
+float colonna(const dao::Recordset& rs, const char* nome) { return shell::getCampoNumero(rs, QString::fromLatin1(nome)); }
+
+// The refrigerant-side factor column of the model for the refrigerant (exact names).
+const char* colonnaKR(const QString& refr) {
+    if (refr == QLatin1String("R407C")) return "KR407C";
+    if (refr == QLatin1String("R134a")) return "KR134A";
+    if (refr == QLatin1String("R410A")) return "KR410A";
+    if (refr == QLatin1String("R404A")) return "KR404a";
+    if (refr == QLatin1String("R22")) return "KR22";
+    return nullptr;
+}
+
+const char* const kLettere[4] = {"", "S", "I", "R"};
+
+}  // namespace
+
+float coeffGlobale(float a1, float a2, double Rf) { return float(1.0 / (1.0 / double(a1) + 1.0 / double(a2) + Rf)); }
+
+float velAcquaMantello(float portata, float C, float dTubi, float spMantello, qint16 nTubi, float passo) {
+    const float Sm = float((double(C) - 2.0 * spMantello - double(nTubi) * dTubi) * passo / 1000000.0);
+    return float(double(portata) / 3600000.0 / Sm);
+}
+
+float dpFreonEvapFT(float G, float lForcina, double fCorrKI) {
+    const double g = G;
+    const float A = float(0.00005 * g * g + 0.00047 * g + 0.04233);
+    const float B = float(0.00002 * g * g + 0.00156 * g + 0.01193);
+    const float C3 = float(0.00004 * g * g + 0.00036 * g + 0.03766);
+    float K = B;
+    if (G <= 30)
+        K = (A + B) / 2;
+    else if (G <= 45)
+        K = (B + C3) / 2;
+    return float(double(lForcina) * K / 1000.0 / fCorrKI);
+}
+
+EvaporatoriFT::EvaporatoriFT(platform::AppContext& ctx, ArchivioEvapFT& archivio, properties::clsFreon& freon)
+    : m_ctx(ctx), m_archivio(archivio), m_freon(freon) {
+    m_dbListino = ctx.openArchive(QStringLiteral("Listino.mdb"));
+    m_rsListino = m_dbListino.openTable(QStringLiteral("Listino"));
+    m_rsListino->setIndex(QStringLiteral("PrimaryKey"));
+    // The two coded ranges the flow-given variant applies, read once per run.
+    if (ctx.dbTesti.isOpen()) {
+        auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
+        rs->setIndex(QStringLiteral("PrimaryKey"));
+        for (const QString& c : {kCampoApproccio, kCampoSalto}) {
+            rs->seek(QStringLiteral("="), QVariantList{c, 0});
+            if (!rs->noMatch())
+                m_campi.insert(c, {colonna(*rs, "VMin"), colonna(*rs, "VMax")});
+        }
+    }
+}
+
+EvaporatoriFT::~EvaporatoriFT() {
+    try {
+        m_rsListino.reset();
+        m_dbListino.close();
+    } catch (const dao::DaoError&) {
+    }
+}
+
+bool EvaporatoriFT::fuoriCampo(const QString& codice, float valore) const {
+    const auto it = m_campi.constFind(codice);
+    if (it == m_campi.constEnd()) return false;
+    return valore < it->first || valore > it->second;
+}
+
+bool EvaporatoriFT::proprieta(float T) {
+    // The property routine leaves its outputs alone outside the fluid's table: take that as no
+    // answer, never as the values of an earlier temperature.
+    float k = -1, cp = -1, rho = -1, mu = -1;
+    Fl::interpolaFluido(m_ctx, T, 0, k, cp, rho, mu);
+    if (!(rho > 0 && cp > 0 && k > 0 && mu > 0)) return false;
+    m_k = k;
+    m_cp = cp;
+    m_rho = rho;
+    m_mu = mu;
+    return true;
+}
+
+bool EvaporatoriFT::dentroTabella(float T) {
+    float k = -1, cp = -1, rho = -1, mu = -1;
+    Fl::interpolaFluido(m_ctx, T, 0, k, cp, rho, mu);
+    return rho > 0;
+}
+
+bool EvaporatoriFT::avvio(const IngressiEvapFT& in) {
+    m_freon.setFreon(in.refrigerante);
+    if (!Fl::stato(m_ctx).dbFluidi.isOpen()) Fl::apriFluidi(m_ctx);
+    Fl::caricaCoeffFluido(m_ctx, in.fluido);
+    m_vwmin = in.fluido <= 0 ? m_archivio.limiti().vwmin1 : m_archivio.limiti().vwmin2;
+    // No enthalpy difference, or inlet not above the outlet: nothing can be rated.
+    if (!(in.dh > 0) || !(in.Tw1 > in.Te)) return false;
+    return proprieta((in.Tw1 + in.Tw2) / 2);
+}
+
+bool EvaporatoriFT::leggiModello(const IngressiEvapFT& in, const QString& nome, Modello& m) {
+    if (!m_archivio.cercaModello(in.serie, nome)) return false;
+    const dao::Recordset& rs = m_archivio.rsEvaporatori();
+    m.serie = shell::getCampoTesto(rs, QStringLiteral("Serie"));
+    m.modello = shell::getCampoTesto(rs, QStringLiteral("Modello"));
+    m.codProdotto = shell::getCampoTesto(rs, QStringLiteral("codProdotto"));
+    m.nCircuiti = intero(colonna(rs, "NCircuiti"));
+    m.supScambio = colonna(rs, "SupScambio");
+    m.Qn = colonna(rs, "Qn");
+    m.Mn = colonna(rs, "Mn");
+    m.Mm = colonna(rs, "Mm");
+    m.nTubiTotale = intero(colonna(rs, "NTubiTotale"));
+    m.nTubi = intero(colonna(rs, "NTubi"));
+    m.dTubi = colonna(rs, "DiametroTubi");
+    m.C = colonna(rs, "C");
+    m.spMantello = colonna(rs, "SpMantello");
+    m.passo[1] = colonna(rs, "LdSTD");
+    m.passo[2] = colonna(rs, "LdINT");
+    m.passo[3] = colonna(rs, "LdRID");
+    m.Ld1 = colonna(rs, "Ld1");
+    m.nSetti = intero(colonna(rs, "NSetti"));
+    m.kCorr = colonna(rs, "KCorr");
+    const char* kr = colonnaKR(in.refrigerante);
+    m.KR = kr ? colonna(rs, kr) : 1.0f;
+    m.lForcina = colonna(rs, "LForcina");
+    m.Nc = colonna(rs, "Nc");
+    m.Ncw = colonna(rs, "Ncw");
+    m.Sw = colonna(rs, "Sw");
+    m.dpAttacchi = colonna(rs, "dpAttacchi");
+    m.d2 = colonna(rs, "d2");
+    m.d3 = colonna(rs, "d3");
+    m_corrente = m;
+    return true;
+}
+
+float EvaporatoriFT::aFreon(const Modello& m, const IngressiEvapFT& in, float Q, float& G) const {
+    G = float(double(Q) * 860.0 / (double(m.nTubiTotale) * in.dh));
+    const float base = float(4180.0 + 20.3 * G);
+    return float(double(base) * in.fCorrKI * m.KR);
+}
+
+float EvaporatoriFT::aAcqua(const Modello& m, float v, float Tm) const {
+    const float Pr = float(double(m_mu) * m_cp / m_k);
+    const float parentesi = float(std::pow(double(v), 0.8) * (2850.0 + 41.6 * Tm));
+    return float(double(m.kCorr) * (parentesi / 0.86) * (2.1 / std::pow(double(Pr), 0.333)));
+}
+
+bool EvaporatoriFT::dpAcquaMantello(float portata, float Tm, float passo, qint16 setti, float& v, float& dp) {
+    const Modello& m = m_corrente;
+    const double Sm = (double(m.C) - 2.0 * m.spMantello - double(m.nTubi) * m.dTubi) * passo / 1000000.0;
+    v = float(portata / 3600.0 / Sm);
+    float k = -1, cp = -1, rho = -1, mu = -1;
+    Fl::interpolaFluido(m_ctx, Tm, 0, k, cp, rho, mu);
+    if (!(rho > 0 && mu > 0)) return false;
+    const double W = rho / 1000.0 * (portata * 1000.0 / 3600.0);
+    const double dpc = double(m_archivio.limiti().fAttrito) * std::sqrt(mu / 0.001297945) * 0.002 * W * W * m.Nc /
+                       (Sm * Sm * rho) / 9.81;
+    const double dpw1 = 0.0005 * W * W * (2 + 0.6 * m.Ncw) / (double(m.Sw) * Sm * rho) / 9.81;
+    dp = float(m.dpAttacchi + (setti - 1) * dpc + setti * dpw1 + 2 * dpc * (1 + m.Ncw / m.Nc));
+    return std::isfinite(dp);
+}
+
+bool EvaporatoriFT::accetta(const IngressiEvapFT& in, const Modello& m, int arr, ArrangiamentoEvapFT& a, float G,
+                           float Tm, bool datoTw) {
+    const float portata = a.portata;  // m3/h
+    if (datoTw && portata > m.Mm) return false;
+    if (in.QtMin > 0 && !(in.QtMin <= a.Q && a.Q <= in.QtMax)) return false;
+    const float passo = m.passo[arr];
+    const float Lb = float(m.nSetti) * m.passo[1] + m.Ld1;
+    const qint16 nb = passo > 0 ? intero((Lb - m.Ld1) / passo) : 0;
+    if (nb <= 0) return false;
+    float v = a.v, dp = 0;
+    if (!dpAcquaMantello(portata, Tm, passo, nb, v, dp)) return false;
+    if (!(v >= m_vwmin) || !(dp <= m_archivio.limiti().dpwmax)) return false;
+    // A model the price list does not carry cannot be offered.
+    m_rsListino->seek(QStringLiteral("="), m.codProdotto);
+    if (m_rsListino->noMatch()) return false;
+    a.prezzo = shell::getCampoNumero(*m_rsListino, QStringLiteral("Prezzo"));
+    a.serie = m.serie;
+    a.modello = m.modello;
+    a.lettera = QString::fromLatin1(kLettere[arr]);
+    a.v = v;
+    a.dpw = dp;
+    a.setti = nb;
+    a.Mf = float(double(m.nTubiTotale) * G);
+    a.dpf = dpFreonEvapFT(G, m.lForcina, in.fCorrKI);
+    a.Te = in.Te;
+    const float dInt = m.dTubi - 1;
+    const float perCircuito = float(double(m.nTubiTotale) / (m.nCircuiti > 0 ? m.nCircuiti : 1) * G);
+    a.vu = m_freon.get_velFreon(in.Te, G, dInt, QStringLiteral("Vapore"));
+    a.vi = m_freon.get_velFreonBifase(in.Te, in.Tc, in.sottoraffreddamento, G, dInt);
+    a.vua = m_freon.get_velFreon(in.Te, perCircuito, m.d3, QStringLiteral("Vapore"));
+    a.via = m_freon.get_velFreonBifase(in.Te, in.Tc, in.sottoraffreddamento, perCircuito, m.d2);
+    return true;
+}
+
+int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi) {
+    m_portataDerivata = 0;
+    if (!avvio(in) || !(in.Tw2 > in.Te) || !(in.Tw1 > in.Tw2) || !dentroTabella(in.Tw2)) return 0;
+    const float dT = in.Tw1 - in.Tw2;
+    if (in.Qt > 0) {
+        in.portata = float(double(in.Qt) / (double(dT) * m_cp * m_rho) * 3600.0 * 1000000.0);
+        m_portataDerivata = in.portata;
+        return calcoloEvapFT_Qw(in, scrivi);
+    }
+    const float Tm = (in.Tw1 + in.Tw2) / 2;
+    const float d1 = in.Tw1 - in.Te, d2 = in.Tw2 - in.Te;
+    const float lmtd = float((double(d1) - d2) / std::log(double(d1) / d2));
+    int righe = 0;
+    for (const QString& nome : in.modelli) {
+        Modello m;
+        if (!leggiModello(in, nome, m)) continue;
+        const float S = float(m.supScambio * float(1 - (in.dTsurr - 4) * 0.025));
+        if (S == 0 || (in.circuiti != 0 && m.nCircuiti != in.circuiti) || m.nTubiTotale <= 0) continue;
+        const int da = in.setti == 0 ? 1 : in.setti, a = in.setti == 0 ? 3 : in.setti;
+        for (int arr = da; arr <= a; ++arr) {
+            if (m.passo[arr] == 0) continue;
+            float Q = m.Qn, G = 0, portata = 0, v = 0, U = 0;
+            bool converge = false;
+            for (int passo = 0; passo < kPassiMassimi && !converge; ++passo) {
+                const float aRef = aFreon(m, in, Q, G);
+                portata = float(double(Q) / (double(dT) * m_cp * m_rho) * 3600.0 * 1000000.0);
+                v = velAcquaMantello(portata, m.C, m.dTubi, m.spMantello, m.nTubi, m.passo[arr]);
+                U = coeffGlobale(aRef, aAcqua(m, v, Tm), in.Rf);
+                const float Qc = float(double(U) * S * lmtd / 1000.0);
+                if (!std::isfinite(Qc) || !(Qc > 0)) break;
+                if (std::fabs(Qc - Q) < 0.51f)
+                    converge = true;
+                else
+                    Q = Qc;
+            }
+            if (!converge) continue;
+            ArrangiamentoEvapFT r;
+            r.Q = Q;
+            r.portata = portata / 1000;
+            r.quarta = r.portata;
+            r.v = v;
+            r.Tw2 = in.Tw2;
+            r.U = U;
+            r.S = S;
+            r.lmtd = lmtd;
+            if (!accetta(in, m, arr, r, G, Tm, true)) continue;
+            if (scrivi(r)) ++righe;
+        }
+    }
+    in.Qt = 0;
+    return righe;
+}
+
+int EvaporatoriFT::calcoloEvapFT_Qw(IngressiEvapFT& in, const ScriviRiga& scrivi) {
+    if (!avvio(in)) return 0;
+    const float ricevuta = in.portata;
+    int righe = 0;
+    for (const QString& nome : in.modelli) {
+        Modello m;
+        if (!leggiModello(in, nome, m)) continue;
+        float portata = ricevuta;
+        const float S = float(m.supScambio * float(1 - (in.dTsurr - 4) * 0.025));
+        if (portata / 1000 > m.Mm || S == 0 || (in.circuiti != 0 && m.nCircuiti != in.circuiti) ||
+            m.nTubiTotale <= 0)
+            continue;
+        const int da = in.setti == 0 ? 1 : in.setti, a = in.setti == 0 ? 3 : in.setti;
+        for (int arr = da; arr <= a; ++arr) {
+            if (portata == 0) portata = m.Mn * 1000;
+            if (m.passo[arr] == 0) continue;
+            float Q = float(double(m_cp) * portata * 5 * m_rho / 3600.0 / 1000000.0);
+            float G = 0, v = 0, U = 0, Tw2 = in.Tw2, Tm = (in.Tw1 + in.Tw2) / 2, lmtd = 0;
+            bool converge = false, tabella = true;
+            for (int passo = 0; passo < kPassiMassimi && !converge; ++passo) {
+                float aRef = aFreon(m, in, Q, G);
+                Tw2 = float(in.Tw1 - double(Q) / (double(m_cp) * portata * m_rho) * 3600.0 * 1000000.0);
+                Tm = (in.Tw1 + Tw2) / 2;
+                if (!proprieta(Tm)) {
+                    tabella = false;
+                    break;
+                }
+                if (Tw2 < in.Te) {
+                    // The water cannot leave colder than the refrigerant: the capacity that an
+                    // outlet just above it gives.
+                    Tw2 = in.Te + 0.1f;
+                    Q = float(double(m_cp) * portata * (in.Tw1 - Tw2) * m_rho / 3600.0 / 1000000.0);
+                    aRef = aFreon(m, in, Q, G);
+                    converge = true;
+                    break;
+                }
+                v = velAcquaMantello(portata, m.C, m.dTubi, m.spMantello, m.nTubi, m.passo[arr]);
+                U = coeffGlobale(aRef, aAcqua(m, v, Tm), in.Rf);
+                const float d1 = in.Tw1 - in.Te, d2 = Tw2 - in.Te;
+                lmtd = float((double(d1) - d2) / std::log(double(d1) / d2));
+                const float Qc = float(double(U) * S * lmtd / 1000.0);
+                if (!std::isfinite(Qc) || !(Qc > 0)) break;
+                if (std::fabs(Qc - Q) < 0.2f)
+                    converge = true;
+                else
+                    Q = Qc;
+            }
+            in.Tw2 = Tw2;
+            in.Qt = Q;
+            // An outlet below the fluid's table (water under 0 degC) is no result.
+            if (!converge || !tabella || !dentroTabella(Tw2)) continue;
+            if (!(in.dTsurr <= 4 || (in.Tw1 + Tw2) / 2 - in.Te >= in.dTsurr - 2)) continue;
+            if (fuoriCampo(kCampoApproccio, Tw2 - in.Te)) continue;
+            if (in.QtMin > 0 && !(in.QtMin <= Q && Q <= in.QtMax)) continue;
+            if (fuoriCampo(kCampoSalto, in.Tw1 - Tw2)) continue;
+            ArrangiamentoEvapFT r;
+            r.Q = Q;
+            r.portata = portata / 1000;
+            r.quarta = Tw2;
+            r.v = v;
+            r.Tw2 = Tw2;
+            r.U = U;
+            r.S = S;
+            r.lmtd = lmtd;
+            if (!accetta(in, m, arr, r, G, Tm, false)) continue;
+            if (scrivi(r)) ++righe;
+        }
+    }
+    in.portata = ricevuta;
+    return righe;
+}
+
+}  // namespace shelltube::evaporatori

@@ -1,0 +1,90 @@
+#pragma once
+// One selection of shell-and-tube evaporators, as the calculate button of the evaporator form
+// runs it once its checks have passed: the refrigerant's enthalpy difference, the capacity
+// window, the refrigerant factor, the rating variant the boxes ask for (outlet temperature given,
+// or flow given), the rows of the selection list (full code, implied accessories and their
+// prices, margin, list price, values as the grid shows them, velocities) sorted by list price.
+
+#include "ArchivioEvapFT.h"
+#include "EvaporatoriFT.h"
+
+#include "platform/AppContext.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+class clsSel;
+}
+
+namespace shelltube::evaporatori {
+
+/** What the form's boxes hold, read as numbers (a text that is no number reads as 0). */
+struct DatiEvapFT {
+    QString refrigerante;        // text of cboRefFT
+    qint32 codiceRefrigerante = 0;  // its item data (CodiceMiscela)
+    float Te = 2, dTsurr = 4, Tc = 40, sottoraffreddamento = 3;
+    qint16 circuiti = 1;         // number of cboCircuiti's text
+    qint16 fluido = 0;           // position of cboFluido
+    float Tw1 = 12;
+    bool uscitaData = true;      // txtUAFT not blank
+    float Tw2 = 7;
+    qint16 setti = 0;            // position of cboSetti
+    float portata = 0;           // txtPAFT, m3/h
+    double Rf = 0.000043;
+    float Qrichiesta = 0;        // txtPRFT, kW
+    float margine = 10;          // cboMargineFT, %
+    QString serie;
+    QStringList modelli;         // the selected models
+};
+
+/** The outcome of a selection. */
+struct EsitoEvapFT {
+    int righe = 0;
+    /** Column 3 holds outlet temperatures ("Tw2 [°C]"); false: flows ("Mw [m³/h]"). */
+    bool colonnaTw2 = true;
+    /** The flow derived from the required capacity, m3/h (0: none). */
+    float portataDerivata = 0;
+};
+
+/** The row writer salvaSelezioneEvapFT: one accepted arrangement into row `riga` of the list. */
+class ScrittoreRigheEvapFT {
+public:
+    /** Reads the low-temperature and baffle-pitch prices of the series from the price list. */
+    ScrittoreRigheEvapFT(platform::AppContext& ctx, shell::clsSel& sel, const QString& serie, float Qrichiesta);
+    /** False (nothing written) when the arrangement needs a low-temperature price row the list
+     *  does not carry. */
+    bool scrivi(const ArrangiamentoEvapFT& a);
+
+    /** The low-temperature duty: evaporating at -10 degC or below. */
+    static bool bassaTemperatura(float Te) { return Te <= -10; }
+
+private:
+    platform::AppContext& m_ctx;
+    shell::clsSel& m_sel;
+    float m_Qrichiesta;
+    QHash<QString, float> m_prezzi;  // "E-TL|model", "E-INT|model", "E-RID|model"
+};
+
+class SelezioneEvapFT {
+public:
+    SelezioneEvapFT(platform::AppContext& ctx, ArchivioEvapFT& archivio, properties::clsFreon& freon,
+                    shell::clsSel& sel)
+        : m_ctx(ctx), m_archivio(archivio), m_freon(freon), m_sel(sel) {}
+
+    /** Empties the list, rates and writes the accepted arrangements, sorts them by list price.
+     *  Database errors (a missing archive) are dao::DaoError for the caller. */
+    EsitoEvapFT calcola(const DatiEvapFT& d);
+
+    /** The inputs of the rating the boxes give (enthalpy difference, window, factor). */
+    IngressiEvapFT ingressi(const DatiEvapFT& d);
+
+private:
+    platform::AppContext& m_ctx;
+    ArchivioEvapFT& m_archivio;
+    properties::clsFreon& m_freon;
+    shell::clsSel& m_sel;
+};
+
+}  // namespace shelltube::evaporatori

@@ -1,0 +1,214 @@
+// The bundled evaporator catalogue rated over the envelope a user can type: every refrigerant of
+// the property archive, evaporating -10 to +10 degC, water or glycol, flows across the velocity
+// window. Every accepted arrangement must balance on the water side, satisfy its own transfer
+// equation and keep the archive's limits; capacities grow with size and approach, pressure drops
+// with flow, and the two variants agree.
+#include "FixtureEvapFT.h"
+
+#include "shell/Letture.h"
+#include "shelltube/evaporatori/EvaporatoriFT.h"
+
+#include <cmath>
+
+using namespace testevapft;
+
+namespace {
+
+namespace Fl = properties::Interpolazioni;
+
+const QStringList kRefrigeranti = {"R22", "R134a", "R404A", "R407C", "R410A", "R507"};
+const QStringList kSerie = {"EC1", "EC2", "EF1", "EF2"};
+constexpr qint16 kGlicole35 = 6;  // ethylene glycol 35 % (freezes at about -21 degC)
+
+struct Envelope : ::testing::Test {
+    RunEvapFT r;
+
+    using Righe = std::vector<ArrangiamentoEvapFT>;
+    Righe rate(IngressiEvapFT in, bool datoTw) {
+        EvaporatoriFT rating(r.ctx(), *r.archivio, *r.freon);
+        Righe out;
+        const auto scrivi = [&](const ArrangiamentoEvapFT& a) {
+            out.push_back(a);
+            return true;
+        };
+        if (datoTw)
+            rating.calcoloEvapFT_Tw(in, scrivi);
+        else
+            rating.calcoloEvapFT_Qw(in, scrivi);
+        return out;
+    }
+    IngressiEvapFT ingressi(const DatiEvapFT& d) {
+        return SelezioneEvapFT(r.ctx(), *r.archivio, *r.freon, r.sel()).ingressi(d);
+    }
+    float Mn(const QString& serie, const QString& modello) {
+        EXPECT_TRUE(r.archivio->cercaModello(serie, modello));
+        return shell::getCampoNumero(r.archivio->rsEvaporatori(), QStringLiteral("Mn"));
+    }
+    // Water-side capacity (kW) of the arrangement from the fluid's own properties.
+    float lato_acqua(qint16 fluido, float Tw1, const ArrangiamentoEvapFT& a) {
+        Fl::caricaCoeffFluido(r.ctx(), fluido);
+        float k = 0, cp = 0, rho = 0, mu = 0;
+        Fl::interpolaFluido(r.ctx(), (Tw1 + a.Tw2) / 2, fluido, k, cp, rho, mu);
+        return cp * rho * a.portata / 3600 * (Tw1 - a.Tw2) / 1000;
+    }
+};
+
+}  // namespace
+
+TEST_F(Envelope, OgniRigaAccettataEFisicamentePlausibile) {
+    const LimitiEvapFT lim = r.archivio->limiti();
+    for (const QString& refr : kRefrigeranti) {
+        for (float Te : {-10.f, -5.f, 0.f, 5.f, 10.f}) {
+            const qint16 fluido = Te <= 0 ? kGlicole35 : 0;
+            for (const QString& serie : kSerie) {
+                int accettate = 0;
+                for (const QString& modello : r.archivio->modelliEvap(serie)) {
+                    for (float f : {0.6f, 1.0f, 1.5f}) {
+                        DatiEvapFT d = r.dati(serie, refr);
+                        d.modelli = QStringList{modello};
+                        d.Te = Te;
+                        d.fluido = fluido;
+                        d.Tw1 = Te + 10;
+                        d.uscitaData = false;
+                        d.portata = f * Mn(serie, modello);
+                        const IngressiEvapFT in = ingressi(d);
+                        for (const ArrangiamentoEvapFT& a : rate(in, false)) {
+                            SCOPED_TRACE(qPrintable(QStringLiteral("%1 Te %2 %3 %4%5 x%6")
+                                                        .arg(refr).arg(Te).arg(serie, modello, a.lettera).arg(f)));
+                            ++accettate;
+                            EXPECT_GE(a.Tw2 - Te, 2.0f);
+                            EXPECT_LE(a.Tw2 - Te, 15.0f);
+                            EXPECT_GE(d.Tw1 - a.Tw2, 2.0f);
+                            EXPECT_LE(d.Tw1 - a.Tw2, 12.0f);
+                            EXPECT_NEAR(lato_acqua(fluido, d.Tw1, a), a.Q, 0.01 * a.Q);
+                            EXPECT_NEAR(a.U * a.S * a.lmtd / 1000, a.Q, 0.01 * a.Q + 0.2);
+                            EXPECT_GE(a.v, fluido == 0 ? lim.vwmin1 : lim.vwmin2);
+                            EXPECT_GT(a.dpw, 0);
+                            EXPECT_LE(a.dpw, lim.dpwmax);
+                            EXPECT_GT(a.dpf, 0);
+                            EXPECT_LT(a.dpf, 3);  // 2.5 bar at 1.5 x the nominal flow and Te +10 degC
+                            EXPECT_GT(a.U, 500);
+                            EXPECT_LT(a.U, 3000);
+                            EXPECT_GT(a.prezzo, 0);
+                        }
+                    }
+                }
+                EXPECT_GT(accettate, 0) << qPrintable(refr) << " Te " << Te << " " << qPrintable(serie);
+            }
+        }
+    }
+}
+
+TEST_F(Envelope, RiferimentoDelCatalogo) {
+    // Nominal point: water 12 -> 7 degC, evaporating 2 degC, the series' own refrigerant,
+    // standard pitch. Capacities close to the nominal ones, growing with the size, coefficients
+    // and pressure drops in the published bands.
+    for (const QString& serie : kSerie) {
+        DatiEvapFT d = r.dati(serie, serie.startsWith(QLatin1String("EF")) ? QStringLiteral("R134a") : QStringLiteral("R22"));
+        d.setti = 1;
+        float precedente = 0;
+        const Righe righe = rate(ingressi(d), true);
+        ASSERT_EQ(righe.size(), size_t(d.modelli.size())) << qPrintable(serie);
+        for (const ArrangiamentoEvapFT& a : righe) {
+            SCOPED_TRACE(qPrintable(serie + QLatin1Char(' ') + a.modello));
+            const float qn = a.modello.toFloat();
+            EXPECT_GT(a.Q, 0.9 * qn);
+            EXPECT_LT(a.Q, 1.12 * qn);
+            EXPECT_GT(a.Q, precedente);
+            precedente = a.Q;
+            EXPECT_GE(a.U, 1000);
+            EXPECT_LE(a.U, 2500);
+            EXPECT_GE(a.dpw, 10);
+            EXPECT_LE(a.dpw, 70);
+            EXPECT_NEAR(a.quarta, a.Q / (5 * 4.196 * 999.7 / 3600), 0.02 * a.quarta);  // flow for 5 K
+        }
+    }
+}
+
+TEST_F(Envelope, PotenzaCresceConLApproccio) {
+    for (const QString& serie : kSerie) {
+        for (const QString& modello : r.archivio->modelliEvap(serie)) {
+            float precedente = 0;
+            for (float Te : {5.f, 4.f, 3.f, 2.f, 1.f}) {  // approach 2 to 6 K
+                DatiEvapFT d = r.dati(serie);
+                d.modelli = QStringList{modello};
+                d.setti = 1;
+                d.Te = Te;
+                // A fixed flow, so the limits do not change with the capacity.
+                d.uscitaData = false;
+                d.portata = Mn(serie, modello);
+                const Righe righe = rate(ingressi(d), false);
+                ASSERT_EQ(righe.size(), 1u) << qPrintable(serie + modello) << " Te " << Te;
+                EXPECT_GT(righe[0].Q, precedente) << qPrintable(serie + modello) << " Te " << Te;
+                precedente = righe[0].Q;
+            }
+        }
+    }
+}
+
+TEST_F(Envelope, PerditaDiCaricoCresceConLaPortata) {
+    for (const QString& serie : kSerie) {
+        for (const QString& modello : r.archivio->modelliEvap(serie)) {
+            for (qint16 setti : {qint16(1), qint16(2), qint16(3)}) {
+                float dpPrec = 0, qPrec = 0;
+                for (float f : {0.5f, 0.7f, 0.9f, 1.1f, 1.3f}) {
+                    DatiEvapFT d = r.dati(serie);
+                    d.modelli = QStringList{modello};
+                    d.setti = setti;
+                    d.uscitaData = false;
+                    d.portata = f * Mn(serie, modello);
+                    const Righe righe = rate(ingressi(d), false);
+                    if (righe.empty()) continue;  // outside the velocity or pressure-drop limits
+                    EXPECT_GT(righe[0].dpw, dpPrec) << qPrintable(serie + modello) << " " << setti << " x" << f;
+                    EXPECT_GT(righe[0].Q, qPrec) << qPrintable(serie + modello) << " " << setti << " x" << f;
+                    dpPrec = righe[0].dpw;
+                    qPrec = righe[0].Q;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Envelope, LeDueVariantiConcordano) {
+    // The outlet-given variant's capacity and flow, handed to the flow-given variant, give back
+    // the outlet temperature and the capacity.
+    for (const QString& refr : kRefrigeranti) {
+        for (const QString& serie : kSerie) {
+            DatiEvapFT d = r.dati(serie, refr);
+            d.setti = 1;
+            for (const ArrangiamentoEvapFT& a : rate(ingressi(d), true)) {
+                DatiEvapFT q = d;
+                q.modelli = QStringList{a.modello};
+                q.uscitaData = false;
+                q.portata = a.portata;
+                const Righe righe = rate(ingressi(q), false);
+                ASSERT_EQ(righe.size(), 1u) << qPrintable(refr + serie + a.modello);
+                // Within the outlet-given variant's own tolerance (0.51 kW) and 1.5 %.
+                const float tolleranza = 0.015f * a.Q + 0.51f;
+                EXPECT_NEAR(righe[0].Q, a.Q, tolleranza) << qPrintable(refr + serie + a.modello);
+                EXPECT_NEAR(righe[0].Tw2, d.Tw2, (d.Tw1 - d.Tw2) * tolleranza / a.Q) << qPrintable(refr + serie + a.modello);
+            }
+        }
+    }
+}
+
+TEST_F(Envelope, UscitaSottoLaTabellaDelFluidoNonEUnRisultato) {
+    // Water cannot be rated below its first tabulated point: a model that would take the water
+    // under 0 degC is dropped, never listed with the properties of an earlier temperature.
+    DatiEvapFT d = r.dati(QStringLiteral("EC1"));
+    d.Te = -8;
+    d.Tw1 = 6;
+    d.uscitaData = false;
+    d.portata = 1.0;
+    for (const ArrangiamentoEvapFT& a : rate(ingressi(d), false)) EXPECT_GE(a.Tw2, 0.0f) << qPrintable(a.modello);
+}
+
+TEST(FormuleEvapFT, CoefficienteVelocitaPerdite) {
+    EXPECT_NEAR(coeffGlobale(4000, 2000, 0.0001), 1.0 / (1.0 / 4000 + 1.0 / 2000 + 0.0001), 1e-3);
+    // 10 m3/h across (273 - 12 - 10 x 12.7) mm x 200 mm.
+    EXPECT_NEAR(velAcquaMantello(10000, 273, 12.7f, 6, 10, 200), 10.0 / 3600 / (0.134 * 0.2), 1e-4);
+    // The three branches of the refrigerant-side law meet the published points.
+    EXPECT_NEAR(dpFreonEvapFT(20, 1000, 1), ((0.02 + 0.0094 + 0.04233) + (0.008 + 0.0312 + 0.01193)) / 2, 1e-5);
+    EXPECT_NEAR(dpFreonEvapFT(40, 1000, 1), ((0.032 + 0.0624 + 0.01193) + (0.064 + 0.0144 + 0.03766)) / 2, 1e-5);
+    EXPECT_NEAR(dpFreonEvapFT(50, 1000, 0.5), 2 * (0.05 + 0.078 + 0.01193), 1e-5);
+}
