@@ -16,7 +16,8 @@ std::vector<TableDef> parseSchema(const QString& file) {
     static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_()]*$"));
     // Column names are the Tags of the forms, some with accents or a hyphen ("Quantità", "CAP-Città"),
     // or point numbers ("0" to "50" of the fluid coefficient table).
-    static const QRegularExpression columnIdent(QStringLiteral("^[\\p{L}\\p{N}_][\\p{L}\\p{N}_-]*$"));
+    // A leading minus sign only before a digit: columns named by negative temperatures ("-10").
+    static const QRegularExpression columnIdent(QStringLiteral("^(?:-(?=\\p{N}))?[\\p{L}\\p{N}_][\\p{L}\\p{N}_-]*$"));
     static const QRegularExpression quotedIdent(QStringLiteral("^[\\p{L}\\p{N}_][\\p{L}\\p{N}_() -]*$"));
     std::vector<TableDef> tables;
     for (int i = 0; i < lines.size(); ++i) {

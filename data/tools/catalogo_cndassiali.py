@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Writes the catalogue of the axial-fan air-cooled condensers (CNDAssiali2000) and their price
+rows (Listino.cndassiali.csv) from the laws described in data/README.md. Run from the source
+tree's root after a change of the laws; the CSV files are the sources the build reads."""
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "archivi")
+CND = os.path.join(ROOT, "CNDAssiali2000")
+LISTINO = os.path.join(ROOT, "Listino")
+
+
+def scrivi(percorso, righe):
+    with open(percorso, "w", encoding="utf-8", newline="\n") as f:
+        for r in righe:
+            f.write(",".join(str(x) for x in r) + "\n")
+
+
+def num(x, cifre=3):
+    s = ("%." + str(cifre) + "f") % x
+    if "." in s:
+        s = s.rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+# --- Heat rejection ratio Qc/Qe (C1): 1 + 1/COP + 0.03, COP = 0.5 x Carnot COP of (te, tc) ---
+TE = [-45, -40, -35, -30, -25, -20, -15, -10, -5, 0, 5, 10, 15]
+TC = [25, 30, 35, 40, 45, 50, 55, 60, 65]
+
+
+def rapporto_qc_qe(te, tc):
+    cop = 0.5 * (te + 273.15) / (tc - te)
+    return 1.0 + 1.0 / cop + 0.03
+
+
+c1 = [["TC"] + TE]
+for tc in TC:
+    c1.append([tc] + [num(rapporto_qc_qe(te, tc)) for te in TE])
+scrivi(os.path.join(CND, "C1.csv"), c1)
+
+# --- Compressor factor (C2), in the order of Traduz2000 Compressori ---
+# Oil carried over into the coil lowers the condensing coefficient: oil-injected screws the most.
+C2 = [("Ermetico", 1.00), ("Semiermetico", 1.00), ("Scroll", 0.99), ("Vite", 1.05), ("Aperto", 1.02)]
+scrivi(os.path.join(CND, "C2.csv"), [[n for n, _ in C2], [num(v) for _, v in C2]])
+
+# --- Refrigerants (Refrigerante) and their factor (C4), rating at the dew-point inlet ---
+REFRIGERANTI = [("R22", 1.00), ("R134a", 1.04), ("R404A", 1.02), ("R407C", 1.08), ("R410A", 0.98), ("R507", 1.02)]
+scrivi(os.path.join(CND, "Refrigerante.csv"), [["Id", "Tipo"]] + [[i + 1, n] for i, (n, _) in enumerate(REFRIGERANTI)])
+scrivi(os.path.join(CND, "C4.csv"), [[n for n, _ in REFRIGERANTI], [num(v) for _, v in REFRIGERANTI]])
+
+# --- Air temperature factor (C5): air density at ta against 25 degC, capacity ~ density^0.4 ---
+TA = [-20, -10, 0, 10, 20, 25, 30, 35, 40, 45, 50]
+scrivi(os.path.join(CND, "C5.csv"), [TA, [num(((273.15 + ta) / 298.15) ** 0.4, 4) for ta in TA]])
+
+# --- Altitude factor (C6): 1 / capacity factor; the capacity factor through 0.977 at 600 m and
+#     0.843 at 3000 m: f(h) = 1 - 3.4833e-5 h - 5.8333e-9 h^2 ---
+ALT = [0, 250, 500, 750, 1000, 1500, 2000, 2500, 3000, 3500, 4000]
+
+
+def f_alt(h):
+    return 1 - 3.4833e-5 * h - 5.8333e-9 * h * h
+
+
+scrivi(os.path.join(CND, "C6.csv"), [ALT, [num(1 / f_alt(h), 4) for h in ALT]])
+
+scrivi(os.path.join(CND, "parametriGenerali.csv"), [["Id", "KSurr"], [1, 0.002]])
+
+# --- Fans: diameter -> air flow per fan (m3/h), sound power per fan (dB(A)), speed (rpm), shaft
+#     power (kW), current (A), supply ---
+VENTOLE = {
+    450: dict(aria=3000, lw=66.0, rpm=1350, mkw=0.16, ma=0.75, mono=True),
+    500: dict(aria=4300, lw=68.0, rpm=900, mkw=0.22, ma=0.45, mono=False),
+    630: dict(aria=7800, lw=71.0, rpm=900, mkw=0.45, ma=0.95, mono=False),
+    800: dict(aria=12500, lw=73.0, rpm=680, mkw=0.70, ma=1.45, mono=False),
+    910: dict(aria=16500, lw=74.0, rpm=680, mkw=0.95, ma=1.90, mono=False),
+}
+VENTOLE_MONO = {  # single-phase motor of the 500 fan, 230 V
+    500: dict(aria=4100, lw=68.0, rpm=900, mkw=0.22, ma=1.10, mono=True),
+}
+PREZZO_VENTOLA = {450: 520, 500: 640, 630: 900, 800: 1380, 910: 1750}
+
+RHO, CP = 1.18, 1.005  # air at 25 degC, kg/m3 and kJ/(kg K)
+
+# Types: series, type code, air flow factor against the standard fan duty, air temperature rise at
+# the rating point (K; the coil's effectiveness 0.53-0.73), sound offset, price factor, coil rows
+TIPI = [
+    # 0 standard (certified ratings)
+    dict(serie="CS", tipo=0, aria=1.00, rise=8.0, dlw=0.0, prezzo=1.00, righe=4,
+         gamma={500: [1, 2, 3, 4], 630: [1, 2, 3, 4, 6, 8], 800: [1, 2, 3, 4, 6, 8], 910: [2, 3, 4, 6, 8]}),
+    # 1 high efficiency: deeper coil, same fans
+    dict(serie="CE", tipo=1, aria=0.92, rise=9.8, dlw=0.5, prezzo=1.16, righe=5,
+         gamma={630: [1, 2, 3, 4], 800: [1, 2, 3, 4, 6, 8], 910: [2, 3, 4, 6, 8]}),
+    # 2 double coil pack: two coils in a V under the fans (one installation only)
+    dict(serie="CD", tipo=2, aria=0.90, rise=11.0, dlw=1.0, prezzo=1.42, righe=4,
+         gamma={800: [2, 4, 6, 8], 910: [4, 6, 8]}),
+    # 3 low noise: the standard casings with the fans at reduced speed
+    dict(serie="CL", tipo=3, aria=0.70, rise=9.5, dlw=-7.0, prezzo=1.08, righe=4,
+         gamma={630: [1, 2, 3, 4], 800: [1, 2, 3, 4, 6, 8], 910: [2, 3, 4, 6, 8]}),
+    # 4 single phase: small units with 230 V fans
+    dict(serie="CM", tipo=4, aria=1.00, rise=7.5, dlw=0.0, prezzo=0.92, righe=3,
+         gamma={450: [1, 2], 500: [1, 2, 3]}),
+]
+
+COLLETTORI_W = [10000, 20000, 35000, 55000, 80000, 120000, 170000, 240000, 330000, 450000, 600000]
+DE = [16, 22, 28, 28, 35, 42, 54, 54, 76, 76, 89, 104]
+DU = [12, 16, 18, 22, 28, 28, 35, 42, 42, 54, 54, 64]
+
+
+def diametri(w):
+    for i, lim in enumerate(COLLETTORI_W):
+        if lim >= w:
+            return DE[i], DU[i]
+    return DE[-1], DU[-1]
+
+
+modelli, listino, disegni = [], [], []
+for t in TIPI:
+    for dia, ns in t["gamma"].items():
+        v = (VENTOLE_MONO if t["tipo"] == 4 and dia == 500 else VENTOLE)[dia]
+        for n in ns:
+            righe_ventole = 2 if n >= 6 else 1
+            per_riga = n // righe_ventole
+            aria = v["aria"] * n * t["aria"]              # m3/h
+            qt = RHO * aria / 3600.0 * CP * t["rise"] * 1000.0   # W at dT 15 K
+            if t["tipo"] == 3:
+                rpm = int(round(v["rpm"] * 0.72 / 10) * 10)
+                mkw = v["mkw"] * 0.45
+                ma = v["ma"] * 0.55
+            else:
+                rpm, mkw, ma = v["rpm"], v["mkw"], v["ma"]
+            lw = v["lw"] + t["dlw"] + 10 * math.log10(n)
+            # air temperature rise and log-mean difference at the rating point
+            rise = qt / 1000.0 / (RHO * aria / 3600.0 * CP)
+            dtlm = rise / math.log(15.0 / (15.0 - rise))
+            sup = qt / (24.0 * dtlm)                      # external surface, m2 (U ~ 24 W/m2K)
+            vol = 0.11 * sup * t["righe"] / 4.0           # internal volume, dm3
+            passo = dia + 250                             # fan pitch, mm
+            A = per_riga * passo + 350
+            B = A - 200
+            F = passo * righe_ventole + 100
+            if t["tipo"] == 2:                            # V block: one installation
+                C, D, E = 0, 1100 + 60 * (dia // 100), 1250 + dia // 4
+            else:
+                C = 420 + 60 * t["righe"]
+                D = 0
+                E = passo * righe_ventole + 100
+            peso = 38 + 2.6 * qt / 1000.0 + 14 * n
+            de, du = diametri(qt * 1.2)
+            modello = "%d-%d" % (dia // 10, n)
+            mod = t["serie"] + "." + modello
+            cod = "CA-" + t["serie"] + "%d%d" % (dia // 10, n)
+            bmp = "CA%d-%d%s" % (dia // 10, righe_ventole, "D" if t["tipo"] == 2 else "")
+            volt = "230V" if v["mono"] else "400V"
+            modelli.append([mod, t["tipo"], num(qt, 0), num(lw, 1), cod, bmp, "%d x %s A %s" % (n, num(ma, 2), volt),
+                            A, B, C, D, E, F, de, du, num(aria, 0), num(sup, 1), num(vol, 1), rpm,
+                            num(mkw * n, 2), num(peso, 0), n, dia])
+            prezzo = (950 + PREZZO_VENTOLA[dia] * n * (1 + 0.04 * (t["righe"] - 4))) * t["prezzo"]
+            prezzo = int(round(prezzo / 10.0) * 10)
+            listino.append([cod, cod, prezzo])
+            listino.append([cod + "V", cod, int(round(prezzo * 1.06 / 10.0) * 10)])
+            disegni.append(bmp)
+
+scrivi(os.path.join(CND, "DatiTec.csv"),
+       [["Mod", "Tipo", "QT", "LS", "codProdotto", "BMP", "MA", "A", "B", "C", "D", "E", "F", "de", "du",
+         "V", "St", "Vol", "Mrpm", "MkW", "P", "NVent", "DiamVent"]] + modelli)
+scrivi(os.path.join(LISTINO, "Listino.cndassiali.csv"), [["CodiceProdotto", "CodDescrizione", "Prezzo"]] + listino)
+
+scrivi(os.path.join(CND, "Collettori.csv"), [["Id", "0"] + COLLETTORI_W, [0] + DE, [1] + DU])
+
+# --- Distance table: see data/README.md ---
+DIST = [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 75, 100]
+g = 10 * math.log10(12 / (2 * math.pi))
+
+
+def c0(d):
+    return g * d * d / (d * d + 4.0) - 0.003 * d
+
+
+scrivi(os.path.join(CND, "Distanza.csv"),
+       [["Riverbero"] + DIST, [0] + ["%.2f" % c0(d) for d in DIST], [1] + ["%.2f" % (c0(d) + 3) for d in DIST]])
+print(len(modelli), "models;", "QT %.1f..%.1f kW" % (min(float(m[2]) for m in modelli) / 1000,
+                                                       max(float(m[2]) for m in modelli) / 1000))
+print("drawings:", sorted(set(disegni)))
