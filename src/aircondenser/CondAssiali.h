@@ -77,11 +77,11 @@ enum Messaggio {
     MsgDistanza = 13,         // listening distance outside the distance table
     MsgQcNonDerivabile = 16,  // heat to reject cannot be taken from Qe and te
     MsgTcUgualeTa = 17,       // condensing temperature equal to the air temperature
-    MsgCompressore = 18,      // compressor type not in the list
-    MsgRefrigerante = 19,     // refrigerant not in the list
-    MsgTroppiCircuiti = 20,   // more than 51 circuits
-    MsgFuoriTabelle = 21,     // air temperature or altitude outside the correction tables
-    MsgTroppiModelli = 22,    // more than 501 candidates
+    MsgCompressore = 40,      // compressor type not in the list
+    MsgRefrigerante = 41,     // refrigerant not in the list
+    MsgTroppiCircuiti = 42,   // more than 51 circuits
+    MsgFuoriTabelle = 43,     // air temperature or altitude outside the correction tables
+    MsgTroppiModelli = 44,    // more than 501 candidates
 };
 
 /** Result of the input checks: the gathered text and the last numbered message appended. */
