@@ -9,7 +9,7 @@
 #include "FakeUi.h"
 #include "TestSupport.h"
 #include "properties/clsFreon.h"
-#include "shell/Pincipale.h"
+#include "shell/forms/Avvio.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 

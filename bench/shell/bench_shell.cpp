@@ -11,10 +11,10 @@
 
 #include "FakeUi.h"
 #include "TestSupport.h"
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Formato.h"
-#include "shell/TagBinding.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/TagBinding.h"
+#include "shell/forms/Traduzione.h"
 #include "shell/clsSel.h"
 
 namespace {

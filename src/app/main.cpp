@@ -6,8 +6,8 @@
 #include "plate/results/DatiPiastre.h"
 #include "platform/AppContext.h"
 #include "properties/clsFreon.h"
-#include "shell/Pincipale.h"
-#include "shell/WidgetUi.h"
+#include "shell/forms/Avvio.h"
+#include "shell/forms/WidgetUi.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <limits>
 
-#include "Controls.h"
 #include "Formato.h"
 #include "platform/Paths.h"
 
@@ -78,22 +77,6 @@ QString getfield(const dao::Recordset& rs, const QString& campo) {
     if (!v.isValid() || v.isNull()) return tipo < 8 ? QStringLiteral("0") : QString();
     if (tipo == 1) return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
     return testoValore(v);
-}
-
-float getValoreControllo(platform::AppContext& ctx, const QWidget* controllo) {
-    double d = 0;
-    if (!valoreNumerico(mainValue(controllo), &d)) return 0;
-    if (std::fabs(d) > double(std::numeric_limits<float>::max())) {
-        ctx.erroreLettura = -1;
-        return 0;
-    }
-    return float(d);
-}
-
-float valoreControllo(const QWidget* controllo) {
-    double d = 0;
-    if (!valoreNumerico(mainValue(controllo), &d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return 0;
-    return float(d);
 }
 
 float valoreDecimale(QString& testo) {

@@ -8,8 +8,6 @@
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
 
-class QWidget;
-
 namespace shell {
 
 /** DAO type code of a column type: 1 yes/no, 2 byte, 3 16-bit integer, 4 32-bit integer,
@@ -27,13 +25,6 @@ float getCampoNumero(const dao::Recordset& rs, const QString& campo);
 /** The field reader of the utility object: Null gives "0" for the numeric class and "" for the
  *  others; yes/no gives "-1" or "0"; any other value its regional text. */
 QString getfield(const dao::Recordset& rs, const QString& campo);
-
-/** The control's main value as a single when it is numeric (regional conversion), else 0. A
- *  numeric text beyond the single range (1E40) gives 0 and sets ctx.erroreLettura to -1; the
- *  flag is never cleared here (the Tag-binding saver clears it). */
-float getValoreControllo(platform::AppContext& ctx, const QWidget* controllo);
-/** The same conversion without the flag: 0 for anything that is not a single-range number. */
-float valoreControllo(const QWidget* controllo);
 
 /** A decimal text written with "," or "." as separator, whatever the regional settings: the
  *  separator is put right in the caller's text, which is then converted. A text that is still no

@@ -1,17 +1,11 @@
 #include "Pincipale.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 
-#include "Controls.h"
 #include "Formato.h"
 #include "Letture.h"
-#include "Traduzione.h"
-#include "clsSel.h"
-#include "clsUtilities.h"
 
 namespace shell {
 
@@ -73,14 +67,7 @@ void ignoraErrori(F f) {
     }
 }
 
-void selezionaLingua(QWidget* finestra, int lingua) {
-    auto b = findControlAs<QAbstractButton>(finestra, QStringLiteral("RLingua"), lingua);
-    if (!b) return;
-    if (b->isCheckable())
-        b->setChecked(true);
-    else
-        b->click();
-}
+}  // namespace
 
 void rilasciaOggetti(platform::AppContext& ctx) {
     ctx.objSel.reset();
@@ -88,7 +75,10 @@ void rilasciaOggetti(platform::AppContext& ctx) {
     ctx.objUtilities.reset();
 }
 
-}  // namespace
+void verificaTabella(const platform::AppContext& ctx, const QString& file, const QString& tabella) {
+    const dao::Database db = apriArchivio(ctx, file);
+    apriTabella(db, tabella);
+}
 
 void calcolaAvvisoAggiornamento(platform::AppContext& ctx) {
     dao::Database db = apriArchivio(ctx, kOfferte);
@@ -192,49 +182,6 @@ void registraAggiornamento(platform::AppContext& ctx) {
     rs->update();
     rs->close();
     db.close();
-}
-
-void mostraAvviso(platform::AppContext& ctx, QWidget* finestra) {
-    auto avviso = findControlAs<QLabel>(finestra, QStringLiteral("lbAvviso"));
-    ctx.ui->msgBox(avviso ? avviso->text() : QString(), platform::vbOKOnly + platform::vbCritical, QString());
-}
-
-std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrincipale& creaFinestra,
-                              const CreaOggetti& creaOggetti) {
-    try {
-        ctx.objSel = std::make_shared<clsSel>();
-        if (creaOggetti) creaOggetti(ctx);
-        try {
-            ctx.objUtilities = std::make_shared<clsUtilities>(ctx);
-        } catch (const dao::DaoError&) {
-            // Name the file and the fault as the other archives do.
-            const dao::Database testi = apriArchivio(ctx, QStringLiteral("Testi2000.mdb"));
-            apriTabella(testi, QStringLiteral("TestiVideo"));
-            throw;
-        }
-        ctx.esportaWord = false;
-        calcolaAvvisoAggiornamento(ctx);
-        caricaCambioValuta(ctx);
-        apriDatabase(ctx);
-
-        std::unique_ptr<QWidget> finestra = creaFinestra(ctx);
-        selezionaLingua(finestra.get(), ctx.lingua);
-        traduciForm(ctx, ctx.lingua, finestra.get());
-        ctx.esportaWord = esisteFile(ctx.programFile(QStringLiteral("Word.txt")));
-        finestra->show();
-        return finestra;
-    } catch (const ErroreAvvio& e) {
-        ctx.ui->msgBox(e.testo(), platform::vbCritical, QStringLiteral("Selezione"));
-    } catch (const dao::DaoError& e) {
-        ctx.ui->msgBox(ErroreAvvio(ctx.dataFolder, e.message()).testo(), platform::vbCritical,
-                       QStringLiteral("Selezione"));
-    } catch (const std::exception& e) {
-        ctx.ui->msgBox(ErroreAvvio(ctx.dataFolder, QString::fromStdString(e.what())).testo(), platform::vbCritical,
-                       QStringLiteral("Selezione"));
-    }
-    chiudiDatabase(ctx);
-    rilasciaOggetti(ctx);
-    return nullptr;
 }
 
 }  // namespace shell

@@ -14,7 +14,7 @@
 #include "offers/Arkoff.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "offers/lista/forms/Riaperture.h"
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Formato.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"

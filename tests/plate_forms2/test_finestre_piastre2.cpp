@@ -17,7 +17,7 @@
 #include "plate/rating/forms/frmDesurriscaldatorePiastre.h"
 #include "plate/rating/forms/frmEconomizzatorePiastre.h"
 #include "plate/rating/forms/frmScambiatoriPWW.h"
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
 #include "shell/clsSel.h"

@@ -18,7 +18,7 @@
 #include "TestSupport.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
 #include "plate/results/DatiPiastre.h"
-#include "shell/Pincipale.h"
+#include "shell/forms/Avvio.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"

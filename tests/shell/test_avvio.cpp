@@ -11,9 +11,9 @@
 #include "FakeUi.h"
 #include "ProgrammaAvviato.h"
 #include "TestSupport.h"
-#include "shell/Controls.h"
-#include "shell/Pincipale.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/Avvio.h"
+#include "shell/forms/Traduzione.h"
 #include "shell/clsSel.h"
 
 namespace {

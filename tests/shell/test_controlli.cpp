@@ -16,11 +16,11 @@
 
 #include "FakeUi.h"
 #include "TestSupport.h"
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
-#include "shell/WidgetUi.h"
-#include "shell/clsUtilities.h"
+#include "shell/forms/WidgetUi.h"
+#include "shell/forms/clsUtilities.h"
 
 using shell::ControlKind;
 

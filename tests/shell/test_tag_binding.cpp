@@ -10,9 +10,9 @@
 
 #include "FakeUi.h"
 #include "TestSupport.h"
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Formato.h"
-#include "shell/TagBinding.h"
+#include "shell/forms/TagBinding.h"
 
 using shell::setTag;
 

@@ -17,9 +17,9 @@
 #include "FakeUi.h"
 #include "TestSupport.h"
 #include "platform/ArchiveBuilder.h"
-#include "shell/Controls.h"
-#include "shell/Traduzione.h"
-#include "shell/clsUtilities.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/Traduzione.h"
+#include "shell/forms/clsUtilities.h"
 
 using shell::setDataField;
 using shell::setTag;

@@ -6,7 +6,7 @@
 #include "FakeUi.h"
 #include "TestSupport.h"
 
-#include "shell/Pincipale.h"
+#include "shell/forms/Avvio.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 #include "shell/forms/frmFasciTubieri.h"

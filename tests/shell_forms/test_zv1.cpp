@@ -7,7 +7,7 @@
 #include "ServerLocale.h"
 #include "TestSupport.h"
 
-#include "shell/Pincipale.h"
+#include "shell/forms/Avvio.h"
 #include "shell/forms/Finestre.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"

@@ -2,7 +2,7 @@
 
 #include "shell/Pincipale.h"
 #include "shell/clsSel.h"
-#include "shell/clsUtilities.h"
+#include "shell/forms/clsUtilities.h"
 
 namespace testsupport {
 

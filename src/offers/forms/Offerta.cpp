@@ -5,11 +5,11 @@
 
 #include "offers/CalcoliOfferta.h"
 #include "offers/MessaggiOfferte.h"
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
-#include "shell/TagBinding.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/TagBinding.h"
+#include "shell/forms/Traduzione.h"
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/frmPersonalizza.h"
 

@@ -3,9 +3,9 @@
 #include "offers/Anagrafe.h"
 #include "offers/Arkoff.h"
 #include "offers/MessaggiOfferte.h"
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Messaggi.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/Traduzione.h"
 #include "shell/forms/RoutineGriglia.h"
 
 #include <QFrame>

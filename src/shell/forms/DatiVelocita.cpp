@@ -3,7 +3,7 @@
 #include "Finestre.h"
 #include "RoutineGriglia.h"
 
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Formato.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "Finestre.h"
 
-#include "shell/Controls.h"
-#include "shell/clsUtilities.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/clsUtilities.h"
 
 #include "platform/AppContext.h"
 

@@ -4,7 +4,7 @@
 #include "Finestre.h"
 #include "RoutineGriglia.h"
 
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 
 #include "platform/AppContext.h"
 #include "platform/Paths.h"

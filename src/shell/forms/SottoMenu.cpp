@@ -4,7 +4,7 @@
 #include "Immagine.h"
 #include "RoutineGriglia.h"
 
-#include "shell/Traduzione.h"
+#include "shell/forms/Traduzione.h"
 
 #include "platform/AppContext.h"
 

@@ -9,10 +9,10 @@
 #include "frmFasciTubieri.h"
 #include "frmPrincipale.h"
 
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Letture.h"
-#include "shell/Pincipale.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/Avvio.h"
+#include "shell/forms/Traduzione.h"
 
 #include "platform/AppContext.h"
 #include "platform/Paths.h"

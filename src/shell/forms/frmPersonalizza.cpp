@@ -3,9 +3,9 @@
 #include "Finestre.h"
 #include "RoutineGriglia.h"
 
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Letture.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/Traduzione.h"
 
 #include "platform/AppContext.h"
 

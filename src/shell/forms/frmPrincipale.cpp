@@ -2,7 +2,7 @@
 
 #include "RegistroAperture.h"
 
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 
 #include "platform/AppContext.h"
 

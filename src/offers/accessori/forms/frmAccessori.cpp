@@ -6,7 +6,7 @@
 #include "platform/AppContext.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/Traduzione.h"
 #include "shell/clsSel.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,8 @@
 #include "StepStampa.h"
 
 #include "StampaReport.h"
+#include "famiglia/Controlli.h"
+#include "famiglia/RigaOfferta.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "offers/forms/Offerta.h"
@@ -8,7 +10,8 @@
 #include "platform/AppContext.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
-#include "shell/TagBinding.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/TagBinding.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
@@ -20,14 +23,6 @@
 namespace stampa {
 
 namespace {
-
-// A caption or box text of the offer window as a number, by the regional settings; 0 when it is
-// not a number.
-float numero(const QString& testo) {
-    double v = 0;
-    shell::leggiNumero(testo, &v);
-    return float(v);
-}
 
 // The grid is hidden while the step moves its current column, and shown again on every way out.
 class GrigliaNascosta {
@@ -97,36 +92,24 @@ bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Grigli
                     accessori.modBase = config.codiceBase();
                     accessori.Inizio();
                 }
-                dao::Recordset& o = s.offerta;
-                o.edit();
-                o.setValue(QStringLiteral("Selezione"), config.selezione);
-                o.setValue(QStringLiteral("Accessori"), ctx.objAccessori ? ctx.objAccessori->getAccessoriSelezionati() : QString());
-                o.setValue(QStringLiteral("Valuta"), ctx.rsDefault ? shell::getCampoTesto(*ctx.rsDefault, QStringLiteral("Valuta")) : QString());
-                o.setValue(QStringLiteral("CodDescr"), config.codDescr);
-                o.setValue(QStringLiteral("Report"), config.fileReport);
-                o.setValue(QStringLiteral("PrzMak"), numero(offerta.testoTotaleListino()));
-                float trasporto = shell::getCampoNumero(o, QStringLiteral("Trasporto"));
-                shell::formattaPrezzo(ctx, trasporto);
-                o.setValue(QStringLiteral("Trasporto"), trasporto);
-                // The net price of one unit with accessories: the price printed on the product line
-                // when the offer is shown again.
-                float netto = shell::getCampoNumero(o, QStringLiteral("PrzMak")) * (1.0f - shell::getCampoNumero(o, QStringLiteral("Sconto")) / 100.0f);
-                shell::formattaPrezzo(ctx, netto);
-                o.setValue(QStringLiteral("PrzMak"), netto);
-                o.setValue(QStringLiteral("TotaleNetto"), numero(offerta.testoTotaleNetto()));
-                o.setValue(QStringLiteral("Sconto"), numero(offerta.testoSconto()));  // an empty box stores 0
-                o.setValue(QStringLiteral("Modello"), accessori.lbModelloText());
-                o.setValue(QStringLiteral("Lingua"), ctx.linguaOfferta);
-                o.setValue(QStringLiteral("NF"), config.nf);
-                if (config.completaOfferta) config.completaOfferta(o);
-                o.update();
+                famiglia::DatiRigaOfferta riga;
+                riga.selezione = config.selezione;
+                riga.codDescr = config.codDescr;
+                riga.fileReport = config.fileReport;
+                riga.nf = config.nf;
+                riga.accessori = ctx.objAccessori ? ctx.objAccessori->getAccessoriSelezionati() : QString();
+                riga.modello = accessori.lbModelloText();
+                riga.totaleListino = offerta.testoTotaleListino();
+                riga.totaleNetto = offerta.testoTotaleNetto();
+                riga.sconto = offerta.testoSconto();
+                famiglia::scriviRigaOfferta(ctx, s.offerta, riga, config.completaOfferta);
                 if (config.formIngresso && !shell::salvaForm(ctx, s.posizione, config.formIngresso)) return false;
                 return !config.completaPosizione || config.completaPosizione(s);
             });
             grModelli.setCol(0);
             if (confermata) {
                 offers::salvaCurOffer(ctx, a.numeroOfferta);
-                if (preparaStampa(ctx, codice, config.codiceStampa, numero(offerta.testoPrzMak()))) {
+                if (preparaStampa(ctx, codice, config.codiceStampa, float(famiglia::numeroDaTesto(offerta.testoPrzMak())))) {
                     a.fileReport = ctx.dataFile(config.fileReport);
                     a.formulaSelezione = offers::formulaOfferta(codice);
                     timerReport(ctx, finestra).start(kRitardoReport);

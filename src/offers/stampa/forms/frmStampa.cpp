@@ -3,8 +3,8 @@
 #include "offers/stampa/ReportDocument.h"
 #include "offers/stampa/modStampa.h"
 #include "platform/AppContext.h"
-#include "shell/Traduzione.h"
-#include "shell/clsUtilities.h"
+#include "shell/forms/Traduzione.h"
+#include "shell/forms/clsUtilities.h"
 #include "shell/forms/RoutineGriglia.h"
 
 #include <QHBoxLayout>

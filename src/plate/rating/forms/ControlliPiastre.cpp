@@ -199,12 +199,4 @@ QString sceltaRefrigerante(platform::AppContext& ctx, const QComboBox* cmbGas, Q
     return refrigerante;
 }
 
-void mostraErrore(platform::AppContext& ctx, const std::exception& e) {
-    // A database error carries its own text; anything else its what().
-    const auto* dao = dynamic_cast<const dao::DaoError*>(&e);
-    ctx.ui->beep();
-    ctx.ui->msgBox(dao ? dao->message() : QString::fromUtf8(e.what()), platform::vbCritical,
-                   QString::fromLatin1(kTitoloApplicazione));
-}
-
 }  // namespace piastre

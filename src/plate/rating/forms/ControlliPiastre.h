@@ -91,7 +91,4 @@ private:
 QString sceltaRefrigerante(platform::AppContext& ctx, const QComboBox* cmbGas, QLabel* lbMessaggio,
                            QWidget* pannelloMiscela, MiscelaForm& miscela);
 
-/** Shows a failure of a database or of a result window as a stop box with its text. */
-void mostraErrore(platform::AppContext& ctx, const std::exception& e);
-
 }  // namespace piastre

@@ -7,7 +7,7 @@
 #include "properties/clsFluidi.h"
 #include "properties/forms/ListeProprieta.h"
 
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 

@@ -7,7 +7,7 @@
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/Traduzione.h"
 #include "shell/forms/RoutineGriglia.h"
 
 static void initRisorsePiastre() { Q_INIT_RESOURCE(piastre_forms); }

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "FinestraRisultatiPiastre.h"
-#include "shell/Controls.h"
+#include "shell/forms/Controls.h"
 
 class QLineEdit;
 

@@ -8,7 +8,6 @@
 
 #include "shell/Formato.h"
 #include "shell/Letture.h"
-#include "shell/Messaggi.h"
 
 #include <cmath>
 #include <limits>
@@ -16,8 +15,6 @@
 namespace piastre {
 
 namespace {
-
-const QString kDueACapo = QStringLiteral("\r\n\r\n");
 
 QString formatta1(double v) { return shell::formatta(v, QStringLiteral("0.0")); }
 
@@ -78,45 +75,6 @@ void CaselleMiscela::sincronizza(CasellaMiscela lasciata, TestiMiscela& t) const
         if (m_ricalcolaEvaporazione) t.Te = t.TeMedia = teMedia(t);
         break;
     }
-}
-
-// --- numbers -----------------------------------------------------------------------------------
-
-QString testoDecimale(float v) { return shell::testoNumero(v); }
-
-double numeroDaTesto(const QString& testo) {
-    double v = 0;
-    return shell::leggiNumero(testo, &v) ? v : 0.0;
-}
-
-double arrotondaSingolo(float v) { return QString::number(double(v), 'g', 7).toDouble(); }
-
-// --- range checks ------------------------------------------------------------------------------
-
-bool esitoControlli(platform::AppContext& ctx, const std::vector<Precontrollo>& controlli) {
-    shell::ControlloIngressi c(ctx);
-    for (const Precontrollo& p : controlli)
-        if (p.condizione) c.controllaValore(p.valore, p.chiave);
-    return c.esito();
-}
-
-// --- messages ----------------------------------------------------------------------------------
-
-void messaggioInformativo(platform::AppContext& ctx, const QString& chiave) {
-    int stile = 1;
-    const QString testo = shell::getMessaggio(ctx, stile, chiave) + kDueACapo;
-    ctx.ui->msgBox(testo, platform::vbInformation, QStringLiteral(" "));
-}
-
-void messaggioSemplice(platform::AppContext& ctx, const QString& chiave) {
-    int stile = 1;
-    const QString testo = shell::getMessaggio(ctx, stile, chiave);
-    ctx.ui->msgBox(testo, platform::vbInformation, QStringLiteral(" "));
-}
-
-void messaggioControllo(platform::AppContext& ctx, const QString& chiave, int stile) {
-    const QString testo = shell::controllaValore(ctx, stile, 1.0f, chiave);
-    ctx.ui->msgBox(testo, stile, QString::fromLatin1(kTitoloApplicazione));
 }
 
 // --- fluids ------------------------------------------------------------------------------------
@@ -195,137 +153,54 @@ std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPia
     return candidati;
 }
 
-// --- acceptance --------------------------------------------------------------------------------
-
-FinestraAccettazione FinestraAccettazione::tra(double cap, double sotto, double sopra) {
-    return {float((1 - sotto / 100) * cap), float((1 + sopra / 100) * cap)};
-}
-
-FinestraAccettazione FinestraAccettazione::attorno(double cap, double margine) { return tra(cap, margine, margine); }
+// --- grid --------------------------------------------------------------------------------------
 
 int coloreVelocita(float vAcqua, float vFreon) { return (vAcqua > 3.5f && vFreon > 15.0f) ? 255 : 0; }
 
-// --- grid --------------------------------------------------------------------------------------
-
-namespace {
-
-ColonnaGriglia conPattern(float (shell::clsSel::*membro)() const, const char* pattern, double divisore = 1) {
-    const QString p = QString::fromLatin1(pattern);
-    return [membro, p, divisore](const shell::clsSel& s) { return shell::formatta(double((s.*membro)()) / divisore, p); };
-}
-
-ColonnaGriglia modello() {
-    return [](const shell::clsSel& s) { return s.iModello(); };
-}
-ColonnaGriglia piastre() {
-    return [](const shell::clsSel& s) { return QString::number(s.iPiastre()); };
-}
-ColonnaGriglia listino() {
-    return [](const shell::clsSel& s) { return testoDecimale(s.iListino()); };
-}
-// The margin travels as text: a number is shown with the pattern, "-" as it is.
-ColonnaGriglia margine(const char* sotto100, const char* da100) {
-    const QString p1 = QString::fromLatin1(sotto100), p2 = QString::fromLatin1(da100);
-    return [p1, p2](const shell::clsSel& s) {
-        double v = 0;
-        if (!shell::leggiNumero(s.iMarg(), &v)) return s.iMarg();
-        return shell::formatta(v, v < 100 ? p1 : p2);
-    };
-}
-
-}  // namespace
-
 ColonneGriglia colonneTabellaA() {
     using S = shell::clsSel;
-    return {modello(),
-            piastre(),
-            conPattern(&S::iQt, "0.0"),
-            margine("0.0", "0.0"),
-            conPattern(&S::iMf, "0"),
-            conPattern(&S::iMw, "0.00", 1000),
-            conPattern(&S::iDpw, "0"),
-            listino()};
+    return {famiglia::colonnaTesto(&S::iModello),
+            famiglia::colonnaIntero(&S::iPiastre),
+            famiglia::colonnaNumero(&S::iQt, "0.0"),
+            famiglia::colonnaMargine("0.0", "0.0"),
+            famiglia::colonnaNumero(&S::iMf, "0"),
+            famiglia::colonnaNumero(&S::iMw, "0.00", 1000),
+            famiglia::colonnaNumero(&S::iDpw, "0"),
+            famiglia::colonnaListino()};
 }
 
 ColonneGriglia colonneTabellaB() {
     ColonneGriglia c = colonneTabellaA();
-    c.back() = conPattern(&shell::clsSel::iTc1, "0");
-    c.push_back(listino());
+    c.back() = famiglia::colonnaNumero(&shell::clsSel::iTc1, "0");
+    c.push_back(famiglia::colonnaListino());
     return c;
 }
 
 ColonneGriglia colonneTabellaC() {
     using S = shell::clsSel;
-    return {modello(),
-            piastre(),
-            conPattern(&S::iQt, "0.0"),
-            margine("0.0", "0"),
-            conPattern(&S::iMw1, "0.00"),
-            conPattern(&S::iMw2, "0.00"),
-            conPattern(&S::iDpw1, "0"),
-            conPattern(&S::iDpw2, "0"),
-            conPattern(&S::iTu1, "0.0"),
-            conPattern(&S::iTu2, "0.0"),
-            listino()};
+    return {famiglia::colonnaTesto(&S::iModello),
+            famiglia::colonnaIntero(&S::iPiastre),
+            famiglia::colonnaNumero(&S::iQt, "0.0"),
+            famiglia::colonnaMargine("0.0", "0"),
+            famiglia::colonnaNumero(&S::iMw1, "0.00"),
+            famiglia::colonnaNumero(&S::iMw2, "0.00"),
+            famiglia::colonnaNumero(&S::iDpw1, "0"),
+            famiglia::colonnaNumero(&S::iDpw2, "0"),
+            famiglia::colonnaNumero(&S::iTu1, "0.0"),
+            famiglia::colonnaNumero(&S::iTu2, "0.0"),
+            famiglia::colonnaListino()};
 }
 
 ColonneGriglia colonneTabellaD() {
     using S = shell::clsSel;
-    return {modello(),
-            piastre(),
-            conPattern(&S::iQt, "0.0"),
-            margine("0.0", "0.0"),
-            conPattern(&S::iTc1, "0.0"),
-            conPattern(&S::iMw, "0"),
-            conPattern(&S::iDpw, "0"),
-            listino()};
-}
-
-std::vector<QStringList> riempiGriglia(shell::clsSel& sel, const ColonneGriglia& colonne) {
-    sel.ordinaVettore();
-    std::vector<QStringList> righe;
-    righe.reserve(std::size_t(std::max(sel.nSel, 0)));
-    for (int i = 0; i < sel.nSel; ++i) {
-        sel.CurIndex = i;
-        QStringList r;
-        for (const ColonnaGriglia& c : colonne) r << c(sel);
-        righe.push_back(r);
-    }
-    return righe;
-}
-
-// --- one run -----------------------------------------------------------------------------------
-
-CorsaPiastre::CorsaPiastre(platform::AppContext& ctx, shell::clsSel& sel, ConsegnaRisultati* consegna,
-                           ColonneGriglia colonne, bool apriArchivio)
-    : m_ctx(ctx), m_sel(sel), m_consegna(consegna), m_colonne(std::move(colonne)) {
-    m_attesa.emplace(ctx.ui.get());
-    if (m_consegna) m_consegna->prepara(apriArchivio);
-}
-
-CorsaPiastre::~CorsaPiastre() = default;
-
-bool CorsaPiastre::scriviRiga(const std::function<void(shell::clsSel&)>& scrivi) {
-    if (piena()) return false;
-    m_sel.CurIndex = m_sel.nSel;
-    scrivi(m_sel);
-    ++m_sel.nSel;
-    ++m_righe;
-    return true;
-}
-
-void CorsaPiastre::fineAttesa() { m_attesa.reset(); }
-
-const RisultatoSelezione& CorsaPiastre::consegna(bool calcStandard) {
-    fineAttesa();
-    m_risultato = {riempiGriglia(m_sel, m_colonne), m_colore, calcStandard};
-    if (m_consegna) m_consegna->consegna(m_risultato);
-    return m_risultato;
-}
-
-shell::clsSel& selezioneCondivisa(platform::AppContext& ctx) {
-    if (!ctx.objSel) ctx.objSel = std::make_shared<shell::clsSel>();
-    return *ctx.objSel;
+    return {famiglia::colonnaTesto(&S::iModello),
+            famiglia::colonnaIntero(&S::iPiastre),
+            famiglia::colonnaNumero(&S::iQt, "0.0"),
+            famiglia::colonnaMargine("0.0", "0.0"),
+            famiglia::colonnaNumero(&S::iTc1, "0.0"),
+            famiglia::colonnaNumero(&S::iMw, "0"),
+            famiglia::colonnaNumero(&S::iDpw, "0"),
+            famiglia::colonnaListino()};
 }
 
 }  // namespace piastre

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "Controls.h"
-#include "Letture.h"
+#include "shell/Letture.h"
 #include "Traduzione.h"
 
 namespace shell {

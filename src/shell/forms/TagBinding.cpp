@@ -4,8 +4,8 @@
 #include <QListWidget>
 
 #include "Controls.h"
-#include "Formato.h"
-#include "Letture.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
 #include "Traduzione.h"
 
 namespace shell {

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "Controls.h"
-#include "Letture.h"
+#include "shell/Letture.h"
 
 namespace shell {
 

@@ -36,6 +36,10 @@
 class QAction;
 class QWidget;
 
+namespace platform {
+struct AppContext;
+}
+
 namespace shell {
 
 constexpr int kTwipsPerPixel = 15;
@@ -94,5 +98,12 @@ QVariant mainValue(const QWidget* w);
  *  Check boxes take "0", "1" or "2", option buttons a number (not 0 = chosen), a command button
  *  a number (not 0 = pressed). A text the control refuses throws dao::DaoError (13, type mismatch). */
 void setMainValue(QWidget* w, const QString& text);
+
+/** The control's main value as a single when it is numeric (regional conversion), else 0. A
+ *  numeric text beyond the single range (1E40) gives 0 and sets ctx.erroreLettura to -1; the
+ *  flag is never cleared here (the Tag-binding saver clears it). */
+float getValoreControllo(platform::AppContext& ctx, const QWidget* controllo);
+/** The same conversion without the flag: 0 for anything that is not a single-range number. */
+float valoreControllo(const QWidget* controllo);
 
 }  // namespace shell

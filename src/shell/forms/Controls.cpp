@@ -13,8 +13,11 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-#include "Formato.h"
+#include "shell/Formato.h"
+#include "platform/AppContext.h"
 #include "platform/Dao.h"
 
 namespace shell {
@@ -209,6 +212,22 @@ void setMainValue(QWidget* w, const QString& text) {
         default:
             return;
     }
+}
+
+float getValoreControllo(platform::AppContext& ctx, const QWidget* controllo) {
+    double d = 0;
+    if (!valoreNumerico(mainValue(controllo), &d)) return 0;
+    if (std::fabs(d) > double(std::numeric_limits<float>::max())) {
+        ctx.erroreLettura = -1;
+        return 0;
+    }
+    return float(d);
+}
+
+float valoreControllo(const QWidget* controllo) {
+    double d = 0;
+    if (!valoreNumerico(mainValue(controllo), &d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return 0;
+    return float(d);
 }
 
 }  // namespace shell

@@ -1,0 +1,60 @@
+#include "Controlli.h"
+
+#include "shell/Formato.h"
+#include "shell/Messaggi.h"
+
+#include "platform/Dao.h"
+
+namespace famiglia {
+
+namespace {
+const QString kDueACapo = QStringLiteral("\r\n\r\n");
+}
+
+// --- numbers -----------------------------------------------------------------------------------
+
+QString testoDecimale(float v) { return shell::testoNumero(v); }
+
+double numeroDaTesto(const QString& testo) {
+    double v = 0;
+    return shell::leggiNumero(testo, &v) ? v : 0.0;
+}
+
+double arrotondaSingolo(float v) { return QString::number(double(v), 'g', 7).toDouble(); }
+
+// --- range checks ------------------------------------------------------------------------------
+
+bool esitoControlli(platform::AppContext& ctx, const std::vector<Precontrollo>& controlli) {
+    shell::ControlloIngressi c(ctx);
+    for (const Precontrollo& p : controlli)
+        if (p.condizione) c.controllaValore(p.valore, p.chiave);
+    return c.esito();
+}
+
+// --- messages ----------------------------------------------------------------------------------
+
+void messaggioInformativo(platform::AppContext& ctx, const QString& chiave) {
+    int stile = 1;
+    const QString testo = shell::getMessaggio(ctx, stile, chiave) + kDueACapo;
+    ctx.ui->msgBox(testo, platform::vbInformation, QStringLiteral(" "));
+}
+
+void messaggioSemplice(platform::AppContext& ctx, const QString& chiave) {
+    int stile = 1;
+    const QString testo = shell::getMessaggio(ctx, stile, chiave);
+    ctx.ui->msgBox(testo, platform::vbInformation, QStringLiteral(" "));
+}
+
+void messaggioControllo(platform::AppContext& ctx, const QString& chiave, int stile) {
+    const QString testo = shell::controllaValore(ctx, stile, 1.0f, chiave);
+    ctx.ui->msgBox(testo, stile, QString::fromLatin1(kTitoloApplicazione));
+}
+
+void mostraErrore(platform::AppContext& ctx, const std::exception& e) {
+    const auto* dao = dynamic_cast<const dao::DaoError*>(&e);
+    ctx.ui->beep();
+    ctx.ui->msgBox(dao ? dao->message() : QString::fromUtf8(e.what()), platform::vbCritical,
+                   QString::fromLatin1(kTitoloApplicazione));
+}
+
+}  // namespace famiglia

@@ -1,0 +1,141 @@
+#pragma once
+// The selection run every product family shares, as plain classes that tests drive without a
+// window: the run frame (busy pointer, row writer into the shared selection list clsSel, hand-off),
+// the columns of a result grid and the grid filler, the acceptance window around the required
+// capacity, and the interface through which a run hands its sorted list to a result window.
+//
+// A selection run of an input form, in short:
+//     famiglia::CorsaSelezione corsa(ctx, sel, consegna, colonne);   // busy pointer, window ready
+//     for (const auto& candidato : candidati) {
+//         if (corsa.piena()) break;
+//         ... rate the candidate; P = capacity ...
+//         if (!finestra.accetta(P)) continue;
+//         corsa.scriviRiga([&](shell::clsSel& s) { s.oSerie("E"); s.oModello(...); ... });
+//     }
+//     if (corsa.righe() == 0) { famiglia::messaggioInformativo(ctx, "2"); return; }
+//     corsa.consegna();                                // sorted list -> result window
+//
+// The result window's side of the hand-off (a dialog registered under its name) is in
+// forms/ConsegnaFinestra.h.
+
+#include "shell/clsSel.h"
+
+#include "platform/AppContext.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace famiglia {
+
+// --- acceptance --------------------------------------------------------------------------------
+
+/** The capacities a run accepts: inferiore <= P <= superiore, both ends included. */
+struct FinestraAccettazione {
+    float inferiore = 0;
+    float superiore = 0;
+
+    /** ±M % around the required capacity: (1 - M/100) Cap to (1 + M/100) Cap, each end rounded
+     *  to single precision. */
+    static FinestraAccettazione attorno(double cap, double margine);
+    /** (1 - sotto/100) Cap to (1 + sopra/100) Cap. */
+    static FinestraAccettazione tra(double cap, double sotto, double sopra);
+    bool accetta(float P) const { return inferiore <= P && P <= superiore; }
+};
+
+// --- grid --------------------------------------------------------------------------------------
+
+/** How one column of a result grid shows the selection row CurIndex. */
+using ColonnaGriglia = std::function<QString(const shell::clsSel&)>;
+using ColonneGriglia = std::vector<ColonnaGriglia>;
+
+/** A text member of the row as it is (iModello, iSerie, ...). */
+ColonnaGriglia colonnaTesto(const QString& (shell::clsSel::*membro)() const);
+/** A whole-number member of the row (iPiastre, iSetti). */
+ColonnaGriglia colonnaIntero(qint16 (shell::clsSel::*membro)() const);
+/** A number member of the row divided by `divisore`, written with `pattern` ("0.0", "0.00"). */
+ColonnaGriglia colonnaNumero(float (shell::clsSel::*membro)() const, const char* pattern, double divisore = 1);
+/** The list price as stored (shortest decimal text, regional separator). */
+ColonnaGriglia colonnaListino();
+/** The margin, which travels as text: a number is shown with `sotto100` below 100 and with
+ *  `da100` from 100 up, a text that is no number ("-") as it is. */
+ColonnaGriglia colonnaMargine(const char* sotto100, const char* da100);
+
+/** Grid filler: sorts the list by ascending list price (ordinaVettore) and returns the texts of
+ *  the grid rows, row i from selection row i. */
+std::vector<QStringList> riempiGriglia(shell::clsSel& sel, const ColonneGriglia& colonne);
+
+// --- hand-off ----------------------------------------------------------------------------------
+
+/** What a run hands to its result window. */
+struct RisultatoSelezione {
+    std::vector<QStringList> righe;  // texts of the grid rows, cheapest first
+    int colore = 0;                  // text colour of the whole grid: 0 black, 255 red
+    bool calcStandard = false;       // a run over the standard models only
+};
+
+/** Where a run hands its sorted list (forms/ConsegnaFinestra.h: the result window registered
+ *  under a name). Without one (nullptr) a run ends with the filled, sorted selection list and its
+ *  grid texts. */
+class ConsegnaRisultati {
+public:
+    virtual ~ConsegnaRisultati() = default;
+    /** Start of a run: the result window is referred to (loaded when it is not) and its grid laid
+     *  out; `apriArchivio` also opens the window's model database first. */
+    virtual void prepara(bool apriArchivio) = 0;
+    /** End of a run that accepted candidates: fill the grid, make row 0 current, fill the model
+     *  panel, show the window modally; returns when the user closes it. */
+    virtual void consegna(const RisultatoSelezione& risultato) = 0;
+};
+
+// --- one run -----------------------------------------------------------------------------------
+
+/** One selection run: the frame the runs of every input form share. */
+class CorsaSelezione {
+public:
+    /** Shows the busy pointer (until fineAttesa or the end of the run) and prepares the result
+     *  window. The list must have been emptied by the calculate button. */
+    CorsaSelezione(platform::AppContext& ctx, shell::clsSel& sel, ConsegnaRisultati* consegna, ColonneGriglia colonne,
+                   bool apriArchivio = false);
+    ~CorsaSelezione();
+    CorsaSelezione(const CorsaSelezione&) = delete;
+    CorsaSelezione& operator=(const CorsaSelezione&) = delete;
+
+    /** Row writer: CurIndex := nSel, `scrivi` stores the row through the "o" members, then
+     *  nSel grows by one. False, nothing written, once the list holds its 501 rows. */
+    bool scriviRiga(const std::function<void(shell::clsSel&)>& scrivi);
+    /** Rows written in this run. */
+    int righe() const { return m_righe; }
+    /** The list is full: a run stops rating (the candidates rated so far are kept). */
+    bool piena() const { return m_sel.nSel >= shell::clsSel::kRighe; }
+
+    /** Text colour of the grid: the one set last stays. */
+    void impostaColore(int colore) { m_colore = colore; }
+    int colore() const { return m_colore; }
+
+    /** Normal pointer again (before a message box or the result window). */
+    void fineAttesa();
+
+    /** Hand-off of a run with rows: normal pointer, grid filler, then the result window (when
+     *  there is one). Returns the grid data handed over. */
+    const RisultatoSelezione& consegna(bool calcStandard = false);
+    const RisultatoSelezione& risultato() const { return m_risultato; }
+
+private:
+    platform::AppContext& m_ctx;
+    shell::clsSel& m_sel;
+    ConsegnaRisultati* m_consegna;
+    ColonneGriglia m_colonne;
+    std::optional<platform::BusyGuard> m_attesa;
+    int m_righe = 0;
+    int m_colore = 0;
+    RisultatoSelezione m_risultato;
+};
+
+/** The run's selection list (ctx.objSel), created on first use. */
+shell::clsSel& selezioneCondivisa(platform::AppContext& ctx);
+
+}  // namespace famiglia

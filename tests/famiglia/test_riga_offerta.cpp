@@ -1,0 +1,90 @@
+// The offer row a print writes, on a small offers archive: the net price of one unit by the
+// settings' price rule, the rounded transport, the texts of the offer window under a decimal
+// comma, and a family's own columns inside the same edit.
+#include "famiglia/RigaOfferta.h"
+
+#include "shell/Formato.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSchema = QStringLiteral(
+    "table Default\n"
+    "  Arrotondamento SHORT\n"
+    "  FormatoPrezzo TEXT\n"
+    "  Valuta TEXT\n"
+    "table Offerte\n"
+    "  Codice LONG key\n"
+    "  Sconto SINGLE\n"
+    "  Trasporto SINGLE\n"
+    "  TotaleListino SINGLE\n"
+    "  TotaleNetto SINGLE\n"
+    "  PrzMak SINGLE\n"
+    "  Selezione TEXT\n"
+    "  CodDescr TEXT\n"
+    "  Accessori MEMO\n"
+    "  Valuta TEXT\n"
+    "  Lingua SHORT\n"
+    "  Modello TEXT\n"
+    "  Report TEXT\n"
+    "  NF TEXT\n");
+
+struct RigaOfferta : ::testing::Test {
+    RigaOfferta()
+        : archivio(kSchema, {{QStringLiteral("Default"), QStringLiteral("Arrotondamento,FormatoPrezzo,Valuta\n1,0,CHF\n")},
+                             {QStringLiteral("Offerte"), QStringLiteral("Codice,Sconto,Trasporto\n7,10,123.4\n")}}),
+          db(archivio.open()) {
+        ctx.rsDefault = db.openTable(QStringLiteral("Default"));
+        ctx.rsDefault->moveFirst();
+        ctx.linguaOfferta = 3;
+    }
+    const shell::LocaleRegionaleDiProva virgola{QLocale(QLocale::Italian, QLocale::Italy)};
+    testsupport::TempArchive archivio;
+    dao::Database db;
+    platform::AppContext ctx;
+};
+
+TEST_F(RigaOfferta, NetPriceFollowsThePriceRuleOfTheSettings) {
+    const struct {
+        float listino, sconto, netto;
+    } casi[] = {{1234.5f, 10, 1110}, {1000, 0, 1000}, {999, 100, 0}, {14, 50, 10}, {16, 50, 10}, {0, 30, 0}};
+    for (const auto& c : casi)
+        EXPECT_FLOAT_EQ(famiglia::prezzoNetto(ctx, c.listino, c.sconto), c.netto) << c.listino << " " << c.sconto;
+}
+
+TEST_F(RigaOfferta, WritesTheRowWithTheFamilysColumnsInTheSameEdit) {
+    famiglia::DatiRigaOfferta d;
+    d.selezione = QStringLiteral("PT");
+    d.codDescr = QStringLiteral("CP");
+    d.fileReport = QStringLiteral("7_PT.rpt");
+    d.nf = QStringLiteral("STAMPA_DATICP");
+    d.accessori = QStringLiteral("A1;A2;");
+    d.modello = QStringLiteral("E P7-20");
+    d.totaleListino = QStringLiteral("1234,5");
+    d.totaleNetto = QStringLiteral("1110");
+    d.sconto = QString();  // an empty box
+    auto o = db.openTable(QStringLiteral("Offerte"));
+    o->moveFirst();
+    famiglia::scriviRigaOfferta(ctx, *o, d, [](dao::Recordset& r) { r.setValue(QStringLiteral("TotaleListino"), 1234.5f); });
+
+    auto letto = db.openQuery(QStringLiteral("select * from Offerte where Codice = 7"));
+    ASSERT_FALSE(letto->eof());
+    EXPECT_FLOAT_EQ(letto->value(QStringLiteral("PrzMak")).toFloat(), 1110);  // less the row's 10 %
+    EXPECT_FLOAT_EQ(letto->value(QStringLiteral("Trasporto")).toFloat(), 120);
+    EXPECT_FLOAT_EQ(letto->value(QStringLiteral("TotaleNetto")).toFloat(), 1110);
+    EXPECT_FLOAT_EQ(letto->value(QStringLiteral("Sconto")).toFloat(), 0);
+    EXPECT_FLOAT_EQ(letto->value(QStringLiteral("TotaleListino")).toFloat(), 1234.5f);
+    EXPECT_EQ(letto->value(QStringLiteral("Valuta")).toString(), "CHF");
+    EXPECT_EQ(letto->value(QStringLiteral("Lingua")).toInt(), 3);
+    EXPECT_EQ(letto->value(QStringLiteral("Selezione")).toString(), "PT");
+    EXPECT_EQ(letto->value(QStringLiteral("CodDescr")).toString(), "CP");
+    EXPECT_EQ(letto->value(QStringLiteral("Report")).toString(), "7_PT.rpt");
+    EXPECT_EQ(letto->value(QStringLiteral("NF")).toString(), "STAMPA_DATICP");
+    EXPECT_EQ(letto->value(QStringLiteral("Accessori")).toString(), "A1;A2;");
+    EXPECT_EQ(letto->value(QStringLiteral("Modello")).toString(), "E P7-20");
+}
+
+}  // namespace
