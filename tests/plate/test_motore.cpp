@@ -155,8 +155,9 @@ TEST_F(Motore, EvaporatoreConUscitaDataChiudeIlBilancio) {
 
 TEST_F(Motore, EvaporatoreConPortataDataCercaLUscita) {
     double precedente = 0;
-    // Flows of 0.1 to 0.3 m/s per channel (P15, 40 plates: 2.6 m3/h per 0.1 m/s).
-    for (float qw : {2.5f, 5.0f, 8.0f}) {
+    // Flows of 0.1 to 0.3 m/s per channel (P15, 40 plates: 2.6 m3/h per 0.1 m/s, the bottom of
+    // its flow window).
+    for (float qw : {3.0f, 5.0f, 8.0f}) {
         ASSERT_TRUE(motore.setEvaporatore(R410A, P15, 40, 5, 12, 0, qw, 0, 0, true));
         ASSERT_TRUE(motore.calcoloEvaporatore(R410A, 5, 5, 40, 5));
         const double twout = motore.datiEVAP().Twout, pot = motore.getPotEVAP();
@@ -304,17 +305,17 @@ TEST_F(Motore, DesurriscaldatoreConPortataData) {
     ASSERT_TRUE(motore.calcoloDesurriscaldatore(R410A, 50, 90, 100, 35));
     EXPECT_NEAR(motore.getQwDES(), 2000 / 1.05, 0.01);
     const double twout = motore.datiDES().Twout, pot = motore.getPotDES();
+    // The gas at 90 degC can heat the fluid above the condensing temperature.
     EXPECT_GT(twout, 40);
-    EXPECT_LT(twout, 50);
-    EXPECT_NEAR(caloreAcqua(2000 / 1.05, 40, twout), pot * 1000, 1000);
+    EXPECT_LT(twout, 90);
+    EXPECT_NEAR(caloreAcqua(2000 / 1.05, 40, twout), pot * 1000, 0.01 * pot * 1000);
     // The gas leaves where it has given up that capacity.
     const double tc1 = motore.getTc1DES();
     EXPECT_GE(tc1, 50);
     EXPECT_LT(tc1, 90);
     EXPECT_NEAR(caloreGas(portataGas(100, 35, 50), 50, tc1, 90), pot, 0.01 * pot);
-    double ts;
-    EXPECT_NEAR(motore.getQFreonDES(), pot * 860 / (freon.get_DHCond(2, 5, 50, 5, ts) / 4.186),
-                1e-3 * motore.getQFreonDES());
+    // The refrigerant flow is the compressor's, as with the outlet given.
+    EXPECT_NEAR(motore.getQFreonDES(), portataGas(100, 35, 50), 1e-3 * motore.getQFreonDES());
 }
 
 // --- water/water -----------------------------------------------------------------------------
@@ -351,14 +352,14 @@ TEST_F(Motore, AcquaAcquaConPortataPrimariaData) {
     // A small secondary flow would leave the hot side below the cold inlet + 1 K: its outlet
     // is raised to 26 degC and its flow taken for it.
     q1 = 8000;
-    q2 = 500;
+    q2 = 2000;
     tu1 = 0;
     tu2 = 0;
     ASSERT_TRUE(motore.setScambiatoreWW(P15, 30, 0, 0, true));
     motore.calcoloScambiatoreWW(cap, ti1, tu1, q1, 0, ti2, tu2, q2, 0);
     EXPECT_EQ(tu2, 26);
     EXPECT_FLOAT_EQ(motore.getTu2(), 26);
-    EXPECT_GT(motore.getQwScambiatoreWW(1), 500);
+    EXPECT_GT(motore.getQwScambiatoreWW(1), 2000);
 }
 
 TEST_F(Motore, AcquaAcquaSenzaPortateCercaLaPortataNellaFinestra) {
@@ -439,9 +440,9 @@ TEST_F(Motore, EconomizzatoreConPotenzaData) {
 
 TEST_F(Motore, EconomizzatoreConPotenzaEPortataLiquido) {
     ASSERT_TRUE(motore.setEconomizzatore(R410A, P7, 20, true));
-    double cap = 10, ql = 700, te = 2, ted = 2, pe = 0, tc = 40, tsub = 10;
+    double cap = 10, ql = 1000, te = 2, ted = 2, pe = 0, tc = 40, tsub = 10;
     ASSERT_TRUE(motore.calcoloEconomizzatore(cap, ql, te, ted, pe, tc, tsub));
-    EXPECT_NEAR(freon.get_DHECOLiq(40, tsub), 10 * 860 * 4.186 / 700, 0.05);  // the searched TSub
+    EXPECT_NEAR(freon.get_DHECOLiq(40, tsub), 10 * 860 * 4.186 / 1000, 0.05);  // the searched TSub
     EXPECT_FLOAT_EQ(motore.getTSub(), float(tsub));
 
     // A liquid flow too small for the capacity: no subcooled temperature between Te + 2 and Tc

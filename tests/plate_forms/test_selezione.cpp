@@ -292,10 +292,10 @@ TEST_F(SelezionePiastre, PlateCountRunRatesTheTypedCountRoundedHalfToEven) {
 }
 
 TEST_F(SelezionePiastre, CandidatesTheEngineCannotRateAreDroppedInEveryRun) {
-    // 0.5 K on the water side: P7 balances, P15 and P30 cannot carry the flow it needs.
+    // 0.8 K on the water side: P7 balances, P15 and P30 would need a flow above their window.
     IngressiEvapCond in = evaporatore();
     in.soloStandard = false;
-    in.Twi = 7.5f;
+    in.Twi = 7.8f;
     in.nPiastre = 40;
     selezione(DovereEvapCond::Evaporatore).calcola(in);
     auto r = righe();

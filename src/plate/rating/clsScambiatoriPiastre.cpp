@@ -39,6 +39,13 @@ double correzioneViscosita(double rapportoRif, const properties::clsFluidi& f, d
 
 float finitoOZero(double v) { return std::isfinite(v) ? float(v) : 0.0f; }
 
+// Closure of a search: the plates' capacity and the heat the fluid carries agree within 10 W,
+// or within 0.5 % on large capacities. An accepted rating never reports a capacity its flow and
+// temperatures do not carry.
+bool bilancioChiuso(double pot, double calore) {
+    return std::isfinite(pot) && std::isfinite(calore) && std::fabs(pot - calore) <= std::max(10.0, 0.005 * std::fabs(calore));
+}
+
 // Clears the results of a duty whose model could not be loaded.
 void azzeraRisultati(DatiScambiatore& r) {
     r.Pot = 0;
@@ -123,6 +130,13 @@ QVariant clsScambiatoriPiastre::getMinPiastre(const QString& codModello) {
 
 QVariant clsScambiatoriPiastre::getMaxPiastre(const QString& codModello) {
     return colonnaModello(codModello, "maxPiastre");
+}
+
+std::pair<double, double> clsScambiatoriPiastre::getFinestraCanale(const QString& codModello) {
+    if (!m_modelli) initClasse();
+    m_modelli->seek(QStringLiteral("="), codModello);
+    if (m_modelli->noMatch()) return {0, 0};
+    return {numero(*m_modelli, "qwmin"), numero(*m_modelli, "qwmax")};
 }
 
 bool clsScambiatoriPiastre::caricaModello(DatiScambiatore& r, RigaModello& riga, const QString& codModello,
@@ -236,15 +250,19 @@ float clsScambiatoriPiastre::getVwPiastre(float q, float h, float w) { return ve
 
 float clsScambiatoriPiastre::getVattacco(float q, float D) { return velocitaAttacco(q, D); }
 
-double clsScambiatoriPiastre::getAlfaAcqua(float /*v*/, double T1, double T2, double n) const {
+double clsScambiatoriPiastre::getAlfaAcqua(float v, double T1, double T2, double n) const {
     // Dittus-Boelter form fitted to the plates: Nusselt from Re^0.8 Pr^0.4 with the channel
     // geometry folded into the constant, scaled by the water's temperature change (the fit was
-    // made at 5 K). The viscosity table is in Pa s and enters the fit divided by 1000.
+    // made at 5 K). The fit holds up to kVelocitaRiferimento; above it the coefficient grows
+    // with the square root of the velocity. Without that, the temperature-change factor made a
+    // typed flow above about 0.5 m/s give less capacity the more water ran. The viscosity table
+    // is in Pa s and enters the fit divided by 1000.
     if (!m_fluido) return 0;
     const properties::clsFluidi& f = *m_fluido;
     const double mu = f.MU / 1000;
+    const double velocita = v > kVelocitaRiferimento ? std::sqrt(double(v) / kVelocitaRiferimento) : 1.0;
     return 0.0006 * f.CP * std::pow(f.d / mu, 0.8) * std::pow(mu * f.C / f.CP, 0.4) *
-           std::pow(std::fabs(T2 - T1) / 5, n);
+           std::pow(std::fabs(T2 - T1) / 5, n) * velocita;
 }
 
 float clsScambiatoriPiastre::calcoloK(float alfa1, float alfa2, double R1, double R2) {
@@ -333,12 +351,35 @@ bool clsScambiatoriPiastre::calcoloCondensatore(const QString& refr, double Te, 
     return calcoloEvapCnd(true, refr, Te, DTSurr, Tc, DTSub, capRichiesta);
 }
 
+bool clsScambiatoriPiastre::entroFinestra(const RigaModello& riga, std::int16_t nc, double q) {
+    // The window of the whole pack, as the searches on the flow use it; a hair of slack keeps a
+    // flow a search found at the window's edge inside it when it is typed back.
+    return q >= riga.qwmin * nc * (1 - 1e-5) && q <= riga.qwmax * nc * (1 + 1e-5);
+}
+
 bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double Te, double DTSurr, double Tc,
                                            double DTSub, double capRichiesta) {
     DatiScambiatore& r = cnd ? m_cnd : m_evap;
     const RigaModello& riga = cnd ? *m_rigaCnd : *m_rigaEvap;
     if (!riga.trovato) {
         azzeraRisultati(r);
+        return false;
+    }
+    // Inputs no exchanger can meet are refused before any search: the water must enter on the
+    // right side of the refrigerant temperature and, with the outlet given, cool down in an
+    // evaporator (heat up in a condenser) without crossing it. A typed flow must lie within the
+    // pack's channel-flow window, where the correlations hold. (Written so that a temperature
+    // that is no number refuses too.)
+    const bool portataData = r.qw > 0;
+    bool possibile = cnd ? r.Twin < Tc : r.Twin > Te;
+    if (!portataData)
+        possibile = possibile && !(r.qw < 0) &&
+                    (cnd ? r.Twout > r.Twin && r.Twout < Tc : r.Twout < r.Twin && r.Twout > Te);
+    else
+        possibile = possibile && entroFinestra(riga, r.NC, r.qw * 1000);
+    if (!possibile) {
+        azzeraRisultati(r);
+        r.Marg = margine(0, capRichiesta);
         return false;
     }
     m_fluido = m_lavoro->fluido.get();
@@ -357,9 +398,10 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
     float vw = 0;
     bool convergente = false;
 
-    if (r.qw > 0) {
+    if (portataData) {
         // Flow given: bisection on the water outlet temperature between the refrigerant
-        // temperature and the water inlet.
+        // temperature and the water inlet. The bracket closes far below the 0.01 K a large flow
+        // would leave unbalanced (0.01 K of 30 m3/h of water is some 350 W).
         r.qw = r.qw * 1000 / r.kCorr;
         q = float(r.qw);
         vw = getVwPiastre(q / r.NC, r.Hm, r.L);
@@ -386,7 +428,7 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
                 (oltre ? lo : hi) = ti;
             else
                 (oltre ? hi : lo) = ti;
-            if (std::fabs(hi - lo) < 0.01f) break;
+            if (std::fabs(hi - lo) < 1e-4f) break;
         }
         r.Twout = ti;
     } else {
@@ -415,8 +457,10 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
         }
     }
 
-    // A search that ended on its bracket is kept when the two heats differ by 1000 W at most.
-    const bool valido = std::isfinite(pot) && std::isfinite(G) && (convergente || std::fabs(pot - G) <= 1000);
+    // A search that ended on its bracket is kept only when the plates and the water agree: one
+    // that ran into the end of the flow window (the pack needs a flow outside it) or onto the
+    // refrigerant temperature is rejected.
+    const bool valido = convergente ? std::isfinite(pot) : bilancioChiuso(pot, G);
     if (valido) {
         r.Pot = pot / 1000 * r.kCorr;
         r.qw = double(q) * r.kCorr;
@@ -447,6 +491,32 @@ bool clsScambiatoriPiastre::calcoloDesurriscaldatore(const QString& refr, double
         r.Tc1 = 0;
         return false;
     }
+    // A rejected candidate carries no result: nothing of an earlier rating shows through.
+    auto rifiuta = [&] {
+        r.Pot = 0;
+        r.qw = 0;
+        r.dpw = 0;
+        r.qFreon = 0;
+        r.Tc1 = 0;
+        r.vAcqua = 0;
+        r.vFreon = 0;
+        r.Marg = margine(0, Pa);
+        r.accettato = false;
+        return false;
+    };
+    const bool portataData = r.qw > 0;
+    // The gas leaves at the condensing temperature at the lowest, and half a kelvin above the
+    // fluid inlet; it must be hotter than that when it comes in, the compressor must run, the
+    // fluid must heat up (not cool down) and stay below the discharge temperature, and a typed
+    // flow must lie within the pack's channel-flow window.
+    const double tgMin = r.Twin + 0.5 > Tc ? r.Twin + 0.5 : Tc;
+    bool possibile = TScarico > tgMin && Pf + Pa > 0 && !(r.qw < 0);
+    if (portataData)
+        possibile = possibile && entroFinestra(*m_rigaDes, r.NC, r.qw * 1000);
+    else
+        possibile = possibile && r.Twout > r.Twin && r.Twout < TScarico;
+    if (!possibile) return rifiuta();
+
     m_fluido = m_lavoro->fluido.get();
     properties::clsFluidi& w = *m_fluido;
     const double rif = rapportoAcquaRiferimento();
@@ -460,118 +530,69 @@ bool clsScambiatoriPiastre::calcoloDesurriscaldatore(const QString& refr, double
     const double aF = getAlfaFreonDES(refr, Tc, TScarico);
     const double area = (r.Hm / 1000.0) * (r.L / 1000.0);
 
-    bool valido = false;
-    double flussoM3h = 0;  // fluid flow of the result, m3/h
-    float v = 0;           // channel velocity of the last step
-    float DH = 0;          // enthalpy difference that turns the capacity into a refrigerant flow
-
-    if (r.qw <= 0) {
-        // Outlet given: bisection on the gas outlet temperature until the plates transfer the
-        // heat the gas gives up between the discharge temperature and that outlet.
-        double lo = r.Twin + 0.5 > Tc ? r.Twin + 0.5 : Tc;
-        double hi = TScarico;
-        double tg = lo, pot = 0;
-        float Q = 0, DHDes = 0;
-        bool convergente = false;
-        for (int iterazione = 0; iterazione < 21; ++iterazione) {
-            tg = (lo + hi) / 2;
-            DHDes = m_freon->get_DHDes(Tc, tg, TScarico);
-            float dT1 = float(tg - r.Twin);
-            const float dT2 = float(TScarico - r.Twout);
+    // Both ways of rating search the gas outlet temperature tg between tgMin and the discharge
+    // temperature, in counterflow: the gas enters at the discharge temperature against the fluid
+    // outlet and leaves at tg against the fluid inlet. The heat the gas gives up down to tg goes
+    // into the fluid; with the outlet given it fixes the fluid flow, with the flow given the
+    // fluid outlet. The plates' capacity K S LMTD kNP then says whether the gas can be cooled
+    // further (hi := tg) or not (lo := tg). The fluid coefficient carries the same factor 0.475
+    // either way, so the two ways rate the same exchanger.
+    const float qData = portataData ? float(r.qw * 1000 / r.kCorr) : 0.0f;  // l/h
+    if (portataData) r.qw = qData;
+    double lo = tgMin, hi = TScarico;
+    double tg = lo, pot = 0, twout = r.Twout;
+    float Q = 0, DHDes = 0, v = 0, q = qData;
+    bool convergente = false;
+    for (int iterazione = 0; iterazione < 21; ++iterazione) {
+        tg = (lo + hi) / 2;
+        DHDes = m_freon->get_DHDes(Tc, tg, TScarico);
+        Q = float(DHDes / 4.186 * m / 0.86);  // W
+        if (portataData) {
+            // The fluid outlet of that heat, properties at the fluid's mean temperature.
+            w.getParametriFluido(float((r.Twin + twout) / 2));
+            twout = r.Twin + w.getDT(Q / 1000.0, q / 1000.0, r.Twin, w.CP, w.d);
+            w.getParametriFluido(float((r.Twin + twout) / 2));
+            twout = r.Twin + w.getDT(Q / 1000.0, q / 1000.0, r.Twin, w.CP, w.d);
+        } else {
+            q = float(w.getQw(Q, r.Twin, r.Twout, w.CP, w.d));  // Q in W: l/h
+        }
+        v = getVwPiastre(q / r.NC, r.Hm, r.L);
+        float dT1 = float(tg - r.Twin);
+        const float dT2 = float(TScarico - twout);
+        bool oltre = false;  // the plates carry more than the gas gives up down to tg
+        if (dT2 > 0) {
             if (dT1 == dT2) dT1 -= 0.01f;  // equal end differences: keep the logarithmic mean defined
             const float lmtd = mediaLogaritmica(dT1, dT2);
-            Q = float(DHDes / 4.186 * m / 0.86);
-            const float q = float(w.getQw(Q, r.Twin, r.Twout, w.CP, w.d));  // Q in W: l/h
-            v = getVwPiastre(q / r.NC, r.Hm, r.L);
-            const double aW = getAlfaAcqua(v, r.Twin, r.Twout, 0.5) * 0.475;
+            const double aW = getAlfaAcqua(v, r.Twin, twout, 0.5) * 0.475;
             const float K = calcoloK(float(aW), float(aF), r.FSporc, 0);
             pot = K * r.S * lmtd * kNP;
-            if (std::fabs(pot - Q) <= 100) {
+            // Within 100 W, and within 0.5 % on small capacities, so that both ways land on
+            // the same outlet.
+            if (std::fabs(pot - Q) <= std::min(100.0, std::max(10.0, 0.005 * Q))) {
                 convergente = true;
                 break;
             }
-            if (float(pot) > Q)
-                hi = tg;  // the plates can take more: the gas can be cooled further
-            else
-                lo = tg;
-            if (std::fabs(hi - lo) < 0.01) break;
+            oltre = float(pot) > Q;
+        } else {
+            pot = 0;  // a fluid outlet at the discharge temperature: far too much heat for the plates
         }
-        // A search that misses by less than 5000 W is kept, with the gas-side heat of its last
-        // step as the capacity: flow, gas outlet and refrigerant flow all follow from that step.
-        valido = std::isfinite(pot) && std::isfinite(Q) && Q > 0 && (convergente || std::fabs(pot - Q) < 5000);
-        if (valido) {
-            r.Pot = Q / 1000.0;
-            flussoM3h = w.getQw(r.Pot, r.Twin, r.Twout, w.CP, w.d);
-            r.Tc1 = float(tg);
-            DH = DHDes;
-        }
-    } else {
-        // Flow given: bisection on the fluid outlet temperature between the fluid inlet and the
-        // condensing temperature.
-        const float q = float(r.qw * 1000 / r.kCorr);
-        r.qw = q;
-        v = getVwPiastre(q / r.NC, r.Hm, r.L);
-        float lo = float(r.Twin), hi = float(Tc), ti = lo;
-        double pot = 0;
-        float Qt = 0;
-        bool convergente = false;
-        for (int passo = 0; passo < kPassiMassimi; ++passo) {
-            ti = (lo + hi) / 2;
-            w.getParametriFluido(float((ti + r.Twin) / 2));
-            const float lmtd = mediaLogaritmica(float(Tc - r.Twin), float(Tc - ti));
-            const double aW = getAlfaAcqua(v, r.Twin, ti, 0.5);
-            const float K = calcoloK(float(aW), float(aF), r.FSporc, 0);
-            pot = K * r.S * lmtd * kNP;
-            Qt = float(w.getQt(q, ti, r.Twin, w.CP, w.d));
-            if (std::fabs(pot - Qt) <= 10) {
-                convergente = true;
-                break;
-            }
-            if (float(pot) >= Qt)
-                lo = ti;
-            else
-                hi = ti;
-            if (std::fabs(hi - lo) < 0.01f) break;
-        }
-        r.Twout = ti;
-        // As for the other searches with a given flow: kept within 1000 W of the balance.
-        valido = std::isfinite(pot) && std::isfinite(Qt) && (convergente || std::fabs(pot - Qt) <= 1000);
-        if (valido) {
-            r.Pot = pot / 1000;
-            flussoM3h = q / 1000.0;
-            DH = DHC;
-            // The gas outlet temperature: where the compressor's gas has given up the capacity,
-            // down to the condensing temperature at most.
-            r.Tc1 = float(Tc);
-            double tlo = Tc, thi = TScarico;
-            const double gasMax = m_freon->get_DHDes(Tc, Tc, TScarico) / 4.186 * m / 860;  // kW
-            if (r.Pot < gasMax) {
-                for (int passo = 0; passo < kPassiMassimi && thi - tlo >= 0.01; ++passo) {
-                    const double tg = (tlo + thi) / 2;
-                    const double gas = m_freon->get_DHDes(Tc, tg, TScarico) / 4.186 * m / 860;
-                    (gas > r.Pot ? tlo : thi) = tg;
-                }
-                r.Tc1 = float((tlo + thi) / 2);
-            }
-        }
+        (oltre ? hi : lo) = tg;
+        if (std::fabs(hi - lo) < 0.01) break;
     }
+    // A search that misses by less than 5000 W is kept (the plates can take more than the gas
+    // gives down to tgMin), with the gas-side heat of its last step as the capacity: flow, fluid
+    // and gas outlets and refrigerant flow all follow from that step.
+    if (!(std::isfinite(pot) && std::isfinite(Q) && Q > 0 && (convergente || std::fabs(pot - Q) < 5000)) ||
+        !(twout < TScarico))
+        return rifiuta();
+    r.Pot = Q / 1000.0;
+    const double flussoM3h = portataData ? q / 1000.0 : w.getQw(r.Pot, r.Twin, r.Twout, w.CP, w.d);
+    if (portataData) r.Twout = twout;
+    r.Tc1 = float(tg);
 
-    if (!valido) {
-        // A rejected candidate carries no result: nothing of an earlier rating shows through.
-        r.Pot = 0;
-        r.qw = 0;
-        r.dpw = 0;
-        r.qFreon = 0;
-        r.Tc1 = 0;
-        r.vAcqua = 0;
-        r.vFreon = 0;
-        r.Marg = margine(0, Pa);
-        r.accettato = false;
-        return false;
-    }
     r.dpw = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, flussoM3h) * correzioneViscosita(rif, w, 1);
     r.Marg = margine(r.Pot, Pa);
-    r.qFreon = finitoOZero(r.Pot * 860 / (DH / 4.186));
+    r.qFreon = finitoOZero(r.Pot * 860 / (DHDes / 4.186));
     float vi = 0, vu = 0;
     r.vFreon = finitoOZero(getVelFreonCanale(TScarico, Tc, 3, r.qFreon / r.NC, kVapore, vi, vu, area));
     r.vAcqua = v;
@@ -592,6 +613,26 @@ bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, doubl
     if (!riga.trovato || r.NC < 2) {
         azzeraRisultati(r);
         return false;
+    }
+    // The hot side must enter above the cold one, every outlet that is given must lie between
+    // the two inlets (the cold side heats up, the hot one cools down), and a typed flow must lie
+    // within the pack's channel-flow window. A temperature that is no number refuses too.
+    {
+        const bool uscita1Data = Cap > 0 || !(qwr1 > 0);
+        const bool uscita2Data = Cap > 0 || !(qwr2 > 0);
+        bool possibile = twi1 < twi2 && !(Cap < 0);
+        if (uscita1Data) possibile = possibile && twu1 > twi1 && twu1 < twi2;
+        if (uscita2Data) possibile = possibile && twu2 < twi2 && twu2 > twi1;
+        if (!(Cap > 0)) {
+            possibile = possibile && !(qwr1 < 0) && !(qwr2 < 0);
+            if (qwr1 > 0) possibile = possibile && entroFinestra(riga, r.NC, qwr1);
+            if (qwr2 > 0) possibile = possibile && entroFinestra(riga, r.NC, qwr2);
+        }
+        if (!possibile) {
+            azzeraRisultati(r);
+            r.Marg = margine(0, Cap);
+            return false;
+        }
     }
     const double rif = rapportoAcquaRiferimento();
     const float kNP = fattoreNPiastre(r.NPiastre);
@@ -664,11 +705,15 @@ bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, doubl
             else
                 qmin = q1;
         }
-        if (!(Cap <= 0 && !convergente && std::fabs(qmax - qmin) >= 0.1f && std::fabs(hi - lo) >= 0.01f)) break;
+        // The outlet bracket closes far below 0.01 K, which on a large flow leaves hundreds of
+        // watts between the plates and the water.
+        if (!(Cap <= 0 && !convergente && std::fabs(qmax - qmin) >= 0.1f && std::fabs(hi - lo) >= 1e-4f)) break;
     }
 
     const bool finito = std::isfinite(pot) && std::isfinite(Q1);
-    bool valido = finito && (Cap > 0 || convergente || std::fabs(pot - Q1) <= 1000);
+    // A search that ended on its bracket is kept only when the plates and the primary side
+    // agree (one that ran into the end of the flow window is rejected).
+    bool valido = finito && (Cap > 0 || convergente || bilancioChiuso(pot, Q1));
     if (valido) {
         r.Pot = pot / 1000;
         r.qw = q1;
@@ -784,6 +829,22 @@ bool clsScambiatoriPiastre::calcoloEconomizzatore(double& Cap, double& qlRic, do
     if (!riga.trovato || r.NC < 2) {
         azzeraRisultati(r);
         return false;
+    }
+    // The liquid must be subcooled between Te + 2 and the condensing temperature: a condensing
+    // temperature within 2 K of Te leaves no room, a given subcooled temperature at or above Tc
+    // would warm the liquid (negative flows), and a typed liquid flow must be positive and lie
+    // within the pack's channel-flow window.
+    {
+        bool possibile = Tc > Te + 2 && !(Cap < 0) && !(qlRic < 0);
+        if (qlRic > 0)
+            possibile = possibile && entroFinestra(riga, r.NC, qlRic);
+        else
+            possibile = possibile && TSub < Tc;
+        if (!possibile) {
+            azzeraRisultati(r);
+            r.Marg = margine(0, Cap);
+            return false;
+        }
     }
     const float fNP = fattoreNPiastreECO(r.NPiastre);
     const float DHE = m_freon->get_DHEvap(Te, 0, Tc, 0);

@@ -105,6 +105,10 @@ public:
     /** Text of minPiastre / maxPiastre of a model; a null QVariant for an unknown model. */
     QVariant getMinPiastre(const QString& codModello);
     QVariant getMaxPiastre(const QString& codModello);
+    /** The channel-flow window of a model: smallest and largest flow per channel (l/h; liquid
+     *  kg/h for the economizer), where its correlations hold. A typed flow outside it (times the
+     *  channels of the pack) is refused; {0, 0} for a model the table does not hold. */
+    std::pair<double, double> getFinestraCanale(const QString& codModello);
 
     // --- set operations: false (and nothing loaded) for a model the table does not hold ---
 
@@ -227,8 +231,12 @@ public:
     static float getVwPiastre(float q, float h, float w);
     /** Water velocity in a connection (m/s): flow q (l/h), inside diameter D (mm). */
     static float getVattacco(float q, float D);
-    /** Water-side film coefficient (W/(m2 K)) of the current working fluid between T1 and T2;
-     *  the channel velocity v does not enter the fit. */
+    /** Channel velocity (m/s) up to which the water-side fit holds as fitted: the outlet-given
+     *  ratings at the catalogue's rating points run below or near it. */
+    static constexpr double kVelocitaRiferimento = 0.4;
+    /** Water-side film coefficient (W/(m2 K)) of the current working fluid between T1 and T2 at
+     *  the channel velocity v (m/s): the fit, times sqrt(v / kVelocitaRiferimento) above that
+     *  velocity. */
     double getAlfaAcqua(float v, double T1, double T2, double n) const;
     /** Overall coefficient (W/(m2 K)) of two film coefficients and two fouling resistances. */
     static float calcoloK(float alfa1, float alfa2, double R1, double R2);
@@ -272,6 +280,9 @@ private:
     bool calcoloEvapCnd(bool condensatore, const QString& refr, double Te, double DTSurr, double Tc, double DTSub,
                         double capRichiesta);
     double densitaTP(double T, double P);
+    // A flow (l/h) of the whole pack within the model's channel-flow window (qwmin..qwmax per
+    // channel, nc channels).
+    static bool entroFinestra(const RigaModello& riga, std::int16_t nc, double q);
     static float margine(double pot, double cap);
 
     const platform::AppContext& m_ctx;
