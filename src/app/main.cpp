@@ -10,6 +10,7 @@
 #include "shell/forms/WidgetUi.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
+#include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     offers::registraListaOfferte(*ctx.aperture);  // the offers button
     piastre::registraFormPiastre(*ctx.aperture);  // the plate sub-menu's input forms
     piastre::registraFinestreRisultati(*ctx.aperture);  // the plate result windows of those forms
+    shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);  // shell-and-tube evaporators, apriFT
     const std::unique_ptr<QWidget> finestra =
         shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
                     // The refrigerant object lives for the whole run (its database open from the start).

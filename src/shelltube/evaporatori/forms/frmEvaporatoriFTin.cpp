@@ -1,0 +1,306 @@
+#include "frmEvaporatoriFTin.h"
+#include "ui_frmEvaporatoriFTin.h"
+
+#include "DatiFT.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QScreen>
+
+#include "offers/lista/ListaOfferte.h"
+#include "offers/lista/forms/Riaperture.h"
+#include "properties/Interpolazioni.h"
+#include "properties/clsFreon.h"
+#include "properties/forms/ListeProprieta.h"
+#include "shell/Controls.h"
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+#include "shell/TagBinding.h"
+#include "shell/Traduzione.h"
+#include "shell/clsSel.h"
+#include "shell/forms/RegistroAperture.h"
+
+namespace shelltube::evaporatori {
+
+namespace {
+
+namespace Fl = properties::Interpolazioni;
+
+bool vuoto(const QLineEdit* e) { return e->text().trimmed().isEmpty(); }
+float numero(const QWidget* w) { return shell::valoreControllo(w); }
+
+// The run's refrigerant object, kept so the next selection finds its tables loaded.
+properties::clsFreon& freon(platform::AppContext& ctx) {
+    if (!ctx.objFreon) ctx.objFreon = std::make_shared<properties::clsFreon>(ctx);
+    return *ctx.objFreon;
+}
+
+}  // namespace
+
+frmEvaporatoriFTin::frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT& archivio, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_archivio(archivio), ui(std::make_unique<Ui::frmEvaporatoriFTin>()) {
+    ui->setupUi(this);
+    // Load step: the fouling factor in the regional notation.
+    ui->txtFSporc->setText(QLocale().toString(0.000043, 'f', 6));
+    connect(ui->Tasti_0, &QPushButton::clicked, this, [this] { Tasti_Click(0); });
+    connect(ui->Tasti_1, &QPushButton::clicked, this, [this] { Tasti_Click(1); });
+    connect(ui->cboRefFT, qOverload<int>(&QComboBox::activated), this, [this](int) { cboRefFT_Click(); });
+    connect(ui->cboCircuiti, qOverload<int>(&QComboBox::activated), this, [this](int) { cboCircuiti_Click(); });
+    connect(ui->cmbSerie, qOverload<int>(&QComboBox::activated), this, [this](int) { cmbSerie_Click(); });
+    // Typing a flow clears the outlet temperature and the reverse; emptying the capacity clears
+    // a flow derived from it.
+    ui->txtPAFT->installEventFilter(this);
+    ui->txtUAFT->installEventFilter(this);
+    connect(ui->txtPRFT, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) ui->txtPAFT->clear();
+    });
+    for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+}
+
+frmEvaporatoriFTin::~frmEvaporatoriFTin() = default;
+
+bool frmEvaporatoriFTin::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty()) {
+            if (o == ui->txtPAFT) ui->txtUAFT->clear();
+            if (o == ui->txtUAFT) ui->txtPAFT->clear();
+        }
+    } else if (e->type() == QEvent::FocusIn) {
+        if (auto* l = qobject_cast<QLineEdit*>(o)) l->selectAll();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmEvaporatoriFTin::showEvent(QShowEvent* e) {
+    // The sea-water entry (position 18 of a 19-item list) is not offered to the evaporators.
+    if (ui->cboFluido->count() == 19) ui->cboFluido->removeItem(18);
+    QDialog::showEvent(e);
+}
+
+void frmEvaporatoriFTin::prepara() {
+    int r22 = -1;
+    for (const RefrigeranteEvap& r : m_archivio.refrigeranti(&r22)) ui->cboRefFT->addItem(r.nome, r.codice);
+    if (r22 >= 0) ui->cboRefFT->setCurrentIndex(r22);
+    cboRefFT_Click();
+    properties::forms::caricaFluidi(m_ctx, *ui->cboFluido);
+    ui->cboCircuiti->setCurrentIndex(0);
+    cboCircuiti_Click();
+    ui->cboMargineFT->setCurrentIndex(1);
+    ui->cboFluido->setCurrentIndex(0);
+    try {
+        if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    } catch (const dao::DaoError&) {
+    }
+    ui->cboSetti->setCurrentIndex(0);
+}
+
+void frmEvaporatoriFTin::cboRefFT_Click() {
+    ui->txtSurr->setText(ui->cboRefFT->currentText() == QLatin1String("R407C") ? QStringLiteral("8")
+                                                                               : QStringLiteral("4"));
+}
+
+void frmEvaporatoriFTin::cboCircuiti_Click() {
+    const ListaScelta s = m_archivio.serieEvap(int(numero(ui->cboCircuiti)));
+    if (s.scelta < 0) return;  // no model with that many circuits: the list stays
+    ui->cmbSerie->clear();
+    ui->cmbSerie->addItems(s.voci);
+    ui->cmbSerie->setCurrentIndex(s.scelta);
+    cmbSerie_Click();
+}
+
+void frmEvaporatoriFTin::cmbSerie_Click() {
+    const QStringList m = m_archivio.modelliEvap(ui->cmbSerie->currentText());
+    if (m.isEmpty()) return;
+    ui->lstModelli->clear();
+    ui->lstModelli->addItems(m);
+    ui->lstModelli->selectAll();
+}
+
+DatiEvapFT frmEvaporatoriFTin::dati() const {
+    DatiEvapFT d;
+    d.refrigerante = ui->cboRefFT->currentText();
+    d.codiceRefrigerante = ui->cboRefFT->currentData().toInt();
+    d.Te = numero(ui->txtTEFT);
+    d.dTsurr = numero(ui->txtSurr);
+    d.Tc = numero(ui->txtTC);
+    d.sottoraffreddamento = numero(ui->txtSottoRFR);
+    d.circuiti = qint16(qRound(numero(ui->cboCircuiti)));
+    d.fluido = qint16(ui->cboFluido->currentIndex());
+    d.Tw1 = numero(ui->txtIAFT);
+    d.uscitaData = !vuoto(ui->txtUAFT);
+    d.Tw2 = numero(ui->txtUAFT);
+    d.setti = qint16(qMax(0, ui->cboSetti->currentIndex()));
+    d.portata = numero(ui->txtPAFT);
+    d.Rf = double(numero(ui->txtFSporc));
+    d.Qrichiesta = numero(ui->txtPRFT);
+    d.margine = numero(ui->cboMargineFT);
+    d.serie = ui->cmbSerie->currentText();
+    for (int i = 0; i < ui->lstModelli->count(); ++i)
+        if (ui->lstModelli->item(i)->isSelected()) d.modelli << ui->lstModelli->item(i)->text();
+    return d;
+}
+
+bool frmEvaporatoriFTin::controlliFT() {
+    const DatiEvapFT d = dati();
+    QString testo;
+    int stile = 1;
+    auto campo = [&](float v, const QString& codice) {
+        const QString t = shell::controllaValore(m_ctx, stile, v, codice);
+        testo += t;
+        return !t.isEmpty();
+    };
+    auto messaggio = [&](const QString& codice) { return shell::getMessaggio(m_ctx, stile, codice); };
+    const QChar seconda = d.serie.size() > 1 ? d.serie.at(1) : QChar();
+    const bool r134a = d.refrigerante == QLatin1String("R134a");
+    if (d.uscitaData) campo(d.Tw1 - d.Tw2, QStringLiteral("FTDtw"));
+    campo(d.sottoraffreddamento, QStringLiteral("FTSott"));
+    // Superheat: its range, and a superheat the mean water temperature cannot give.
+    if (!campo(d.dTsurr, QStringLiteral("FTSurr")) && d.dTsurr > 4 && d.uscitaData &&
+        (d.Tw1 + d.Tw2) / 2 - d.Te < d.dTsurr - 2) {
+        testo += messaggio(QStringLiteral("FTSurr")) + QStringLiteral("\r\n\r\n");
+        stile = 0;
+    }
+    campo(d.Te, QStringLiteral("FTTe"));
+    if (d.uscitaData) campo(d.Tw2 - d.Te, QStringLiteral("FTTwout-Te"));
+    campo(d.Tc, QStringLiteral("FTTc"));
+    campo(d.uscitaData ? d.Tw2 : 0.0f, QStringLiteral("FTTw2"));
+    // An outlet below the chosen fluid's table: suggest the first fluid that reaches it.
+    int codice = d.fluido;
+    auto& st = Fl::stato(m_ctx);
+    auto primoPunto = [&](int cod, bool& trovato) {
+        st.rsCoeffFluidi->seek(QStringLiteral("="), QVariantList{cod, QStringLiteral("F")});
+        trovato = !st.rsCoeffFluidi->noMatch();
+        return trovato ? shell::getCampoNumero(*st.rsCoeffFluidi, QStringLiteral("0")) : 0.0f;
+    };
+    bool trovato = false;
+    if (d.uscitaData && st.rsCoeffFluidi && primoPunto(codice, trovato) > d.Tw2 && trovato) {
+        QString nome;
+        for (;;) {
+            ++codice;
+            const float t = primoPunto(codice, trovato);
+            if (!trovato) break;
+            if (t > d.Tw2) continue;
+            st.rsFluidi->seek(QStringLiteral("="), QVariantList{m_ctx.lingua, codice});
+            if (!st.rsFluidi->noMatch()) nome = shell::getCampoTesto(*st.rsFluidi, QStringLiteral("Fluido"));
+            break;
+        }
+        stile = 0;
+        testo += messaggio(QStringLiteral("FTGlic")) + QLatin1Char(' ') + nome;
+    }
+    if (seconda != QLatin1Char('F') && r134a) campo(1, QStringLiteral("NOR134a"));
+    if (seconda == QLatin1Char('F') && !r134a) campo(1, QStringLiteral("22"));
+    if (codice == 18) testo += messaggio(QStringLiteral("10"));
+    if (seconda == QLatin1Char('B') && d.refrigerante == QLatin1String("R407C")) campo(1, QStringLiteral("NOR407C"));
+    if (testo.isEmpty()) return true;
+    m_ctx.ui->beep();
+    if (stile == 0) {
+        m_ctx.ui->msgBox(testo, platform::vbCritical + platform::vbOKOnly, QStringLiteral(" "));
+        return false;
+    }
+    return m_ctx.ui->msgBox(testo, platform::vbExclamation + platform::vbOKCancel, QStringLiteral(" ")) == platform::vbOK;
+}
+
+bool frmEvaporatoriFTin::calcoloFasciTubieri() {
+    platform::BusyGuard occupato(m_ctx.ui.get());
+    SelezioneEvapFT s(m_ctx, m_archivio, freon(m_ctx), *m_ctx.objSel);
+    m_esito = s.calcola(dati());
+    if (m_esito.portataDerivata > 0) ui->txtPAFT->setText(QLocale().toString(m_esito.portataDerivata, 'f', 1));
+    return m_esito.righe >= 1;
+}
+
+void frmEvaporatoriFTin::Tasti_Click(int indice) {
+    if (m_ctx.objSel) m_ctx.objSel->ClearSel();
+    if (indice == 1) {
+        reject();
+        return;
+    }
+    try {
+        if (!controlliFT()) return;
+        const DatiEvapFT d = dati();
+        if (d.serie.size() > 1 && d.serie.at(1) == QLatin1Char('F') && d.refrigerante == QLatin1String("R134a")) {
+            int stile = 1;
+            m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("23")), platform::vbExclamation, QString());
+        }
+        if (!calcoloFasciTubieri()) {
+            m_ctx.ui->beep();
+            int stile = 1;
+            m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("FTNoScelta")), platform::vbExclamation,
+                             QString());
+            return;
+        }
+        if (d.fluido == 0) {
+            const QString chiave = (d.refrigerante == QLatin1String("R404A") || d.refrigerante == QLatin1String("R407C"))
+                                       ? QStringLiteral("FreezMisc")
+                                       : QStringLiteral("FreezPuro");
+            int stile = 1;
+            const QString gelo = shell::controllaValore(m_ctx, stile, d.Te, chiave);
+            if (!gelo.isEmpty()) m_ctx.ui->msgBox(gelo.trimmed(), platform::vbExclamation, QString());
+        }
+        DatiFT finestra(m_ctx, m_archivio, this);
+        finestra.mostraColonnaTw2(m_esito.colonnaTw2);
+        finestra.riempi();
+        finestra.cmdDatiVisibile(shell::esisteFile(m_ctx.programFile(QStringLiteral("Pwd.txt"))));
+        finestra.exec();
+    } catch (const dao::DaoError& e) {
+        m_ctx.ui->msgBox(e.message(), platform::vbCritical, QString());
+    }
+}
+
+void apriSelezioneEvapFT(platform::AppContext& ctx, QWidget* parent) {
+    std::unique_ptr<ArchivioEvapFT> archivio;
+    try {
+        archivio = std::make_unique<ArchivioEvapFT>(ctx);
+        Fl::apriFluidi(ctx);
+    } catch (const dao::DaoError& e) {
+        ctx.ui->msgBox(QString::fromLatin1(ArchivioEvapFT::kFile) + QStringLiteral(": ") + e.message(),
+                       platform::vbCritical, QString());
+        return;
+    }
+    {
+        frmEvaporatoriFTin form(ctx, *archivio, parent);
+        form.prepara();
+        form.exec();
+    }
+    archivio.reset();
+    Fl::chiudiFluidi(ctx);
+}
+
+void registraEvaporatoriFT(shell::RegistroAperture& registro) {
+    registro.registra(QString::fromLatin1(shell::aperture::frmEvaporatoriFTin), &apriSelezioneEvapFT);
+    offers::registraRiapertura(
+        registro, QString::fromLatin1(offers::riaperture::apriFT),
+        [](platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
+            std::unique_ptr<ArchivioEvapFT> archivio;
+            try {
+                archivio = std::make_unique<ArchivioEvapFT>(ctx);
+                Fl::apriFluidi(ctx);
+            } catch (const dao::DaoError& e) {
+                ctx.ui->msgBox(QString::fromLatin1(ArchivioEvapFT::kFile) + QStringLiteral(": ") + e.message(),
+                               platform::vbCritical, QString());
+                return;
+            }
+            {
+                frmEvaporatoriFTin form(ctx, *archivio, lista);
+                form.prepara();
+                try {
+                    auto pos = ctx.dbOfferte.openTable(QStringLiteral("posEvaporatoriFT"));
+                    pos->setIndex(QStringLiteral("PrimaryKey"));
+                    pos->seek(QStringLiteral("="), numero);
+                    if (!pos->noMatch()) {
+                        // The series first (it lists the models), then every stored box.
+                        shell::caricaForm(ctx, *pos, &form);
+                        form.cmbSerie_Click();
+                        shell::caricaForm(ctx, *pos, &form);
+                    }
+                } catch (const dao::DaoError&) {
+                    // no position: the form keeps its defaults
+                }
+                if (apriScheda) form.exec();
+            }
+            archivio.reset();
+            Fl::chiudiFluidi(ctx);
+        });
+}
+
+}  // namespace shelltube::evaporatori

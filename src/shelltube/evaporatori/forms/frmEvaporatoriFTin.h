@@ -1,0 +1,73 @@
+#pragma once
+// The evaporator input form: refrigerant, evaporating and condensing conditions, circuits, fluid
+// and water temperatures or flow, baffle pitch, fouling, required capacity and margin, the series
+// and its models. Its calculate button checks the boxes against the coded ranges, runs the
+// selection (SelezioneEvapFT) and shows the result window DatiFT modally. Its tagged boxes are the
+// columns of the offer position posEvaporatoriFT.
+
+#include <QDialog>
+
+#include <memory>
+
+#include "shelltube/evaporatori/SelezioneEvapFT.h"
+
+namespace Ui {
+class frmEvaporatoriFTin;
+}
+namespace shell {
+class RegistroAperture;
+}
+
+namespace shelltube::evaporatori {
+
+class frmEvaporatoriFTin : public QDialog {
+    Q_OBJECT
+
+public:
+    /** Works on the open archive (the opener's); the fluid tables must be open. */
+    frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT& archivio, QWidget* parent = nullptr);
+    ~frmEvaporatoriFTin() override;
+
+    /** What the opener does before showing the form: lists of refrigerants and fluids, one
+     *  circuit, margin 10 %, water, every pitch, translation. */
+    void prepara();
+
+    /** The coded checks of the boxes; false stops the calculation. */
+    bool controlliFT();
+    /** The selection; true when at least one row was written. */
+    bool calcoloFasciTubieri();
+    /** The calculate (0) and close (1) buttons. */
+    void Tasti_Click(int indice);
+
+    /** The boxes as the selection reads them. */
+    DatiEvapFT dati() const;
+    /** The outcome of the last calculation (column 3 of the grid). */
+    const EsitoEvapFT& esito() const { return m_esito; }
+
+    Ui::frmEvaporatoriFTin& controlli() { return *ui; }
+
+    // List handlers (public: the re-opening sets the lists as the user would).
+    void cboRefFT_Click();
+    void cboCircuiti_Click();
+    void cmbSerie_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    platform::AppContext& m_ctx;
+    ArchivioEvapFT& m_archivio;
+    std::unique_ptr<Ui::frmEvaporatoriFTin> ui;
+    EsitoEvapFT m_esito;
+};
+
+/** apriSelezioneEvapFT: opens the archive and the fluid tables, prepares and shows the form
+ *  modally over `parent`, closes them when it closes. An archive that cannot be opened is named
+ *  in a message box. */
+void apriSelezioneEvapFT(platform::AppContext& ctx, QWidget* parent);
+
+/** The shell-and-tube sub-menu's evaporator button and the offer list's re-opening (apriFT). */
+void registraEvaporatoriFT(shell::RegistroAperture& registro);
+
+}  // namespace shelltube::evaporatori

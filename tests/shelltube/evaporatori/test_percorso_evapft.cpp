@@ -1,0 +1,190 @@
+// The whole road of a shell-and-tube evaporator on a started copy of the program: main window ->
+// shell-and-tube sub-menu -> "Evaporatori" -> calculate on the form's defaults -> result window ->
+// accessories -> offer window -> PDF; the offer, its position and the exported data sheet; then the
+// offer list re-opens the offer in the form with every stored input in its box.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "FakeUi.h"
+#include "Pilota.h"
+#include "TestSupport.h"
+#include "offers/lista/forms/ListaOff.h"
+#include "shell/Letture.h"
+#include "shell/Pincipale.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/ZV1.h"
+#include "shelltube/evaporatori/forms/DatiFT.h"
+#include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
+
+class TestPercorsoEvapFT : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dalMenuAlPdfEAllaRiapertura();
+};
+
+void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
+    testsupport::CopiedProgram copia;
+    platform::AppContext ctx = copia.context();
+    auto ui = std::make_shared<testsupport::FakeUi>();
+    ctx.ui = ui;
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    offers::registraListaOfferte(*ctx.aperture);
+    shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);
+    {
+        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1, Sconto = 10"));
+        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
+    }
+    testsupport::DocumentiAperti documenti;
+    std::unique_ptr<QWidget> finestra = shell::Main(
+        ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+    QVERIFY(finestra);
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+
+    int righe = 0;
+    QString sigla, prezzoCella, etichettaAccessori, intestazione3;
+    const QString cliente = QStringLiteral("Refrigerazione Bianchi S.p.A.");
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("frmFasciTubieri")] = [&](QWidget* w, int n) {
+        if (n == 1)
+            testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdEvaporatori")));
+        else
+            testsupport::chiudiDopo(w);
+    };
+    p.passi[QStringLiteral("frmEvaporatoriFTin")] = [&](QWidget* w, int n) {
+        if (n == 1)
+            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
+        else
+            testsupport::chiudiDopo(w);
+    };
+    p.passi[QStringLiteral("DatiFT")] = [&](QWidget* w, int n) {
+        auto* d = static_cast<shelltube::evaporatori::DatiFT*>(w);
+        if (n == 1) {
+            righe = d->grModelli().rows();
+            sigla = d->grModelli().item(0, 0)->text();
+            prezzoCella = d->grModelli().item(0, 7)->text();
+            intestazione3 = d->colonnaTw2() ? QStringLiteral("Tw2") : QStringLiteral("Mw");
+            testsupport::clickDopo(d->findChild<QPushButton*>(QStringLiteral("cmdAccessori")));
+        } else if (n == 2) {
+            testsupport::clickDopo(d->findChild<QPushButton*>(QStringLiteral("cmdStampa")));
+        } else {
+            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
+        }
+    };
+    p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
+        testsupport::scegliAccessori(w, 1);
+        etichettaAccessori = w->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
+        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+    };
+    p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
+        auto* c = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
+        c->setFocus();
+        QTest::keyClicks(c, cliente);
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
+    };
+    auto* zv1 = finestra.get();
+    p.esegui([&] {
+        QTest::mouseMove(zv1->findChild<QWidget*>(QStringLiteral("PicIco_0")));
+        QTRY_VERIFY(zv1->findChild<QWidget*>(QStringLiteral("PicImg_0"))->isVisible());
+        QTest::mouseClick(zv1->findChild<QWidget*>(QStringLiteral("PicImg_0")), Qt::LeftButton);
+    });
+    QCOMPARE(p.visite, (QStringList{"frmFasciTubieri:1", "frmEvaporatoriFTin:1", "DatiFT:1", "frmAccessori:1",
+                                    "DatiFT:2", "Offerta:1", "DatiFT:3", "frmEvaporatoriFTin:2", "frmFasciTubieri:2"}));
+    // The defaults (R22, 2 degC, water 12 -> 7, no capacity) list the one-circuit series'
+    // arrangements with their water flows.
+    QVERIFY(righe > 12);
+    QCOMPARE(intestazione3, QStringLiteral("Mw"));
+    QVERIFY2(sigla.startsWith(QLatin1String("EC1 ")), qPrintable(sigla));
+
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto o = db.openQuery(QStringLiteral("SELECT * FROM Offerte"));
+    QCOMPARE(o->recordCount(), 1);
+    const int codice = o->value(QStringLiteral("Codice")).toInt();
+    QCOMPARE(o->value(QStringLiteral("Selezione")).toString(), QStringLiteral("FT"));
+    QCOMPARE(o->value(QStringLiteral("Report")).toString(), QStringLiteral("7_FT.rpt"));
+    QCOMPARE(o->value(QStringLiteral("NF")).toString(), QStringLiteral("STAMPA_DATIFT"));
+    QCOMPARE(o->value(QStringLiteral("Cliente")).toString(), cliente);
+    // The list total is the row's price and the chosen accessories, undiscounted; the net total
+    // is that less 10 %.
+    const float listino = o->value(QStringLiteral("TotaleListino")).toFloat();
+    const float netto = o->value(QStringLiteral("TotaleNetto")).toFloat();
+    QVERIFY(listino > prezzoCella.toFloat());
+    float attesoNetto = listino * 0.9f;
+    shell::formattaPrezzo(ctx, attesoNetto);
+    QCOMPARE(netto, attesoNetto);
+    const QString modelloOfferta = o->value(QStringLiteral("Modello")).toString();
+    QVERIFY2(modelloOfferta.contains(QLatin1Char('/')), qPrintable(modelloOfferta));
+
+    auto pos = db.openQuery(QStringLiteral("SELECT * FROM posEvaporatoriFT WHERE Offerta = ?"), {codice});
+    QCOMPARE(pos->recordCount(), 1);
+    QCOMPARE(pos->value(QStringLiteral("Evaporatore")).toString(), sigla);
+    QCOMPARE(pos->value(QStringLiteral("Serie")).toString(), QStringLiteral("EC1"));
+    const float Qt = pos->value(QStringLiteral("Qt")).toFloat();
+    QVERIFY(Qt >= 9);
+    // Column 3 held flows: they are stored as the flow, the typed outlet stays the outlet.
+    QVERIFY(pos->value(QStringLiteral("qw")).toFloat() > 1);
+    QCOMPARE(pos->value(QStringLiteral("twout")).toFloat(), 7.0f);
+    QCOMPARE(pos->value(QStringLiteral("TE")).toFloat(), 2.0f);
+    QCOMPARE(pos->value(QStringLiteral("Refrigerante")).toString(), QStringLiteral("R22"));
+    QVERIFY(pos->value(QStringLiteral("Peso")).toFloat() > 0);
+
+    QCOMPARE(documenti.aperti.size(), 1);
+    const QString pdf = documenti.aperti.first().toLocalFile();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (pdftotext.waitForFinished(30000)) {
+        const QString testo = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(testo.contains(cliente), qPrintable(testo));
+        QVERIFY2(testo.contains(modelloOfferta), qPrintable(testo));
+        QVERIFY2(testo.contains(QString::number(qRound(Qt))), qPrintable(testo));
+        float l = listino, n = netto;
+        QVERIFY2(testo.contains(shell::formattaPrezzo(ctx, l)), qPrintable(testo));
+        QVERIFY2(testo.contains(shell::formattaPrezzo(ctx, n)), qPrintable(testo));
+    }
+
+    // The offer list re-opens the offer: every stored input back in its box.
+    QMap<QString, QString> caselle;
+    testsupport::Pilota r;
+    r.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
+        if (n == 1) testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
+    };
+    r.passi[QStringLiteral("frmEvaporatoriFTin")] = [&](QWidget* w, int) {
+        for (const char* n : {"txtTEFT", "txtSurr", "txtTC", "txtSottoRFR", "txtIAFT", "txtUAFT", "txtPAFT", "txtFSporc"})
+            caselle[QString::fromLatin1(n)] = w->findChild<QLineEdit*>(QString::fromLatin1(n))->text();
+        for (const char* n : {"cboRefFT", "cboCircuiti", "cmbSerie", "cboFluido", "cboMargineFT", "cboSetti"})
+            caselle[QString::fromLatin1(n)] = w->findChild<QComboBox*>(QString::fromLatin1(n))->currentText();
+        testsupport::chiudiDopo(w);
+    };
+    r.esegui([&] { zv1->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
+    QVERIFY2(r.visite.contains(QStringLiteral("frmEvaporatoriFTin:1")), qPrintable(r.visite.join(' ')));
+    const QLocale loc;
+    QCOMPARE(caselle["cboRefFT"], QStringLiteral("R22"));
+    QCOMPARE(caselle["cmbSerie"], QStringLiteral("EC1"));
+    QCOMPARE(caselle["cboCircuiti"], QStringLiteral("1"));
+    QCOMPARE(caselle["cboMargineFT"], QStringLiteral("10"));
+    QCOMPARE(loc.toFloat(caselle["txtTEFT"]), 2.0f);
+    QCOMPARE(loc.toFloat(caselle["txtSurr"]), 4.0f);
+    QCOMPARE(loc.toFloat(caselle["txtTC"]), 40.0f);
+    QCOMPARE(loc.toFloat(caselle["txtSottoRFR"]), 3.0f);
+    QCOMPARE(loc.toFloat(caselle["txtIAFT"]), 12.0f);
+    QCOMPARE(loc.toFloat(caselle["txtUAFT"]), 7.0f);
+    QCOMPARE(loc.toDouble(caselle["txtFSporc"]), 0.000043);
+    QVERIFY(qAbs(loc.toFloat(caselle["txtPAFT"]) - pos->value(QStringLiteral("qw")).toFloat()) < 0.01f);
+    QVERIFY(!caselle["cboFluido"].isEmpty());
+    QVERIFY(!caselle["cboSetti"].isEmpty());
+
+    finestra.reset();
+    shell::chiudiDatabase(ctx);
+    QCOMPARE(ui->busyDepth, 0);
+}
+
+QTEST_MAIN(TestPercorsoEvapFT)
+#include "test_percorso_evapft.moc"
