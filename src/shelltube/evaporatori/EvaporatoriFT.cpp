@@ -34,8 +34,6 @@ const char* const kLettere[4] = {"", "S", "I", "R"};
 
 }  // namespace
 
-float coeffGlobale(float a1, float a2, double Rf) { return float(1.0 / (1.0 / double(a1) + 1.0 / double(a2) + Rf)); }
-
 float velAcquaMantello(float portata, float C, float dTubi, float spMantello, qint16 nTubi, float passo) {
     const float Sm = float((double(C) - 2.0 * spMantello - double(nTubi) * dTubi) * passo / 1000000.0);
     return float(double(portata) / 3600000.0 / Sm);
@@ -237,7 +235,7 @@ int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi
                 const float aRef = aFreon(m, in, Q, G);
                 portata = float(double(Q) / (double(dT) * m_cp * m_rho) * 3600.0 * 1000000.0);
                 v = velAcquaMantello(portata, m.C, m.dTubi, m.spMantello, m.nTubi, m.passo[arr]);
-                U = coeffGlobale(aRef, aAcqua(m, v, Tm), in.Rf);
+                U = float(shelltube::coeffGlobale(aRef, aAcqua(m, v, Tm), in.Rf));
                 const float Qc = float(double(U) * S * lmtd / 1000.0);
                 if (!std::isfinite(Qc) || !(Qc > 0)) break;
                 if (std::fabs(Qc - Q) < 0.51f)
@@ -300,7 +298,7 @@ int EvaporatoriFT::calcoloEvapFT_Qw(IngressiEvapFT& in, const ScriviRiga& scrivi
                     break;
                 }
                 v = velAcquaMantello(portata, m.C, m.dTubi, m.spMantello, m.nTubi, m.passo[arr]);
-                U = coeffGlobale(aRef, aAcqua(m, v, Tm), in.Rf);
+                U = float(shelltube::coeffGlobale(aRef, aAcqua(m, v, Tm), in.Rf));
                 const float d1 = in.Tw1 - in.Te, d2 = Tw2 - in.Te;
                 lmtd = float((double(d1) - d2) / std::log(double(d1) / d2));
                 const float Qc = float(double(U) * S * lmtd / 1000.0);

@@ -21,6 +21,7 @@
 // precision as the catalogue; the fouling factor and the refrigerant factor are double.
 
 #include "ArchivioEvapFT.h"
+#include "shelltube/comune/ComuneFT.h"
 
 #include "platform/AppContext.h"
 
@@ -40,8 +41,6 @@ namespace shelltube::evaporatori {
  *  catalogue, so reaching it means the inputs give no stable capacity. */
 inline constexpr int kPassiMassimi = 200;
 
-/** Overall coefficient 1 / (1/a1 + 1/a2 + Rf) (W/(m2 K)); also used by the condenser ratings. */
-float coeffGlobale(float a1, float a2, double Rf);
 /** Shell-side cross-flow velocity (m/s) of `portata` l/h: flow area (C - 2 sp - nTubi d) x pitch. */
 float velAcquaMantello(float portata, float C, float dTubi, float spMantello, qint16 nTubi, float passo);
 /** Refrigerant-side pressure drop (bar) for the flow per tube G (kg/h) along a U-tube of

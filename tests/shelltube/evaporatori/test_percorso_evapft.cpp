@@ -17,6 +17,7 @@
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/Letture.h"
 #include "shell/Pincipale.h"
+#include "shell/forms/Avvio.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"

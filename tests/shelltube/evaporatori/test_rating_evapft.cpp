@@ -203,9 +203,8 @@ TEST_F(Envelope, UscitaSottoLaTabellaDelFluidoNonEUnRisultato) {
     for (const ArrangiamentoEvapFT& a : rate(ingressi(d), false)) EXPECT_GE(a.Tw2, 0.0f) << qPrintable(a.modello);
 }
 
-TEST(FormuleEvapFT, CoefficienteVelocitaPerdite) {
-    EXPECT_NEAR(coeffGlobale(4000, 2000, 0.0001), 1.0 / (1.0 / 4000 + 1.0 / 2000 + 0.0001), 1e-3);
-    // 10 m3/h across (273 - 12 - 10 x 12.7) mm x 200 mm.
+TEST(FormuleEvapFT, VelocitaEPerdite) {
+        // 10 m3/h across (273 - 12 - 10 x 12.7) mm x 200 mm.
     EXPECT_NEAR(velAcquaMantello(10000, 273, 12.7f, 6, 10, 200), 10.0 / 3600 / (0.134 * 0.2), 1e-4);
     // The three branches of the refrigerant-side law meet the published points.
     EXPECT_NEAR(dpFreonEvapFT(20, 1000, 1), ((0.02 + 0.0094 + 0.04233) + (0.008 + 0.0312 + 0.01193)) / 2, 1e-5);
