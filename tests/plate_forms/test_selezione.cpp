@@ -291,6 +291,38 @@ TEST_F(SelezionePiastre, PlateCountRunRatesTheTypedCountRoundedHalfToEven) {
     }
 }
 
+TEST_F(SelezionePiastre, InputsNoExchangerCanMeetStopTheClickWithTheirMessage) {
+    // Water entering below Te with the flow typed (it rated -0.57 kW), leaving below Te, water
+    // heating up in an evaporator; water entering above Tc in a condenser: one stop box holding
+    // the key's text, nothing rated.
+    struct Caso {
+        DovereEvapCond dovere;
+        float Twi, Twu, qw;
+        const char* chiave;
+    };
+    const Caso casi[] = {
+        {DovereEvapCond::Evaporatore, 1.5f, 0, 5, "PETwiTe"},
+        {DovereEvapCond::Evaporatore, 12, 1, 0, "PETwuTe"},
+        {DovereEvapCond::Evaporatore, 7, 12, 0, "PEDtw"},
+        {DovereEvapCond::Condensatore, 42, 0, 5, "PCTwiTc"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.chiave);
+        ui.boxes.clear();
+        IngressiEvapCond in = evaporatore();
+        in.soloStandard = false;
+        in.cap = 50;
+        in.Twi = c.Twi;
+        in.Twu = c.Twu;
+        in.qw = c.qw;
+        EXPECT_EQ(selezione(c.dovere).calcola(in), EsitoCalcolo::Controlli);
+        ASSERT_EQ(ui.boxes.size(), 1);
+        EXPECT_TRUE(ui.boxes[0].text.contains(messaggio(c.chiave)));
+        EXPECT_EQ(sel.nSel, 0);
+        EXPECT_FALSE(finestra.consegnato);
+    }
+}
+
 TEST_F(SelezionePiastre, CandidatesTheEngineCannotRateAreDroppedInEveryRun) {
     // 0.8 K on the water side: P7 balances, P15 and P30 would need a flow above their window.
     IngressiEvapCond in = evaporatore();
@@ -608,10 +640,11 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     EXPECT_EQ(piastre::colonneTabellaD().size(), 8u);
 }
 
-TEST(GrigliaPiastre, VelocityColourNeedsBothLimitsExceeded) {
+TEST(GrigliaPiastre, VelocityColourWhenEitherLimitIsExceeded) {
     EXPECT_EQ(piastre::coloreVelocita(3.6f, 15.1f), 255);
-    EXPECT_EQ(piastre::coloreVelocita(3.5f, 20), 0);
-    EXPECT_EQ(piastre::coloreVelocita(5, 15), 0);
+    EXPECT_EQ(piastre::coloreVelocita(3.5f, 20), 255);
+    EXPECT_EQ(piastre::coloreVelocita(5, 15), 255);
+    EXPECT_EQ(piastre::coloreVelocita(3.5f, 15), 0);  // at the limits: still black
     EXPECT_EQ(piastre::coloreVelocita(1, 1), 0);
 }
 

@@ -126,3 +126,31 @@ TEST_F(SelezioneDesTest, StandardSenzaRigheDiceSette) {
     stile = 1;
     EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("3")) + QStringLiteral("\r\n\r\n"));
 }
+
+TEST_F(SelezioneDesTest, IngressiImpossibiliFermatiDalControlloSenzaRighe) {
+    // Water cooling while it takes the gas heat, a discharge below the condensing temperature, a
+    // fluid outlet above the discharge temperature: one stop box with the key's text, no rating.
+    struct Caso {
+        float Twi, Twu, TScarico;
+        const char* chiave;
+    };
+    for (const Caso& c : {Caso{45, 40, 90, "DESDtw"}, Caso{40, 45, 48, "DESTScar"}, Caso{40, 95, 90, "DESTwu"}}) {
+        SCOPED_TRACE(c.chiave);
+        ui().boxes.clear();
+        IngressiDesurriscaldatore in = ingressi(25);
+        in.Twi = c.Twi;
+        in.Twu = c.Twu;
+        in.TScarico = c.TScarico;
+        EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::Controlli);
+        ASSERT_EQ(ui().boxes.size(), 1);
+        int stile = 1;
+        EXPECT_TRUE(ui().boxes[0].text.contains(shell::getMessaggio(ctx(), stile, QLatin1String(c.chiave))));
+        EXPECT_EQ(sel().nSel, 0);
+        EXPECT_EQ(consegna.preparazioni, 0);
+    }
+    // With the flow given the outlet is the rating's result: not checked.
+    IngressiDesurriscaldatore in = ingressi(25);
+    in.Twu = 0;
+    in.qw = 3;
+    EXPECT_TRUE(selezione().precontrolli(in)[0].condizione == false);
+}

@@ -108,3 +108,25 @@ TEST_F(SelezioneEcoTest, SenzaDatiCap) {
     ASSERT_EQ(ui().boxes.size(), 1);
     EXPECT_EQ(ui().boxes[0].style, platform::vbInformation);
 }
+
+TEST_F(SelezioneEcoTest, IngressiImpossibiliFermatiDalControlloSenzaRighe) {
+    // A subcooled liquid above the condensing temperature (it gave a row with a negative liquid
+    // flow) and a condensing temperature within 2 K of the evaporating one: stop box, no rows.
+    struct Caso {
+        float Tc, TSub, ql;
+        const char* chiave;
+    };
+    for (const Caso& c : {Caso{40, 45, 0, "ECOTSub"}, Caso{3, 2.5f, 0, "ECOTcTe"}, Caso{3, 0, 800, "ECOTcTe"}}) {
+        SCOPED_TRACE(c.chiave);
+        ui().boxes.clear();
+        IngressiEconomizzatore in = ingressi(10);
+        in.Tc = c.Tc;
+        in.TSub = c.TSub;
+        in.ql = c.ql;
+        EXPECT_EQ(selezione().calcola(in), EsitoCalcoloEco::Controlli);
+        ASSERT_EQ(ui().boxes.size(), 1);
+        int stile = 1;
+        EXPECT_TRUE(ui().boxes[0].text.contains(shell::getMessaggio(ctx(), stile, QLatin1String(c.chiave))));
+        EXPECT_EQ(sel().nSel, 0);
+    }
+}

@@ -155,7 +155,7 @@ std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPia
 
 // --- grid --------------------------------------------------------------------------------------
 
-int coloreVelocita(float vAcqua, float vFreon) { return (vAcqua > 3.5f && vFreon > 15.0f) ? 255 : 0; }
+int coloreVelocita(float vAcqua, float vFreon) { return (vAcqua > 3.5f || vFreon > 15.0f) ? 255 : 0; }
 
 ColonneGriglia colonneTabellaA() {
     using S = shell::clsSel;

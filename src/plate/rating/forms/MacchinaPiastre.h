@@ -160,7 +160,8 @@ std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPia
 // --- grid --------------------------------------------------------------------------------------
 
 /** Text colour of the result grid for an accepted candidate: red (255) when the water velocity
- *  is above 3.5 m/s and the refrigerant velocity above 15 m/s, black (0) otherwise. */
+ *  is above 3.5 m/s or the refrigerant velocity above 15 m/s (either one is a warning), black
+ *  (0) otherwise. */
 int coloreVelocita(float vAcqua, float vFreon);
 
 /** Evaporators and condensers (DatiPT, DatiCP): model, plates, capacity "0.0", margin "0.0" (a

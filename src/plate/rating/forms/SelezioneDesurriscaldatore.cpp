@@ -2,14 +2,27 @@
 
 #include "plate/rating/clsScambiatoriPiastre.h"
 
+#include <algorithm>
+
 namespace piastre {
 
 SelezioneDesurriscaldatore::SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
                                                        ConsegnaRisultati* consegna)
     : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
 
+std::vector<Precontrollo> SelezioneDesurriscaldatore::precontrolli(const IngressiDesurriscaldatore& in) const {
+    const bool uscita = !(in.qw > 0);  // with the flow given the outlet is the rating's result
+    const float gasMinimo = std::max(in.Tc, in.Twi + 0.5f);
+    return {
+        {uscita && arrotondaSingolo(in.Twu - in.Twi) < 0.1, in.Twu - in.Twi, QStringLiteral("DESDtw")},
+        {uscita && arrotondaSingolo(in.TScarico - in.Twu) < 0.1, in.TScarico - in.Twu, QStringLiteral("DESTwu")},
+        {arrotondaSingolo(in.TScarico - gasMinimo) < 0.1, in.TScarico - gasMinimo, QStringLiteral("DESTScar")},
+    };
+}
+
 EsitoCalcoloDes SelezioneDesurriscaldatore::calcola(const IngressiDesurriscaldatore& in) {
     selezioneCondivisa(m_ctx).ClearSel();
+    if (!esitoControlli(m_ctx, precontrolli(in))) return EsitoCalcoloDes::Controlli;
     // The fluid is looked up on the shared fluid connection, which stays open.
     if (codiceFluido(m_ctx, in.nomeFluido, true) == kFluidoRifiutato) {
         messaggioSemplice(m_ctx, QStringLiteral("10"));

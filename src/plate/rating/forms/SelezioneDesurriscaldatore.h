@@ -44,6 +44,7 @@ struct IngressiDesurriscaldatore {
 
 /** What a click of the calculate button did. */
 enum class EsitoCalcoloDes {
+    Controlli,        // stopped by the range checks: inputs no desuperheater can meet
     FluidoRifiutato,  // the fluid has code 18: message "10"
     NessunDato,       // no absorbed power: message "cap"
     Potenza,          // capacity run
@@ -60,6 +61,12 @@ public:
     /** The calculate button: empties the selection list, refuses fluid code 18, then starts the
      *  run the inputs ask for. No range checks. Database errors are dao::DaoError for the form. */
     EsitoCalcoloDes calcola(const IngressiDesurriscaldatore& in);
+
+    /** The range checks of the inputs no desuperheater can meet, with their pre-tests: the fluid
+     *  must heat up (outlet given) and stay below the discharge temperature, and the gas must
+     *  come in hotter than the condensing temperature and the fluid inlet + 0.5 K. Every key is
+     *  a stop. */
+    std::vector<Precontrollo> precontrolli(const IngressiDesurriscaldatore& in) const;
 
     /** The three runs; each returns the rows it wrote. A rating that reports failure is never
      *  written, whatever the capacity it leaves. */

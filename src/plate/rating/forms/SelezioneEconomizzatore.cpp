@@ -13,8 +13,17 @@ SelezioneEconomizzatore::SelezioneEconomizzatore(platform::AppContext& ctx, clsS
                                                  ConsegnaRisultati* consegna)
     : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
 
+std::vector<Precontrollo> SelezioneEconomizzatore::precontrolli(const IngressiEconomizzatore& in) const {
+    const bool sottoraffreddata = !(in.ql > 0);  // with the liquid flow given TSub is the result
+    return {
+        {arrotondaSingolo(in.Tc - in.Te) < 2.1, in.Tc - in.Te, QStringLiteral("ECOTcTe")},
+        {sottoraffreddata && arrotondaSingolo(in.Tc - in.TSub) < 0.1, in.Tc - in.TSub, QStringLiteral("ECOTSub")},
+    };
+}
+
 EsitoCalcoloEco SelezioneEconomizzatore::calcola(const IngressiEconomizzatore& in) {
     selezioneCondivisa(m_ctx).ClearSel();
+    if (!esitoControlli(m_ctx, precontrolli(in))) return EsitoCalcoloEco::Controlli;
     if (in.soloStandard) {
         calcoloStandard(in, !(in.cap > 0));
         return EsitoCalcoloEco::Standard;

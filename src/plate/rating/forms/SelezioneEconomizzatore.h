@@ -40,6 +40,7 @@ struct IngressiEconomizzatore {
 
 /** What a click of the calculate button did. */
 enum class EsitoCalcoloEco {
+    Controlli,  // stopped by the range checks: inputs no economizer can meet
     NessunDato,  // neither capacity nor plate count: message "cap"
     Potenza,     // capacity run
     Standard,    // standard run
@@ -58,6 +59,11 @@ public:
     /** The calculate button: empties the selection list and starts the run the inputs ask for.
      *  No checks and no fluid look-up. Database errors are dao::DaoError for the form. */
     EsitoCalcoloEco calcola(const IngressiEconomizzatore& in);
+
+    /** The range checks of the inputs no economizer can meet, with their pre-tests: the
+     *  condensing temperature more than 2 K above the evaporating one, and a given subcooled
+     *  liquid temperature below the condensing temperature. Every key is a stop. */
+    std::vector<Precontrollo> precontrolli(const IngressiEconomizzatore& in) const;
 
     /** The three runs; each returns the rows it wrote. A candidate the engine does not rate
      *  (capacity 0) is never written. */

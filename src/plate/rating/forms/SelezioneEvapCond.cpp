@@ -49,6 +49,10 @@ std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond
             {uscita && arrotondaSingolo(Twi - Twu) < 0.1, Twi - Twu, QStringLiteral("PEDtw")},
             {uscita && (Twi + Twu) / 2 < Te + in.DTSurr, Te + in.DTSurr, QStringLiteral("PETSurr")},
             {arrotondaSingolo(in.DTSub) > 10, in.DTSub, QStringLiteral("PETSott")},
+            // No evaporator can rate a fluid that enters, or with the outlet given leaves, at or
+            // below the evaporating temperature: these stop the click.
+            {arrotondaSingolo(Twi - Te) < 0.1, Twi - Te, QStringLiteral("PETwiTe")},
+            {uscita && arrotondaSingolo(Twu - Te) < 0.1, Twu - Te, QStringLiteral("PETwuTe")},
         };
     }
     const float Tc = miscela ? in.TcBubble : in.Tc;
@@ -58,6 +62,8 @@ std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond
         {arrotondaSingolo(in.DTSurr) > 0, in.DTSurr, QStringLiteral("PCTSurr")},
         {uscita && arrotondaSingolo(Tc - in.DTSub) < arrotondaSingolo((Twi + Twu) / 2), Tc - in.DTSub,
          QStringLiteral("PCTSott")},
+        // A fluid entering at or above the condensing temperature cannot take up its heat.
+        {arrotondaSingolo(Tc - Twi) < 0.1, Tc - Twi, QStringLiteral("PCTwiTc")},
     };
 }
 
