@@ -99,8 +99,8 @@ void DatiFT::riempi() {
             g.setItem(i, c, it);
         }
     }
-    for (int c = 0; c < 8; ++c) g.setHorizontalHeaderItem(c, new QTableWidgetItem(c == 3 && m_colonnaTw2 ? ui->Titolo_10->text()
-                                                                                                          : shell::findControlAs<QLabel>(this, QStringLiteral("Titolo"), c)->text()));
+    // Column widths from the title labels above the grid.
+    shell::impostaGriglia(g, *this);
     if (sel.nSel > 0) {
         g.setRow(0);
         shell::selezionaRiga(g, 0);

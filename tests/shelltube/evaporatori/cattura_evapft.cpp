@@ -1,0 +1,128 @@
+// Pictures for docs/: the evaporator input form, its result window after a run with a required
+// capacity, the two access windows it reaches and the data sheet of the offer printed from it
+// (exported as PDF, first page turned into PNG by pdftoppm). Run by hand (see CMakeLists.txt); it
+// works on a copy of the program folder.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <cstdio>
+
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+#include "properties/Interpolazioni.h"
+#include "shell/clsSel.h"
+#include "shell/forms/DatiVelocita.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/Password.h"
+#include "shelltube/evaporatori/forms/DatiFT.h"
+#include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
+
+using namespace shelltube::evaporatori;
+
+namespace {
+
+void scrivi(QWidget* form, const char* nome, const QString& testo) {
+    auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(nome));
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, testo);
+}
+
+bool salva(QWidget* w, const QString& file) {
+    QTest::qWait(250);
+    const bool ok = w->grab().save(file);
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    testsupport::ProgrammaAvviato programma(true, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0);
+    platform::AppContext& ctx = programma.ctx();
+    testsupport::DocumentiAperti documenti;
+    int errori = 0;
+    {
+        ArchivioEvapFT archivio(ctx);
+        properties::Interpolazioni::apriFluidi(ctx);
+        frmEvaporatoriFTin form(ctx, archivio);
+        form.prepara();
+        testsupport::Pilota p;
+        p.passi[QStringLiteral("frmEvaporatoriFTin")] = [&](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            auto* c = w->findChild<QComboBox*>(QStringLiteral("cboCircuiti"));
+            c->setCurrentIndex(1);
+            form.cboCircuiti_Click();
+            scrivi(w, "txtPRFT", QStringLiteral("250"));
+            salva(w, docs.filePath(QStringLiteral("shelltube-evaporatori-form.png")));
+            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
+        };
+        p.passi[QStringLiteral("DatiFT")] = [&](QWidget* w, int n) {
+            auto* d = static_cast<DatiFT*>(w);
+            if (n == 1) {
+                d->cmdDatiVisibile(true);
+                salva(d, docs.filePath(QStringLiteral("shelltube-evaporatori-risultati.png")));
+                shell::PasswordDatiVel pwd(ctx, d);
+                pwd.show();
+                salva(&pwd, docs.filePath(QStringLiteral("shelltube-evaporatori-password.png")));
+                pwd.close();
+                float vi = 0, vu = 0, via = 0, vua = 0, vw = 0;
+                ctx.objSel->getselvel(d->grModelli().row(), vi, vu, via, vua, vw);
+                shell::DatiVelocita vel(ctx, d);
+                vel.impostaVelocita(vi, vu, via, vua, vw);
+                vel.show();
+                salva(&vel, docs.filePath(QStringLiteral("shelltube-evaporatori-velocita.png")));
+                vel.close();
+                testsupport::clickDopo(d->findChild<QPushButton*>(QStringLiteral("cmdAccessori")));
+            } else if (n == 2) {
+                testsupport::clickDopo(d->findChild<QPushButton*>(QStringLiteral("cmdStampa")));
+            } else {
+                testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
+            }
+        };
+        p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
+            salva(w, docs.filePath(QStringLiteral("shelltube-evaporatori-accessori.png")));
+            testsupport::scegliAccessori(w, 2);
+            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+        };
+        const QStringList clienti{QStringLiteral("Frigoimpianti Lombardi S.r.l."), QStringLiteral("Via Emilia 112"),
+                                  QStringLiteral("40026 Imola"), QStringLiteral("Ing. Paola Ricci"),
+                                  QStringLiteral("Rif. chiller 2x125 kW")};
+        p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
+            const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"};
+            for (int i = 0; i < 5; ++i) {
+                auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(caselle[i]));
+                if (e && e->text().isEmpty()) {
+                    e->setFocus();
+                    QTest::keyClicks(e, clienti[i]);
+                }
+            }
+            testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
+        };
+        p.esegui([&] { form.exec(); });
+        std::printf("visits %s\n", qPrintable(p.visite.join(QLatin1Char(' '))));
+        for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
+        properties::Interpolazioni::chiudiFluidi(ctx);
+    }
+    if (documenti.aperti.isEmpty()) {
+        std::fprintf(stderr, "no data sheet\n");
+        return 1;
+    }
+    const QString pdf = documenti.aperti.first().toLocalFile();
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
+                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                           pdf, docs.filePath(QStringLiteral("datasheet-evaporatore-ft"))}) != 0) {
+        std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
+        ++errori;
+    }
+    return errori == 0 ? 0 : 1;
+}

@@ -1,0 +1,173 @@
+// The evaporator input form: its coded checks (blocking, warnings the user may pass or refuse,
+// the glycol suggestion), the boxes that exclude each other, the refrigerant's superheat, the
+// run that finds nothing, and the access gesture of the result window.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ProgrammaAvviato.h"
+#include "properties/Interpolazioni.h"
+#include "shell/clsSel.h"
+#include "shelltube/evaporatori/forms/DatiFT.h"
+#include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
+
+using namespace shelltube::evaporatori;
+
+class TestFormEvapFT : public QObject {
+    Q_OBJECT
+
+    struct Form {
+        testsupport::ProgrammaAvviato run;
+        ArchivioEvapFT archivio{run.ctx()};
+        std::unique_ptr<frmEvaporatoriFTin> f;
+        Form() {
+            properties::Interpolazioni::apriFluidi(run.ctx());
+            f = std::make_unique<frmEvaporatoriFTin>(run.ctx(), archivio);
+            f->prepara();
+        }
+        ~Form() {
+            f.reset();
+            properties::Interpolazioni::chiudiFluidi(run.ctx());
+        }
+        QComboBox* combo(const char* n) { return f->findChild<QComboBox*>(QString::fromLatin1(n)); }
+        QLineEdit* box(const char* n) { return f->findChild<QLineEdit*>(QString::fromLatin1(n)); }
+        void serie(const QString& s) {
+            combo("cmbSerie")->setCurrentIndex(combo("cmbSerie")->findText(s));
+            f->cmbSerie_Click();
+        }
+        void refrigerante(const QString& r) {
+            combo("cboRefFT")->setCurrentIndex(combo("cboRefFT")->findText(r));
+            f->cboRefFT_Click();
+        }
+    };
+
+private slots:
+    void controlli_data();
+    void controlli();
+    void caselleCheSiEscludono();
+    void nessunModello();
+    void gestoDiAccesso();
+};
+
+void TestFormEvapFT::controlli_data() {
+    QTest::addColumn<QString>("caselle");   // box=text;...
+    QTest::addColumn<QString>("serie");
+    QTest::addColumn<QString>("refr");
+    QTest::addColumn<int>("risposta");      // answer to a warning box
+    QTest::addColumn<bool>("esito");
+    QTest::addColumn<int>("icona");         // 0: no box
+    QTest::addColumn<QString>("testo");     // part of the box's text
+
+    QTest::newRow("defaults") << "" << "EC1" << "R22" << 0 << true << 0 << "";
+    QTest::newRow("superheat the water cannot give") << "txtSurr=6;txtTEFT=6" << "EC1" << "R22" << 0 << false
+                                                     << int(platform::vbCritical) << "Surriscaldamento";
+    QTest::newRow("evaporating out of range") << "txtTEFT=20" << "EC1" << "R22" << 0 << false
+                                              << int(platform::vbCritical) << "evaporazione";
+    QTest::newRow("outlet blank: 0 inside its range") << "txtUAFT=" << "EC1" << "R22" << 0 << true << 0 << "";
+    QTest::newRow("F series with R22, accepted") << "" << "EF1" << "R22" << int(platform::vbOK) << true
+                                                 << int(platform::vbExclamation) << "R134a";
+    QTest::newRow("F series with R22, refused") << "" << "EF1" << "R22" << int(platform::vbCancel) << false
+                                                << int(platform::vbExclamation) << "R134a";
+    QTest::newRow("R134a on a C series") << "" << "EC1" << "R134a" << int(platform::vbOK) << true
+                                         << int(platform::vbExclamation) << "serie F";
+    QTest::newRow("water below 0 suggests a glycol") << "txtIAFT=3;txtUAFT=-2;txtTEFT=-6" << "EC1" << "R22" << 0
+                                                     << false << int(platform::vbCritical) << "Glicole";
+}
+
+void TestFormEvapFT::controlli() {
+    QFETCH(QString, caselle);
+    QFETCH(QString, serie);
+    QFETCH(QString, refr);
+    QFETCH(int, risposta);
+    QFETCH(bool, esito);
+    QFETCH(int, icona);
+    QFETCH(QString, testo);
+    Form f;
+    f.serie(serie);
+    f.refrigerante(refr);
+    for (const QString& c : caselle.split(';', Qt::SkipEmptyParts)) {
+        const QStringList kv = c.split('=');
+        f.f->findChild<QLineEdit*>(kv[0])->setText(kv.value(1));
+    }
+    if (risposta) f.run.ui().answers << risposta;
+    QCOMPARE(f.f->controlliFT(), esito);
+    if (icona == 0) {
+        QVERIFY(f.run.ui().boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(f.run.ui().boxes.size(), 1);
+    QCOMPARE(f.run.ui().boxes[0].style & 0x70, icona);
+    QVERIFY2(f.run.ui().boxes[0].text.contains(testo, Qt::CaseInsensitive), qPrintable(f.run.ui().boxes[0].text));
+}
+
+void TestFormEvapFT::caselleCheSiEscludono() {
+    Form f;
+    // Choosing R407C sets its superheat, any other refrigerant 4 K.
+    f.refrigerante(QStringLiteral("R407C"));
+    QCOMPARE(f.box("txtSurr")->text(), QStringLiteral("8"));
+    f.refrigerante(QStringLiteral("R410A"));
+    QCOMPARE(f.box("txtSurr")->text(), QStringLiteral("4"));
+    // A flow typed clears the outlet and the reverse; emptying the capacity clears the flow.
+    QTest::keyClicks(f.box("txtPAFT"), QStringLiteral("20"));
+    QVERIFY(f.box("txtUAFT")->text().isEmpty());
+    QTest::keyClicks(f.box("txtUAFT"), QStringLiteral("7"));
+    QVERIFY(f.box("txtPAFT")->text().isEmpty());
+    f.box("txtPRFT")->setText(QStringLiteral("100"));
+    f.box("txtPAFT")->setText(QStringLiteral("17.2"));
+    f.box("txtPRFT")->clear();
+    QVERIFY(f.box("txtPAFT")->text().isEmpty());
+    // The sea-water entry of the fluid list is not offered.
+    const int fluidi = f.combo("cboFluido")->count();
+    f.f->show();
+    QCOMPARE(f.combo("cboFluido")->count(), fluidi == 19 ? 18 : fluidi);
+    f.f->hide();
+}
+
+void TestFormEvapFT::nessunModello() {
+    // 500 kW asked of the one-circuit series: nothing in the window, the form says so and shows
+    // no result window.
+    Form f;
+    f.box("txtPRFT")->setText(QStringLiteral("500"));
+    f.f->Tasti_Click(0);
+    QCOMPARE(f.run.ctx().objSel->nSel, 0);
+    QVERIFY(!f.f->findChild<DatiFT*>());
+    QVERIFY(!f.run.ui().boxes.isEmpty());
+    QVERIFY(f.run.ui().boxes.last().text.contains(QStringLiteral("evaporatore"), Qt::CaseInsensitive));
+    QVERIFY(f.run.ui().beeps > 0);
+}
+
+void TestFormEvapFT::gestoDiAccesso() {
+    Form f;
+    QVERIFY(f.f->calcoloFasciTubieri());
+    DatiFT d(f.run.ctx(), f.archivio, f.f.get());
+    d.riempi();
+    auto* area = d.findChild<QLabel*>(QStringLiteral("lblDatiVel"));
+    QVERIFY(area);
+    struct Caso {
+        Qt::MouseButton tasto;
+        Qt::KeyboardModifiers mod;
+        bool apre;
+    };
+    const Caso casi[] = {{Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, true},
+                         {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, false},
+                         {Qt::LeftButton, Qt::ControlModifier, false},
+                         {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, false}};
+    for (const Caso& c : casi) {
+        bool aperto = false;
+        QTimer::singleShot(50, [&] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == QLatin1String("PasswordDatiVel")) {
+                aperto = true;
+                m->close();
+            }
+        });
+        QTest::mouseClick(area, c.tasto, c.mod);
+        QTest::qWait(120);
+        QCOMPARE(aperto, c.apre);
+    }
+}
+
+QTEST_MAIN(TestFormEvapFT)
+#include "test_form_evapft.moc"
