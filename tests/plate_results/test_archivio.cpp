@@ -8,7 +8,7 @@
 
 #include "TestSupport.h"
 #include "plate/results/ArchivioPiastre.h"
-#include "plate/results/DisegnoModello.h"
+#include "famiglia/forms/DisegnoModello.h"
 
 using namespace piastre;
 
@@ -42,7 +42,7 @@ TEST(ArchivioPiastre, EveryModelHasADrawingTheWindowCanShow) {
         const QByteArray d = a.disegno(QLatin1String(m));
         ASSERT_FALSE(d.isEmpty()) << m;
         EXPECT_TRUE(d.contains(QByteArray(">") + m + "</text>")) << m << ": the drawing names its model";
-        const QImage img = DisegnoModello::rendi(d, QSize(777, 337));
+        const QImage img = famiglia::DisegnoModello::rendi(d, QSize(777, 337));
         ASSERT_FALSE(img.isNull()) << m;
         // Not blank: a good share of the area is drawn.
         int scuri = 0;
@@ -51,7 +51,7 @@ TEST(ArchivioPiastre, EveryModelHasADrawingTheWindowCanShow) {
         EXPECT_GT(scuri, 1500) << m;
     }
     EXPECT_TRUE(a.disegno(QStringLiteral("P99")).isEmpty());
-    EXPECT_TRUE(DisegnoModello::rendi(QByteArray("no picture"), QSize(10, 10)).isNull());
+    EXPECT_TRUE(famiglia::DisegnoModello::rendi(QByteArray("no picture"), QSize(10, 10)).isNull());
 }
 
 TEST(ArchivioPiastre, OpeningAgainClosesThePreviousConnection) {

@@ -12,7 +12,7 @@
 #include "ProgrammaAvviato.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "plate/results/DatiPiastre.h"
-#include "plate/results/DisegnoModello.h"
+#include "famiglia/forms/DisegnoModello.h"
 #include "shell/Formato.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"

@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+#include "famiglia/ConfigurazioneRisultati.h"
+
 namespace piastre {
 
 /** The plate products, one result window each. */
@@ -16,12 +18,7 @@ enum class ProdottoPiastre { Evaporatore, Condensatore, Desurriscaldatore, Acqua
 /** The five products in the order of the sub-menu. */
 const std::vector<ProdottoPiastre>& prodottiPiastre();
 
-/** One title label `Titolo_i` above grid column i. */
-struct TitoloColonna {
-    QString testo;   // design text, replaced by the translation when `chiave` is not empty
-    QString chiave;  // text key (DataField); empty: the design text stays
-    int larghezza;   // twips; the grid column is 15 twips narrower
-};
+using famiglia::TitoloColonna;
 
 /** Boxes `txtFT_i` of the model-data panel (indexes as the window's control array). */
 namespace casella {
@@ -29,29 +26,24 @@ inline constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, L = 6, M = 7, V2 
                      R = 15, S = 16, STDSald = 18, STDEVs = 19, STDFil = 20, V1 = 21, Peso = 23;
 }
 
-struct ConfigurazionePiastre {
+/** The result-window configuration of every family, with what the plate windows add. */
+struct ConfigurazionePiastre : famiglia::ConfigurazioneRisultati {
+    ConfigurazionePiastre() {
+        larghezza = 11880;
+        altezza = 8490;
+        disegnoLarghezza = 11655;
+        disegnoAltezza = 5055;
+        tabellaPosizione = QStringLiteral("posEvaporatoriPT");
+    }
+
     ProdottoPiastre prodotto = ProdottoPiastre::Evaporatore;
-    QString finestra;       // window name (objectName, key of its texts): "DatiPT"
-    QString formIngresso;   // the input form whose tagged controls fill the position
-    QString titolo;         // design caption
-    int larghezza = 11880;  // window size, twips
-    int altezza = 8490;
-    std::vector<TitoloColonna> colonne;  // grid columns, in order
-    int colonnaPrezzo = 7;               // list-price column (from 0)
+    QString formIngresso;  // the input form whose tagged controls fill the position
 
     // Model-data panel.
     bool caricaTag = true;           // boxes loaded from the model's row through the Tag binding
     bool scriveABDEF = true;         // boxes A, B, D, E, F written from the row's texts (else by the Tag binding)
     bool haDimensioniEstese = true;  // boxes L, M, N, O, R, S, T on the window (not in DatiSP)
     QString intestazioneDimensioni;  // design text of the dimension header (key "d11")
-
-    // Print step.
-    QString selezione;     // Offerte.Selezione: the product kind of the offer list
-    QString codDescr;      // Offerte.CodDescr
-    QString report;        // report template in the data folder, Offerte.Report
-    QString nf;            // Offerte.NF
-    QString codiceStampa;  // description code of the product line of the print tables
-    QString tabellaPosizione = QStringLiteral("posEvaporatoriPT");
 };
 
 /** The configuration of a product's window. */

@@ -1,7 +1,8 @@
 #pragma once
 // The plate result windows: DatiPT (evaporators), DatiCP (condensers), DatiDesP (desuperheaters),
-// DatiSP (water/water exchangers) and DatiEP (economizers), one design configured by product
-// (ConfigurazioniPiastre.h).
+// DatiSP (water/water exchangers) and DatiEP (economizers): the result-window base of every family
+// (famiglia/forms/DatiModelli.h) configured by product (ConfigurazioniPiastre.h), with the plate
+// model panel (PannelloPiastre.ui: connections and volumes, dimensions and weight) in its slot.
 //
 // The window lists the candidates of a selection run in its grid grModelli, cheapest first, shows
 // the drawing and the model-data panel of the model in the grid's current row, copies the grid to
@@ -20,36 +21,27 @@
 // The panel always shows the grid's current row, whether the user clicked it or moved to it with
 // the keyboard; the print step and the accessory button read the row and the panel together.
 
-#include <QDialog>
-#include <QPointer>
-#include <QStringList>
 #include <memory>
 #include <vector>
 
 #include "ArchivioPiastre.h"
 #include "ConfigurazioniPiastre.h"
 #include "PosizionePiastre.h"
+#include "famiglia/forms/DatiModelli.h"
+#include "famiglia/forms/DisegnoModello.h"
 #include "plate/rating/forms/FinestraRisultatiPiastre.h"
 
 class QLabel;
-class QToolButton;
 
-namespace offers {
-class ClsAccessori;
-}
-namespace platform {
-struct AppContext;
-}
 namespace shell {
-class Griglia;
 class RegistroAperture;
 }  // namespace shell
 
 namespace piastre {
 
-class DisegnoModello;
+using famiglia::DisegnoModello;
 
-class DatiPiastre : public QDialog, public FinestraRisultatiPiastre {
+class DatiPiastre : public famiglia::DatiModelli {
     Q_OBJECT
 
 public:
@@ -61,72 +53,32 @@ public:
     ~DatiPiastre() override;
 
     const ConfigurazionePiastre& configurazione() const { return m_conf; }
-    shell::Griglia& grModelli() override { return *m_grid; }
-    QWidget* formIngresso() const { return m_formIngresso; }
 
-    /** Pincipale.impostaGriglia for this window: column widths from the title labels. */
-    void impostaGriglia();
     /** Opens the plate database (initDB_PT, initDB_CP, ... of each window); opening again closes
      *  the connection held before.
      *  A database that cannot be opened leaves the panel empty. */
     void initDB() override;
-    /** Opens the database and fills the panel for the grid's current row (the argument, the
-     *  caller's row, is not used). */
-    void initDati(int riga = 0) override;
-    /** The grid texts of a run: one row per list, the grid's text colour (0 black, 255 red). */
-    void riempi(const std::vector<QStringList>& righe, int colore = 0);
-    /** Copies every row of the grid to the clipboard (cells by tabs, rows by carriage returns). */
-    void copiaGrid();
 
-    /** Set by the standard runs of the condenser, desuperheater and water/water forms; nothing
-     *  reads it. */
-    bool CalcStandard = false;
-    void setCalcStandard(bool valore) override { CalcStandard = valore; }
-
-    /** The row the panel shows, -1 before the first fill. */
-    int rigaPannello() const { return m_rigaPannello; }
     /** Text of panel box txtFT_i (empty for a box the window does not have). */
     QString casella(int i) const;
     ArchivioPiastre& archivio() { return m_archivio; }
-    /** The window's accessory selection (the run's current one while the window is shown). */
-    const std::shared_ptr<offers::ClsAccessori>& accessori() const { return m_accessori; }
-    DisegnoModello& OLE1() const { return *m_disegno; }
 
-    // Handlers of the window's controls.
-    void grModelli_Click();
-    void cmdCopia_Click() { copiaGrid(); }
-    void cmdAccessori_Click();
-    void cmdStampa_Click();
-    void mEsci_Click();
-
-    /** Refills the panel when the grid's current row is not the one it shows. */
-    void allineaPannello();
     /** The named columns of the position row for the grid's current row (print step). */
     ValoriPosizione valoriPosizioneCorrente() const;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void mostraModello(int riga) override;
+    QString baseAccessori() const override;
+    QString codiceBase() const override;
+    bool completaPosizione(offers::ScritturaOfferta& s) override;
 
 private:
-    void costruisci();
     void costruisciPannello(QWidget* pannelloConnessioni, QWidget* pannelloDimensioni);
-    void caricaDatiModello();
     void svuotaPannello();
-    QString cella(int riga, int colonna) const;
-    /** Makes sure the window has its accessory selection and that it is the run's current one. */
-    void attivaAccessori();
 
-    platform::AppContext& m_ctx;
     const ConfigurazionePiastre& m_conf;
-    QPointer<QWidget> m_formIngresso;
     ArchivioPiastre m_archivio;
-    std::shared_ptr<offers::ClsAccessori> m_accessori;
-
-    shell::Griglia* m_grid = nullptr;
-    DisegnoModello* m_disegno = nullptr;
     std::vector<QLabel*> m_caselle;  // txtFT_i by index, nullptr where the window has none
-    int m_rigaPannello = -1;
-    bool m_pronto = false;  // initDati has run: the panel follows the grid
 };
 
 /** The five windows by their names: DatiPT, DatiCP, DatiDesP, DatiSP, DatiEP. */

@@ -100,12 +100,16 @@ private:
 QToolButton* pulsanteImmagine(QWidget* parent, const QString& nome, const QString& svg, qreal riempimento) {
     auto* b = new QToolButton(parent);
     b->setObjectName(nome);
+    immaginePulsante(b, svg, riempimento);
+    return b;
+}
+
+void immaginePulsante(QToolButton* b, const QString& svg, qreal riempimento) {
     b->setIcon(QIcon(svg));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     b->installEventFilter(new AdattaIcona(b, riempimento));
-    return b;
 }
 
 void chiave(QAbstractButton* b, const QString& key) { setTag(b, key); }

@@ -43,6 +43,8 @@ inline QColor grigioChiaro() { return QColor(0xE0, 0xE0, 0xE0); }
 
 /** A picture button: the icon of `svg` filling the button as it is resized. */
 QToolButton* pulsanteImmagine(QWidget* parent, const QString& nome, const QString& svg, qreal riempimento = 0.78);
+/** The same on a button of a design. */
+void immaginePulsante(QToolButton* b, const QString& svg, qreal riempimento = 0.78);
 
 /** Sets the button's text key (its Tag). */
 void chiave(QAbstractButton* b, const QString& key);

@@ -1,45 +1,12 @@
 #pragma once
-// The hand-off from a plate input form to its result window.
-//
-// The result windows DatiPT (evaporators), DatiCP (condensers), DatiDesP (desuperheaters), DatiSP
-// (water/water) and DatiEP (economizers) are built in their own library. Each is a QDialog that
-// also implements FinestraRisultatiPiastre and is registered under its name in the run's
-// open-action registry at start-up:
-//
-//     ctx.aperture->registraForm("DatiPT", [](platform::AppContext& c, QWidget* parent) {
-//         return std::make_unique<DatiPT>(c, parent);   // its load step: translation, accessory selection
-//     });
-//
-// The window needs its grid "grModelli" (shell::Griglia, as many columns as its grid table) and
-// its title labels "Titolo_0", "Titolo_1", ... (one per column; their widths give the columns').
-// A run of an input form then:
-//   1. creates the window through the registry the first time it needs it (its "load"), or takes
-//      the one it kept; calls initDB() first in the evaporator's and economizer's plate-count
-//      runs; lays the grid out from the Titolo labels (shell::impostaGriglia);
-//   2. rates the candidates and fills clsSel;
-//   3. when it accepted candidates: sorts clsSel, writes the grid (rows, cell texts, the text
-//      colour of the whole grid), makes row 0 current, calls initDati(0), calls
-//      setCalcStandard(true) after a standard run of DatiCP, DatiDesP and DatiSP, and shows the
-//      window modally with exec(); when exec() returns the window is released (unloaded), so
-//      the next run loads a fresh one with a new accessory selection. A run that accepted
-//      nothing leaves the window loaded and hidden for the next run.
-// While the window is shown the input form stays open with the values of the run: the print
-// step reads its controls by name (cmbGas, txtTe, ..., txtCap) and saves its tagged controls
-// (Tags "Margine", "qw:0.00") into posEvaporatoriPT.
-// With no window registered under the name, a run ends with the filled, sorted selection list.
+// The hand-off from a plate input form to its result window (famiglia/forms/ConsegnaFinestra.h),
+// and the names under which the five plate result windows register: DatiPT (evaporators), DatiCP
+// (condensers), DatiDesP (desuperheaters), DatiSP (water/water) and DatiEP (economizers). The
+// evaporator's and economizer's plate-count runs open the window's plate database first.
 
 #include "MacchinaPiastre.h"
 
-#include <QString>
-
-#include <memory>
-
-class QDialog;
-class QWidget;
-
-namespace shell {
-class Griglia;
-}
+#include "famiglia/forms/ConsegnaFinestra.h"
 
 namespace piastre {
 
@@ -52,45 +19,8 @@ inline constexpr const char* DatiSP = "DatiSP";
 inline constexpr const char* DatiEP = "DatiEP";
 }  // namespace finestre
 
-/** What an input form uses of its plate result window. */
-class FinestraRisultatiPiastre {
-public:
-    virtual ~FinestraRisultatiPiastre() = default;
-    /** The result grid. */
-    virtual shell::Griglia& grModelli() = 0;
-    /** Opens the window's plate database (initDB_PT, initDB_EP, ...). */
-    virtual void initDB() = 0;
-    /** Fills the model-data panel for the grid's current row (the argument is not used). */
-    virtual void initDati(int riga) = 0;
-    /** The public flag CalcStandard of DatiCP, DatiDesP, DatiSP; the other windows ignore it. */
-    virtual void setCalcStandard(bool) {}
-};
-
-/** ConsegnaRisultati on the result window registered under a name: what a form's runs hand
- *  their sorted list to. */
-class ConsegnaFinestra : public ConsegnaRisultati {
-public:
-    /** `modulo` is the input form (the window's parent); `nome` the window's registered name. */
-    ConsegnaFinestra(platform::AppContext& ctx, QWidget* modulo, QString nome);
-    ~ConsegnaFinestra() override;
-
-    void prepara(bool apriArchivio) override;
-    void consegna(const RisultatoSelezione& risultato) override;
-
-    /** The window loaded and kept hidden (after a run that accepted nothing), or null. */
-    QDialog* finestra() const { return m_finestra.get(); }
-
-private:
-    FinestraRisultatiPiastre* risultati() const;
-
-    platform::AppContext& m_ctx;
-    QWidget* m_modulo;
-    QString m_nome;
-    std::unique_ptr<QDialog> m_finestra;
-};
-
-/** Writes the grid data into a result grid: rows, cell texts (as many columns as both have), the
- *  text colour; row 0 current. */
-void scriviGriglia(shell::Griglia& griglia, const RisultatoSelezione& risultato);
+using FinestraRisultatiPiastre = famiglia::FinestraRisultati;
+using famiglia::ConsegnaFinestra;
+using famiglia::scriviGriglia;
 
 }  // namespace piastre

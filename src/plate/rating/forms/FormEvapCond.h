@@ -11,7 +11,7 @@
 
 namespace piastre {
 
-class MiscelaForm;
+using famiglia::MiscelaForm;
 
 class FormEvapCond : public FormPiastre {
     Q_OBJECT

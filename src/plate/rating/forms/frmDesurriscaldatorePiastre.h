@@ -16,7 +16,7 @@ class frmDesurriscaldatorePiastre;
 
 namespace piastre {
 
-class MiscelaForm;
+using famiglia::MiscelaForm;
 
 class frmDesurriscaldatorePiastre : public FormPiastre {
     Q_OBJECT

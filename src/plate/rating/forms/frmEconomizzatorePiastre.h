@@ -16,7 +16,7 @@ class frmEconomizzatorePiastre;
 
 namespace piastre {
 
-class MiscelaForm;
+using famiglia::MiscelaForm;
 
 class frmEconomizzatorePiastre : public FormPiastre {
     Q_OBJECT

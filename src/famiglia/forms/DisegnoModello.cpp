@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-namespace piastre {
+namespace famiglia {
 
 namespace {
 bool isSvg(const QByteArray& d) {
@@ -69,4 +69,4 @@ void DisegnoModello::ridisegna() {
     setPixmap(QPixmap::fromImage(img));
 }
 
-}  // namespace piastre
+}  // namespace famiglia

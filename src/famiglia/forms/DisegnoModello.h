@@ -1,13 +1,13 @@
 #pragma once
-// The drawing area of a plate result window: the model's dimensioned drawing as stored in the
-// plate database (an SVG or a PNG file), drawn on white at the largest size the area allows with
+// The drawing area of a result window: the model's dimensioned drawing as stored in the
+// family's database (an SVG or a PNG file), drawn on white at the largest size the area allows with
 // its proportions kept, and drawn again whenever the area is resized. An empty or unreadable
 // drawing leaves the area white.
 
 #include <QByteArray>
 #include <QLabel>
 
-namespace piastre {
+namespace famiglia {
 
 class DisegnoModello : public QLabel {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     bool m_valido = false;
 };
 
-}  // namespace piastre
+}  // namespace famiglia

@@ -1,4 +1,4 @@
-#include "FinestraRisultatiPiastre.h"
+#include "ConsegnaFinestra.h"
 
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
@@ -6,31 +6,31 @@
 
 #include <QDialog>
 
-namespace piastre {
+namespace famiglia {
 
 ConsegnaFinestra::ConsegnaFinestra(platform::AppContext& ctx, QWidget* modulo, QString nome)
     : m_ctx(ctx), m_modulo(modulo), m_nome(std::move(nome)) {}
 
 ConsegnaFinestra::~ConsegnaFinestra() = default;
 
-FinestraRisultatiPiastre* ConsegnaFinestra::risultati() const {
-    return dynamic_cast<FinestraRisultatiPiastre*>(m_finestra.get());
+FinestraRisultati* ConsegnaFinestra::risultati() const {
+    return dynamic_cast<FinestraRisultati*>(m_finestra.get());
 }
 
 void ConsegnaFinestra::prepara(bool apriArchivio) {
     if (!m_finestra && m_ctx.aperture) {
         m_finestra = m_ctx.aperture->creaForm(m_nome, m_ctx, m_modulo);
-        // A window that does not offer the plate hand-off is no result window of this form.
+        // A window that does not offer the hand-off is no result window of this form.
         if (m_finestra && !risultati()) m_finestra.reset();
     }
-    FinestraRisultatiPiastre* r = risultati();
+    FinestraRisultati* r = risultati();
     if (!r) return;
     if (apriArchivio) r->initDB();
     shell::impostaGriglia(r->grModelli(), *m_finestra);
 }
 
 void ConsegnaFinestra::consegna(const RisultatoSelezione& risultato) {
-    FinestraRisultatiPiastre* r = risultati();
+    FinestraRisultati* r = risultati();
     if (!r) return;
     scriviGriglia(r->grModelli(), risultato);
     r->initDati(0);
@@ -58,4 +58,4 @@ void scriviGriglia(shell::Griglia& griglia, const RisultatoSelezione& risultato)
     }
 }
 
-}  // namespace piastre
+}  // namespace famiglia

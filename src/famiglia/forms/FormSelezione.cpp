@@ -1,0 +1,53 @@
+#include "FormSelezione.h"
+
+#include "famiglia/Controlli.h"
+
+#include "shell/Formato.h"
+#include "shell/forms/RoutineGriglia.h"
+#include "shell/forms/Traduzione.h"
+
+#include <QTimer>
+
+namespace famiglia {
+
+FormSelezione::FormSelezione(platform::AppContext& ctx, QWidget* parent, const char* finestraRisultati)
+    : QDialog(parent), m_ctx(ctx) {
+    m_finestra = std::make_unique<ConsegnaFinestra>(ctx, this, QString::fromLatin1(finestraRisultati));
+    m_consegna = m_finestra.get();
+}
+
+FormSelezione::~FormSelezione() = default;
+
+void FormSelezione::carica(const std::function<void()>& passi) {
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    try {
+        passi();
+        if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
+        m_caricato = true;
+    } catch (const std::exception& e) {
+        // A missing or damaged archive: say so and close the form as soon as it shows.
+        mostraErrore(m_ctx, e);
+        m_caricato = false;
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+    adjustSize();
+    shell::centraForm(*this);
+}
+
+void FormSelezione::calcola(const std::function<void()>& calcolo) {
+    if (!m_caricato) {
+        m_ctx.ui->beep();
+        return;
+    }
+    try {
+        calcolo();
+    } catch (const std::exception& e) {
+        mostraErrore(m_ctx, e);
+    }
+}
+
+float FormSelezione::valore(const char* nome) const { return shell::getValoreControllo(m_ctx, c<QWidget>(nome)); }
+
+bool FormSelezione::puntoInVirgola() const { return shell::localeRegionale().decimalPoint() == QLatin1Char(','); }
+
+}  // namespace famiglia
