@@ -323,6 +323,21 @@ TEST_F(SelezionePiastre, InputsNoExchangerCanMeetStopTheClickWithTheirMessage) {
     }
 }
 
+TEST_F(SelezionePiastre, RowsCarryTheFluidOutletTypedOrRated) {
+    IngressiEvapCond in = evaporatore();  // standard run, outlet 7 degC typed
+    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    ASSERT_FALSE(righe().empty());
+    for (const auto& r : righe()) EXPECT_FLOAT_EQ(r.Tu1, 7.0f);
+    in.Twu = 0;  // a typed flow instead: each row carries the outlet its rating found
+    in.qw = 8;
+    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    ASSERT_FALSE(righe().empty());
+    for (const auto& r : righe()) {
+        EXPECT_GT(r.Tu1, in.Te);
+        EXPECT_LT(r.Tu1, in.Twi);
+    }
+}
+
 TEST_F(SelezionePiastre, CandidatesTheEngineCannotRateAreDroppedInEveryRun) {
     // 0.8 K on the water side: P7 balances, P15 and P30 would need a flow above their window.
     IngressiEvapCond in = evaporatore();

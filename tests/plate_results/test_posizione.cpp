@@ -63,8 +63,10 @@ namespace {
 
 // The values of a position as a map, column -> value.
 QMap<QString, QVariant> valori(ProdottoPiastre p, const QStringList& griglia, const QMap<QString, QString>& controlli,
-                               double pe = 0, double teMid = 0, double teDew = 0) {
+                               double pe = 0, double teMid = 0, double teDew = 0,
+                               std::optional<float> tuFluido = std::nullopt) {
     FontiPosizione f;
+    f.tuFluido = tuFluido;
     f.griglia = griglia;
     f.pannello = [](int i) {
         switch (i) {
@@ -131,6 +133,19 @@ TEST_F(Posizione, EvaporatorTakesGridPanelAndTypedValues) {
     EXPECT_FLOAT_EQ(v.value("QtRic").toFloat(), 50.0f);
     for (const char* assente : {"QWC", "dpwC", "PEvap", "TScarico", "TwinCaldo", "FluidoCaldo", "FSporcPri"})
         EXPECT_FALSE(v.contains(assente)) << assente;
+}
+
+TEST_F(Posizione, AFluidOutletTheRatingFoundReachesThePosition) {
+    // A typed flow leaves the outlet box empty: the outlet the rating found is stored (it was
+    // lost, and the data sheet showed none); a typed outlet stays as typed.
+    QMap<QString, QString> c = kEvaporatore;
+    c["txtTwu"] = "";
+    for (ProdottoPiastre p : {ProdottoPiastre::Evaporatore, ProdottoPiastre::Condensatore,
+                              ProdottoPiastre::Desurriscaldatore}) {
+        EXPECT_FLOAT_EQ(valori(p, {"P15"}, c, 0, 0, 0, 8.35f).value("Twout").toFloat(), 8.35f);
+        EXPECT_FALSE(valori(p, {"P15"}, c).contains("Twout"));
+        EXPECT_FLOAT_EQ(valori(p, {"P15"}, kEvaporatore, 0, 0, 0, 8.35f).value("Twout").toFloat(), 7.0f);
+    }
 }
 
 TEST_F(Posizione, ValuesThatAreNoNumbers) {

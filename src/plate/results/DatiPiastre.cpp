@@ -227,6 +227,9 @@ ValoriPosizione DatiPiastre::valoriPosizioneCorrente() const {
         f.pe = r.Pe;
         f.teMid = r.TeMid;
         f.teDew = r.TeDew;
+        if (m_conf.prodotto == ProdottoPiastre::Evaporatore || m_conf.prodotto == ProdottoPiastre::Condensatore ||
+            m_conf.prodotto == ProdottoPiastre::Desurriscaldatore)
+            f.tuFluido = r.Tu1;
     }
     return valoriPosizione(m_conf, f);
 }

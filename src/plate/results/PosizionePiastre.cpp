@@ -36,6 +36,15 @@ public:
         const auto t = leggi(nome);
         if (t && !t->trimmed().isEmpty()) numero(colonna, numeroLetto(*t));
     }
+    /** A control, or when its box is empty (the flow was typed instead) the value the rating
+     *  found: the fluid outlet of a typed flow still reaches the data sheet. */
+    void controlloOppure(const QString& colonna, const QString& nome, const std::optional<float>& calcolato) {
+        const auto t = leggi(nome);
+        if (t && !t->trimmed().isEmpty())
+            numero(colonna, numeroLetto(*t));
+        else if (calcolato && std::isfinite(*calcolato))
+            numero(colonna, *calcolato);
+    }
     /** A control's text unchanged, into a text column. */
     void controlloTesto(const QString& colonna, const QString& nome) {
         if (const auto t = leggi(nome)) testo(colonna, *t);
@@ -104,7 +113,7 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
             s.controllo(QStringLiteral("DTSurr"), QStringLiteral("txtDTSurr"));
             s.controllo(QStringLiteral("DTSott"), QStringLiteral("txtDTSub"));
             s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
-            s.controllo(QStringLiteral("Twout"), QStringLiteral("txtTwu"));
+            s.controlloOppure(QStringLiteral("Twout"), QStringLiteral("txtTwu"), f.tuFluido);
             s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
             s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
             s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
@@ -116,7 +125,7 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
             s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
             s.controllo(QStringLiteral("TScarico"), QStringLiteral("txtTScarico"));
             s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
-            s.controllo(QStringLiteral("Twout"), QStringLiteral("txtTwu"));
+            s.controlloOppure(QStringLiteral("Twout"), QStringLiteral("txtTwu"), f.tuFluido);
             s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
             s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
             // The absorbed power drives the desuperheater selection: it is the duty asked for.

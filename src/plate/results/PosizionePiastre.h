@@ -31,6 +31,8 @@ struct FontiPosizione {
     std::function<std::optional<QString>(const QString&)>
         controllo;  // text of a shown input-form control; nothing when the form has none or hides it
     double pe = 0, teMid = 0, teDew = 0;  // the selection row's iPe, iTeMid, iTeDew
+    std::optional<float> tuFluido;        // the row's fluid outlet as rated (iTu1): evaporators,
+                                          // condensers and desuperheaters with a typed flow
 };
 
 /** Column name and value, in the order they are written. A text column gets a QString, a number

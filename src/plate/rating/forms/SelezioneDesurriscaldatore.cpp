@@ -106,6 +106,7 @@ int SelezioneDesurriscaldatore::esegui(const std::vector<Candidato>& candidati, 
             s.oMw(m_motore.getQwDES());
             s.oDpw(m_motore.getdpwDES());
             s.oTc1(Tc1);
+            s.oTu1(float(m_motore.datiDES().Twout));  // the fluid outlet, typed or rated
             s.oListino(prezzo);
         });
     }

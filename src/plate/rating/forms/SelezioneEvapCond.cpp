@@ -138,6 +138,8 @@ int SelezioneEvapCond::esegui(const std::vector<Candidato>& candidati, const Ing
             s.oMf(cnd ? m_motore.getQFreonCND() : m_motore.getQFreonEVAP());
             s.oMw(cnd ? m_motore.getQwCND() : m_motore.getQwEVAP());
             s.oDpw(cnd ? m_motore.getdpwCND() : m_motore.getdpwEVAP());
+            // The fluid outlet: the typed one, or the one the rating found for a typed flow.
+            s.oTu1(float(cnd ? m_motore.datiCND().Twout : m_motore.datiEVAP().Twout));
             s.oListino(prezzo);
         });
     }
