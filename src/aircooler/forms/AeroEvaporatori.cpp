@@ -1,0 +1,325 @@
+#include "AeroEvaporatori.h"
+
+#include "DatiAE.h"
+#include "ui_AeroEvaporatori.h"
+
+#include "offers/lista/ListaOfferte.h"
+#include "offers/lista/forms/Riaperture.h"
+#include "properties/Interpolazioni.h"
+#include "properties/forms/ListeProprieta.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+#include "shell/TagBinding.h"
+#include "shell/Traduzione.h"
+#include "shell/clsSel.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/RoutineGriglia.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+
+// The icons of the two windows live in this static library's resources.
+static void initRisorseAeroevaporatori() { Q_INIT_RESOURCE(aircooler_forms); }
+
+namespace aeroevap {
+
+void initRisorse() {
+    static const bool fatto = (initRisorseAeroevaporatori(), true);
+    Q_UNUSED(fatto);
+}
+
+namespace {
+
+// A picture of the archive (SVG or any format Qt reads) drawn into a label at its size, on white.
+void mostraImmagine(QLabel* l, const QByteArray& dati) {
+    // Before the first layout the label may not have its size yet: its fixed size holds.
+    const QSize area = l->size().expandedTo(l->minimumSize());
+    QImage img(area, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QSvgRenderer svg(dati);
+    QImage raster;
+    const QSizeF origine = svg.isValid() ? QSizeF(svg.defaultSize()) : QSizeF((raster = QImage::fromData(dati)).size());
+    if (!origine.isEmpty()) {
+        const QSizeF s = origine.scaled(QSizeF(area) - QSizeF(8, 8), Qt::KeepAspectRatio);
+        const QRectF r((area.width() - s.width()) / 2, (area.height() - s.height()) / 2, s.width(), s.height());
+        QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (svg.isValid()) svg.render(&p, r);
+        else p.drawImage(r, raster);
+    }
+    l->setPixmap(QPixmap::fromImage(img));
+}
+
+void messaggioErrore(platform::AppContext& ctx, const QString& testo) {
+    if (!ctx.ui) return;
+    ctx.ui->beep();
+    ctx.ui->msgBox(testo, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+}
+
+}  // namespace
+
+void mostraImmagineAE(QLabel* l, const QByteArray& dati) { mostraImmagine(l, dati); }
+
+AeroEvaporatori::AeroEvaporatori(platform::AppContext& ctx, Aeroevap& modulo, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_modulo(modulo), m_ui(std::make_unique<Ui::AeroEvaporatori>()) {
+    initRisorse();
+    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("AeroEvaporatori"));
+
+    // The brine list: the fluids of the current language, the brine at position 6. The list
+    // stays disabled: the brine of an offer is always that fluid.
+    try {
+        properties::Interpolazioni::apriFluidi(m_ctx);
+        properties::forms::caricaFluidi(m_ctx, *m_ui->LFluidoDc);
+    } catch (const dao::DaoError&) {
+        m_ui->LFluidoDc->clear();
+    }
+    if (m_ui->LFluidoDc->count() > 6) m_ui->LFluidoDc->setCurrentIndex(6);
+    m_ui->tol->setCurrentIndex(0);
+    m_ui->cboRefr->setCurrentIndex(0);
+
+    connect(m_ui->lstCataloghi, &QListWidget::currentRowChanged, this, [this] { lstCataloghi_Click(); });
+    connect(m_ui->serie, &QListWidget::currentRowChanged, this, [this] { serie_Click(); });
+    for (QLineEdit* e : {m_ui->tevap, m_ui->txtTwin, m_ui->txtTeNH3})
+        connect(e, &QLineEdit::textChanged, this, &AeroEvaporatori::copiaTemperatura);
+    for (QLineEdit* e : {m_ui->t1, m_ui->potenza, m_ui->tevap}) e->installEventFilter(this);
+    connect(m_ui->Tasti_0, &QToolButton::clicked, this, [this] { Tasti_Click(0); });
+    connect(m_ui->Tasti_1, &QToolButton::clicked, this, [this] { Tasti_Click(1); });
+
+    shell::centraForm(*this);
+    shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    for (int i = 0; i < kCataloghi; ++i) {
+        auto* l = findChild<QLabel*>(QStringLiteral("lbCataloghi_%1").arg(i));
+        m_ui->lstCataloghi->addItem(l ? l->text() : QString());
+    }
+    m_ui->lstCataloghi->setCurrentRow(0);
+}
+
+AeroEvaporatori::~AeroEvaporatori() = default;
+
+int AeroEvaporatori::catalogo() const { return m_ui->lstCataloghi->currentRow(); }
+
+void AeroEvaporatori::impostaCatalogo(int posizione) {
+    if (posizione >= 0 && posizione < m_ui->lstCataloghi->count()) m_ui->lstCataloghi->setCurrentRow(posizione);
+}
+
+Pannello AeroEvaporatori::pannello() const {
+    if (!m_ui->PicBrine->isHidden()) return Pannello::Brine;
+    if (!m_ui->PicNH3->isHidden()) return Pannello::Ammoniaca;
+    return Pannello::Refrigerante;
+}
+
+QLineEdit* AeroEvaporatori::casellaTemperatura() const {
+    switch (pannello()) {
+    case Pannello::Brine: return m_ui->txtTwin;
+    case Pannello::Ammoniaca: return m_ui->txtTeNH3;
+    case Pannello::Refrigerante: break;
+    }
+    return m_ui->tevap;
+}
+
+void AeroEvaporatori::copiaTemperatura(const QString& testo) { m_ui->lbTe->setText(testo); }
+
+bool AeroEvaporatori::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        if (auto* l = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, l, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void AeroEvaporatori::lstCataloghi_Click() {
+    const int pos = catalogo();
+    try {
+        mostraImmagine(m_ui->OLE1, m_modulo.immagine(pos));
+    } catch (const dao::DaoError&) {
+        m_ui->OLE1->clear();
+    }
+    if (const Catalogo* c = aeroevap::catalogo(pos)) {
+        m_tipo = c->tipo;
+        m_ui->picUC->setVisible(c->pannello == Pannello::Refrigerante);
+        m_ui->PicBrine->setVisible(c->pannello == Pannello::Brine);
+        m_ui->PicNH3->setVisible(c->pannello == Pannello::Ammoniaca);
+        m_ui->lbTe->setText(casellaTemperatura()->text());
+    }
+    m_modulo.codiciSerie.fill(QString());
+    std::vector<std::pair<QString, QString>> serie;
+    try {
+        serie = m_modulo.serieDiTipo(m_tipo);
+    } catch (const dao::DaoError& e) {
+        messaggioErrore(m_ctx, e.message());
+    }
+    const QSignalBlocker blocco(m_ui->serie);
+    m_ui->serie->clear();
+    for (size_t i = 0; i < serie.size(); ++i) {
+        m_ui->serie->addItem(serie[i].second);
+        m_modulo.codiciSerie[i] = serie[i].first;
+    }
+    if (m_ui->serie->count() == 0) {
+        m_ui->lstModelli->clear();
+        serie_Click();
+    } else {
+        m_ui->serie->setCurrentRow(0);
+        serie_Click();
+    }
+}
+
+void AeroEvaporatori::serie_Click() {
+    const int i = m_ui->serie->currentRow();
+    const QString codice = i >= 0 && i < int(m_modulo.codiciSerie.size()) ? m_modulo.codiciSerie[size_t(i)] : QString();
+    m_ui->lstModelli->clear();
+    if (!codice.isEmpty()) {
+        try {
+            // Every model of the series by ascending capacity, all selected.
+            for (const QString& m : m_modulo.modelliDiSerie(codice)) {
+                m_ui->lstModelli->addItem(m);
+                m_ui->lstModelli->item(m_ui->lstModelli->count() - 1)->setSelected(true);
+            }
+        } catch (const dao::DaoError& e) {
+            messaggioErrore(m_ctx, e.message());
+        }
+    }
+    const bool modelli = m_ui->lstModelli->count() > 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->Label1_28, m_ui->Label1_29, m_ui->cboRefr, m_ui->tevap})
+        w->setVisible(modelli);
+}
+
+IngressiAE AeroEvaporatori::ingressi() const {
+    IngressiAE in;
+    in.pannello = pannello();
+    in.t1 = m_ui->t1->text();
+    in.potenza = m_ui->potenza->text();
+    in.te = casellaTemperatura()->text();
+    in.tol = m_ui->tol->currentText();
+    auto etichetta = [this](const char* nome) {
+        const auto* l = findChild<QLabel*>(QString::fromLatin1(nome));
+        return l ? l->text() : QString();
+    };
+    in.nomeT1 = etichetta("Label1_0");
+    in.nomePotenza = etichetta("Label1_1");
+    in.nomeTe = etichetta(in.pannello == Pannello::Brine ? "Label1_31" : in.pannello == Pannello::Ammoniaca ? "Label1_32" : "Label1_29");
+    in.modelliInLista = m_ui->lstModelli->count();
+    for (const QListWidgetItem* it : m_ui->serie->selectedItems()) in.serieSelezionate << it->text();
+    return in;
+}
+
+void AeroEvaporatori::Tasti_Click(int indice) {
+    if (m_ctx.objSel) m_ctx.objSel->ClearSel();
+    if (indice == 0) calcola();
+    else reject();
+}
+
+void AeroEvaporatori::calcola() {
+    if (!m_ctx.objSel) return;
+    RichiestaAE r;
+    if (!controlliAE(m_ctx, ingressi(), &r)) return;
+    // The boxes take either decimal separator; they are written back in the regional notation, so
+    // that the offer's position stores the numbers the calculation used.
+    m_ui->t1->setText(shell::testoNumero(r.T1));
+    if (!m_ui->potenza->text().trimmed().isEmpty()) m_ui->potenza->setText(shell::testoNumero(r.potenza));
+    casellaTemperatura()->setText(shell::testoNumero(r.Te));
+    bool trovato = false;
+    const QListWidgetItem* voce = m_ui->serie->currentItem();
+    const QString serie = voce ? codiceSerie(voce->text()) : QString();
+    QStringList scelti;
+    for (int i = 0; i < m_ui->lstModelli->count(); ++i)
+        if (m_ui->lstModelli->item(i)->isSelected()) scelti << m_ui->lstModelli->item(i)->text();
+    try {
+        platform::BusyGuard occupato(m_ctx.ui.get());
+        trovato = CalcoloAeroevaporatori(m_ctx, m_modulo, *m_ctx.objSel, r, serie, scelti);
+    } catch (const dao::DaoError& e) {
+        messaggioErrore(m_ctx, e.message());
+        return;
+    }
+    if (!trovato) {
+        if (m_ctx.ui) {
+            m_ctx.ui->beep();
+            int stile = 0;
+            m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("AENoScelta")),
+                             platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "));
+        }
+        return;
+    }
+    DatiAE w(m_ctx, this);
+    {
+        platform::BusyGuard occupato(m_ctx.ui.get());
+        w.initDB_AE();
+        w.riempi(m_modulo.griglia());
+    }
+    if (mostraRisultati) mostraRisultati(w);
+    else w.exec();
+}
+
+void apriSelezioneAE(platform::AppContext& ctx, QWidget* parent) {
+    Aeroevap modulo(ctx);
+    try {
+        platform::BusyGuard occupato(ctx.ui.get());
+        modulo.apriDB_AE();
+    } catch (const dao::DaoError& e) {
+        messaggioErrore(ctx, e.message());
+        return;
+    }
+    {
+        AeroEvaporatori f(ctx, modulo, parent);
+        f.exec();
+    }
+    modulo.chiudiDB_AE();
+}
+
+void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
+    Aeroevap modulo(ctx);
+    try {
+        modulo.apriDB_AE();
+    } catch (const dao::DaoError& e) {
+        messaggioErrore(ctx, e.message());
+        return;
+    }
+    {
+        AeroEvaporatori f(ctx, modulo, lista);
+        shell::traduciForm(ctx, ctx.lingua, &f);
+        try {
+            // The offer list holds the offers' connection open; called on its own, the routine opens one.
+            const dao::Database offerte = ctx.dbOfferte.isOpen() ? ctx.dbOfferte : ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+            auto pos = offerte.openTable(QStringLiteral("posAeroevaporatori"));
+            pos->setIndex(QStringLiteral("PrimaryKey"));
+            pos->seek(QStringLiteral("="), numero);
+            if (!pos->noMatch()) {
+                shell::caricaForm(ctx, *pos, &f);
+                // The catalogue rebuilds the series list; the stored series, the temperature of the
+                // catalogue's own box, the tolerance and the refrigerant are put back after it, so the
+                // form shows every input of the offer.
+                f.impostaCatalogo(shell::interoArrotondato(shell::getCampoNumero(*pos, QStringLiteral("Posizione"))));
+                auto* serie = f.findChild<QListWidget*>(QStringLiteral("serie"));
+                const int s = shell::interoArrotondato(shell::getCampoNumero(*pos, QStringLiteral("serieIndex")));
+                if (serie && s >= 0 && s < serie->count()) serie->setCurrentRow(s);
+                if (!pos->value(QStringLiteral("TE")).isNull())
+                    f.casellaTemperatura()->setText(shell::formatta(pos->value(QStringLiteral("TE")), QStringLiteral("0.0")));
+                // The tolerance is stored as its list position, which the Tag binding loads as a text.
+                auto* tol = f.findChild<QComboBox*>(QStringLiteral("tol"));
+                const int t = shell::interoArrotondato(shell::getCampoNumero(*pos, QStringLiteral("Margine")));
+                if (tol && !pos->value(QStringLiteral("Margine")).isNull() && t >= 0 && t < tol->count()) tol->setCurrentIndex(t);
+                auto* refr = f.findChild<QComboBox*>(QStringLiteral("cboRefr"));
+                const int r = refr ? refr->findText(shell::getCampoTesto(*pos, QStringLiteral("Refrigerante"))) : -1;
+                if (r >= 0) refr->setCurrentIndex(r);
+            }
+        } catch (const dao::DaoError& e) {
+            messaggioErrore(ctx, e.message());
+        }
+        if (apriScheda) f.exec();
+    }
+    modulo.chiudiDB_AE();
+    properties::Interpolazioni::chiudiFluidi(ctx);
+}
+
+void registraAeroevaporatori(shell::RegistroAperture& registro) {
+    registro.registra(QString::fromLatin1(shell::aperture::AeroEvaporatori), &apriSelezioneAE);
+    offers::registraRiapertura(registro, QString::fromLatin1(offers::riaperture::apriAE), &apriAE);
+}
+
+}  // namespace aeroevap

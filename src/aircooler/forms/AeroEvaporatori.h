@@ -1,0 +1,89 @@
+#pragma once
+// The unit-air-cooler input form: catalogue, series and models, room temperature, required
+// capacity with its tolerance, and the panel of the catalogue's fluid (refrigerant, brine or
+// ammonia) with its temperature box. Its calculate button runs the checks and the selection
+// (aircooler/CalcoloAE.h) and shows the result window DatiAE with the models found.
+//
+// The main window's tile (hidden, as the catalogue wants: the family is reached through the
+// offer list) and the offer list's open action reach it through registraAeroevaporatori.
+
+#include "aircooler/Aeroevap.h"
+#include "aircooler/CalcoloAE.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace Ui {
+class AeroEvaporatori;
+}
+
+namespace shell {
+class RegistroAperture;
+}
+
+namespace aeroevap {
+
+class DatiAE;
+
+class AeroEvaporatori : public QDialog {
+    Q_OBJECT
+
+public:
+    /** The load step on the open catalogue module: fluid list (brine at position 6), tolerance
+     *  " 5", refrigerant "R22", translation, the eight catalogues, catalogue 0 chosen. */
+    AeroEvaporatori(platform::AppContext& ctx, Aeroevap& modulo, QWidget* parent = nullptr);
+    ~AeroEvaporatori() override;
+
+    Aeroevap& modulo() { return m_modulo; }
+    /** Position of the chosen catalogue, -1 when none. */
+    int catalogo() const;
+    void impostaCatalogo(int posizione);
+    /** The visible fluid panel. */
+    Pannello pannello() const;
+    /** The temperature box of the visible panel (tevap, txtTwin or txtTeNH3). */
+    QLineEdit* casellaTemperatura() const;
+    /** What the checks read. */
+    IngressiAE ingressi() const;
+
+    /** The handlers of the form's controls. */
+    void lstCataloghi_Click();
+    void serie_Click();
+    /** 0 calculate, 1 exit. */
+    void Tasti_Click(int indice);
+
+    /** How the calculate button shows its result window: modally unless a test says otherwise. */
+    std::function<void(DatiAE&)> mostraRisultati;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void calcola();
+    void copiaTemperatura(const QString& testo);
+
+    platform::AppContext& m_ctx;
+    Aeroevap& m_modulo;
+    std::unique_ptr<Ui::AeroEvaporatori> m_ui;
+    QString m_tipo;  // type code of the chosen catalogue
+};
+
+/** The family entry of the main window: opens the catalogue, shows the form modally over
+ *  `parent`, closes the catalogue. A catalogue that cannot be opened is a message box. */
+void apriSelezioneAE(platform::AppContext& ctx, QWidget* parent);
+
+/** The offer list's routine for kind "AE": the form prepared with every stored input of offer
+ *  `numero` (catalogue, series, temperatures, capacity, tolerance, refrigerant), shown modally
+ *  over `lista` when `apriScheda`. */
+void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
+
+/** Registers the entry under the main window's family name and apriAE with the offer list. */
+void registraAeroevaporatori(shell::RegistroAperture& registro);
+
+}  // namespace aeroevap

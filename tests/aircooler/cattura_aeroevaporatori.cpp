@@ -1,0 +1,111 @@
+// Pictures for docs/: the unit-air-cooler input form, its result window after a real run and the
+// data sheet of the offer printed from it (exported as PDF, first page turned into PNG by
+// pdftoppm). Run by hand (see CMakeLists.txt); it works on a copy of the program folder.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <cstdio>
+
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+#include "aircooler/forms/AeroEvaporatori.h"
+#include "aircooler/forms/DatiAE.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+
+namespace {
+
+void scrivi(QWidget* form, const char* nome, const QString& testo) {
+    auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(nome));
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, testo);
+}
+
+bool salva(QWidget* w, const QString& file) {
+    QTest::qWait(250);
+    const bool ok = w->grab().save(file);
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    const int lingua = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    testsupport::ProgrammaAvviato programma(true, lingua);
+    platform::AppContext& ctx = programma.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    testsupport::DocumentiAperti documenti;
+    const QString suffisso = lingua ? QStringLiteral("-%1").arg(lingua) : QString();
+
+    int righe = 0;
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        w->findChild<QListWidget*>(QStringLiteral("lstCataloghi"))->setCurrentRow(2);
+        w->findChild<QListWidget*>(QStringLiteral("serie"))->setCurrentRow(0);
+        scrivi(w, "t1", QStringLiteral("2"));
+        scrivi(w, "tevap", QStringLiteral("-6"));
+        scrivi(w, "potenza", QStringLiteral("15"));
+        auto* tol = w->findChild<QComboBox*>(QStringLiteral("tol"));
+        tol->setCurrentIndex(2);
+        salva(w, docs.filePath(QStringLiteral("aircooler-form%1.png").arg(suffisso)));
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
+    };
+    p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int n) {
+        auto* d = static_cast<aeroevap::DatiAE*>(w);
+        if (n == 1) {
+            righe = d->grModelli().rows();
+            const QRect cella = d->grModelli().visualItemRect(d->grModelli().item(std::min(1, righe - 1), 1));
+            QTest::mouseClick(d->grModelli().viewport(), Qt::LeftButton, {}, cella.center());
+            salva(d, docs.filePath(QStringLiteral("aircooler-results%1.png").arg(suffisso)));
+            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
+        } else if (n == 2) {
+            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
+        } else {
+            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
+        }
+    };
+    p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
+        testsupport::scegliAccessori(w, 2);
+        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+    };
+    p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
+        const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"};
+        const char* testi[] = {"Frigoriferi Adriatici S.p.A.", "Via del Porto 14", "60121 Ancona", "Ing. Paola Ricci",
+                               "Cella -2 °C, rif. 44/26"};
+        for (int i = 0; i < 5; ++i) {
+            auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(caselle[i]));
+            if (e && e->text().isEmpty()) {
+                e->setFocus();
+                QTest::keyClicks(e, QString::fromUtf8(testi[i]));
+            }
+        }
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
+    };
+    p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
+    std::printf("DatiAE: %d rows, visits %s\n", righe, qPrintable(p.visite.join(QLatin1Char(' '))));
+    for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
+    if (documenti.aperti.isEmpty()) {
+        std::fprintf(stderr, "no data sheet\n");
+        return 1;
+    }
+    const QString pdf = documenti.aperti.first().toLocalFile();
+    const QString png = docs.filePath(QStringLiteral("datasheet-aircooler%1").arg(suffisso));
+    return QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
+                                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) == 0
+               ? 0
+               : 1;
+}

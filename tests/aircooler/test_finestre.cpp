@@ -1,0 +1,328 @@
+// The unit-air-cooler windows offscreen, as a user drives them on a started copy of the program:
+// the family entry, the catalogue panels, the re-opening of an archived offer from the offer list,
+// its calculation, the new offer printed to a PDF that adds up and re-opens unchanged, the three
+// offer kinds, and an offer refused for a model without price.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+#include "aircooler/forms/AeroEvaporatori.h"
+#include "aircooler/forms/DatiAE.h"
+#include "offers/lista/forms/ListaOff.h"
+#include "shell/Formato.h"
+#include "shell/Pincipale.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/ZV1.h"
+
+namespace {
+
+// What the form shows: the inputs an offer stores.
+struct Ingressi {
+    int catalogo = -1, serie = -1, tol = -1;
+    QString t1, potenza, te, refrigerante;
+    int modelliScelti = 0;
+    bool operator==(const Ingressi&) const = default;
+};
+
+template <class T>
+T* figlio(QWidget* w, const char* nome) {
+    return w->findChild<T*>(QString::fromLatin1(nome));
+}
+
+Ingressi leggi(QWidget* w) {
+    auto* f = static_cast<aeroevap::AeroEvaporatori*>(w);
+    Ingressi i;
+    i.catalogo = f->catalogo();
+    i.serie = figlio<QListWidget>(w, "serie")->currentRow();
+    i.tol = figlio<QComboBox>(w, "tol")->currentIndex();
+    i.t1 = figlio<QLineEdit>(w, "t1")->text();
+    i.potenza = figlio<QLineEdit>(w, "potenza")->text();
+    i.te = f->casellaTemperatura()->text();
+    i.refrigerante = figlio<QComboBox>(w, "cboRefr")->currentText();
+    i.modelliScelti = int(figlio<QListWidget>(w, "lstModelli")->selectedItems().size());
+    return i;
+}
+
+char* toString(const Ingressi& i) {
+    return qstrdup(qPrintable(QStringLiteral("cat %1 serie %2 tol %3 t1 %4 pot %5 te %6 refr %7 models %8")
+                                  .arg(i.catalogo).arg(i.serie).arg(i.tol).arg(i.t1, i.potenza, i.te, i.refrigerante)
+                                  .arg(i.modelliScelti)));
+}
+
+void scrivi(QWidget* form, const char* nome, const QString& testo) {
+    auto* e = figlio<QLineEdit>(form, nome);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, testo);
+}
+
+// The offer window: PDF output, or its exit button.
+void passoOfferta(testsupport::Pilota& p, bool esci = false) {
+    p.passi[QStringLiteral("Offerta")] = [esci](QWidget* w, int) {
+        auto* c = figlio<QLineEdit>(w, "DatoOfferta_0");
+        c->setFocus();
+        QTest::keyClicks(c, QStringLiteral("Celle Frigo Emiliane S.r.l."));
+        testsupport::clickDopo(figlio<QToolButton>(w, esci ? "mEsci" : "cmdAnteprima_1"));
+    };
+}
+
+QString testoPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+}  // namespace
+
+class TestFinestreAE : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theFamilyEntryOpensTheFormOnItsDefaults();
+    void anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopensUnchanged();
+    void eachCatalogueGroupPrintsItsOwnKind();
+    void aModelWithoutPriceMakesNoOffer();
+};
+
+void TestFinestreAE::theFamilyEntryOpensTheFormOnItsDefaults() {
+    testsupport::ProgrammaAvviato run(true, 0);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    shell::ZV1 zv1(ctx);
+
+    Ingressi aperto;
+    QStringList pannelli, temperature;
+    bool etichetteSenzaModelli = true;
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int) {
+        aperto = leggi(w);
+        auto* f = static_cast<aeroevap::AeroEvaporatori*>(w);
+        for (int c : {0, 4, 6}) {
+            f->impostaCatalogo(c);
+            pannelli << (figlio<QWidget>(w, "picUC")->isVisible() ? "UC" : figlio<QWidget>(w, "PicBrine")->isVisible() ? "BRINE" : "NH3");
+            temperature << figlio<QLabel>(w, "lbTe")->text();
+        }
+        // A series without models hides the refrigerant boxes.
+        f->impostaCatalogo(0);
+        figlio<QListWidget>(w, "lstModelli")->clear();
+        f->modulo().codiciSerie[0].clear();
+        f->serie_Click();
+        etichetteSenzaModelli = figlio<QWidget>(w, "tevap")->isVisible() || figlio<QWidget>(w, "cboRefr")->isVisible();
+        // An empty model list stops at the first check.
+        f->Tasti_Click(0);
+        testsupport::chiudiDopo(w);
+    };
+    p.esegui([&] { zv1.apriFamiglia(5); });
+    QCOMPARE(p.visite, QStringList({"AeroEvaporatori:1"}));
+    QCOMPARE(aperto.catalogo, 0);
+    QCOMPARE(aperto.serie, 0);
+    QCOMPARE(aperto.tol, 0);
+    QCOMPARE(aperto.refrigerante, QStringLiteral("R22"));
+    QCOMPARE(aperto.te, QStringLiteral("-8"));
+    QVERIFY(aperto.modelliScelti >= 4);
+    QCOMPARE(pannelli, QStringList({"UC", "BRINE", "NH3"}));
+    QCOMPARE(temperature, QStringList({"-8", "-10", "-8"}));
+    QVERIFY(!etichetteSenzaModelli);
+    QCOMPARE(run.ui().boxes.size(), 1);
+    QVERIFY(run.ui().boxes[0].text.startsWith(QStringLiteral("Nessun modello")));
+    QCOMPARE(ctx.objSel->nSel, 0);
+}
+
+void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopensUnchanged() {
+    testsupport::ProgrammaAvviato run(true, 0);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    offers::registraListaOfferte(*ctx.aperture);
+    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    {
+        // An archived offer: industrial cubic, second series, R507, T1 1 °C, Te -6.5 °C, 11 kW +-20 %.
+        auto db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        db.execute(QStringLiteral("UPDATE \"Default\" SET Sconto = 10"));
+        db.execute(QStringLiteral("INSERT INTO Offerte (Codice, Cliente, Selezione, CodDescr, Report, Modello, PrzMak, Lingua) "
+                                  "VALUES (7, 'Archivio', 'AE', 'AE', '7_AE.rpt', 'INB 2-450', 2000, 0)"));
+        db.execute(QStringLiteral("INSERT INTO posAeroevaporatori (Offerta, TCella, PotRic, Margine, serieIndex, RefIndex, TE, "
+                                  "Serie, Modello, PotCalc, Riserva, Posizione, Refrigerante) "
+                                  "VALUES (7, 1, 11, 2, 1, 6, -6.5, 'INB', '2-450', 11.1, 0.9, 2, 'R507')"));
+    }
+    shell::caricaCambioValuta(ctx);
+    testsupport::DocumentiAperti documenti;
+
+    QList<Ingressi> riaperti;
+    QString modelloRiga0, prezzoRiga0;
+    // The list's open button on the row of offer `numero`.
+    auto passoLista = [](testsupport::Pilota& p, int numero) {
+        p.passi[QStringLiteral("ListaOff")] = [numero](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            auto* l = static_cast<offers::ListaOff*>(w);
+            shell::Griglia& g = l->grOff();
+            for (int r = 0; r < g.rows(); ++r)
+                if (g.item(r, 0) && g.item(r, 0)->text().trimmed() == QString::number(numero)) g.setCurrentCell(r, 1);
+            emit g.click();
+            QMetaObject::invokeMethod(l, [l] { l->Apri_Click(); }, Qt::QueuedConnection);
+        };
+    };
+    testsupport::Pilota p;
+    passoLista(p, 7);
+    p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        riaperti << leggi(w);
+        testsupport::clickDopo(figlio<QToolButton>(w, "Tasti_0"));
+        // A calculation that shows no result window leaves the form: the test then fails below.
+        QTimer::singleShot(10000, w, [&p, w] {
+            if (p.visite.size() == 2) testsupport::chiudiDopo(w);
+        });
+    };
+    p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int n) {
+        auto* d = static_cast<aeroevap::DatiAE*>(w);
+        if (n == 1) {
+            modelloRiga0 = d->grModelli().item(0, 0)->text();
+            prezzoRiga0 = d->grModelli().item(0, 6)->text();
+            testsupport::clickDopo(figlio<QToolButton>(w, "cmdStampa"));
+        } else {
+            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
+        }
+    };
+    passoOfferta(p);
+    p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::ListaOff), ctx, nullptr); });
+    QCOMPARE(p.visite, QStringList({"ListaOff:1", "AeroEvaporatori:1", "DatiAE:1", "Offerta:1", "DatiAE:2", "AeroEvaporatori:2"}));
+    const Ingressi atteso{2, 1, 2, QStringLiteral("1.0"), QStringLiteral("11.0"), QStringLiteral("-6.5"), QStringLiteral("R507"),
+                          riaperti.value(0).modelliScelti};
+    QCOMPARE(riaperti.value(0), atteso);
+    QVERIFY(atteso.modelliScelti >= 4);
+    QVERIFY2(modelloRiga0.startsWith(QStringLiteral("INB ")), qPrintable(modelloRiga0));
+
+    // The new offer and its position.
+    auto db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto o = db.openQuery(QStringLiteral("SELECT * FROM Offerte WHERE Codice = 8"));
+    QCOMPARE(o->recordCount(), 1);
+    QCOMPARE(o->value(QStringLiteral("Selezione")).toString(), QStringLiteral("AE"));
+    QCOMPARE(o->value(QStringLiteral("CodDescr")).toString(), QStringLiteral("AE"));
+    QCOMPARE(o->value(QStringLiteral("Report")).toString(), QStringLiteral("7_AE.rpt"));
+    QCOMPARE(o->value(QStringLiteral("NF")).toString(), QStringLiteral("STAMPA_DATIAE"));
+    QCOMPARE(o->value(QStringLiteral("Modello")).toString(), modelloRiga0);
+    const double listino = prezzoRiga0.toDouble();
+    QVERIFY(listino > 0);
+    QCOMPARE(o->value(QStringLiteral("TotaleNetto")).toDouble(), std::round(listino * 0.9));
+    auto pos = db.openQuery(QStringLiteral("SELECT * FROM posAeroevaporatori WHERE Offerta = 8"));
+    QCOMPARE(pos->recordCount(), 1);
+    QCOMPARE(pos->value(QStringLiteral("Serie")).toString() + QLatin1Char(' ') + pos->value(QStringLiteral("Modello")).toString(),
+             modelloRiga0);
+    QCOMPARE(pos->value(QStringLiteral("TCella")).toFloat(), 1.0f);
+    QCOMPARE(pos->value(QStringLiteral("PotRic")).toFloat(), 11.0f);
+    QCOMPARE(pos->value(QStringLiteral("Margine")).toInt(), 2);
+    QCOMPARE(pos->value(QStringLiteral("serieIndex")).toInt(), 1);
+    QCOMPARE(pos->value(QStringLiteral("Posizione")).toInt(), 2);
+    QCOMPARE(pos->value(QStringLiteral("TE")).toFloat(), -6.5f);
+    QCOMPARE(pos->value(QStringLiteral("Refrigerante")).toString(), QStringLiteral("R507"));
+    QVERIFY(pos->value(QStringLiteral("PotCalc")).toFloat() > 0);
+    QVERIFY(!pos->value(QStringLiteral("Fluido")).toString().isEmpty());
+
+    // The data sheet adds up: list price less 10 %, one unit, no transport.
+    QCOMPARE(documenti.aperti.size(), 1);
+    const QString testo = testoPdf(documenti.aperti.first().toLocalFile());
+    if (testo.isEmpty()) QSKIP("pdftotext is not available");
+    QVERIFY2(testo.contains(modelloRiga0), qPrintable(testo));
+    QVERIFY2(testo.contains(shell::formatta(listino, QStringLiteral("#,##0"))), qPrintable(testo));
+    QVERIFY2(testo.contains(shell::formatta(std::round(listino * 0.9), QStringLiteral("#,##0")) + QStringLiteral(" EUR")), qPrintable(testo));
+    QVERIFY2(testo.contains(QStringLiteral("R507")), qPrintable(testo));
+
+    // The new offer re-opens from the list with the same inputs.
+    testsupport::Pilota p2;
+    passoLista(p2, 8);
+    p2.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int) {
+        riaperti << leggi(w);
+        testsupport::chiudiDopo(w);
+    };
+    p2.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::ListaOff), ctx, nullptr); });
+    QCOMPARE(riaperti.size(), 2);
+    QCOMPARE(riaperti[1], riaperti[0]);
+}
+
+void TestFinestreAE::eachCatalogueGroupPrintsItsOwnKind() {
+    struct Caso {
+        int catalogo;
+        const char* codDescr;
+        const char* refrigerante;  // stored
+        bool esci;                 // leave the offer window instead
+    };
+    const Caso casi[] = {{1, "AE", "R404A", false}, {5, "AEBRINE", "R404A", false}, {7, "AENH3", "NH3", false}, {0, "", "", true}};
+    testsupport::ProgrammaAvviato run(true, 0);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    testsupport::DocumentiAperti documenti;
+    int attese = 0;
+    for (const Caso& c : casi) {
+        testsupport::Pilota p;
+        p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            static_cast<aeroevap::AeroEvaporatori*>(w)->impostaCatalogo(c.catalogo);
+            figlio<QComboBox>(w, "cboRefr")->setCurrentIndex(1);
+            scrivi(w, "t1", QStringLiteral("0"));
+            scrivi(w, static_cast<aeroevap::AeroEvaporatori*>(w)->casellaTemperatura()->objectName().toLatin1().constData(),
+                   QStringLiteral("-7,5"));  // a decimal comma
+            testsupport::clickDopo(figlio<QToolButton>(w, "Tasti_0"));
+        };
+        p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int n) {
+            if (n == 1) return testsupport::clickDopo(figlio<QToolButton>(w, "cmdStampa"));
+            if (c.esci) return testsupport::chiudiDopo(w);
+            testsupport::chiudiQuando(w, [&] { return documenti.aperti.size() > attese; });
+        };
+        passoOfferta(p, c.esci);
+        p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
+        QVERIFY2(p.visite.contains(QStringLiteral("Offerta:1")), qPrintable(p.visite.join(' ')));
+        if (!c.esci) ++attese;
+    }
+    QCOMPARE(int(documenti.aperti.size()), attese);
+    auto db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto o = db.openQuery(QStringLiteral("SELECT o.CodDescr, p.Refrigerante, p.Posizione, p.TE FROM Offerte o "
+                                         "JOIN posAeroevaporatori p ON p.Offerta = o.Codice ORDER BY o.Codice"));
+    QCOMPARE(o->recordCount(), 3);  // the offer left at the offer window wrote nothing
+    for (int i = 0; i < 3; ++i, o->moveNext()) {
+        QCOMPARE(o->value(0).toString(), QString::fromLatin1(casi[i].codDescr));
+        QCOMPARE(o->value(1).toString(), QString::fromLatin1(casi[i].refrigerante));
+        QCOMPARE(o->value(2).toInt(), casi[i].catalogo);
+        QCOMPARE(o->value(3).toFloat(), -7.5f);
+    }
+}
+
+void TestFinestreAE::aModelWithoutPriceMakesNoOffer() {
+    testsupport::ProgrammaAvviato run(true, 0);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        testsupport::clickDopo(figlio<QToolButton>(w, "Tasti_0"));
+    };
+    p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int) {
+        auto* d = static_cast<aeroevap::DatiAE*>(w);
+        // The price row goes away between the selection and the print.
+        ctx.objSel->CurIndex = d->grModelli().row();
+        ctx.openArchive(QStringLiteral("Listino.mdb"))
+            .execute(QStringLiteral("DELETE FROM Listino WHERE CodiceProdotto = ?"),
+                     {QStringLiteral("A-") + ctx.objSel->iSerie() + ctx.objSel->iModello()});
+        QVERIFY(!d->cmdStampa_Click());
+        testsupport::chiudiDopo(w);
+    };
+    p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
+    QCOMPARE(p.visite, QStringList({"AeroEvaporatori:1", "DatiAE:1", "AeroEvaporatori:2"}));
+    QVERIFY(!run.ui().boxes.isEmpty());
+    QVERIFY2(run.ui().boxes.last().text.startsWith(QStringLiteral("Il modello non ha un prezzo")), qPrintable(run.ui().boxes.last().text));
+    QCOMPARE(ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openQuery(QStringLiteral("SELECT * FROM Offerte"))->recordCount(), 0);
+}
+
+QTEST_MAIN(TestFinestreAE)
+#include "test_finestre.moc"
