@@ -10,7 +10,7 @@
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
-#include "shell/Traduzione.h"
+#include "shell/forms/Traduzione.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
