@@ -10,7 +10,10 @@
 
 #include "ProgrammaAvviato.h"
 #include "properties/Interpolazioni.h"
+#include "offers/lista/ListaOfferte.h"
+#include "offers/lista/forms/Riaperture.h"
 #include "shell/clsSel.h"
+#include "shell/forms/RegistroAperture.h"
 #include "shelltube/evaporatori/forms/DatiFT.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
@@ -50,6 +53,7 @@ private slots:
     void caselleCheSiEscludono();
     void nessunModello();
     void gestoDiAccesso();
+    void riaperturaDueCircuiti();
 };
 
 void TestFormEvapFT::controlli_data() {
@@ -167,6 +171,46 @@ void TestFormEvapFT::gestoDiAccesso() {
         QTest::qWait(120);
         QCOMPARE(aperto, c.apre);
     }
+}
+
+void TestFormEvapFT::riaperturaDueCircuiti() {
+    // A stored two-circuit position of a flow-given run (the computed outlet stored under twout):
+    // the re-opened form shows every box as stored, the series of the stored circuit count included.
+    testsupport::ProgrammaAvviato run(true);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    registraEvaporatoriFT(*ctx.aperture);
+    ctx.dbOfferte.execute(QStringLiteral(
+        "INSERT INTO posEvaporatoriFT (Offerta, Refrigerante, TE, DTSurr, TC, DTSott, NCirc, twin, twout, qw, "
+        "FSporc, QtRic, Margine, Serie, Evaporatore, Modello) VALUES (41, 'R407C', 3, 7, 45, 4, '2', 13, 8.2, 38.5, "
+        "0.000086, 220, 20, 'EC2', 'EC2 240 ', '240')"));
+    QMap<QString, QString> c;
+    QWidget lista;
+    QTimer t;
+    t.setInterval(20);
+    connect(&t, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m->objectName() != QLatin1String("frmEvaporatoriFTin")) return;
+        for (QLineEdit* e : m->findChildren<QLineEdit*>()) c[e->objectName()] = e->text();
+        for (QComboBox* e : m->findChildren<QComboBox*>()) c[e->objectName()] = e->currentText();
+        m->close();
+    });
+    t.start();
+    QVERIFY(offers::riapriOfferta(ctx, QString::fromLatin1(offers::riaperture::apriFT), 41, true, &lista));
+    const QLocale loc;
+    QCOMPARE(c["cboCircuiti"], QStringLiteral("2"));
+    QCOMPARE(c["cmbSerie"], QStringLiteral("EC2"));
+    QCOMPARE(c["cboRefFT"], QStringLiteral("R407C"));
+    QCOMPARE(c["cboMargineFT"], QStringLiteral("20"));
+    QCOMPARE(loc.toFloat(c["txtTEFT"]), 3.0f);
+    QCOMPARE(loc.toFloat(c["txtSurr"]), 7.0f);
+    QCOMPARE(loc.toFloat(c["txtTC"]), 45.0f);
+    QCOMPARE(loc.toFloat(c["txtSottoRFR"]), 4.0f);
+    QCOMPARE(loc.toFloat(c["txtIAFT"]), 13.0f);
+    QCOMPARE(loc.toFloat(c["txtUAFT"]), 8.2f);
+    QCOMPARE(loc.toFloat(c["txtPAFT"]), 38.5f);
+    QCOMPARE(loc.toDouble(c["txtFSporc"]), 0.000086);
+    QCOMPARE(loc.toFloat(c["txtPRFT"]), 220.0f);
 }
 
 QTEST_MAIN(TestFormEvapFT)

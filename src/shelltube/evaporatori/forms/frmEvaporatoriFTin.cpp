@@ -247,23 +247,39 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
     }
 }
 
-void apriSelezioneEvapFT(platform::AppContext& ctx, QWidget* parent) {
-    std::unique_ptr<ArchivioEvapFT> archivio;
+namespace {
+
+// The evaporator archive and the fluid tables, open while the input form is: opened by the entry
+// and by the re-opening of an offer, closed when the form has closed. An archive that cannot be
+// opened is named in a message box and leaves nothing open.
+std::unique_ptr<ArchivioEvapFT> apriArchivi(platform::AppContext& ctx) {
     try {
-        archivio = std::make_unique<ArchivioEvapFT>(ctx);
+        auto archivio = std::make_unique<ArchivioEvapFT>(ctx);
         Fl::apriFluidi(ctx);
+        return archivio;
     } catch (const dao::DaoError& e) {
         ctx.ui->msgBox(QString::fromLatin1(ArchivioEvapFT::kFile) + QStringLiteral(": ") + e.message(),
                        platform::vbCritical, QString());
-        return;
+        return nullptr;
     }
+}
+
+void chiudiArchivi(platform::AppContext& ctx, std::unique_ptr<ArchivioEvapFT>& archivio) {
+    archivio.reset();
+    Fl::chiudiFluidi(ctx);
+}
+
+}  // namespace
+
+void apriSelezioneEvapFT(platform::AppContext& ctx, QWidget* parent) {
+    std::unique_ptr<ArchivioEvapFT> archivio = apriArchivi(ctx);
+    if (!archivio) return;
     {
         frmEvaporatoriFTin form(ctx, *archivio, parent);
         form.prepara();
         form.exec();
     }
-    archivio.reset();
-    Fl::chiudiFluidi(ctx);
+    chiudiArchivi(ctx, archivio);
 }
 
 void registraEvaporatoriFT(shell::RegistroAperture& registro) {
@@ -271,15 +287,8 @@ void registraEvaporatoriFT(shell::RegistroAperture& registro) {
     offers::registraRiapertura(
         registro, QString::fromLatin1(offers::riaperture::apriFT),
         [](platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
-            std::unique_ptr<ArchivioEvapFT> archivio;
-            try {
-                archivio = std::make_unique<ArchivioEvapFT>(ctx);
-                Fl::apriFluidi(ctx);
-            } catch (const dao::DaoError& e) {
-                ctx.ui->msgBox(QString::fromLatin1(ArchivioEvapFT::kFile) + QStringLiteral(": ") + e.message(),
-                               platform::vbCritical, QString());
-                return;
-            }
+            std::unique_ptr<ArchivioEvapFT> archivio = apriArchivi(ctx);
+            if (!archivio) return;
             {
                 frmEvaporatoriFTin form(ctx, *archivio, lista);
                 form.prepara();
@@ -288,7 +297,10 @@ void registraEvaporatoriFT(shell::RegistroAperture& registro) {
                     pos->setIndex(QStringLiteral("PrimaryKey"));
                     pos->seek(QStringLiteral("="), numero);
                     if (!pos->noMatch()) {
-                        // The series first (it lists the models), then every stored box.
+                        // The circuits list the series, the series its models; then every
+                        // stored box as it was stored.
+                        shell::caricaForm(ctx, *pos, &form);
+                        form.cboCircuiti_Click();
                         shell::caricaForm(ctx, *pos, &form);
                         form.cmbSerie_Click();
                         shell::caricaForm(ctx, *pos, &form);
@@ -298,8 +310,7 @@ void registraEvaporatoriFT(shell::RegistroAperture& registro) {
                 }
                 if (apriScheda) form.exec();
             }
-            archivio.reset();
-            Fl::chiudiFluidi(ctx);
+            chiudiArchivi(ctx, archivio);
         });
 }
 
