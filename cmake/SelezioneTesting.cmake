@@ -1,6 +1,7 @@
 # selezione_add_test(<name> SOURCES ... LIBS ... [QT])
 # One executable per test; GoogleTest unless QT is given (QtTest). Every test runs headless with
-# the program folder of this build at hand.
+# the bundled program folder of this build at hand (the archives as the sources make them, never
+# the user's).
 function(selezione_add_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -13,7 +14,7 @@ function(selezione_add_test name)
   add_dependencies(${name} archivi)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELEZIONE_PROGRAM_DIR=${PROGRAM_DIR};SELEZIONE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SELEZIONE_PROGRAM_DIR=${BUNDLED_DIR};SELEZIONE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 300)
 endfunction()
 

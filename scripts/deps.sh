@@ -4,7 +4,7 @@
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  libsqlcipher-dev
+  libsqlcipher-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core
   openssl xvfb xauth

@@ -56,8 +56,6 @@ BENCHMARK(SchedaImpaginata)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    if (qEnvironmentVariableIsEmpty("SELEZIONE_PROGRAM_DIR"))
-        qputenv("SELEZIONE_PROGRAM_DIR", QByteArray(SELEZIONE_PROGRAM_DIR));
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -99,18 +99,34 @@ dao::Recordset& rigaOfferta(platform::AppContext& ctx) {
     ARKOFF& a = arkoff(ctx);
     if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
     dao::Recordset& rs = *a.rsOfferte;
-    if (!a.scritturaAperta) {
-        ctx.dbOfferte.beginTrans();
-        a.scritturaAperta = true;
-    }
     try {
+        if (!a.scritturaAperta) {
+            // The archive is a shared file: the number taken when the offer window opened may have
+            // gone to an offer of another program meanwhile. The write lock is held from here to
+            // the confirmation, so what is read now stays true until then.
+            ctx.dbOfferte.beginTrans();
+            a.scritturaAperta = true;
+            a.rigaCreata = false;
+            rs.requery();
+        }
         rs.seek(QStringLiteral("="), a.codiceOfferta);
+        if (!rs.noMatch() && !a.rigaCreata) {
+            // Somebody else's offer: never edited, the new offer takes the next free number.
+            rs.moveLast();
+            const qint64 libero = rs.value(QStringLiteral("Codice")).toLongLong() + 1;
+            if (libero > std::numeric_limits<qint32>::max())
+                throw dao::DaoError(dao::ErrOverflow, QStringLiteral("No offer number is left."));
+            a.codiceOfferta = qint32(libero);
+            rs.seek(QStringLiteral("="), a.codiceOfferta);
+        }
         if (rs.noMatch()) {
             rs.addNew();
             rs.setValue(QStringLiteral("Codice"), a.codiceOfferta);
             rs.update();
             rs.seek(QStringLiteral("="), a.codiceOfferta);
+            a.rigaCreata = true;
         }
+        a.numeroOfferta = a.codiceOfferta;
     } catch (const dao::DaoError&) {
         annullaScrittura(ctx);
         throw;
@@ -122,6 +138,7 @@ void annullaScrittura(platform::AppContext& ctx) {
     ARKOFF& a = arkoff(ctx);
     if (!a.scritturaAperta) return;
     a.scritturaAperta = false;
+    a.rigaCreata = false;
     if (a.rsOfferte && a.rsOfferte->isOpen() && a.rsOfferte->editing()) {
         try {
             a.rsOfferte->cancelUpdate();
@@ -161,6 +178,7 @@ bool confermaOfferta(platform::AppContext& ctx, const QString& tabellaPosizione,
         posizione->close();
         ctx.dbOfferte.commitTrans();
         a.scritturaAperta = false;
+        a.rigaCreata = false;
         return true;
     } catch (const dao::DaoError& e) {
         dettaglio = e.message();

@@ -65,6 +65,8 @@ struct ARKOFF {
 
     /** True while the writes of a new offer are pending on the offers database. */
     bool scritturaAperta = false;
+    /** True once those writes have added the Offerte row: the only row they may edit. */
+    bool rigaCreata = false;
 
     /** The offer window: created at its first use and kept, hidden, until the run ends. */
     std::unique_ptr<QObject> finestraOfferta;
@@ -111,8 +113,11 @@ private:
 qint32 nuovoCodiceOfferta(platform::AppContext& ctx);
 
 /** Begins the writes of the new offer numbered codiceOfferta (once; later calls join them) and
- *  stands rsOfferte on its row, adding the row with only Codice set when it is missing. Throws
- *  dao::DaoError; the writes are then rolled back. */
+ *  stands rsOfferte on its row, adding the row with only Codice set. The number is checked again
+ *  inside the write transaction: when another writer of the shared archive stored an offer under it
+ *  meanwhile (or the user typed the number of a stored offer), that row is left alone and the new
+ *  offer takes the next free number; codiceOfferta and numeroOfferta then hold the number stored.
+ *  Throws dao::DaoError; the writes are then rolled back. */
 dao::Recordset& rigaOfferta(platform::AppContext& ctx);
 
 /** Rolls back the pending writes of the new offer, if any. */

@@ -1,6 +1,8 @@
 #include "MessaggiOfferte.h"
 
 #include "platform/Dao.h"
+
+#include <QDir>
 #include "shell/Messaggi.h"
 
 namespace offers {
@@ -17,6 +19,16 @@ int mostraErrore(platform::AppContext& ctx, int numero, const QString& dettaglio
     if (!dettaglio.isEmpty()) testo += QStringLiteral("\r\n\r\n") + dettaglio;
     const int stile = m.trovato ? m.stile : platform::vbOKOnly + platform::vbExclamation;
     return ctx.ui->msgBox(testo, stile, m.titolo);
+}
+
+int mostraErroreArchivioOfferte(platform::AppContext& ctx, const dao::DaoError& e) {
+    QString dettaglio = QDir::toNativeSeparators(ctx.dataFile(QStringLiteral("Offerte2000.mdb")));
+    switch (e.code()) {
+    case dao::ErrReadOnly: return mostraErrore(ctx, ErrOfferteSolaLettura, dettaglio);
+    case dao::ErrLocked: return mostraErrore(ctx, ErrOfferteBloccato, dettaglio);
+    case dao::ErrDiskFull: return mostraErrore(ctx, ErrOfferteDiscoPieno, dettaglio);
+    default: return mostraErrore(ctx, ErrOfferteScrittura, dettaglio + QStringLiteral("\r\n") + e.message());
+    }
 }
 
 }  // namespace offers

@@ -2,6 +2,7 @@
 // Numbered messages (table Errore of "Traduz2000.mdb") shown by the offer module.
 
 #include "platform/AppContext.h"
+#include "platform/Dao.h"
 
 #include <QString>
 
@@ -15,7 +16,16 @@ enum MessaggioOfferte : int {
     ErrNomeClienteVuoto = 104,         // a customer block without company name cannot be stored
     ErrAnagrafeNonDisponibile = 105,   // the customer registry cannot be opened
     ErrAnagrafeScrittura = 106,        // the customer registry could not be changed
+    ErrOfferteSolaLettura = 141,       // the offer was not saved: the offers archive is read-only
+    ErrOfferteBloccato = 142,          // ... another program holds it locked
+    ErrOfferteDiscoPieno = 143,        // ... its disk is full
+    ErrOfferteScrittura = 144,         // ... it refused the write for another reason
 };
+
+/** Tells the user that the offer was not saved because the offers archive refused the write
+ *  `e`: the cause in the current language, the archive's path, and the engine's words when the
+ *  cause has no message of its own. */
+int mostraErroreArchivioOfferte(platform::AppContext& ctx, const dao::DaoError& e);
 
 /** Shows numbered message `numero` in the current language, followed by `dettaglio` (a file name,
  *  the engine's reason) when given; returns the button pressed. */

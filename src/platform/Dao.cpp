@@ -2,13 +2,14 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <openssl/evp.h>
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QMutex>
-#include <QPasswordDigestor>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -18,8 +19,8 @@
 
 namespace dao {
 
-DaoError::DaoError(int code, const QString& message)
-    : std::runtime_error(message.toStdString()), m_code(code), m_message(message) {}
+DaoError::DaoError(int code, const QString& message, const QString& file)
+    : std::runtime_error(message.toStdString()), m_code(code), m_message(message), m_file(file) {}
 
 namespace {
 
@@ -48,8 +49,14 @@ QByteArray rawKeyFor(const QString& password) {
     auto it = g_keys.find(password);
     if (it != g_keys.end()) return it.value();
     static const QByteArray salt = QByteArrayLiteral("selezione-archivi-v1");
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                                              salt, 20000, 32);
+    // PBKDF2-HMAC-SHA256, 20000 rounds, 32 bytes: OpenSSL's is several times faster than Qt's and
+    // gives the same key, which the start-up pays once.
+    const QByteArray pw = password.toUtf8();
+    QByteArray key(32, '\0');
+    if (PKCS5_PBKDF2_HMAC(pw.constData(), int(pw.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), 20000, EVP_sha256(), int(key.size()),
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw DaoError(ErrNotADatabase, QStringLiteral("Cannot derive the archives' key."));
     ++g_derivations;
     const QByteArray pragma = "x'" + key.toHex().toUpper() + "'";
     g_keys.insert(password, pragma);
@@ -68,6 +75,16 @@ QString passwordFrom(const QString& connect) {
 }
 
 QString sqliteMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+// The error number of a failed write, by what the caller can tell the user about it.
+int codiceScrittura(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_CANTOPEN: return ErrReadOnly;
+    case SQLITE_BUSY: case SQLITE_LOCKED: return ErrLocked;
+    case SQLITE_FULL: return ErrDiskFull;
+    default: return ErrSql;
+    }
+}
 
 // Half to even, as the platform's conversions to whole numbers do.
 double roundHalfEven(double v) { return std::nearbyint(v); }
@@ -224,6 +241,11 @@ int keyDerivations() {
     return g_derivations;
 }
 
+void forgetKeys() {
+    QMutexLocker lock(&g_keyMutex);
+    g_keys.clear();
+}
+
 QVariant coerce(FieldType t, const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     if (isTextType(t)) {
@@ -263,8 +285,8 @@ QVariant coerce(FieldType t, const QVariant& v) {
 // =============================================================================================
 namespace {
 // One write counter per file for the whole process: every statement run through any connection
-// to the file moves it on, so table recordsets on other connections know to reload. The program
-// is the only writer of its archives.
+// to the file moves it on, so table recordsets on other connections know to reload. Writes of other
+// programs to a shared file are seen by a query, or by a table recordset after requery().
 std::shared_ptr<std::atomic<qint64>> writeCounterFor(const QString& path) {
     static QMutex mutex;
     static QHash<QString, std::shared_ptr<std::atomic<qint64>>> counters;
@@ -313,7 +335,7 @@ struct Connection {
         wrote();  // also BEGIN/COMMIT/ROLLBACK: what others may read changes then
         if (rc == SQLITE_CONSTRAINT)
             throw DaoError(ErrDuplicateKey, QStringLiteral("The changes were not successful because they would create duplicate values or break a rule: %1").arg(sqliteMessage(db)));
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw DaoError(ErrSql, QStringLiteral("Statement failed: %1").arg(sqliteMessage(db)));
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw DaoError(codiceScrittura(rc), QStringLiteral("Statement failed: %1").arg(sqliteMessage(db)));
         return sqlite3_changes(db);
     }
 
@@ -359,16 +381,16 @@ QString quoteIdent(const QString& n) {
 Database Database::open(const QString& path, const QString& connect, OpenMode mode) {
     const QFileInfo fi(path);
     if (mode == OpenMode::ReadWrite && !fi.isFile())
-        throw DaoError(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        throw DaoError(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path), path);
     auto c = std::make_shared<Connection>();
     c->path = path;
     c->writes = writeCounterFor(path);
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr) != SQLITE_OK)
-        throw DaoError(ErrFileNotFound, QStringLiteral("Could not open file '%1': %2").arg(path, c->db ? sqliteMessage(c->db) : QString()));
+        throw DaoError(ErrFileNotFound, QStringLiteral("Could not open file '%1': %2").arg(path, c->db ? sqliteMessage(c->db) : QString()), path);
     const QByteArray key = rawKeyFor(passwordFrom(connect));
     if (sqlite3_key(c->db, key.constData(), int(key.size())) != SQLITE_OK)
-        throw DaoError(ErrNotADatabase, QStringLiteral("Cannot key file '%1'.").arg(path));
+        throw DaoError(ErrNotADatabase, QStringLiteral("Cannot key file '%1'.").arg(path), path);
     sqlite3_busy_timeout(c->db, 5000);
     // The first read proves the key: a wrong password or a damaged file fails here.
     sqlite3_stmt* st = nullptr;
@@ -377,7 +399,7 @@ Database Database::open(const QString& path, const QString& connect, OpenMode mo
     sqlite3_finalize(st);
     if (rc != SQLITE_ROW)
         throw DaoError(ErrNotADatabase,
-                       QStringLiteral("'%1' is not a valid archive: the password is wrong or the file is damaged.").arg(path));
+                       QStringLiteral("'%1' is not a valid archive: the password is wrong or the file is damaged.").arg(path), path);
     return Database(std::move(c));
 }
 
@@ -414,7 +436,7 @@ void Database::executeMany(const QString& sql, const std::vector<QVariantList>& 
         c->wrote();
         if (rc == SQLITE_CONSTRAINT)
             throw DaoError(ErrDuplicateKey, QStringLiteral("Duplicate key or broken rule: %1").arg(sqliteMessage(c->db)));
-        if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Statement failed: %1").arg(sqliteMessage(c->db)));
+        if (rc != SQLITE_DONE) throw DaoError(codiceScrittura(rc), QStringLiteral("Statement failed: %1").arg(sqliteMessage(c->db)));
     }
 }
 
@@ -873,6 +895,13 @@ void Recordset::remove() {
     d->afterDelete = true;
     d->current = false;
     if (d->isTable) d->version = d->conn->version();
+}
+
+void Recordset::requery() {
+    d->checkOpen();
+    if (d->editMode != Impl::Edit::None) throw DaoError(ErrSql, QStringLiteral("Requery while a record is being edited."));
+    d->reload();
+    d->version = d->conn->version();
 }
 
 void Recordset::close() {

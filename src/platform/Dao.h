@@ -55,17 +55,23 @@ enum ErrorCode {
     ErrNotADatabase = 3343,      // wrong password or damaged file
     ErrSql = 3000,
     ErrDuplicateKey = 3022,
+    ErrReadOnly = 3051,          // the file (or its folder) cannot be written
+    ErrLocked = 3260,            // another program holds the file locked
+    ErrDiskFull = 3026,
 };
 
 class DaoError : public std::runtime_error {
 public:
-    DaoError(int code, const QString& message);
+    DaoError(int code, const QString& message, const QString& file = {});
     int code() const { return m_code; }
     QString message() const { return m_message; }
+    /** The archive concerned, when the error is about a whole file (missing, damaged). */
+    QString file() const { return m_file; }
 
 private:
     int m_code;
     QString m_message;
+    QString m_file;
 };
 
 struct Connection;  // private
@@ -162,6 +168,10 @@ public:
     /** Deletes the current record; there is no current record afterwards until a move. */
     void remove();
 
+    /** Reads the rows again from the file, with what other programs stored since (the layer
+     *  follows by itself only the writes of this program). The current record stays current. */
+    void requery();
+
     void close();
     bool isOpen() const;
 
@@ -177,5 +187,7 @@ QVariant coerce(FieldType t, const QVariant& v);
 
 /** Number of key derivations performed so far in this process (one per distinct password). */
 int keyDerivations();
+/** Forgets the keys derived so far, so the next open derives again (what a new run pays). */
+void forgetKeys();
 
 }  // namespace dao

@@ -1,5 +1,7 @@
 #include "Messaggi.h"
 
+#include <QDir>
+
 #include <memory>
 
 #include "Formato.h"
@@ -31,6 +33,22 @@ QString getMessaggio(platform::AppContext& ctx, int& stile, const QString& codic
     if (!rs) return QStringLiteral("ZORV 7.11");
     stile = perTipo(stile, getCampoNumero(*rs, QStringLiteral("TipoMsg")));
     return getCampoTesto(*rs, QStringLiteral("Messaggio"));
+}
+
+QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
+    QString codice;
+    if (e.code() == dao::ErrFileNotFound) codice = QStringLiteral("ARCHIVIO1");
+    else if (e.code() == dao::ErrNotADatabase) codice = QStringLiteral("ARCHIVIO2");
+    if (codice.isEmpty() || e.file().isEmpty()) return e.message();
+    QString testo;
+    try {
+        int stile = 1;
+        const auto rs = cercaMessaggio(ctx, codice);
+        if (rs) testo = getMessaggio(ctx, stile, codice);
+    } catch (const dao::DaoError&) {
+    }
+    if (testo.isEmpty()) return e.message();  // the texts are not at hand: the engine's words
+    return testo + kDueACapo + QDir::toNativeSeparators(e.file());
 }
 
 QString controllaValore(platform::AppContext& ctx, int& stile, float valore, const QString& codice) {

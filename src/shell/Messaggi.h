@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "platform/AppContext.h"
+#include "platform/Dao.h"
 
 namespace shell {
 
@@ -47,6 +48,11 @@ private:
     int m_stile = 1;
     QString m_testo;
 };
+
+/** What to tell the user about a database error, in ctx.lingua: an archive that is missing
+ *  ("ARCHIVIO1") or cannot be read (damaged or keyed otherwise, "ARCHIVIO2") is named with its
+ *  path; any other error gives the engine's own words. */
+QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e);
 
 /** A numbered message of Errore in ctx.lingua. */
 struct MessaggioNumerato {

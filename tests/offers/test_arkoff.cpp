@@ -227,6 +227,65 @@ TEST_F(EliminaOfferta, AFailingStatementRollsBackTheWholeDeletion) {
     EXPECT_EQ(righe(6), 3);
 }
 
+// Two writers of one shared offers archive (a second instance of the program, a colleague on the
+// same data folder): each takes its number when its offer window opens; the one that stores second
+// must not touch the other's offer.
+struct CasoDueScrittori {
+    const char* nome;
+    bool altroScrittore;   // another connection stores an offer under the same number meanwhile
+    qint32 numeroDigitato; // the user types this number in the offer window (0: keeps the proposed one)
+    qint32 atteso;         // the number the offer gets
+};
+
+class DueScrittori : public ::testing::TestWithParam<CasoDueScrittori> {};
+
+TEST_P(DueScrittori, AnOfferThisOperationDidNotCreateIsNeverEdited) {
+    const auto& caso = GetParam();
+    Programma p;
+    creaPosizione(p, QStringLiteral("posProva"));
+    p.aggiungiOfferta(1, {{QStringLiteral("Cliente"), QStringLiteral("Archiviata")}});
+    ASSERT_TRUE(offers::apriDBOfferte(p.ctx));
+    ASSERT_EQ(offers::nuovoCodiceOfferta(p.ctx), 2);
+
+    if (caso.altroScrittore) {
+        platform::AppContext altro = p.copia.context();
+        altro.ui = p.ui;
+        ASSERT_TRUE(offers::apriDBOfferte(altro));
+        ASSERT_EQ(offers::nuovoCodiceOfferta(altro), 2);
+        dao::Recordset& suo = offers::rigaOfferta(altro);
+        suo.edit();
+        suo.setValue(QStringLiteral("Cliente"), QStringLiteral("Altro"));
+        suo.update();
+        ASSERT_TRUE(offers::confermaOfferta(altro, QStringLiteral("posProva"), {}));
+        offers::chiudiDBOfferte(altro);
+    }
+    if (caso.numeroDigitato) offers::arkoff(p.ctx).codiceOfferta = caso.numeroDigitato;
+
+    dao::Recordset& mia = offers::rigaOfferta(p.ctx);
+    mia.edit();
+    mia.setValue(QStringLiteral("Cliente"), QStringLiteral("Mia"));
+    mia.update();
+    ASSERT_TRUE(offers::confermaOfferta(p.ctx, QStringLiteral("posProva"), {}));
+    EXPECT_TRUE(p.ui->boxes.isEmpty());
+
+    const auto& a = offers::arkoff(p.ctx);
+    EXPECT_EQ(a.codiceOfferta, caso.atteso);
+    EXPECT_EQ(a.numeroOfferta, caso.atteso);  // what the data sheet and curOffer take
+    EXPECT_EQ(p.conta(QStringLiteral("Offerte"), QStringLiteral("Codice = ? and Cliente = 'Mia'"), {caso.atteso}), 1);
+    EXPECT_EQ(p.conta(QStringLiteral("Offerte"), QStringLiteral("Codice = 1 and Cliente = 'Archiviata'")), 1);
+    if (caso.altroScrittore) {
+        EXPECT_EQ(p.conta(QStringLiteral("Offerte"), QStringLiteral("Codice = 2 and Cliente = 'Altro'")), 1);
+    }
+    EXPECT_EQ(p.conta(QStringLiteral("posProva"), QStringLiteral("Offerta = ?"), {caso.atteso}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DueScrittori, ::testing::Values(
+    CasoDueScrittori{"Alone", false, 0, 2},
+    CasoDueScrittori{"AnotherWriterTookTheNumber", true, 0, 3},
+    CasoDueScrittori{"TypedNumberOfAStoredOffer", false, 1, 2},
+    CasoDueScrittori{"TypedAFreeNumber", false, 7, 7}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST(CurOffer, StoresTheNumberAndKeepsTheOtherSettings) {
     Programma p;
     if (!p.apri().hasTable(QStringLiteral("Default"))) GTEST_SKIP() << "the settings table is not in the bundled archive";

@@ -98,6 +98,7 @@ private slots:
     void finestraMantenutaTraLeOfferte();
     void valoreTroppoGrandeNonSalvaLOfferta();
     void archivioCheRifiutaNonSalvaLOfferta();
+    void archivioDiSolaLetturaNominatoNelMessaggio();
     void offertaCompilataComeUnUtente();
     void anagrafeVuotaSoloUnBip();
     void anagrafeSceltaEAnnullo();
@@ -312,6 +313,26 @@ void TestOfferta::archivioCheRifiutaNonSalvaLOfferta() {
     QVERIFY(p.ui->boxes[0].text.contains(QStringLiteral("disk full")));
     QCOMPARE(p.conta(QStringLiteral("Offerte")), 0);
     QCOMPARE(p.ui->busyDepth, 0);
+}
+
+void TestOfferta::archivioDiSolaLetturaNominatoNelMessaggio() {
+    Programma p;
+    Stampa s(p);
+    p.ctx.dbOfferte.execute(QStringLiteral("PRAGMA query_only = 1"));  // writes fail as on a protected file
+    bool aperta = false;
+    const int esito = s.mostra([&](QWidget* w) {
+        clic(figlio<QToolButton>(w, "cmdStampa"));
+        aperta = w->isVisible();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QVERIFY(aperta);
+    QCOMPARE(esito, -1);
+    QCOMPARE(p.ui->boxes.size(), 1);
+    const QString testo = p.ui->boxes[0].text;
+    QVERIFY2(testo.contains(QStringLiteral("sola lettura")), qPrintable(testo));
+    QVERIFY2(testo.contains(QStringLiteral("Offerte2000.mdb")), qPrintable(testo));
+    QVERIFY2(!testo.contains(QStringLiteral("sconto")), qPrintable(testo));  // the values are not to blame
+    QCOMPARE(p.ui->boxes[0].style & 0xF0, int(platform::vbCritical));
 }
 
 void TestOfferta::offertaCompilataComeUnUtente() {

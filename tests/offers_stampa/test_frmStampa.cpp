@@ -132,6 +132,18 @@ private slots:
                                                QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     }
 
+    void anExportNoProgramCanShowIsNewsNotAFailure() {
+        preparaOfferta(stampa::UscitaPdf);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), nullptr, nullptr);
+        const bool mostrato = QDesktopServices::openUrl(QUrl::fromLocalFile(prog->ctx.dataFile(QStringLiteral("7_PT.rpt"))));
+        if (mostrato) QSKIP("this desktop has a program for every file");
+        QVERIFY(stampa::stampaReport(prog->ctx));
+        QVERIFY(QFileInfo::exists(QDir(prog->folder()).filePath(QStringLiteral("pdf_report.pdf"))));
+        QCOMPARE(prog->ui->boxes.size(), 1);
+        QCOMPARE(prog->ui->boxes[0].style & 0xF0, int(platform::vbInformation));
+        QVERIFY(prog->ui->boxes[0].text.contains(QStringLiteral("pdf_report.pdf")));
+    }
+
     void failuresAreToldWithoutWindowOrFile() {
         preparaOfferta(stampa::UscitaPdf, QStringLiteral("7_XX.rpt"));
         Desktop desktop;

@@ -34,6 +34,8 @@ TEST(AppContext, FoldersAndConnectString) {
     auto ctx = platform::AppContext::forProgramFolder(testsupport::programDir());
     EXPECT_TRUE(ctx.dataFolder.endsWith(QStringLiteral("/Archivi")));
     EXPECT_TRUE(ctx.catalogueFolder.endsWith(QStringLiteral("/Cataloghi")));
-    EXPECT_EQ(ctx.connectString(), QStringLiteral(";pwd=q8273946287"));
+    // The password is the bundled settings file's, never one written into the code.
+    EXPECT_EQ(ctx.connectString(), QStringLiteral(";pwd=") + testsupport::password());
+    EXPECT_FALSE(testsupport::password().isEmpty());
     EXPECT_NO_THROW(ctx.openArchive(QStringLiteral("offerte2000.MDB")));
 }

@@ -172,4 +172,33 @@ TEST(MessaggiBundled, EveryKeyInEveryLanguage) {
     EXPECT_EQ(stile, 0);
 }
 
+// A catalogue archive that is missing or cannot be read is named, in the user's language.
+TEST(MessaggiBundled, AMissingOrDamagedArchiveIsNamedInTheUsersLanguage) {
+    testsupport::ProgrammaAvviato run(true);
+    auto& ctx = run.ctx();
+    const QString danneggiato = ctx.dataFile(QStringLiteral("Piastre.mdb"));
+    testsupport::writeFile(danneggiato, QStringLiteral("not an archive"));
+    struct Caso {
+        QString archivio;
+        int lingua;
+        const char* attesa;
+    };
+    const Caso casi[] = {{QStringLiteral("Mancante.mdb"), 0, "Manca un archivio"},
+                         {QStringLiteral("Mancante.mdb"), 3, "Falta un archivo"},
+                         {QStringLiteral("Piastre.mdb"), 1, "cannot be read"},
+                         {QStringLiteral("Piastre.mdb"), 4, "kann nicht gelesen werden"}};
+    for (const Caso& c : casi) {
+        ctx.lingua = c.lingua;
+        try {
+            ctx.openArchive(c.archivio);
+            ADD_FAILURE() << qPrintable(c.archivio) << " opened";
+        } catch (const dao::DaoError& e) {
+            const QString testo = shell::testoErroreArchivio(ctx, e);
+            EXPECT_TRUE(testo.contains(QString::fromUtf8(c.attesa))) << qPrintable(testo);
+            EXPECT_TRUE(testo.contains(c.archivio)) << qPrintable(testo);
+            EXPECT_FALSE(testo.contains(QStringLiteral("Could not"))) << qPrintable(testo);
+        }
+    }
+}
+
 }  // namespace

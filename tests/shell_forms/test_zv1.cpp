@@ -143,6 +143,18 @@ private slots:
         QCOMPARE(a.ui->beeps, 0);
     }
 
+    void startUpWritesNothingToTheOffersArchive() {
+        // Selecting the stored language at start must not store it again (disk syncs at every start).
+        Avvio a(2);
+        auto contenuto = [&] {
+            QFile f(a.ctx.dataFile(QStringLiteral("Offerte2000.mdb")));
+            return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+        };
+        const QByteArray prima = contenuto();
+        QVERIFY(a.avvia());
+        QCOMPARE(contenuto(), prima);
+    }
+
     void updateNoticeBeforeTheWindowShows() {
         Avvio a(3);
         a.sql(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 10"), {kAdesso.addSecs(-qint64(10.5 * 86400))});

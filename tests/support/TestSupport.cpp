@@ -11,8 +11,8 @@
 
 namespace testsupport {
 
-QString programDir() { return qEnvironmentVariable("SELEZIONE_PROGRAM_DIR"); }
-QString sourceDir() { return qEnvironmentVariable("SELEZIONE_SOURCE_DIR"); }
+QString programDir() { return qEnvironmentVariable("SELEZIONE_PROGRAM_DIR", QStringLiteral(SELEZIONE_BUNDLED_DIR)); }
+QString sourceDir() { return qEnvironmentVariable("SELEZIONE_SOURCE_DIR", QStringLiteral(SELEZIONE_SOURCE_TREE)); }
 
 QString password() {
     return platform::Settings(QDir(programDir()).filePath(platform::Settings::fileName()))

@@ -13,7 +13,8 @@
 
 namespace testsupport {
 
-/** The program folder of this build (holds selezione.ini and Archivi/). */
+/** The bundled program folder of this build (holds selezione.ini and Archivi/ as the sources make
+ *  them); SELEZIONE_PROGRAM_DIR names another one. */
 QString programDir();
 /** The source tree (data/ and the rest). */
 QString sourceDir();

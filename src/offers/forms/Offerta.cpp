@@ -347,6 +347,8 @@ void Offerta::uscita(int indice) {
 bool Offerta::salvaOfferta(int esito) {
     try {
         dao::Recordset& rs = rigaOfferta(m_ctx);
+        // The number actually stored: another writer may have taken the one shown.
+        m_codice->setText(shell::formatta(double(arkoff(m_ctx).codiceOfferta), QStringLiteral("0")));
         if (!shell::salvaForm(m_ctx, rs, this)) {
             // Not stored: the offer is not made, the window stays open for the user to correct it.
             annullaScrittura(m_ctx);
@@ -355,7 +357,10 @@ bool Offerta::salvaOfferta(int esito) {
         }
     } catch (const dao::DaoError& e) {
         annullaScrittura(m_ctx);
-        mostraErrore(m_ctx, ErrOffertaNonSalvata, e.message());
+        if (e.code() == dao::ErrTypeMismatch || e.code() == dao::ErrOverflow)
+            mostraErrore(m_ctx, ErrOffertaNonSalvata, e.message());  // a box's value does not fit
+        else
+            mostraErroreArchivioOfferte(m_ctx, e);  // the archive refused: say which and why
         return false;
     }
     arkoff(m_ctx).esitoOfferta = qint16(esito);

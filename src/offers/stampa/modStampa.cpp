@@ -176,7 +176,9 @@ void mostraErroreStampa(platform::AppContext& ctx, const QString& codice, const 
         testo = codice;  // the texts database is not open: the code still tells which failure it was
     }
     if (!dettaglio.isEmpty()) testo += QStringLiteral("\r\n\r\n") + dettaglio;
-    if (ctx.ui) ctx.ui->msgBox(testo, platform::vbOKOnly + platform::vbCritical);
+    // An export that no program can show was still written: that is news, not a failure.
+    const int icona = codice == MsgNessunProgramma ? platform::vbInformation : platform::vbCritical;
+    if (ctx.ui) ctx.ui->msgBox(testo, platform::vbOKOnly + icona);
 }
 
 void mostraErroreReport(platform::AppContext& ctx, const ReportError& e) {

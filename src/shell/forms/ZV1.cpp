@@ -340,11 +340,20 @@ void ZV1::sceltaModo(int i) {
     m_modo = i;
 }
 
+bool ZV1::linguaGiaRegistrata(int i) const {
+    try {
+        const QVariant v = m_ctx.rsDefault->value(QStringLiteral("Lingua"));
+        return v.isValid() && !v.isNull() && v.toInt() == i;
+    } catch (const dao::DaoError&) {
+        return false;
+    }
+}
+
 void ZV1::sceltaLingua(int i) {
     for (int k = 0; k < 6; ++k) setBackColor(m_lingua[k], k == i ? QColor(Qt::white) : grigioChiaro());
     m_ctx.lingua = i;
-    // Stored at once: the language of the next start.
-    if (m_ctx.rsDefault) {
+    // Stored at once: the language of the next start. Start-up selects the stored one: no write then.
+    if (m_ctx.rsDefault && !linguaGiaRegistrata(i)) {
         try {
             m_ctx.rsDefault->edit();
             m_ctx.rsDefault->setValue(QStringLiteral("Lingua"), i);

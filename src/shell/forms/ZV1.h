@@ -84,6 +84,7 @@ private:
     void clickTile(int i);
     void sceltaModo(int i);
     void sceltaLingua(int i);
+    bool linguaGiaRegistrata(int i) const;
     void cmdApriURL_Click();
     void cmdOfferte_Click();
     void cmdExplorer_Click();
