@@ -129,7 +129,7 @@ TEST_F(SelezionePiastre, CapacityRunAcceptsWithinTheMarginSortedByPriceAndHandsT
         ASSERT_TRUE(finestra.consegnato);
         ASSERT_EQ(finestra.consegnato->righe.size(), r.size());
         const QStringList& prima = finestra.consegnato->righe.front();
-        ASSERT_EQ(prima.size(), 8);
+        ASSERT_EQ(prima.size(), 9);
         EXPECT_EQ(prima[0], r[0].Modello);
         EXPECT_EQ(prima[1], QString::number(r[0].Piastre));
         EXPECT_EQ(prima[2], shell::formatta(r[0].Qt, QStringLiteral("0.0")));
@@ -629,11 +629,12 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     sel.oMw(16873.4f);
     sel.oDpw(12.5f);
     sel.oListino(1750.5f);
+    sel.oTu1(8.5f);
     sel.nSel = 1;
     EXPECT_EQ(sel.iMarg(), QStringLiteral("-1,75"));  // the decimal text, regional separator
     auto r = piastre::riempiGriglia(sel, piastre::colonneTabellaA());
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], (QStringList{"P15", "24", "98,3", "-1,8", "1235", "16,87", "13", "1750,5"}));
+    EXPECT_EQ(r[0], (QStringList{"P15", "24", "98,3", "-1,8", "1235", "16,87", "13", "1750,5", "8,5"}));
 
     sel.oMarg(QStringLiteral("-"));
     EXPECT_EQ(piastre::riempiGriglia(sel, piastre::colonneTabellaA())[0][3], QStringLiteral("-"));
@@ -651,7 +652,8 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
         EXPECT_EQ(c[4], QStringLiteral("2,50"));
         EXPECT_EQ(c[8], QStringLiteral("30,0"));
     }
-    EXPECT_EQ(piastre::colonneTabellaB().size(), 9u);
+    EXPECT_EQ(piastre::colonneTabellaA().size(), 9u);
+    EXPECT_EQ(piastre::colonneTabellaB().size(), 10u);
     EXPECT_EQ(piastre::colonneTabellaD().size(), 8u);
 }
 

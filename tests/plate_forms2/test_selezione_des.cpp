@@ -50,7 +50,7 @@ TEST_F(SelezioneDesTest, PotenzaNellaFinestraDellaPotenzaAssorbita) {
     EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::Potenza);
     ASSERT_GT(sel().nSel, 1);
     ASSERT_EQ(consegna.consegne.size(), 1u);
-    EXPECT_EQ(consegna.consegne[0].righe[0].size(), 9);
+    EXPECT_EQ(consegna.consegne[0].righe[0].size(), 10);
     EXPECT_TRUE(piastre2::ordinatePerPrezzo(sel()));
     for (int i = 0; i < sel().nSel; ++i) {
         const shell::RigaSelezione r = riga(i);

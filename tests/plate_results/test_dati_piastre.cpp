@@ -28,10 +28,10 @@ std::vector<QStringList> righeEvaporatore(shell::clsSel& sel) {
         const char* serie;
         const char* modello;
         int piastre;
-        const char* griglia[8];
-    } righe[] = {{"E", "P7", 20, {"P7", "20", "21.4", "7.2", "310", "3.68", "24", "612"}},
-                 {"E", "P15", 24, {"P15", "24", "22.0", "10.1", "318", "3.78", "9", "845"}},
-                 {"E", "P30", 40, {"P30", "40", "23.1", "15.5", "334", "3.97", "3", "1730"}}};
+        const char* griglia[9];
+    } righe[] = {{"E", "P7", 20, {"P7", "20", "21.4", "7.2", "310", "3.68", "24", "612", "7.0"}},
+                 {"E", "P15", 24, {"P15", "24", "22.0", "10.1", "318", "3.78", "9", "845", "7.0"}},
+                 {"E", "P30", 40, {"P30", "40", "23.1", "15.5", "334", "3.97", "3", "1730", "7.0"}}};
     std::vector<QStringList> testi;
     sel.ClearSel();
     for (const auto& r : righe) {
@@ -66,12 +66,12 @@ private slots:
         QTest::addColumn<int>("colonne");
         QTest::addColumn<QString>("titolo4");
         QTest::addColumn<bool>("haL");
-        QTest::newRow("DatiPT") << int(ProdottoPiastre::Evaporatore) << "Plate evaporators - technical data" << 8
+        QTest::newRow("DatiPT") << int(ProdottoPiastre::Evaporatore) << "Plate evaporators - technical data" << 9
                                 << "Mf [kg/h]" << true;
-        QTest::newRow("DatiCP") << int(ProdottoPiastre::Condensatore) << "Plate condensers - technical data" << 8
+        QTest::newRow("DatiCP") << int(ProdottoPiastre::Condensatore) << "Plate condensers - technical data" << 9
                                 << "Mf [kg/h]" << true;
         QTest::newRow("DatiDesP") << int(ProdottoPiastre::Desurriscaldatore) << "Plate desuperheaters - technical data"
-                                  << 9 << "Mf [kg/h]" << true;
+                                  << 10 << "Mf [kg/h]" << true;
         QTest::newRow("DatiSP") << int(ProdottoPiastre::AcquaAcqua) << "Plate water/water exchangers - technical data"
                                 << 11 << "Mw1 [m³/h]" << false;
         QTest::newRow("DatiEP") << int(ProdottoPiastre::Economizzatore) << "Plate economizers - technical data" << 8
@@ -179,10 +179,10 @@ private slots:
         QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("cmdCopia")), Qt::LeftButton);
         const QStringList righe = QGuiApplication::clipboard()->text().split(QLatin1Char('\r'));
         QCOMPARE(righe.size(), 3);
-        QCOMPARE(righe[0], QStringLiteral("P7\t20\t21.4\t7.2\t310\t3.68\t24\t612"));
-        for (const QString& r : righe) QCOMPARE(r.split(QLatin1Char('\t')).size(), 8);
+        QCOMPARE(righe[0], QStringLiteral("P7\t20\t21.4\t7.2\t310\t3.68\t24\t612\t7.0"));
+        for (const QString& r : righe) QCOMPARE(r.split(QLatin1Char('\t')).size(), 9);
         QCOMPARE(w->grModelli().row(), 1);
-        QCOMPARE(w->grModelli().colSel(), 7);
+        QCOMPARE(w->grModelli().colSel(), 8);
     }
 
     void accessoryButtonSetsTheBaseModel() {

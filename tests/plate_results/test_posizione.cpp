@@ -46,11 +46,11 @@ TEST_P(Configurazioni, PrintValuesOfTheWindow) {
 // CodDescr and NF tell them apart.
 INSTANTIATE_TEST_SUITE_P(
     CinqueFinestre, Configurazioni,
-    testing::Values(CasoStampa{ProdottoPiastre::Evaporatore, "DatiPT", "frmEvaporatorePiastre", 7, 8, "PT", "PT",
+    testing::Values(CasoStampa{ProdottoPiastre::Evaporatore, "DatiPT", "frmEvaporatorePiastre", 7, 9, "PT", "PT",
                                "7_PT.rpt", "STAMPA_DATIPT", "PT"},
-                    CasoStampa{ProdottoPiastre::Condensatore, "DatiCP", "frmCondensatoriPiastre", 7, 8, "PT", "CP",
+                    CasoStampa{ProdottoPiastre::Condensatore, "DatiCP", "frmCondensatoriPiastre", 7, 9, "PT", "CP",
                                "7_PT.rpt", "STAMPA_DATICP", "CP"},
-                    CasoStampa{ProdottoPiastre::Desurriscaldatore, "DatiDesP", "frmDesurriscaldatorePiastre", 8, 9,
+                    CasoStampa{ProdottoPiastre::Desurriscaldatore, "DatiDesP", "frmDesurriscaldatorePiastre", 8, 10,
                                "DES", "DES", "7_DES.rpt", "STAMPA_DATIDES", "DESP"},
                     CasoStampa{ProdottoPiastre::AcquaAcqua, "DatiSP", "frmScambiatoriPWW", 10, 11, "PT", "SP",
                                "7_SP.rpt", "STAMPA_DATISP", "SP"},

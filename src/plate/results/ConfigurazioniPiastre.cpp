@@ -6,30 +6,33 @@ namespace piastre {
 
 namespace {
 
-// Design texts and keys of the column titles. Columns 4 of the evaporator, condenser and
+// Design texts and keys of the column titles. The last column of the evaporator, condenser and
+// desuperheater grids is the fluid outlet, typed or found by the rating for a typed flow. Columns 4 of the evaporator, condenser and
 // desuperheater grids and column 5 of the economizer grid hold mass flows in kg/h; their design
 // texts say m³/h, the translated texts of their keys give the right unit.
 std::vector<TitoloColonna> colonneEvaporatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
-            {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 810},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 810},
-            {QStringLiteral(" Marg. [%]"), QString(), 810},
-            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 930},
-            {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 990},
-            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 810},
-            {QStringLiteral("Listino"), QStringLiteral("d16"), 900}};
+            {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 720},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 720},
+            {QStringLiteral(" Marg. [%]"), QString(), 720},
+            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 870},
+            {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 930},
+            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 720},
+            {QStringLiteral("Listino"), QStringLiteral("d16"), 810},
+            {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 630}};
 }
 
 std::vector<TitoloColonna> colonneDesurriscaldatore() {
-    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
-            {QStringLiteral("N° Piastre"), QStringLiteral("d4"), 720},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 690},
-            {QStringLiteral(" Marg. [%]"), QString(), 690},
-            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 870},
-            {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 990},
-            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 690},
-            {QStringLiteral("Tc1 [°C]"), QStringLiteral("d16"), 690},
-            {QStringLiteral("Listino"), QStringLiteral("d17"), 810}};
+    return {{QStringLiteral("Modello"), QStringLiteral("d0"), 720},
+            {QStringLiteral("N° Piastre"), QStringLiteral("d4"), 690},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 660},
+            {QStringLiteral(" Marg. [%]"), QString(), 660},
+            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 810},
+            {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 900},
+            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 630},
+            {QStringLiteral("Tc1 [°C]"), QStringLiteral("d16"), 600},
+            {QStringLiteral("Listino"), QStringLiteral("d17"), 780},
+            {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 600}};
 }
 
 std::vector<TitoloColonna> colonneAcquaAcqua() {

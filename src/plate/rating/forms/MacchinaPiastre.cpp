@@ -107,22 +107,29 @@ std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPia
 
 int coloreVelocita(float vAcqua, float vFreon) { return (vAcqua > 3.5f || vFreon > 15.0f) ? 255 : 0; }
 
-ColonneGriglia colonneTabellaA() {
+namespace {
+// The first seven columns of the evaporator, condenser and desuperheater grids.
+ColonneGriglia colonneRefrigerante() {
     using S = shell::clsSel;
-    return {famiglia::colonnaTesto(&S::iModello),
-            famiglia::colonnaIntero(&S::iPiastre),
-            famiglia::colonnaNumero(&S::iQt, "0.0"),
-            famiglia::colonnaMargine("0.0", "0.0"),
-            famiglia::colonnaNumero(&S::iMf, "0"),
-            famiglia::colonnaNumero(&S::iMw, "0.00", 1000),
-            famiglia::colonnaNumero(&S::iDpw, "0"),
-            famiglia::colonnaListino()};
+    return {famiglia::colonnaTesto(&S::iModello),      famiglia::colonnaIntero(&S::iPiastre),
+            famiglia::colonnaNumero(&S::iQt, "0.0"),    famiglia::colonnaMargine("0.0", "0.0"),
+            famiglia::colonnaNumero(&S::iMf, "0"),      famiglia::colonnaNumero(&S::iMw, "0.00", 1000),
+            famiglia::colonnaNumero(&S::iDpw, "0")};
+}
+}  // namespace
+
+ColonneGriglia colonneTabellaA() {
+    ColonneGriglia c = colonneRefrigerante();
+    c.push_back(famiglia::colonnaListino());
+    c.push_back(famiglia::colonnaNumero(&shell::clsSel::iTu1, "0.0"));
+    return c;
 }
 
 ColonneGriglia colonneTabellaB() {
-    ColonneGriglia c = colonneTabellaA();
-    c.back() = famiglia::colonnaNumero(&shell::clsSel::iTc1, "0");
+    ColonneGriglia c = colonneRefrigerante();
+    c.push_back(famiglia::colonnaNumero(&shell::clsSel::iTc1, "0"));
     c.push_back(famiglia::colonnaListino());
+    c.push_back(famiglia::colonnaNumero(&shell::clsSel::iTu1, "0.0"));
     return c;
 }
 

@@ -120,9 +120,11 @@ int coloreVelocita(float vAcqua, float vFreon);
 
 /** Evaporators and condensers (DatiPT, DatiCP): model, plates, capacity "0.0", margin "0.0" (a
  *  text that is no number as it is), refrigerant flow "0", water flow m³/h "0.00" (the row's l/h
- *  / 1000), water pressure drop "0", list price as stored. */
+ *  / 1000), water pressure drop "0", list price as stored, fluid outlet "0.0" (the typed one, or
+ *  the one the rating found for a typed flow). */
 ColonneGriglia colonneTabellaA();
-/** Desuperheaters (DatiDesP): table A's first seven columns, gas outlet temperature "0", price. */
+/** Desuperheaters (DatiDesP): table A's first seven columns, gas outlet temperature "0", price,
+ *  fluid outlet "0.0". */
 ColonneGriglia colonneTabellaB();
 /** Water/water (DatiSP): model, plates, capacity "0.0", margin "0.0" below 100 and "0" from 100
  *  up, primary and secondary flow "0.00", pressure drops "0", outlet temperatures "0.0", price. */
