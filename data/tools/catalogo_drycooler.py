@@ -227,6 +227,84 @@ def scrivi(modelli):
                 w.writerow([nome, "D-" + nome, "@disegni/%s.svg" % nome])
 
 
+ACCESSORI_TESTI = {
+    # code: (category, suffix, technical, texts it en fr es de pt)
+    "A-DC-REG": (21, "/RV", False, (
+        "Regolatore di velocità dei ventilatori a taglio di fase, con sonda di temperatura del fluido",
+        "Phase-cut fan speed controller with fluid temperature probe",
+        "Régulateur de vitesse des ventilateurs à coupure de phase, avec sonde de température du fluide",
+        "Regulador de velocidad de los ventiladores por corte de fase, con sonda de temperatura del fluido",
+        "Phasenanschnitt-Drehzahlregler der Ventilatoren mit Fluidtemperaturfühler",
+        "Regulador de velocidade dos ventiladores por corte de fase, com sonda de temperatura do fluido")),
+    "A-DC-SEZ": (22, "/IS", False, (
+        "Interruttore di sezionamento cablato per ogni ventilatore",
+        "Wired isolator switch for each fan",
+        "Interrupteur sectionneur câblé pour chaque ventilateur",
+        "Interruptor seccionador cableado para cada ventilador",
+        "Verdrahteter Reparaturschalter je Ventilator",
+        "Interruptor seccionador com cablagem para cada ventilador")),
+    "A-DC-EPO": (23, "/EP", False, (
+        "Alette preverniciate epossidiche per ambienti aggressivi",
+        "Epoxy pre-coated fins for aggressive atmospheres",
+        "Ailettes prélaquées époxy pour atmosphères agressives",
+        "Aletas prelacadas epoxi para ambientes agresivos",
+        "Epoxid-vorbeschichtete Lamellen für aggressive Umgebungen",
+        "Alhetas pré-lacadas epóxi para ambientes agressivos")),
+    "A-DC-VAL": (24, "/VS", False, (
+        "Kit valvole di sfiato e scarico sui collettori",
+        "Vent and drain valve kit on the headers",
+        "Kit de purgeurs et vidanges sur les collecteurs",
+        "Kit de válvulas de purga y vaciado en los colectores",
+        "Entlüftungs- und Entleerungsventile an den Sammlern",
+        "Kit de válvulas de purga e drenagem nos coletores")),
+    "A-DC-AVB": (25, "/AV", False, (
+        "Supporti antivibranti in gomma",
+        "Rubber anti-vibration mounts",
+        "Supports antivibratoires en caoutchouc",
+        "Soportes antivibratorios de goma",
+        "Gummi-Schwingungsdämpfer",
+        "Apoios antivibráticos em borracha")),
+}
+
+
+def scrivi_accessori(modelli):
+    """Price rows, associations (ids from 25001) and texts of the dry-cooler accessories."""
+    listino, assoc, visti = [], [], set()
+    ident = 25000
+    for m in modelli:
+        serie, mod = m["Mod"][:3], m["Mod"][4:]
+        nvent = int(mod.split("-")[1].split("R")[0])
+        mono = m["Tipo"] == -1
+        righe = [("A-DC-REG%s-%d" % ("M" if mono else "", nvent), "A-DC-REG", 240 + 55 * nvent, 10),
+                 ("A-DC-SEZ-%d" % nvent, "A-DC-SEZ", 95 + 38 * nvent, 20),
+                 ("A-DC-EPO-%s" % m["codProdotto"][2:], "A-DC-EPO", int(round(60 + 2.4 * m["St"], -1)), 30)]
+        for codice, descr, prezzo, ordine in righe:
+            if codice not in visti:
+                visti.add(codice)
+                listino.append((codice, descr, prezzo, ACCESSORI_TESTI[descr][0]))
+            ident += 1
+            assoc.append((ident, serie, mod, codice, 0, ordine, "false"))
+    for codice, prezzo, ordine in (("A-DC-VAL", 65, 40), ("A-DC-AVB", 90, 50)):
+        listino.append((codice, codice, prezzo, ACCESSORI_TESTI[codice][0]))
+        for serie in sorted({m["Mod"][:3] for m in modelli}):
+            ident += 1
+            assoc.append((ident, serie, "*", codice, 0, ordine, "false"))
+    with open(os.path.join(ARCHIVI, "Listino", "Listino.accessori.drycooler.csv"), "w", newline="", encoding="utf-8") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["CodiceProdotto", "CodDescrizione", "Prezzo", "Cat"])
+        w.writerows(listino)
+    with open(os.path.join(ARCHIVI, "Listino", "AssociazioneAccessori.drycooler.csv"), "w", newline="", encoding="utf-8") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["Id", "CodSerie", "CodModello", "CodAcc", "Cat", "NumProgressivo", "AccDefault"])
+        w.writerows(assoc)
+    with open(os.path.join(ARCHIVI, "Listino", "Testi.drycooler.csv"), "w", newline="", encoding="utf-8") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["Lingua", "CodDescr", "Descrizione", "accTecnico", "Sigla"])
+        for codice, (cat, sigla, tecnico, testi) in ACCESSORI_TESTI.items():
+            for lingua, testo in enumerate(testi):
+                w.writerow([lingua, codice, testo, "true" if tecnico else "false", sigla])
+
+
 def disegno(bmp, inst):
     """Outline of a fan arrangement: fans seen from the air side with the letters of the table."""
     nvent = int(bmp.split("-")[1].rstrip("M"))
@@ -287,7 +365,7 @@ def disegno(bmp, inst):
             p.append('<polygon points="%.1f,%d %.1f,%d %.1f,%d" fill="%s"/>' % (xx, y0 - 10, xx - 7, y0 + 4, xx + 7, y0 + 4, dim))
         p.append('<text x="%d" y="%d" font-family="Arial" font-size="26" fill="%s">C + 800</text>' % (sx + 320, y0 + 200, dim))
     p.append('<text x="%d" y="%d" font-family="Arial" font-size="24" fill="%s">%s  %s</text>'
-             % (x0, 40, ink, bmp, "aria orizzontale / horizontal air flow" if inst == "H" else "aria verticale / vertical air flow"))
+             % (x0, 40, ink, bmp, "H" if inst == "H" else "V"))
     p.append("</svg>\n")
     return "\n".join(p)
 
@@ -296,6 +374,7 @@ def main():
     modelli = catalogo()
     if "--check" not in sys.argv:
         scrivi(modelli)
+        scrivi_accessori(modelli)
     print("%-12s %3s %4s %6s %7s %6s %6s %6s %5s" % ("Mod", "P", "tubi", "St", "V", "Q kW", "v", "dp", "LS"))
     for m in modelli:
         q, v, dp, qw = m["_std"]

@@ -2,6 +2,7 @@
 // start-up of the shell, which shows the main window; the event loop runs until it is closed.
 
 #include "aircooler/forms/AeroEvaporatori.h"
+#include "drycooler/forms/INDryCooler.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
 #include "plate/results/DatiPiastre.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     piastre::registraFinestreRisultati(*ctx.aperture);  // the plate result windows of those forms
     shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);  // shell-and-tube evaporators, apriFT
     aeroevap::registraAeroevaporatori(*ctx.aperture);   // unit air coolers: family entry, offer re-open
+    drycooler::registraDryCooler(*ctx.aperture);  // the dry coolers' entry (hidden tile of family 3)
     const std::unique_ptr<QWidget> finestra =
         shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
                     // The refrigerant object lives for the whole run (its database open from the start).

@@ -1,0 +1,289 @@
+#include "INDryCooler.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <cmath>
+
+#include "DatiDC.h"
+#include "drycooler/ControlliDC.h"
+#include "drycooler/SuonoDC.h"
+#include "platform/AppContext.h"
+#include "properties/Interpolazioni.h"
+#include "properties/forms/ListeProprieta.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/RoutineGriglia.h"
+#include "shell/forms/TagBinding.h"
+#include "shell/forms/Traduzione.h"
+#include "shell/forms/ZV1.h"
+#include "ui_INDryCooler.h"
+
+static void initDryCoolerResources() { Q_INIT_RESOURCE(drycooler_forms); }
+
+namespace drycooler {
+
+namespace {
+
+/** Swallows Enter with a beep (the boxes of the form take no Enter) and reports the other keys
+ *  pressed down, so that typing into one of a pair of boxes empties the other. */
+class FiltroTasti : public QObject {
+public:
+    FiltroTasti(platform::AppContext& ctx, QLineEdit* altra, QObject* parent)
+        : QObject(parent), m_ctx(ctx), m_altra(altra) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (m_ctx.ui) m_ctx.ui->beep();
+            return true;
+        }
+        if (m_altra) m_altra->clear();
+        return false;
+    }
+
+private:
+    platform::AppContext& m_ctx;
+    QLineEdit* m_altra;
+};
+
+QPixmap disegnoSvg(const QString& risorsa, QSize dim) {
+    QPixmap p(dim);
+    p.fill(Qt::transparent);
+    QSvgRenderer r(risorsa);
+    QPainter pt(&p);
+    QSizeF s = r.defaultSize();
+    s.scale(dim, Qt::KeepAspectRatio);
+    r.render(&pt, QRectF(QPointF((dim.width() - s.width()) / 2, (dim.height() - s.height()) / 2), s));
+    return p;
+}
+
+}  // namespace
+
+INDryCooler::INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_archivio(archivio), ui(std::make_unique<Ui::INDryCooler>()) {
+    initDryCoolerResources();
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // Capacity and flow exclude each other; every box swallows Enter.
+    ui->QRichDc->installEventFilter(new FiltroTasti(m_ctx, ui->QwDc, this));
+    ui->QwDc->installEventFilter(new FiltroTasti(m_ctx, ui->QRichDc, this));
+    for (QLineEdit* b : {ui->TWidc, ui->Twudc, ui->DTWDc, ui->Tadc, ui->Altdc, ui->LsDc_1, ui->LsDc_0, ui->DistDC})
+        b->installEventFilter(new FiltroTasti(m_ctx, nullptr, this));
+
+    const QList<QCheckBox*> tipi{ui->chkTipo_0, ui->chkTipo_1, ui->chkTipo_2};
+    for (int i = 0; i < tipi.size(); ++i) connect(tipi[i], &QCheckBox::toggled, this, [this, i] { chkTipo_Click(i); });
+    connect(ui->Tasti_0, &QPushButton::clicked, this, [this] {
+        if (m_ctx.objSel) m_ctx.objSel->ClearSel();
+        Calcolo();
+    });
+    connect(ui->Tasti_1, &QPushButton::clicked, this, [this] {
+        if (m_ctx.objSel) m_ctx.objSel->ClearSel();
+        reject();
+    });
+
+    correzione = [this](const ModelloDC& m) {
+        return correzioneSonora(m_archivio, m, riverbero() ? 1 : 0, shell::valoreControllo(ui->DistDC), orizzontale());
+    };
+    disegnoTipi();
+    shell::centraForm(*this);
+}
+
+INDryCooler::~INDryCooler() = default;
+
+QString INDryCooler::nomeFluido() const { return ui->LFluidoDc->currentText(); }
+bool INDryCooler::orizzontale() const { return ui->InstDc_0->isChecked(); }
+bool INDryCooler::riverbero() const { return ui->RivDC->isChecked(); }
+
+void INDryCooler::prepara() {
+    properties::forms::caricaFluidi(m_ctx, *ui->LFluidoDc);
+    if (ui->LFluidoDc->count() > 7) ui->LFluidoDc->setCurrentIndex(7);
+    ui->CMargineDC->setCurrentIndex(0);
+    if (!m_dati) m_dati = std::make_unique<DatiDC>(m_ctx, this);
+    shell::impostaGrigliaDC(m_dati->grDC(), *m_dati);
+    if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, shell::coloreBase());
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void INDryCooler::showEvent(QShowEvent* e) {
+    // Form_Activate: the 19th fluid (sea water) is not offered for dry coolers.
+    if (ui->LFluidoDc->count() == 19) ui->LFluidoDc->removeItem(18);
+    QDialog::showEvent(e);
+}
+
+void INDryCooler::chkTipo_Click(int i) {
+    if (m_tipiInCorso) {
+        disegnoTipi();
+        return;
+    }
+    m_tipiInCorso = true;
+    QCheckBox* box[] = {ui->chkTipo_0, ui->chkTipo_1, ui->chkTipo_2};
+    if (box[i]->isChecked()) {
+        if (i == 2) {
+            box[0]->setChecked(false);
+            box[1]->setChecked(false);
+        } else {
+            box[2]->setChecked(false);
+        }
+    }
+    if (!box[0]->isChecked() && !box[1]->isChecked() && !box[2]->isChecked()) box[i]->setChecked(true);
+    m_tipiInCorso = false;
+    disegnoTipi();
+}
+
+void INDryCooler::disegnoTipi() {
+    const int k =
+        ((ui->chkTipo_0->isChecked() || ui->chkTipo_2->isChecked()) ? 1 : 0) + (ui->chkTipo_1->isChecked() ? 2 : 0);
+    const QSize dim(300, 110);
+    ui->Picture1->setVisible(k == 1);
+    ui->Picture3->setVisible(k == 2);
+    ui->Picture4->setVisible(k == 3);
+    if (k == 1 && ui->Picture1->pixmap().isNull())
+        ui->Picture1->setPixmap(disegnoSvg(QStringLiteral(":/drycooler/tipo-w.svg"), dim));
+    if (k == 2 && ui->Picture3->pixmap().isNull())
+        ui->Picture3->setPixmap(disegnoSvg(QStringLiteral(":/drycooler/tipo-g.svg"), dim));
+    if (k == 3 && ui->Picture4->pixmap().isNull())
+        ui->Picture4->setPixmap(disegnoSvg(QStringLiteral(":/drycooler/tipo-wg.svg"), dim));
+}
+
+QString INDryCooler::caselleNonNumeriche() const {
+    // Every box but the pair capacity / flow must hold a number; in the pair, a text that is no
+    // number is refused too (an empty one is the other's turn).
+    const struct {
+        QLineEdit* casella;
+        QLabel* didascalia;
+        bool vuotaAmmessa;
+    } caselle[] = {{ui->QRichDc, ui->lblQRich, true}, {ui->QwDc, ui->lblQw, true},    {ui->TWidc, ui->lblTwi, false},
+                   {ui->Twudc, ui->lblTwu, false},    {ui->DTWDc, ui->lblDp, false},  {ui->Tadc, ui->lblTa, false},
+                   {ui->Altdc, ui->lblAlt, false},    {ui->LsDc_1, ui->lblLs, false}, {ui->LsDc_0, ui->lblTol, false},
+                   {ui->DistDC, ui->lblDist, false}};
+    for (const auto& c : caselle) {
+        const QString t = c.casella->text().trimmed();
+        if (t.isEmpty() && c.vuotaAmmessa) continue;
+        double v = 0;
+        if (!shell::leggiNumero(t, &v) || !std::isfinite(v) || std::fabs(v) > 1e7)
+            return shell::messaggioNumerato(m_ctx, kValoreNonNumerico).testo + QLatin1Char(' ') + c.didascalia->text();
+    }
+    return {};
+}
+
+void INDryCooler::Calcolo() {
+    shell::clsSel* sel = m_ctx.objSel.get();
+    if (!m_dati || !sel || !m_archivio.aperto()) return;
+    try {
+        shell::pulisciGriglia(m_dati->grDC());
+
+        const QString nonNumerica = caselleNonNumeriche();
+        if (!nonNumerica.isEmpty()) {
+            const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, kValoreNonNumerico);
+            m_ctx.ui->msgBox(nonNumerica, m.stile, m.titolo);
+            return;
+        }
+        auto valore = [](const QWidget* b) { return shell::valoreControllo(b); };
+        IngressiControlliDC v;
+        v.Twi = valore(ui->TWidc);
+        v.Two = valore(ui->Twudc);
+        v.Ta = valore(ui->Tadc);
+        v.distanza = valore(ui->DistDC);
+        v.capacita = valore(ui->QRichDc);
+        v.portata = valore(ui->QwDc);
+        float dMin = 0, dMax = 0;
+        m_archivio.limitiDistanza(&dMin, &dMax);
+        const QList<int> falliti = controlliDC(v, dMin, dMax, m_archivio.maxTwin);
+        if (!falliti.isEmpty()) {
+            const shell::MessaggioNumerato m12 = shell::messaggioNumerato(m_ctx, kCapacitaOPortata);
+            m_ctx.ui->msgBox(testoControlliDC(m_ctx, falliti, m_archivio.maxTwin), m12.stile, m12.titolo);
+            return;
+        }
+
+        platform::BusyGuard occupato(m_ctx.ui.get());
+        // The last inputs: row 0 of AppDc, which the result window loads its echo from.
+        if (m_ctx.rsAppDc) {
+            dao::Recordset& rs = *m_ctx.rsAppDc;
+            rs.seek(QStringLiteral("="), 0);
+            if (rs.noMatch()) {
+                rs.addNew();
+                rs.setValue(QStringLiteral("Offerta"), 0);
+                rs.update();
+                rs.seek(QStringLiteral("="), 0);
+            }
+            shell::salvaForm(m_ctx, rs, this);
+            rs.seek(QStringLiteral("="), 0);
+            shell::caricaForm(m_ctx, rs, m_dati.get());
+        }
+
+        IngressiSelezioneDC in;
+        in.Twi = v.Twi;
+        in.Two = v.Two;
+        in.Q = v.capacita * 1000;
+        in.Qw = v.capacita > 0 ? 0 : v.portata;
+        in.altitudine = valore(ui->Altdc);
+        in.Ta = v.Ta;
+        in.dpMax = valore(ui->DTWDc);
+        in.riverbero = riverbero() ? 1 : 0;
+        in.distanza = v.distanza;
+        in.fluido = qint16(ui->LFluidoDc->currentIndex());
+        in.tipi = qint16((ui->chkTipo_0->isChecked() ? 1 : 0) + (ui->chkTipo_1->isChecked() ? 10 : 0) +
+                         (ui->chkTipo_2->isChecked() ? 100 : 0));
+        in.orizzontale = orizzontale();
+        in.LsMax = valore(ui->LsDc_1) + valore(ui->LsDc_0);
+        in.margine = valore(ui->CMargineDC);
+
+        if (selezioneDC(m_ctx, m_archivio, in, *sel, correzione) == EsitoSelezioneDC::FluidoFuoriCampo) {
+            shell::mostraMessaggioNumerato(m_ctx, kFluidoFuoriCampo);
+            return;
+        }
+        if (sel->nSel == 0) {
+            shell::mostraMessaggioNumerato(m_ctx, kNessunModello);
+            return;
+        }
+        m_dati->mostraRisultati(in, caricaGrigliaDC(*sel));
+    } catch (const dao::DaoError& e) {
+        m_ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, windowTitle());
+    }
+    // the result window has been shown and closed (or nothing was found): the input form stays
+}
+
+void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent) {
+    ArchivioDC archivio;
+    try {
+        apriDB_DC(ctx, archivio);
+        properties::Interpolazioni::apriFluidi(ctx);
+    } catch (const dao::DaoError& e) {
+        chiudiDB_DC(archivio);
+        if (ctx.ui)
+            ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, QStringLiteral("DRY COOLERS"));
+        return;
+    }
+    {
+        INDryCooler form(ctx, archivio, parent);
+        try {
+            form.prepara();
+        } catch (const dao::DaoError& e) {
+            if (ctx.ui) ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, form.windowTitle());
+        }
+        if (ctx.ui) ctx.ui->setBusy(false);
+        form.exec();
+    }
+    chiudiDB_DC(archivio);
+    properties::Interpolazioni::chiudiFluidi(ctx);
+}
+
+void registraDryCooler(shell::RegistroAperture& registro) {
+    registro.registra(QString::fromLatin1(shell::aperture::INDryCooler), &apriSelezioneDC);
+}
+
+}  // namespace drycooler

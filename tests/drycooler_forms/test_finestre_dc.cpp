@@ -1,0 +1,249 @@
+// The dry-cooler windows on a started run, offscreen: the family's entry through the registry,
+// the form's rules (paired boxes, type boxes), its refusals (a box without a number, nothing to
+// size for, no model found), and the road calculate -> result window with data and drawing ->
+// accessories -> exit.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "AllaComparsa.h"
+#include "ProgrammaAvviato.h"
+#include "drycooler/forms/DatiDC.h"
+#include "drycooler/forms/INDryCooler.h"
+#include "shell/Formato.h"
+#include "shell/Messaggi.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "ui_DatiDC.h"
+#include "ui_INDryCooler.h"
+
+using namespace drycooler;
+
+class TestFinestreDC : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_programma = std::make_unique<testsupport::ProgrammaAvviato>(true, 0);
+        m_ctx = &m_programma->ctx();
+        m_ctx->aperture = std::make_shared<shell::RegistroAperture>();
+        registraDryCooler(*m_ctx->aperture);
+    }
+    void cleanup() { m_programma.reset(); }
+
+    void entryAndRules();
+    void refusals();
+    void roadToAccessories();
+
+private:
+    // Runs `azione` on the input form once the entry shows it, then closes the form.
+    void conForm(const std::function<void(INDryCooler*)>& azione) {
+        bool visto = false;
+        testsupport::allaComparsa(QStringLiteral("INDryCooler"), [&](QWidget* w) {
+            visto = true;
+            auto* f = qobject_cast<INDryCooler*>(w);
+            azione(f);
+            f->form()->Tasti_1->click();
+        });
+        QVERIFY(m_ctx->aperture->apri(QString::fromLatin1(shell::aperture::INDryCooler), *m_ctx, nullptr));
+        QVERIFY(visto);
+    }
+    QString testoMessaggio(int n) { return shell::messaggioNumerato(*m_ctx, n).testo; }
+
+    std::unique_ptr<testsupport::ProgrammaAvviato> m_programma;
+    std::unique_ptr<shell::LocaleRegionaleDiProva> m_locale =
+        std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::Italian, QLocale::Italy));
+    platform::AppContext* m_ctx = nullptr;
+};
+
+void TestFinestreDC::entryAndRules() {
+    conForm([&](INDryCooler* f) {
+        Ui::INDryCooler* u = f->form();
+        // the entry's preparation: translated, fluid 7 of 18 (sea water removed), margin " 5"
+        QCOMPARE(f->windowTitle(), QStringLiteral("DRY COOLERS"));
+        QCOMPARE(u->lblQRich->text(), QStringLiteral("Potenza richiesta [kW]"));
+        QCOMPARE(u->LFluidoDc->count(), 18);
+        QCOMPARE(u->LFluidoDc->currentIndex(), 7);
+        QCOMPARE(u->CMargineDC->currentText(), QStringLiteral(" 5"));
+        QVERIFY(u->RivDC->isHidden());
+
+        // capacity and flow exclude each other as the user types
+        u->QRichDc->setFocus();
+        QTest::keyClicks(u->QRichDc, QStringLiteral("120"));
+        QTest::keyClicks(u->QwDc, QStringLiteral("15"));
+        QVERIFY(u->QRichDc->text().isEmpty());
+        QCOMPARE(u->QwDc->text(), QStringLiteral("15"));
+        QTest::keyClicks(u->QRichDc, QStringLiteral("8"));
+        QVERIFY(u->QwDc->text().isEmpty());
+
+        // type boxes: "Monofase" excludes the others, one box always stays ticked, the picture
+        // follows the boxes
+        QVERIFY(!u->Picture4->isHidden());
+        u->chkTipo_2->click();
+        QVERIFY(!u->chkTipo_0->isChecked() && !u->chkTipo_1->isChecked() && u->chkTipo_2->isChecked());
+        QVERIFY(!u->Picture1->isHidden() && u->Picture4->isHidden());
+        u->chkTipo_2->click();
+        QVERIFY(u->chkTipo_2->isChecked());
+        u->chkTipo_1->click();
+        QVERIFY(u->chkTipo_1->isChecked() && !u->chkTipo_2->isChecked());
+        QVERIFY(!u->Picture3->isHidden());
+    });
+}
+
+void TestFinestreDC::refusals() {
+    auto& ui = m_programma->ui();
+    conForm([&](INDryCooler* f) {
+        Ui::INDryCooler* u = f->form();
+        struct Caso {
+            const char* nome;
+            std::function<void()> imposta;
+            QString atteso;
+        };
+        const QList<Caso> casi = {
+            {"capacity 0, no flow",
+             [&] {
+                 u->QRichDc->setText(QStringLiteral("0"));
+                 u->QwDc->clear();
+             },
+             testoMessaggio(12) + QStringLiteral("\r\n")},
+            {"letters in the air temperature",
+             [&] {
+                 u->QRichDc->setText(QStringLiteral("100"));
+                 u->Tadc->setText(QStringLiteral("trenta"));
+             },
+             testoMessaggio(31) + QStringLiteral(" ") + u->lblTa->text()},
+            {"empty altitude",
+             [&] {
+                 u->Tadc->setText(QStringLiteral("32"));
+                 u->Altdc->clear();
+             },
+             testoMessaggio(31) + QStringLiteral(" ") + u->lblAlt->text()},
+            {"huge capacity",
+             [&] {
+                 u->Altdc->setText(QStringLiteral("0"));
+                 u->QRichDc->setText(QStringLiteral("1E+30"));
+             },
+             testoMessaggio(31) + QStringLiteral(" ") + u->lblQRich->text()},
+            {"inlet above maxTwin, distance beyond the table",
+             [&] {
+                 u->QRichDc->setText(QStringLiteral("100"));
+                 u->TWidc->setText(QStringLiteral("70"));
+                 u->DistDC->setText(QStringLiteral("150"));
+             },
+             testoMessaggio(14) + QStringLiteral("\r\n") + testoMessaggio(20) + QStringLiteral(" (65,0 °C)\r\n")},
+            {"nothing meets a 20 dB(A) limit",
+             [&] {
+                 u->TWidc->setText(QStringLiteral("45"));
+                 u->DistDC->setText(QStringLiteral("10"));
+                 u->LsDc_1->setText(QStringLiteral("20"));
+             },
+             testoMessaggio(9)},
+            {"water below its first point",
+             [&] {
+                 u->LsDc_1->setText(QStringLiteral("66"));
+                 u->LFluidoDc->setCurrentIndex(0);
+                 u->TWidc->setText(QStringLiteral("1"));
+                 u->Twudc->setText(QStringLiteral("-3"));
+                 u->Tadc->setText(QStringLiteral("-10"));
+             },
+             testoMessaggio(30)},
+        };
+        for (const Caso& k : casi) {
+            k.imposta();
+            ui.boxes.clear();
+            // a result window that opens by mistake is closed again, and counted
+            bool mostrata = false;
+            QTimer guardia;
+            QObject::connect(&guardia, &QTimer::timeout, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (w && w->objectName() == QStringLiteral("DatiDC")) {
+                    mostrata = true;
+                    w->close();
+                }
+            });
+            guardia.start(10);
+            u->Tasti_0->click();
+            QVERIFY2(ui.boxes.size() == 1, k.nome);
+            QVERIFY2(ui.boxes[0].text == k.atteso, qPrintable(QLatin1String(k.nome) + ": " + ui.boxes[0].text));
+            QVERIFY2(m_ctx->objSel->nSel == 0, k.nome);
+            QVERIFY2(!mostrata, k.nome);
+        }
+    });
+}
+
+void TestFinestreDC::roadToAccessories() {
+    auto& ui = m_programma->ui();
+    QString modello, modelloRiga1, codiceRiga1, disegno, aria, accessorio, pr, twi, ta, ref, nomeFluido;
+    int righe = 0, voci = 0;
+    bool pixmap = false, riverberoGiusto = false;
+    conForm([&](INDryCooler* f) {
+        Ui::INDryCooler* u = f->form();
+        u->QRichDc->setText(QStringLiteral("100"));
+        u->InstDc_1->setChecked(true);  // vertical air flow
+        nomeFluido = u->LFluidoDc->currentText();
+        testsupport::allaComparsa(QStringLiteral("DatiDC"), [&](QWidget* w) {
+            auto* d = qobject_cast<DatiDC*>(w);
+            Ui::DatiDC* r = d->form();
+            righe = d->grDC().rows();
+            disegno = d->codiceDisegno();
+            aria = r->d_21->text();
+            pixmap = r->OLE1->haDisegno();
+            pr = r->Pr->text();
+            twi = r->TwiDC->text();
+            ta = r->Ta->text();
+            ref = r->Ref->text();
+            riverberoGiusto = r->Riv_0->isVisible() && !r->Riv_1->isVisible();
+            // a second row shows its own data
+            if (righe > 1) {
+                d->grDC().setRow(1);
+                d->grDC_Click();
+                modelloRiga1 = r->lbModello->text();
+                d->grDC().setCol(0);
+                codiceRiga1 = d->grDC().text();
+                d->grDC().setRow(0);
+                d->grDC_Click();
+            }
+            // accessories: tick the first one, confirm; the model text takes its suffix
+            testsupport::allaComparsa(QStringLiteral("frmAccessori"), [&](QWidget* a) {
+                auto* lista = a->findChild<QListWidget*>(QStringLiteral("lstAccessori"));
+                voci = lista ? lista->count() : 0;
+                if (voci > 0) {
+                    accessorio = lista->item(0)->text();
+                    lista->item(0)->setCheckState(Qt::Checked);
+                }
+                a->findChild<QAbstractButton*>(QStringLiteral("cmdConferma"))->click();
+            });
+            r->cmdAccessori->click();
+            modello = r->lbModello->text();
+            r->mEsci->click();
+        });
+        u->Tasti_0->click();
+    });
+    QVERIFY2(ui.boxes.isEmpty(), ui.boxes.isEmpty() ? "" : qPrintable(ui.boxes[0].text));
+    QCOMPARE(pr, QStringLiteral("100"));
+    QCOMPARE(twi, QStringLiteral("45,0"));
+    QCOMPARE(ta, QStringLiteral("32"));
+    QCOMPARE(ref, nomeFluido);
+    QVERIFY(riverberoGiusto);
+    if (righe > 1) QCOMPARE(modelloRiga1, codiceRiga1 + QStringLiteral(" V"));
+    QVERIFY(voci >= 4);
+    QVERIFY(righe > 0);
+    QVERIFY2(modello.contains(QStringLiteral(" V")) && modello.endsWith(QStringLiteral("/RV")), qPrintable(modello));
+    QVERIFY2(disegno.endsWith(QStringLiteral("-V")), qPrintable(disegno));
+    QVERIFY(pixmap);
+    QVERIFY(!aria.isEmpty() && aria != QStringLiteral("0"));
+    QVERIFY(!accessorio.isEmpty());
+    // the inputs were kept in row 0 of AppDc
+    m_ctx->rsAppDc->seek(QStringLiteral("="), 0);
+    QCOMPARE(m_ctx->rsAppDc->value(QStringLiteral("PotDCI")).toDouble(), 100.0);
+    QCOMPARE(m_ctx->rsAppDc->value(QStringLiteral("FluidoDC")).toInt(), 7);
+}
+
+QTEST_MAIN(TestFinestreDC)
+#include "test_finestre_dc.moc"
