@@ -181,3 +181,83 @@ scrivi(os.path.join(CND, "Distanza.csv"),
 print(len(modelli), "models;", "QT %.1f..%.1f kW" % (min(float(m[2]) for m in modelli) / 1000,
                                                        max(float(m[2]) for m in modelli) / 1000))
 print("drawings:", sorted(set(disegni)))
+
+
+# --- Outline drawings (TDisegno): one per drawing code and installation, with the dimension
+#     letters of the result window's panel (values per model in DatiTec) ---
+def svg_disegno(bmp, verticale):
+    file_ventole = 2 if bmp.split("-")[1].startswith("2") else 1
+    doppio = bmp.endswith("D")
+    s = ['<svg xmlns="http://www.w3.org/2000/svg" width="600" height="340" viewBox="0 0 600 340" '
+         'font-family="sans-serif" font-size="14">',
+         '<rect width="600" height="340" fill="white"/>',
+         '<defs><marker id="f" markerWidth="8" markerHeight="8" refX="4" refY="4" orient="auto">'
+         '<path d="M0,0 L8,4 L0,8 z" fill="#333"/></marker></defs>']
+
+    def quota(x1, y1, x2, y2, testo, dx=0, dy=0):
+        s.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="#333" marker-start="url(#f)" '
+                 'marker-end="url(#f)"/>' % (x1, y1, x2, y2))
+        s.append('<text x="%d" y="%d" text-anchor="middle">%s</text>' % ((x1 + x2) / 2 + dx, (y1 + y2) / 2 + dy, testo))
+
+    def ventole(x, y, w, h, n_col, n_righe):
+        for r in range(n_righe):
+            for c in range(n_col):
+                cx = x + w * (c + 0.5) / n_col
+                cy = y + h * (r + 0.5) / n_righe
+                rr = min(w / n_col, h / n_righe) * 0.38
+                s.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#dde6ee" stroke="#345" stroke-width="2"/>' % (cx, cy, rr))
+                s.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#345"/>' % (cx, cy, rr * 0.18))
+
+    if not verticale and not doppio:
+        # front: the air face with the fans; side: the casing depth C
+        s.append('<rect x="40" y="40" width="340" height="%d" fill="#f4f4f4" stroke="#222" stroke-width="2"/>' % (110 * file_ventole))
+        ventole(40, 40, 340, 110 * file_ventole, 3, file_ventole)
+        h = 110 * file_ventole
+        quota(40, 60 + h, 380, 60 + h, "A", 0, 18)
+        quota(60, 80 + h, 360, 80 + h, "B", 0, 18)
+        quota(20, 40, 20, 40 + h, "E", -10, 0)
+        s.append('<rect x="450" y="40" width="70" height="%d" fill="#f4f4f4" stroke="#222" stroke-width="2"/>' % h)
+        quota(450, 60 + h, 520, 60 + h, "C", 0, 18)
+        quota(540, 40, 540, 40 + h, "F", 14, 0)
+        s.append('<text x="210" y="25" text-anchor="middle">H</text>')
+    elif not doppio:
+        # vertical air flow: the unit lies on legs, the fans on top
+        s.append('<rect x="40" y="60" width="340" height="60" fill="#f4f4f4" stroke="#222" stroke-width="2"/>')
+        for x in (60, 360):
+            s.append('<rect x="%d" y="120" width="10" height="120" fill="#888"/>' % (x - 5))
+        s.append('<line x1="30" y1="240" x2="390" y2="240" stroke="#222"/>')
+        quota(40, 270, 380, 270, "A", 0, 18)
+        quota(60, 300, 360, 300, "B", 0, 18)
+        quota(20, 60, 20, 240, "C+800", -20, 0)
+        s.append('<rect x="430" y="60" width="%d" height="170" fill="#f4f4f4" stroke="#222" stroke-width="2"/>' % (70 * file_ventole + 60))
+        ventole(430, 60, 70 * file_ventole + 60, 170, file_ventole, 1)
+        quota(430, 270, 430 + 70 * file_ventole + 60, 270, "E", 0, 18)
+        quota(440, 300, 420 + 70 * file_ventole + 60, 300, "F", 0, 18)
+        s.append('<text x="210" y="40" text-anchor="middle">V</text>')
+    else:
+        # double coil pack: a V block, the fans on top
+        s.append('<rect x="40" y="60" width="340" height="40" fill="#f4f4f4" stroke="#222" stroke-width="2"/>')
+        ventole(40, 60, 340, 40, 4, 1)
+        s.append('<rect x="40" y="100" width="340" height="140" fill="#fafafa" stroke="#222" stroke-width="2"/>')
+        quota(40, 270, 380, 270, "A", 0, 18)
+        quota(60, 300, 360, 300, "B", 0, 18)
+        quota(20, 60, 20, 240, "E", -10, 0)
+        s.append('<path d="M440,100 L490,240 L540,240 L590,100" fill="none" stroke="#222" stroke-width="2"/>')
+        s.append('<rect x="440" y="60" width="150" height="40" fill="#f4f4f4" stroke="#222" stroke-width="2"/>')
+        quota(440, 270, 590, 270, "D", 0, 18)
+        quota(450, 300, 580, 300, "F", 0, 18)
+        s.append('<text x="210" y="40" text-anchor="middle">%s</text>' % ("V" if verticale else "H"))
+    s.append('</svg>')
+    return "\n".join(s) + "\n"
+
+
+cartella = os.path.join(CND, "disegni")
+os.makedirs(cartella, exist_ok=True)
+righe_disegni = [["Chiave", "CodDisegno", "Disegno"]]
+for bmp in sorted(set(disegni)):
+    for inst in ("H", "V"):
+        nome = "%s-%s" % (bmp, inst)
+        with open(os.path.join(cartella, nome + ".svg"), "w", encoding="utf-8") as f:
+            f.write(svg_disegno(bmp, inst == "V"))
+        righe_disegni.append([nome, "D-" + nome, "@disegni/%s.svg" % nome])
+scrivi(os.path.join(CND, "TDisegno.csv"), righe_disegni)

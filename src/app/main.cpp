@@ -3,6 +3,7 @@
 
 #include "aircooler/forms/AeroEvaporatori.h"
 #include "drycooler/forms/INDryCooler.h"
+#include "aircondenser/forms/inCND.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
 #include "plate/results/DatiPiastre.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);  // shell-and-tube evaporators, apriFT
     aeroevap::registraAeroevaporatori(*ctx.aperture);   // unit air coolers: family entry, offer re-open
     drycooler::registraDryCooler(*ctx.aperture);  // the dry coolers' entry (hidden tile of family 3)
+    condassiali::registraCondensatoriAssiali(ctx);  // axial condensers: entry and re-opening of offers
     const std::unique_ptr<QWidget> finestra =
         shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
                     // The refrigerant object lives for the whole run (its database open from the start).

@@ -282,6 +282,7 @@ private slots:
     void anteprimaSenzaModelloLoDiceSenzaFermarsi() {
         Lista l(0, 0, true);
         offers::arkoff(l.p.ctx()).modoStampa = offers::StampaPdf;
+        QFile::remove(l.p.ctx().dataFile(QStringLiteral("7_CA.rpt")));
         clicca(l.g(), rigaDi(l.g(), 3));  // 7_CA.rpt is not in the data folder
         l.w->Anteprima_Click();
         QCOMPARE(l.p.ui().boxes.size(), 1);
@@ -295,7 +296,8 @@ private slots:
             qint32 numero;
             QString routineAttesa;  // empty: nothing runs
         };
-        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, ""},        {5, ""},
+        // Every axial-condenser kind ("CAD", "CAE") opens in the axial-condenser form.
+        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, "apriCA"}, {5, "apriCA"},
                              {8, "apriDC"}, {9, "apriAE"}, {11, "apriDFT"}};
         for (const Caso& c : casi) {
             Lista l;

@@ -222,8 +222,9 @@ TEST(Anteprima, RefusesABlankRowAMissingOfferAndAnOfferWithoutReport) {
 TEST(Riapertura, OneRoutinePerKindInTheOrderTheOpenButtonCompares) {
     const std::pair<const char*, const char*> casi[] = {
         {"CA", "apriCA"},   {"FT", "apriFT"}, {"CFT", "apriCFT"}, {"DFT", "apriDFT"},
-        {"WWS", "apriWWS"}, {"DC", "apriDC"}, {"AE", "apriAE"},   {"CAD", ""},
-        {"CAE", ""},        {"PT", ""},       {"ft", ""},         {"CFTM", ""},
+        {"WWS", "apriWWS"}, {"DC", "apriDC"}, {"AE", "apriAE"},   {"CAD", "apriCA"},
+        {"CAE", "apriCA"},  {"CAT", "apriCA"}, {"CAM", "apriCA"}, {"PT", ""},
+        {"ft", ""},         {"CFTM", ""},
     };
     for (const auto& [tipo, routine] : casi)
         EXPECT_EQ(offers::routineRiapertura(QLatin1String(tipo)), QLatin1String(routine)) << tipo;

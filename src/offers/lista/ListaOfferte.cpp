@@ -142,6 +142,8 @@ QString routineRiapertura(const QString& selezione) {
         {"CA", riaperture::apriCA},   {"FT", riaperture::apriFT},   {"CFT", riaperture::apriCFT},
         {"DFT", riaperture::apriDFT}, {"WWS", riaperture::apriWWS}, {"DC", riaperture::apriDC},
         {"AE", riaperture::apriAE},
+        // Every axial-condenser kind re-opens in the one input form.
+        {"CAE", riaperture::apriCA}, {"CAD", riaperture::apriCA}, {"CAT", riaperture::apriCA}, {"CAM", riaperture::apriCA},
     };
     for (const auto& [tipo, routine] : tabella)
         if (selezione == QLatin1String(tipo)) return QString::fromLatin1(routine);

@@ -91,7 +91,8 @@ inline constexpr const char* apriAE = "apriAE";
 }  // namespace riaperture
 
 /** The routine that re-opens an offer of kind `selezione`: "CA", "FT", "CFT", "DFT", "WWS", "DC"
- *  and "AE" have one each; any other kind ("CAD", "CAE" among the listed ones) none (empty). */
+ *  and "AE" have one each, and every axial-condenser kind ("CAE", "CAD", "CAT", "CAM") opens in
+ *  the axial-condenser form; any other kind none (empty). */
 QString routineRiapertura(const QString& selezione);
 
 /** The kind of offer `numero` (Offerte.Selezione) from the offer operation's table; none when the

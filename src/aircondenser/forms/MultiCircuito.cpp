@@ -1,0 +1,133 @@
+#include "MultiCircuito.h"
+
+#include "inCND.h"
+#include "ui_MultiCircuito.h"
+
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+#include "shell/forms/Traduzione.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RoutineGriglia.h"
+
+#include <QLineEdit>
+
+namespace condassiali {
+
+namespace {
+
+float leggi(const QLineEdit* e, bool* ok = nullptr)
+{
+    QString t = e->text().trimmed();
+    if (ok) *ok = false;
+    if (t.isEmpty()) return 0.0f;
+    try {
+        const float v = shell::valoreDecimale(t);
+        if (ok) *ok = true;
+        return v;
+    } catch (...) {
+        return 0.0f;
+    }
+}
+
+QString cella(const shell::Griglia& g, int r, int c)
+{
+    const QTableWidgetItem* it = g.item(r, c);
+    return it ? it->text() : QString();
+}
+
+}  // namespace
+
+MultiCircuito::MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_form(form), m_riga(riga), ui(std::make_unique<Ui::MultiCircuito>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    CondAssiali& m = form.motore();
+    ui->Comp->addItems(m.compressori());
+    ui->Ref->addItems(m.refrigeranti());
+    ui->Comp->setCurrentIndex(std::min(1, ui->Comp->count() - 1));
+    ui->Ref->setCurrentIndex(std::min(2, ui->Ref->count() - 1));
+    const shell::Griglia& g = form.griglia();
+    ui->NC->setText(QString::number(riga + 1));
+    if (riga < g.rows() - 1 && !cella(g, riga, 0).isEmpty()) {
+        ui->Comp->setCurrentText(cella(g, riga, 0));
+        ui->Ref->setCurrentText(cella(g, riga, 1));
+        ui->Tc->setText(cella(g, riga, 2));
+        ui->Ts->setText(cella(g, riga, 3));
+        ui->Pc->setText(cella(g, riga, 4));
+        ui->Pe->setText(cella(g, riga, 5));
+        ui->Te->setText(cella(g, riga, 6));
+    }
+    shell::traduciForm(ctx, ctx.lingua, this);
+    connect(ui->Pc, &QLineEdit::textEdited, this, [this] {
+        ui->Pe->clear();
+        ui->Te->clear();
+    });
+    for (QLineEdit* e : {ui->Pe, ui->Te, ui->Tc}) connect(e, &QLineEdit::textEdited, this, [this] { qcDaQe(); });
+    connect(ui->Tc, &QLineEdit::editingFinished, this, [this] { regolaTs(false); });
+    connect(ui->Ts, &QLineEdit::editingFinished, this, [this] { regolaTs(true); });
+    connect(ui->Tasti_0, &QPushButton::clicked, this, [this] { conferma(); });
+    connect(ui->Tasti_1, &QPushButton::clicked, this, &QDialog::reject);
+    shell::centraForm(*this);
+}
+
+MultiCircuito::~MultiCircuito() = default;
+
+void MultiCircuito::qcDaQe()
+{
+    if (ui->Pe->text().trimmed().isEmpty()) return;
+    const float qc = m_form.motore().getQcDaQe(leggi(ui->Pe) * 1000.0f, leggi(ui->Te), leggi(ui->Tc));
+    ui->Pc->setText(qc > 0 ? shell::formatta(qc / 1000.0f, QStringLiteral("0.0")) : QString());
+}
+
+void MultiCircuito::regolaTs(bool avvisa)
+{
+    const float tc = leggi(ui->Tc), ts = leggi(ui->Ts);
+    if (ts - tc >= 25.0f) return;
+    if (avvisa) {
+        int stile = 1;
+        const QString t = m_ctx.dbTesti.isOpen() ? shell::controllaValore(m_ctx, stile, ts - tc, QStringLiteral("TSurr-Tc")) : QString();
+        m_ctx.ui->beep();
+        m_ctx.ui->msgBox(t, platform::vbExclamation, QString());
+    }
+    ui->Ts->setText(shell::formatta(tc + 25.0f, QStringLiteral("0.0")));
+}
+
+RigaCircuito MultiCircuito::circuito() const
+{
+    RigaCircuito c;
+    c.compressore = ui->Comp->currentText();
+    c.refrigerante = ui->Ref->currentText();
+    c.tc = leggi(ui->Tc);
+    c.ts = leggi(ui->Ts);
+    c.qcKW = leggi(ui->Pc);
+    c.qeKW = leggi(ui->Pe);
+    c.te = leggi(ui->Te);
+    return c;
+}
+
+bool MultiCircuito::conferma()
+{
+    // The heat to reject typed, or derived from Qe and te; a discharge gas at least 25 K above tc.
+    qcDaQe();
+    regolaTs(false);
+    RigaCircuito c = circuito();
+    bool tcOk = false;
+    leggi(ui->Tc, &tcOk);
+    if (!(c.qcKW > 0)) {
+        shell::mostraMessaggioNumerato(m_ctx, c.qeKW > 0 ? MsgQcNonDerivabile : MsgNessunCircuito);
+        return false;
+    }
+    if (!tcOk) {
+        shell::mostraMessaggioNumerato(m_ctx, MsgNessunCircuito);
+        return false;
+    }
+    QString comp = c.compressore;
+    const int tCompr = m_form.motore().getIndiceCompressore(comp);
+    m_form.scriviCircuito(m_riga, c, tCompr < 0 ? 0 : tCompr);
+    accept();
+    return true;
+}
+
+}  // namespace condassiali

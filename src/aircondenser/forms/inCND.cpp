@@ -1,0 +1,501 @@
+#include "inCND.h"
+
+#include "DatiCA.h"
+#include "Intestazioni.h"
+#include "MultiCircuito.h"
+#include "ui_inCND.h"
+
+#include "offers/lista/ListaOfferte.h"
+#include "offers/lista/forms/Riaperture.h"
+#include "shell/forms/Controls.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+#include "shell/forms/TagBinding.h"
+#include "shell/forms/Traduzione.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/RoutineGriglia.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// The pictures of the family's windows live in a static library: registered before first use.
+static void initRisorseCA()
+{
+    Q_INIT_RESOURCE(aircondenser_forms);
+}
+
+namespace condassiali {
+
+namespace {
+
+// Grid columns of the circuit grid.
+enum { ColComp, ColRef, ColTc, ColTs, ColQc, ColQe, ColTe, ColN, ColTCompr, NCol };
+
+const int kLarghezze[NCol] = {2400, 1000, 900, 900, 1000, 1000, 900, 1, 1};
+
+QString cella(const shell::Griglia& g, int r, int c)
+{
+    const QTableWidgetItem* it = g.item(r, c);
+    return it ? it->text() : QString();
+}
+
+void scriviCella(shell::Griglia& g, int r, int c, const QString& t)
+{
+    g.setRow(r);
+    g.setCol(c);
+    g.setText(t);
+}
+
+// A number typed with either decimal separator; anything else reads as 0.
+float leggi(const QString& testo)
+{
+    QString t = testo.trimmed();
+    if (t.isEmpty()) return 0.0f;
+    try {
+        return shell::valoreDecimale(t);
+    } catch (...) {
+        return 0.0f;
+    }
+}
+
+QPixmap figura(const QString& nome)
+{
+    return QIcon(QStringLiteral(":/aircondenser/icone/") + nome + QStringLiteral(".svg")).pixmap(96, 64);
+}
+
+}  // namespace
+
+inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_motore(motore), ui(std::make_unique<Ui::inCND>())
+{
+    initRisorseCA();
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    shell::Griglia& g = griglia();
+    g.setCols(NCol);
+    g.setRows(0);
+    for (int c = 0; c < NCol; ++c) g.setColWidth(c, kLarghezze[c]);
+    g.setColumnHidden(ColN, true);
+    g.setColumnHidden(ColTCompr, true);
+    for (int k = 0; k < 4; ++k)
+        shell::findControlAs<QLabel>(this, QStringLiteral("picCND"), k)->setPixmap(figura(QStringLiteral("tipo%1").arg(k)));
+    ui->picCertificazione->setPixmap(figura(QStringLiteral("certificazione")));
+    ui->picCertificazione2->setPixmap(figura(QStringLiteral("certificazione2")));
+
+    ui->CMargineCA->setCurrentIndex(0);
+    if (!daOfferta) m_motore.svuotaBuffer();
+    caricaCompressori();
+    ui->Ref->addItems(m_motore.refrigeranti());
+    ui->Ref->setCurrentIndex(daOfferta ? 0 : std::min(2, ui->Ref->count() - 1));
+    shell::traduciForm(ctx, ctx.lingua, this);
+    intestazioni(g, *this, QStringLiteral("Label2"), ColN);
+
+    for (int k = 0; k < 5; ++k) {
+        auto* box = shell::findControlAs<QCheckBox>(this, QStringLiteral("Cond"), k);
+        connect(box, &QCheckBox::toggled, this, [this, k] { regolaTipo(k); });
+    }
+    connect(ui->MltCirc, &QCheckBox::toggled, this, [this] { cambiaMultiCircuito(); });
+    connect(ui->Pe, &QLineEdit::editingFinished, this, [this] { qcDaQe(true); });
+    connect(ui->Te, &QLineEdit::editingFinished, this, [this] { qcDaQe(false); });
+    connect(ui->Tc, &QLineEdit::editingFinished, this, [this] {
+        regolaTSurr(false);
+        if (!ui->Pe->text().trimmed().isEmpty()) qcDaQe(true);
+    });
+    connect(ui->TSurr, &QLineEdit::editingFinished, this, [this] { regolaTSurr(true); });
+    ui->Pc->installEventFilter(this);
+    connect(&g, &QTableWidget::cellClicked, this, [this](int r, int) { shell::selezionaRiga(griglia(), r); });
+    connect(&g, &QTableWidget::cellDoubleClicked, this, [this] { inserisciCircuito(); });
+    connect(ui->InsCirc, &QPushButton::clicked, this, [this] { inserisciCircuito(); });
+    connect(ui->Elimina, &QPushButton::clicked, this, [this] { eliminaCircuito(); });
+    connect(ui->Tasti_0, &QPushButton::clicked, this, [this] {
+        if (m_ctx.objSel) m_ctx.objSel->ClearSel();
+        if (numero(QStringLiteral("Tc")) - numero(QStringLiteral("TAria")) != 0.0f || ui->MltCirc->isChecked())
+            calcoloCondAssiali();
+        else
+            mostraMessaggio(MsgTcUgualeTa);
+    });
+    connect(ui->Tasti_1, &QPushButton::clicked, this, [this] {
+        if (m_ctx.objSel) m_ctx.objSel->ClearSel();
+        reject();
+    });
+    shell::centraForm(*this);
+}
+
+inCND::~inCND() = default;
+
+shell::Griglia& inCND::griglia()
+{
+    return *ui->Grid1;
+}
+
+float inCND::numero(const QString& nome) const
+{
+    const QWidget* w = shell::findControl(this, nome);
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return leggi(e->text());
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return leggi(c->currentText());
+    return 0.0f;
+}
+
+void inCND::mostraMessaggio(int n)
+{
+    shell::mostraMessaggioNumerato(m_ctx, n);
+}
+
+void inCND::caricaCompressori()
+{
+    const int prima = ui->Comp->currentIndex();
+    ui->Comp->clear();
+    ui->Comp->addItems(m_motore.compressori());
+    ui->Comp->setCurrentIndex(prima >= 0 ? prima : std::min(1, ui->Comp->count() - 1));
+}
+
+bool inCND::eventFilter(QObject* o, QEvent* e)
+{
+    // Entering the heat-to-reject box by hand: the heat is typed, not derived.
+    if (o == ui->Pc && e->type() == QEvent::FocusIn) {
+        const auto motivo = static_cast<QFocusEvent*>(e)->reason();
+        if (motivo == Qt::MouseFocusReason || motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason) {
+            ui->Te->clear();
+            ui->Pe->clear();
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void inCND::regolaTipo(int k)
+{
+    auto box = [this](int i) { return shell::findControlAs<QCheckBox>(this, QStringLiteral("Cond"), i); };
+    auto foto = [this](int i) { return shell::findControlAs<QLabel>(this, QStringLiteral("picCND"), i); };
+    QLabel* cert = ui->picCertificazione;
+    QLabel* cert2 = ui->picCertificazione2;
+    const bool on = box(k)->isChecked();
+    switch (k) {
+    case 0:
+        if (on) {
+            cert->show();
+            cert2->setVisible(box(3)->isChecked());
+            foto(0)->show();
+            box(4)->setChecked(false);
+        } else if (!box(4)->isChecked()) {
+            foto(0)->hide();
+            cert->hide();
+            cert2->setVisible(box(3)->isChecked());
+        }
+        break;
+    case 1:
+    case 2:
+        if (on) {
+            foto(k)->show();
+            box(4)->setChecked(false);
+        } else {
+            foto(k)->hide();
+            if (k == 2 && !box(0)->isChecked() && !box(3)->isChecked() && !box(4)->isChecked()) cert->hide();
+        }
+        break;
+    case 3:
+        if (on) {
+            foto(3)->show();
+            cert2->show();
+            cert->setVisible(box(0)->isChecked());
+            box(4)->setChecked(false);
+        } else if (!box(4)->isChecked()) {
+            foto(3)->hide();
+            cert2->hide();
+            cert->setVisible(box(0)->isChecked());
+        }
+        break;
+    case 4:
+        if (on) {
+            foto(3)->show();
+            foto(0)->show();
+            cert->show();
+            cert2->show();
+            for (int i = 0; i < 4; ++i) box(i)->setChecked(false);
+            ui->MltCirc->setChecked(false);
+        } else {
+            if (!box(3)->isChecked()) foto(3)->hide();
+            if (!box(0)->isChecked()) {
+                foto(0)->hide();
+                cert->hide();
+                cert2->setVisible(box(3)->isChecked());
+            }
+        }
+        break;
+    }
+    // In single-circuit input one type always stays ticked.
+    bool qualcuno = false;
+    for (int i = 0; i < 5; ++i) qualcuno = qualcuno || box(i)->isChecked();
+    if (!qualcuno && !ui->MltCirc->isChecked() && !caricando) box(k)->setChecked(true);
+}
+
+void inCND::cambiaMultiCircuito()
+{
+    platform::BusyGuard occupato(m_ctx.ui.get());
+    m_motore.svuotaBuffer();
+    const bool multi = ui->MltCirc->isChecked();
+    if (multi) ui->Pc->clear();
+    ui->UnCircuito->setVisible(!multi);
+    ui->SSPanel6->setVisible(!multi);
+    ui->MltCircuiti->setVisible(multi);
+    shell::pulisciGriglia(griglia());
+    griglia().setColumnHidden(ColN, true);
+    griglia().setColumnHidden(ColTCompr, true);
+    adjustSize();
+}
+
+void inCND::qcDaQe(bool riscriviTe)
+{
+    if (ui->Pe->text().trimmed().isEmpty()) {
+        if (riscriviTe && sender() == ui->Pe && numero(QStringLiteral("Pc")) == 0.0f) mostraMessaggio(MsgQcNonDerivabile);
+        return;
+    }
+    const float qc = m_motore.getQcDaQe(numero(QStringLiteral("Pe")) * 1000.0f, numero(QStringLiteral("Te")),
+                                        numero(QStringLiteral("Tc")));
+    ui->Pc->setText(shell::formatta(qc / 1000.0f, QStringLiteral("0")));
+    if (riscriviTe) ui->Te->setText(shell::testoNumero(numero(QStringLiteral("Te"))));
+    if (numero(QStringLiteral("Pc")) == 0.0f) mostraMessaggio(MsgQcNonDerivabile);
+}
+
+void inCND::regolaTSurr(bool avvisa)
+{
+    const float tc = numero(QStringLiteral("Tc"));
+    const float ts = numero(QStringLiteral("TSurr"));
+    if (ts - tc >= 25.0f) return;
+    if (avvisa) {
+        int stile = 1;
+        const QString t = m_ctx.dbTesti.isOpen() ? shell::controllaValore(m_ctx, stile, ts - tc, QStringLiteral("TSurr-Tc")) : QString();
+        m_ctx.ui->beep();
+        m_ctx.ui->msgBox(t, platform::vbExclamation, QString());
+    }
+    ui->TSurr->setText(shell::formatta(tc + 25.0f, QStringLiteral("0.0")));
+}
+
+void inCND::eliminaCircuito()
+{
+    shell::Griglia& g = griglia();
+    const int r = g.row();
+    if (g.rows() == 0 || r >= g.rows() - 1 || r < 0) {
+        m_ctx.ui->beep();
+        return;
+    }
+    m_motore.eliminaBuffer(cella(g, r, ColN).toInt());
+    g.removeItem(r);
+}
+
+void inCND::inserisciCircuito()
+{
+    shell::Griglia& g = griglia();
+    if (g.rows() == 0) shell::pulisciGriglia(g);
+    int r = g.row();
+    if (r < 0 || r >= g.rows()) r = g.rows() - 1;
+    if (r == g.rows() - 1 && g.rows() - 1 >= kMaxCircuiti) {
+        mostraMessaggio(MsgTroppiCircuiti);
+        return;
+    }
+    MultiCircuito dialogo(m_ctx, *this, r, this);
+    dialogo.exec();
+}
+
+void inCND::scriviCircuito(int riga, const RigaCircuito& c, int tCompr)
+{
+    shell::Griglia& g = griglia();
+    if (g.rows() == 0) shell::pulisciGriglia(g);
+    const bool nuova = riga >= g.rows() - 1;
+    int n = 0;
+    if (nuova) {
+        riga = g.rows() - 1;
+        n = m_motore.aggiungiBuffer(c, tCompr);
+        g.setRows(g.rows() + 1);
+    } else {
+        n = cella(g, riga, ColN).toInt();
+        if (!m_motore.modificaBuffer(n, c, tCompr)) n = m_motore.aggiungiBuffer(c, tCompr);
+    }
+    scriviCella(g, riga, ColComp, c.compressore);
+    scriviCella(g, riga, ColRef, c.refrigerante);
+    scriviCella(g, riga, ColTc, shell::testoNumero(c.tc));
+    scriviCella(g, riga, ColTs, shell::testoNumero(c.ts));
+    scriviCella(g, riga, ColQc, shell::testoNumero(c.qcKW));
+    scriviCella(g, riga, ColQe, c.qeKW > 0 ? shell::testoNumero(c.qeKW) : QString());
+    scriviCella(g, riga, ColTe, c.qeKW > 0 ? shell::testoNumero(c.te) : QString());
+    scriviCella(g, riga, ColN, QString::number(n));
+    scriviCella(g, riga, ColTCompr, QString::number(tCompr));
+    g.setCol(0);
+}
+
+IngressoCA inCND::ingresso()
+{
+    IngressoCA in;
+    in.tAria = numero(QStringLiteral("TAria"));
+    in.altitudine = numero(QStringLiteral("Alt"));
+    in.multiCircuito = ui->MltCirc->isChecked();
+    in.singolo.compressore = ui->Comp->currentText();
+    in.singolo.refrigerante = ui->Ref->currentText();
+    in.singolo.tc = numero(QStringLiteral("Tc"));
+    in.singolo.ts = numero(QStringLiteral("TSurr"));
+    in.singolo.qcKW = numero(QStringLiteral("Pc"));
+    in.singolo.qeKW = numero(QStringLiteral("Pe"));
+    in.singolo.te = numero(QStringLiteral("Te"));
+    const shell::Griglia& g = *ui->Grid1;
+    for (int r = 0; r + 1 < g.rows(); ++r) {
+        RigaCircuito c;
+        c.compressore = cella(g, r, ColComp);
+        if (c.compressore.isEmpty()) break;
+        c.refrigerante = cella(g, r, ColRef);
+        c.tc = leggi(cella(g, r, ColTc));
+        c.ts = leggi(cella(g, r, ColTs));
+        c.qcKW = leggi(cella(g, r, ColQc));
+        c.qeKW = leggi(cella(g, r, ColQe));
+        c.te = leggi(cella(g, r, ColTe));
+        in.circuiti.push_back(c);
+    }
+    for (int k = 0; k < 5; ++k) in.tipi[k] = shell::findControlAs<QCheckBox>(this, QStringLiteral("Cond"), k)->isChecked();
+    in.margine = numero(QStringLiteral("CMargineCA"));
+    in.limiteSonoro = numero(QStringLiteral("Ls_1"));
+    in.tolleranza = numero(QStringLiteral("Ls_0"));
+    in.distanza = numero(QStringLiteral("Metri"));
+    in.riverbero = ui->Riverbero->isChecked();
+    in.orizzontale = ui->Inst_0->isChecked();
+    return in;
+}
+
+int inCND::calcoloCondAssiali(bool mostra)
+{
+    const IngressoCA in = ingresso();
+    EsitoControlli controlli;
+    EsitoSelezione esito;
+    {
+        platform::BusyGuard occupato(m_ctx.ui.get());
+        try {
+            esito = m_motore.calcoloCondAssiali(in, &controlli);
+        } catch (const dao::DaoError& e) {
+            m_ctx.ui->msgBox(e.message(), platform::vbCritical, windowTitle());
+            return 0;
+        }
+    }
+    if (!controlli.ok) {
+        const shell::MessaggioNumerato m =
+            controlli.ultimoNumero ? shell::messaggioNumerato(m_ctx, controlli.ultimoNumero) : shell::MessaggioNumerato{};
+        m_ctx.ui->msgBox(controlli.testo, m.trovato ? m.stile : platform::vbExclamation, m.titolo);
+        return 0;
+    }
+    if (!in.multiCircuito) shell::pulisciGriglia(griglia());
+    if (esito.n == 0) {
+        mostraMessaggio(esito.messaggio ? esito.messaggio : int(MsgNessunModello));
+        return 0;
+    }
+    if (!m_dati) m_dati = std::make_unique<DatiCA>(m_ctx, m_motore, *this, this);
+    m_dati->mostraRisultati(in, esito);
+    if (mostra) m_dati->exec();
+    return esito.n;
+}
+
+void inCND::caricaCircuitiOfferta(qint32 codice)
+{
+    m_motore.svuotaBuffer();
+    dao::Database offerte = m_ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto rs = offerte.openQuery(QStringLiteral("select * from CircuitiCNDAria where Offerta=? order by NCircuito"), {codice});
+    if (rs->recordCount() == 0) return;
+    shell::Griglia& g = griglia();
+    shell::pulisciGriglia(g);
+    int i = 0;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext(), ++i) {
+        RigaCircuito c;
+        c.compressore = rs->value(QStringLiteral("Compressore")).toString();
+        c.refrigerante = rs->value(QStringLiteral("Refrigerante")).toString();
+        c.tc = numeroCampo(*rs, QStringLiteral("TCond"));
+        c.ts = numeroCampo(*rs, QStringLiteral("TSurr"));
+        c.qcKW = numeroCampo(*rs, QStringLiteral("PCond")) / 1000.0f;
+        c.qeKW = numeroCampo(*rs, QStringLiteral("PEvap")) / 1000.0f;
+        c.te = numeroCampo(*rs, QStringLiteral("TEvap"));
+        scriviCircuito(i, c, static_cast<int>(numeroCampo(*rs, QStringLiteral("TCompr"))));
+    }
+    offerte.close();
+    if (i < 2) {
+        // One stored circuit is a single-circuit request: its inputs are the form's own boxes.
+        if (ui->MltCirc->isChecked()) ui->MltCirc->setChecked(false);
+    } else {
+        m_motore.caricaCircuitiDaBuffer(numero(QStringLiteral("TAria")), numero(QStringLiteral("Alt")));
+        g.setRow(0);
+    }
+}
+
+// --- entry, re-opening, registration ---
+
+namespace {
+
+bool apriArchivio(platform::AppContext& ctx, CondAssiali& motore)
+{
+    try {
+        motore.apriDB_CND();
+        return true;
+    } catch (const dao::DaoError& e) {
+        ctx.ui->msgBox(QStringLiteral("CNDAssiali2000.mdb: ") + e.message(), platform::vbCritical, QString());
+        return false;
+    }
+}
+
+}  // namespace
+
+void apriSelezioneCA(platform::AppContext& ctx, QWidget* parent)
+{
+    CondAssiali motore(ctx);
+    if (!apriArchivio(ctx, motore)) return;
+    inCND form(ctx, motore, false, parent);
+    form.exec();
+    motore.chiudiDB_CND();
+}
+
+void apriCA(platform::AppContext& ctx, qint32 codice, const std::function<void(inCND&)>& prova, QWidget* parent)
+{
+    CondAssiali motore(ctx);
+    if (!apriArchivio(ctx, motore)) return;
+    inCND form(ctx, motore, true, parent);
+    try {
+        dao::Database offerte = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        auto pos = offerte.openTable(QStringLiteral("posCNDAssiali"));
+        pos->setIndex(QStringLiteral("PrimaryKey"));
+        pos->seek(QStringLiteral("="), codice);
+        if (!pos->noMatch()) {
+            form.caricando = true;
+            shell::caricaForm(ctx, *pos, &form);
+            form.caricando = false;
+        }
+        pos.reset();
+        offerte.close();
+        form.caricaCircuitiOfferta(codice);
+    } catch (const dao::DaoError& e) {
+        form.caricando = false;
+        ctx.ui->msgBox(QStringLiteral("Offerte2000.mdb: ") + e.message(), platform::vbCritical, QString());
+        return;
+    }
+    if (prova) prova(form);
+    motore.chiudiDB_CND();
+}
+
+void apriCA(platform::AppContext& ctx, qint32 codice, bool mostra, QWidget* parent)
+{
+    apriCA(ctx, codice, [mostra](inCND& f) {
+        if (mostra) f.exec();
+    }, parent);
+}
+
+void registraCondensatoriAssiali(platform::AppContext& ctx)
+{
+    if (!ctx.aperture) return;
+    ctx.aperture->registra(QString::fromLatin1(shell::aperture::inCND), &apriSelezioneCA);
+    offers::registraRiapertura(*ctx.aperture, QString::fromLatin1(offers::riaperture::apriCA),
+                               [](platform::AppContext& c, qint32 numero, bool apriScheda, QWidget* lista) {
+                                   apriCA(c, numero, apriScheda, lista);
+                               });
+}
+
+}  // namespace condassiali

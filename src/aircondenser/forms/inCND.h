@@ -1,0 +1,85 @@
+#pragma once
+// The axial-condenser input form: one refrigerant circuit (heat to reject, or evaporator capacity
+// with evaporating temperature, condensing and discharge-gas temperatures, compressor type and
+// refrigerant) or a list of circuits entered through the circuit dialog, the outdoor air and the
+// altitude, the product types, the lower margin, the sound limit at a distance and the air-flow
+// direction. Its calculate button runs the selection and shows the result window.
+
+#include "aircondenser/CondAssiali.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class inCND;
+}
+namespace shell {
+class Griglia;
+}
+
+namespace condassiali {
+
+class DatiCA;
+
+class inCND : public QDialog {
+    Q_OBJECT
+
+public:
+    /** Builds the form over an open engine (apriDB_CND done); `daOfferta` prepares it for a
+     *  re-opened offer (first refrigerant selected, buffer kept). */
+    inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWidget* parent = nullptr);
+    ~inCND() override;
+
+    /** The inputs as the run reads them. */
+    IngressoCA ingresso();
+    /** The calculate button: checks, run, result window (shown modally unless `mostra` is false,
+     *  for tests). Returns the number of listed models. */
+    int calcoloCondAssiali(bool mostra = true);
+    /** Rebuilds the circuit buffer and the circuit grid from the stored circuits of an offer. */
+    void caricaCircuitiOfferta(qint32 codice);
+    /** Adds (row = the blank row) or edits a circuit row through the circuit dialog; with
+     *  `mostra` false the dialog is returned unshown to the caller (tests). */
+    void inserisciCircuito();
+
+    CondAssiali& motore() { return m_motore; }
+    /** True while a stored offer is loaded: the type rules then keep the stored boxes as they are. */
+    bool caricando = false;
+    shell::Griglia& griglia();
+    DatiCA* risultati() { return m_dati.get(); }
+    /** Writes one circuit into the grid row `riga` (adding the blank row after it when it was the
+     *  blank row) and into the buffer; the key of an existing buffer row is kept. */
+    void scriviCircuito(int riga, const RigaCircuito& c, int tCompr);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void caricaCompressori();
+    void regolaTipo(int k);
+    void cambiaMultiCircuito();
+    void qcDaQe(bool riscriviTe);
+    void regolaTSurr(bool avvisa);
+    void eliminaCircuito();
+    float numero(const QString& nome) const;
+    void mostraMessaggio(int numero);
+
+    platform::AppContext& m_ctx;
+    CondAssiali& m_motore;
+    std::unique_ptr<Ui::inCND> ui;
+    std::unique_ptr<DatiCA> m_dati;
+    bool m_regole = false;  // a type rule is running
+};
+
+/** The family entry: opens the archive, prepares the form, shows it modally over `parent` and
+ *  closes the archive when it closes. */
+void apriSelezioneCA(platform::AppContext& ctx, QWidget* parent);
+/** Re-opens archived offer `codice` of an axial condenser in the input form. */
+void apriCA(platform::AppContext& ctx, qint32 codice, bool mostra, QWidget* parent);
+/** The same with the form handed to `prova` before it would be shown (tests). */
+void apriCA(platform::AppContext& ctx, qint32 codice, const std::function<void(inCND&)>& prova, QWidget* parent);
+
+/** Registers the family's entry ("inCND") and its re-open routine ("apriCA"). */
+void registraCondensatoriAssiali(platform::AppContext& ctx);
+
+}  // namespace condassiali

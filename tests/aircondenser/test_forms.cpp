@@ -1,0 +1,292 @@
+// The axial-condenser windows on a started copy of the program: the family entry, a single- and
+// a three-circuit selection, the circuit dialog, the result window with the effective condensing
+// temperatures, the print that makes an offer and a PDF, and the re-opening of that offer.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+#include "aircondenser/forms/DatiCA.h"
+#include "aircondenser/forms/MultiCircuito.h"
+#include "aircondenser/forms/inCND.h"
+#include "offers/lista/ListaOfferte.h"
+#include "offers/lista/forms/Riaperture.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+
+using namespace condassiali;
+
+namespace {
+
+void scrivi(QWidget* form, const char* nome, const QString& testo)
+{
+    auto* e = form->findChild<QLineEdit*>(QLatin1String(nome));
+    QVERIFY2(e, nome);
+    e->setText(testo);
+}
+
+QString testo(QWidget* form, const char* nome)
+{
+    if (auto* e = form->findChild<QLineEdit*>(QLatin1String(nome))) return e->text();
+    if (auto* l = form->findChild<QLabel*>(QLatin1String(nome))) return l->text();
+    return QStringLiteral("<none>");
+}
+
+bool spuntato(QWidget* form, const QString& nome)
+{
+    return form->findChild<QCheckBox*>(nome)->isChecked();
+}
+
+float numero(const QString& t)
+{
+    return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toFloat();
+}
+
+// Prints the current row of the result window to a PDF through the offer window; the offer number.
+int stampaPdf(platform::AppContext& ctx, DatiCA& d, testsupport::DocumentiAperti& documenti, const QString& cliente)
+{
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
+        auto* c = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
+        c->setText(cliente);
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
+    };
+    const int prima = documenti.aperti.size();
+    bool stampata = false;
+    p.esegui([&] { stampata = d.StampaDatiCA(); });
+    if (!stampata) return 0;
+    if (!QTest::qWaitFor([&] { return documenti.aperti.size() > prima; }, 20000)) return 0;
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto o = db.openQuery(QStringLiteral("SELECT max(Codice) AS c FROM Offerte"));
+    return o->value(0).toInt();
+}
+
+QString testoPdf(const QUrl& url)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), url.toLocalFile(), QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestFormsCA : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theEntryOpensTheInputForm();
+    void singleCircuitToThePdfAndBack();
+    void threeCircuitsToThePdfAndBack();
+    void circuitDialogRules();
+};
+
+void TestFormsCA::theEntryOpensTheInputForm()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    registraCondensatoriAssiali(ctx);
+    testsupport::Pilota p;
+    p.esegui([&] { QVERIFY(ctx.aperture->apri(QStringLiteral("inCND"), ctx, nullptr)); });
+    QCOMPARE(p.visite, QStringList{QStringLiteral("inCND:1")});
+    // Every axial-condenser kind re-opens through the same routine.
+    for (const char* k : {"CA", "CAE", "CAD", "CAT", "CAM"})
+        QCOMPARE(offers::routineRiapertura(QLatin1String(k)), QStringLiteral("apriCA"));
+}
+
+void TestFormsCA::singleCircuitToThePdfAndBack()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    registraCondensatoriAssiali(ctx);
+    testsupport::DocumentiAperti documenti;
+    int codice = 0;
+    QString modello;
+    {
+        CondAssiali motore(ctx);
+        motore.apriDB_CND();
+        inCND form(ctx, motore, false);
+        scrivi(&form, "Pe", QStringLiteral("100"));
+        scrivi(&form, "Te", QStringLiteral("-10"));
+        scrivi(&form, "Tc", QStringLiteral("45"));
+        QMetaObject::invokeMethod(form.findChild<QLineEdit*>(QStringLiteral("Pe")), "editingFinished");
+        const float qc = numero(testo(&form, "Pc"));
+        QVERIFY2(qc > 120 && qc < 150, qPrintable(testo(&form, "Pc")));  // Qc/Qe of the table
+        QMetaObject::invokeMethod(form.findChild<QLineEdit*>(QStringLiteral("Tc")), "editingFinished");
+        QCOMPARE(testo(&form, "TSurr"), QStringLiteral("70.0"));  // raised to tc + 25
+        scrivi(&form, "TAria", QStringLiteral("32"));
+        form.findChild<QCheckBox*>(QStringLiteral("Cond_1"))->setChecked(false);
+        form.findChild<QComboBox*>(QStringLiteral("CMargineCA"))->setCurrentIndex(2);  // 20 %
+        form.findChild<QRadioButton*>(QStringLiteral("Inst_1"))->setChecked(true);     // vertical
+        const int n = form.calcoloCondAssiali(false);
+        QVERIFY(n > 0);
+        DatiCA& d = *form.risultati();
+        QCOMPARE(d.grRis().rows(), n);
+        // The effective condensing temperature lies between the air and the required one.
+        const float tce = numero(d.testo(QStringLiteral("TCE")));
+        QVERIFY2(tce > 32 && tce <= 45.05f, qPrintable(d.testo(QStringLiteral("TCE"))));
+        QVERIFY(d.testo(QStringLiteral("Mod")).endsWith(QLatin1String(" V")));
+        modello = d.grRis().item(0, 0)->text();
+        codice = stampaPdf(ctx, d, documenti, QStringLiteral("Frigoristi Uniti S.r.l."));
+        QVERIFY(codice > 0);
+        const QString pdf = testoPdf(documenti.aperti.last());
+        if (!pdf.isEmpty()) {
+            QVERIFY2(pdf.contains(QStringLiteral("Frigoristi Uniti")), qPrintable(pdf));
+            QVERIFY2(pdf.contains(modello), qPrintable(pdf));
+        }
+    }
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto o = db.openQuery(QStringLiteral("SELECT * FROM Offerte WHERE Codice=?"), {codice});
+    QCOMPARE(o->recordCount(), 1);
+    QVERIFY(o->value(QStringLiteral("Selezione")).toString().startsWith(QLatin1String("CA")));
+    QCOMPARE(o->value(QStringLiteral("Report")).toString(), QStringLiteral("7_CA.rpt"));
+    auto pos = db.openQuery(QStringLiteral("SELECT * FROM posCNDAssiali WHERE Offerta=?"), {codice});
+    QCOMPARE(pos->recordCount(), 1);
+    QVERIFY2(!pos->value(QStringLiteral("RivCA")).isNull(), "RivCA");
+    QCOMPARE(pos->value(QStringLiteral("Tipo2")).toInt(), 0);
+    QCOMPARE(pos->value(QStringLiteral("Tipo1")).toInt(), 1);
+    auto circ = db.openQuery(QStringLiteral("SELECT * FROM CircuitiCNDAria WHERE Offerta=?"), {codice});
+    QCOMPARE(circ->recordCount(), 1);
+    db.close();
+
+    // Re-opened: every input as stored, Qe and te included, each type box on its own.
+    bool visto = false;
+    apriCA(ctx, codice, [&](inCND& f) {
+        visto = true;
+        QCOMPARE(numero(testo(&f, "Pe")), 100.0f);
+        QCOMPARE(numero(testo(&f, "Te")), -10.0f);
+        QCOMPARE(numero(testo(&f, "Tc")), 45.0f);
+        QCOMPARE(numero(testo(&f, "TSurr")), 70.0f);
+        QCOMPARE(numero(testo(&f, "TAria")), 32.0f);
+        QVERIFY(spuntato(&f, QStringLiteral("Cond_0")));
+        QVERIFY(!spuntato(&f, QStringLiteral("Cond_1")));
+        QVERIFY(spuntato(&f, QStringLiteral("Cond_2")));
+        QVERIFY(!spuntato(&f, QStringLiteral("MltCirc")));
+        QCOMPARE(f.findChild<QComboBox*>(QStringLiteral("CMargineCA"))->currentText(), QStringLiteral("20"));
+        // Calculating again lists the printed model.
+        QVERIFY(f.calcoloCondAssiali(false) > 0);
+    }, nullptr);
+    QVERIFY2(visto, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
+}
+
+void TestFormsCA::threeCircuitsToThePdfAndBack()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    testsupport::DocumentiAperti documenti;
+    int codice = 0;
+    struct C {
+        const char* qc;
+        const char* tc;
+        const char* ts;
+    };
+    const C circuiti[] = {{"40", "45", "75"}, {"25", "42", "70"}, {"15", "48", "80"}};
+    {
+        CondAssiali motore(ctx);
+        motore.apriDB_CND();
+        inCND form(ctx, motore, false);
+        form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
+        QCOMPARE(form.griglia().rows(), 1);
+        for (int i = 0; i < 3; ++i) {
+            MultiCircuito dlg(ctx, form, form.griglia().rows() - 1);
+            scrivi(&dlg, "Pc", QLatin1String(circuiti[i].qc));
+            scrivi(&dlg, "Tc", QLatin1String(circuiti[i].tc));
+            scrivi(&dlg, "Ts", QLatin1String(circuiti[i].ts));
+            QVERIFY(dlg.conferma());
+        }
+        QCOMPARE(form.griglia().rows(), 4);
+        QCOMPARE(motore.leggiBuffer().size(), 3u);
+        const int n = form.calcoloCondAssiali(false);
+        QVERIFY(n > 0);
+        DatiCA& d = *form.risultati();
+        QCOMPARE(d.grid2().rows(), 3);
+        const float qEff = numero(d.grRis().item(0, 1)->text());
+        float somma = 0;
+        for (int i = 0; i < 3; ++i) {
+            const float tcRich = numero(d.grid2().item(i, 3)->text());
+            const float tcEff = numero(d.grid2().item(i, 5)->text());
+            // Capacity in proportion to tc − ta: the unit settles where it rejects what was asked.
+            QVERIFY2(std::abs((tcEff - 25) - (tcRich - 25) * 80 / qEff) < 0.1f, qPrintable(d.grid2().item(i, 5)->text()));
+            somma += numero(d.grid2().item(i, 4)->text());
+        }
+        QVERIFY(std::abs(somma - qEff) < 0.2f);  // the circuits share the model's capacity
+        codice = stampaPdf(ctx, d, documenti, QStringLiteral("Cold Chain Ltd"));
+        QVERIFY(codice > 0);
+    }
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto circ = db.openQuery(QStringLiteral("SELECT * FROM CircuitiCNDAria WHERE Offerta=? ORDER BY NCircuito"), {codice});
+    QCOMPARE(circ->recordCount(), 3);
+    QVERIFY(circ->value(QStringLiteral("TcEff")).toFloat() > 25);
+    db.close();
+
+    bool visto = false;
+    apriCA(ctx, codice, [&](inCND& f) {
+        visto = true;
+        QVERIFY(spuntato(&f, QStringLiteral("MltCirc")));
+        QCOMPARE(f.griglia().rows(), 4);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(numero(f.griglia().item(i, 4)->text()), numero(QLatin1String(circuiti[i].qc)));
+            QCOMPARE(numero(f.griglia().item(i, 2)->text()), numero(QLatin1String(circuiti[i].tc)));
+            QCOMPARE(numero(f.griglia().item(i, 3)->text()), numero(QLatin1String(circuiti[i].ts)));  // discharge
+        }
+        QCOMPARE(f.motore().numeroCircuiti(), 3);
+        QVERIFY(f.calcoloCondAssiali(false) > 0);
+    }, nullptr);
+    QVERIFY(visto);
+}
+
+void TestFormsCA::circuitDialogRules()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    CondAssiali motore(ctx);
+    motore.apriDB_CND();
+    inCND form(ctx, motore, false);
+    form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
+    {
+        MultiCircuito dlg(ctx, form, 0);
+        scrivi(&dlg, "Pe", QStringLiteral("50"));
+        scrivi(&dlg, "Te", QStringLiteral("-10"));
+        scrivi(&dlg, "Tc", QStringLiteral("40"));
+        scrivi(&dlg, "Ts", QStringLiteral("60"));
+        QVERIFY(dlg.conferma());  // Qc from Qe, ts raised to tc + 25
+    }
+    QCOMPARE(numero(form.griglia().item(0, 3)->text()), 65.0f);
+    QVERIFY(numero(form.griglia().item(0, 4)->text()) > 60);
+    {
+        // OK straight after opening a filled row saves it unchanged.
+        MultiCircuito dlg(ctx, form, 0);
+        QVERIFY(dlg.conferma());
+        QCOMPARE(form.griglia().rows(), 2);
+        QCOMPARE(motore.leggiBuffer().size(), 1u);
+    }
+    {
+        // Nothing to reject: the dialog says so and stays.
+        MultiCircuito dlg(ctx, form, 1);
+        scrivi(&dlg, "Pc", QString());
+        QVERIFY(!dlg.conferma());
+        QCOMPARE(form.griglia().rows(), 2);
+    }
+    // Single phase clears the other types and the multi-circuit input.
+    form.findChild<QCheckBox*>(QStringLiteral("Cond_4"))->setChecked(true);
+    for (int k = 0; k < 4; ++k) QVERIFY(!spuntato(&form, QStringLiteral("Cond_%1").arg(k)));
+    QVERIFY(!spuntato(&form, QStringLiteral("MltCirc")));
+    QVERIFY(motore.leggiBuffer().empty());
+    // The last ticked type cannot be cleared in single-circuit input.
+    form.findChild<QCheckBox*>(QStringLiteral("Cond_4"))->setChecked(false);
+    QVERIFY(spuntato(&form, QStringLiteral("Cond_4")));
+}
+
+QTEST_MAIN(TestFormsCA)
+#include "test_forms.moc"
