@@ -85,6 +85,7 @@ private slots:
     void economizerBlendBoxes();
     void economizerPairedBoxesAndStandardBox();
     void economizerCalculate();
+    void impossibleInputsStopTheCalculationWithTheirMessage();
 
 private:
     template <class Form>
@@ -383,6 +384,36 @@ void TestFinestrePiastre2::economizerCalculate() {
     for (const QStringList& r : m_consegne.consegne[0].righe) {
         QCOMPARE(r[0], QStringLiteral("P7"));
         QVERIFY(r[2].toDouble() >= 9 && r[2].toDouble() <= 15);
+    }
+}
+
+void TestFinestrePiastre2::impossibleInputsStopTheCalculationWithTheirMessage() {
+    // Typed into the windows and calculated: one stop box with the check's text, nothing rated.
+    auto testo = [this](const char* chiave) {
+        int stile = 1;
+        return shell::getMessaggio(ctx(), stile, QString::fromLatin1(chiave));
+    };
+    {
+        // Desuperheater: water 45 -> 40 degC, cooling while it takes the gas heat.
+        auto f = crea<piastre::frmDesurriscaldatorePiastre>();
+        scrivi(c<QLineEdit>(f.get(), "txtTwi"), QStringLiteral("45"));
+        scrivi(c<QLineEdit>(f.get(), "txtTwu"), QStringLiteral("40"));
+        QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+        QCOMPARE(ui().boxes.size(), 1);
+        QVERIFY(ui().boxes[0].text.contains(testo("DESDtw")));
+        QCOMPARE(m_consegne.preparazioni, 0);
+    }
+    ui().boxes.clear();
+    {
+        // Economizer: liquid "subcooled" to 45 degC above a condensing temperature of 40 degC.
+        auto f = crea<piastre::frmEconomizzatorePiastre>();
+        scrivi(c<QLineEdit>(f.get(), "txtCap"), QStringLiteral("10"));
+        scrivi(c<QLineEdit>(f.get(), "txtTSub"), QStringLiteral("45"));
+        QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+        QCOMPARE(ui().boxes.size(), 1);
+        QVERIFY(ui().boxes[0].text.contains(testo("ECOTSub")));
+        QCOMPARE(m_consegne.preparazioni, 0);
+        QCOMPARE(m_consegne.consegne.size(), 0);
     }
 }
 
