@@ -1,11 +1,14 @@
 #include "FormSelezione.h"
 
+#include "NumeriCaselle.h"
+
 #include "famiglia/Controlli.h"
 
 #include "shell/Formato.h"
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/Traduzione.h"
 
+#include <QLineEdit>
 #include <QTimer>
 
 namespace famiglia {
@@ -39,6 +42,8 @@ void FormSelezione::calcola(const std::function<void()>& calcolo) {
         m_ctx.ui->beep();
         return;
     }
+    // Every number typed into the form is read, or its box is named, before anything is rated.
+    if (!controllaCaselleNumeriche(m_ctx, this)) return;
     try {
         calcolo();
     } catch (const std::exception& e) {
@@ -46,7 +51,12 @@ void FormSelezione::calcola(const std::function<void()>& calcolo) {
     }
 }
 
-float FormSelezione::valore(const char* nome) const { return shell::getValoreControllo(m_ctx, c<QWidget>(nome)); }
+float FormSelezione::valore(const char* nome) const {
+    // Typed boxes take either decimal separator; lists and labels are read by the regional rules.
+    QWidget* w = c<QWidget>(nome);
+    if (qobject_cast<QLineEdit*>(w)) return float(valoreCasella(w));
+    return shell::getValoreControllo(m_ctx, w);
+}
 
 bool FormSelezione::puntoInVirgola() const { return shell::localeRegionale().decimalPoint() == QLatin1Char(','); }
 

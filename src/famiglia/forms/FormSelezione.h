@@ -46,8 +46,9 @@ protected:
      *  translates the window and centres it. A failure (a missing or damaged archive) is a
      *  message box, and the form closes as soon as it shows. */
     void carica(const std::function<void()>& passi);
-    /** The calculate button: runs `calcolo` unless the load failed (a beep then); a database
-     *  failure (or a failing result window) is a message box. */
+    /** The calculate button: runs `calcolo` unless the load failed (a beep then) or a numeric box
+     *  holds no number or one its quantity cannot take (the box is named, see NumeriCaselle.h);
+     *  a database failure (or a failing result window) is a message box. */
     void calcola(const std::function<void()>& calcolo);
 
     /** The control named `nome`. */
@@ -55,7 +56,8 @@ protected:
     T* c(const char* nome) const {
         return shell::findControlAs<T>(this, QString::fromLatin1(nome));
     }
-    /** The control's number as the control reader gives it (0 when it holds none). */
+    /** The control's number: a text box with either decimal separator, other controls as the
+     *  control reader gives them (0 when it holds none). */
     float valore(const char* nome) const;
 
     /** The boxes that clear others when typed into turn a typed "." into the regional decimal

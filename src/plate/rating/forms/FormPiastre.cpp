@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "ControlliPiastre.h"
+#include "famiglia/forms/NumeriCaselle.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
 
 static void initRisorsePiastre() { Q_INIT_RESOURCE(piastre_forms); }
@@ -17,7 +18,41 @@ FormPiastre::FormPiastre(platform::AppContext& ctx, QWidget* parent, const char*
 
 FormPiastre::~FormPiastre() = default;
 
+namespace {
+
+// The quantities of the plate forms' boxes, for the check of typed numbers before a rating. The
+// economizer's "txtTSub" is the subcooled liquid temperature, not a subcooling.
+void dichiaraGrandezzePiastre(QWidget* form) {
+    using shell::Grandezza;
+    struct Regola {
+        const char* nome;
+        bool prefisso;
+        Grandezza g;
+    };
+    static const Regola regole[] = {
+        {"txtCap", false, Grandezza::Potenza},         {"txtPf", false, Grandezza::Potenza},
+        {"txtPa", false, Grandezza::Potenza},          {"txtDTSurr", false, Grandezza::DifferenzaTemperatura},
+        {"txtDTSub", false, Grandezza::DifferenzaTemperatura},
+        {"txtTw", true, Grandezza::Temperatura},       {"txtTe", true, Grandezza::Temperatura},
+        {"txtTc", true, Grandezza::Temperatura},       {"txtTScarico", false, Grandezza::Temperatura},
+        {"txtTSub", false, Grandezza::Temperatura},    {"txtqw", true, Grandezza::Portata},
+        {"txtql", false, Grandezza::Portata},          {"txtPe", false, Grandezza::Pressione},
+        {"txtDpwMax", true, Grandezza::PerditaCarico}, {"txtNPiastre", false, Grandezza::Conteggio},
+    };
+    for (QLineEdit* casella : form->findChildren<QLineEdit*>()) {
+        const QString nome = casella->objectName();
+        for (const Regola& r : regole)
+            if (r.prefisso ? nome.startsWith(QLatin1String(r.nome)) : nome == QLatin1String(r.nome)) {
+                famiglia::dichiaraGrandezza(casella, r.g);
+                break;
+            }
+    }
+}
+
+}  // namespace
+
 void FormPiastre::carica(const std::function<void()>& passi) {
+    dichiaraGrandezzePiastre(this);
     FormSelezione::carica([&] {
         m_motore = std::make_unique<clsScambiatoriPiastre>(m_ctx, freonCondiviso(m_ctx));
         m_motore->initClasse();

@@ -1,0 +1,45 @@
+#pragma once
+// The numeric boxes of an input form, checked before any rating: every text box of the form whose
+// name begins with "txt" (and any box given a quantity) that is shown, enabled and editable must
+// hold nothing or a finite number, with either "," or "." as decimal separator, inside the
+// physical bounds of its quantity (shell/NumeriDigitati.h). The first box that does not is named
+// in a message in the user's language and gets the focus; nothing is rated. The accepted texts are
+// written again in the regional notation, so every later reader (the rating, the Tag binding of
+// the offer position, the data sheet) reads what was typed.
+//
+// The input-form base (FormSelezione) runs the check in its calculate button: a family's form
+// gets it for free and only declares the quantities of its boxes where the default is too loose:
+//     dichiaraGrandezza(ui.txtTe, shell::Grandezza::Temperatura);
+
+#include "shell/NumeriDigitati.h"
+
+#include "platform/AppContext.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace famiglia {
+
+/** The quantity of a box (kept on the box itself). */
+void dichiaraGrandezza(QWidget* casella, shell::Grandezza g);
+/** The quantity declared for a box; Numero when none was. */
+shell::Grandezza grandezzaCasella(const QWidget* casella);
+
+/** The boxes the check covers, in the form's focus order. */
+QList<QWidget*> caselleNumeriche(const QWidget* form);
+
+/** The name of a box as the user sees it: the caption of the label beside it (to its left on the
+ *  same line, else just above it), without a trailing colon; its object name when none is found. */
+QString nomeCasella(const QWidget* casella);
+
+/** Checks the numeric boxes of `form` as described above. Returns true when all are sound (their
+ *  texts then in the regional notation); otherwise shows one stop box naming the first bad box,
+ *  gives it the focus with its text selected, and returns false. */
+bool controllaCaselleNumeriche(platform::AppContext& ctx, QWidget* form);
+
+/** The number in a box as the check reads it (0 for an empty box or one that is no number). */
+double valoreCasella(const QWidget* casella);
+
+}  // namespace famiglia

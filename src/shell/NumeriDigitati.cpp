@@ -1,0 +1,81 @@
+#include "NumeriDigitati.h"
+
+#include "Formato.h"
+#include "Messaggi.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace shell {
+
+Limiti limiti(Grandezza g) {
+    switch (g) {
+    case Grandezza::Temperatura: return {-273.15, 2000.0, false};
+    case Grandezza::DifferenzaTemperatura: return {0.0, 1000.0, false};
+    case Grandezza::Potenza: return {0.0, 1.0e6, false};
+    case Grandezza::Portata: return {0.0, 1.0e6, false};
+    case Grandezza::Pressione: return {0.0, 1000.0, false};
+    case Grandezza::PerditaCarico: return {0.0, 1.0e4, false};
+    case Grandezza::Conteggio: return {0.0, 10000.0, true};
+    case Grandezza::Percentuale: return {-100.0, 1000.0, false};
+    case Grandezza::Sporcamento: return {0.0, 0.1, false};
+    case Grandezza::Altitudine: return {-500.0, 9000.0, false};
+    case Grandezza::Distanza: return {0.0, 100000.0, false};
+    case Grandezza::LivelloSonoro: return {0.0, 200.0, false};
+    case Grandezza::Numero: break;
+    }
+    return {-1.0e9, 1.0e9, false};
+}
+
+bool leggiDigitato(const QString& testo, double* out) {
+    *out = 0;
+    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    QString t = testo.trimmed();
+    if (!forma.match(t).hasMatch()) return false;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+EsitoCasella leggiCasella(const QString& testo, Grandezza g, double* out) {
+    *out = 0;
+    if (testo.trimmed().isEmpty()) return EsitoCasella::Vuota;
+    double v = 0;
+    if (!leggiDigitato(testo, &v)) return EsitoCasella::NonNumero;
+    const Limiti l = limiti(g);
+    if (v < l.minimo || v > l.massimo || (l.intero && v != std::floor(v))) return EsitoCasella::FuoriLimiti;
+    *out = v;
+    return EsitoCasella::Valida;
+}
+
+QString messaggioCasella(platform::AppContext& ctx, EsitoCasella esito, const QString& nomeCasella, Grandezza g) {
+    const bool fuori = esito == EsitoCasella::FuoriLimiti;
+    int stile = 1;
+    QString testo;
+    try {
+        testo = getMessaggio(ctx, stile, fuori ? QStringLiteral("NUMERO2") : QStringLiteral("NUMERO1"));
+    } catch (const dao::DaoError&) {
+    }
+    if (testo.isEmpty() || testo == QLatin1String("ZORV 7.11"))
+        testo = fuori ? QStringLiteral("«%1»: %2 … %3") : QStringLiteral("«%1»: ?");
+    if (!fuori) return testo.arg(nomeCasella);
+    const Limiti l = limiti(g);
+    const QString formato = l.intero ? QStringLiteral("0") : QString();
+    return testo.arg(nomeCasella, formatta(l.minimo, formato), formatta(l.massimo, formato));
+}
+
+QString testoRegionale(const QString& testo) {
+    double v = 0;
+    if (!leggiDigitato(testo, &v)) return testo;
+    const QChar separatore = localeRegionale().decimalPoint().at(0);
+    QString t = testo.trimmed();
+    for (QChar& c : t)
+        if (c == QLatin1Char(',') || c == QLatin1Char('.')) c = separatore;
+    return t;
+}
+
+}  // namespace shell

@@ -1,0 +1,187 @@
+// Typed numbers in the input forms: read with either decimal separator under any regional
+// settings, or refused before any rating with a message naming the box. The rules themselves
+// (shell/NumeriDigitati.h) and every numeric box of the five plate forms.
+#include "ProgrammaAvviato.h"
+
+#include "famiglia/forms/FormSelezione.h"
+#include "famiglia/forms/NumeriCaselle.h"
+#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "shell/Formato.h"
+#include "shell/NumeriDigitati.h"
+#include "shell/forms/RegistroAperture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Records the hand-off of a run instead of showing a result window.
+struct Consegna : famiglia::ConsegnaRisultati {
+    int preparazioni = 0;
+    std::vector<famiglia::RisultatoSelezione> consegne;
+    void prepara(bool) override { ++preparazioni; }
+    void consegna(const famiglia::RisultatoSelezione& r) override { consegne.push_back(r); }
+};
+
+struct Form {
+    Form(const QString& nome, const QLocale& locale, int lingua = 0)
+        : locale(locale), programma(false, lingua) {
+        programma.ctx().aperture = std::make_shared<shell::RegistroAperture>();
+        piastre::registraFormPiastre(*programma.ctx().aperture);
+        std::unique_ptr<QDialog> d = programma.ctx().aperture->creaForm(nome, programma.ctx(), nullptr);
+        form.reset(static_cast<famiglia::FormSelezione*>(d.release()));
+        form->setConsegna(&consegna);
+        auto* modelli = form->findChild<QListWidget*>(QStringLiteral("lstModelli"));
+        for (int i = 0; modelli && i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
+        form->show();
+    }
+    QLineEdit* casella(const char* nome) const { return form->findChild<QLineEdit*>(QString::fromLatin1(nome)); }
+    void calcola() { form->findChild<QToolButton*>(QStringLiteral("cmdCalcolo"))->click(); }
+    bool ratingPartito() const { return consegna.preparazioni > 0 || !consegna.consegne.empty(); }
+
+    shell::LocaleRegionaleDiProva locale;
+    testsupport::ProgrammaAvviato programma;
+    Consegna consegna;
+    std::unique_ptr<famiglia::FormSelezione> form;
+};
+
+const char* const kForms[] = {"frmEvaporatorePiastre", "frmCondensatoriPiastre", "frmDesurriscaldatorePiastre",
+                              "frmScambiatoriPWW", "frmEconomizzatorePiastre"};
+
+}  // namespace
+
+class TestNumeriDigitati : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rules_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("grandezza");
+        QTest::addColumn<int>("esito");
+        QTest::addColumn<double>("valore");
+        using G = shell::Grandezza;
+        using E = shell::EsitoCasella;
+        QTest::newRow("comma") << "2,5" << int(G::Temperatura) << int(E::Valida) << 2.5;
+        QTest::newRow("point") << "2.5" << int(G::Temperatura) << int(E::Valida) << 2.5;
+        QTest::newRow("blanks, sign") << " -12 " << int(G::Temperatura) << int(E::Valida) << -12.0;
+        QTest::newRow("exponent") << "1,5e2" << int(G::Potenza) << int(E::Valida) << 150.0;
+        QTest::newRow("empty") << "  " << int(G::Potenza) << int(E::Vuota) << 0.0;
+        QTest::newRow("letters") << "abc" << int(G::Numero) << int(E::NonNumero) << 0.0;
+        QTest::newRow("trailing letters") << "12abc" << int(G::Numero) << int(E::NonNumero) << 0.0;
+        QTest::newRow("thousands and decimals") << "1.234,5" << int(G::Potenza) << int(E::NonNumero) << 0.0;
+        QTest::newRow("two separators") << "1,2,3" << int(G::Numero) << int(E::NonNumero) << 0.0;
+        QTest::newRow("not finite") << "1e999" << int(G::Numero) << int(E::NonNumero) << 0.0;
+        QTest::newRow("inf") << "inf" << int(G::Numero) << int(E::NonNumero) << 0.0;
+        QTest::newRow("huge capacity") << "1e308" << int(G::Potenza) << int(E::FuoriLimiti) << 0.0;
+        QTest::newRow("huge plain number") << "1e308" << int(G::Numero) << int(E::FuoriLimiti) << 0.0;
+        QTest::newRow("below absolute zero") << "-300" << int(G::Temperatura) << int(E::FuoriLimiti) << 0.0;
+        QTest::newRow("negative superheat") << "-5" << int(G::DifferenzaTemperatura) << int(E::FuoriLimiti) << 0.0;
+        QTest::newRow("negative flow") << "-1" << int(G::Portata) << int(E::FuoriLimiti) << 0.0;
+        QTest::newRow("half a plate") << "20,5" << int(G::Conteggio) << int(E::FuoriLimiti) << 0.0;
+        QTest::newRow("zero superheat") << "0" << int(G::DifferenzaTemperatura) << int(E::Valida) << 0.0;
+    }
+    void rules() {
+        QFETCH(QString, testo);
+        QFETCH(int, grandezza);
+        QFETCH(int, esito);
+        QFETCH(double, valore);
+        double v = -1;
+        QCOMPARE(int(shell::leggiCasella(testo, shell::Grandezza(grandezza), &v)), esito);
+        QCOMPARE(v, valore);
+    }
+
+    // The accepted text is written again in the regional notation, for the readers that follow.
+    void regionalNotation() {
+        {
+            shell::LocaleRegionaleDiProva it(QLocale(QLocale::Italian, QLocale::Italy));
+            QCOMPARE(shell::testoRegionale(QStringLiteral(" 2.5 ")), QStringLiteral("2,5"));
+            QCOMPARE(shell::testoRegionale(QStringLiteral("abc")), QStringLiteral("abc"));
+        }
+        shell::LocaleRegionaleDiProva en(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(shell::testoRegionale(QStringLiteral("2,5")), QStringLiteral("2.5"));
+    }
+
+    // Every numeric box of every plate form: letters, a huge number and a negative number of a
+    // quantity that cannot be negative are refused before the run starts, naming the box.
+    void everyBoxOfEveryPlateForm_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("lingua");
+        for (const char* f : kForms) {
+            QTest::newRow(f) << QString::fromLatin1(f) << 0;
+            QTest::newRow((QByteArray(f) + " es").constData()) << QString::fromLatin1(f) << 3;
+        }
+    }
+    void everyBoxOfEveryPlateForm() {
+        QFETCH(QString, form);
+        QFETCH(int, lingua);
+        Form f(form, QLocale(QLocale::Italian, QLocale::Italy), lingua);
+        const QList<QWidget*> caselle = famiglia::caselleNumeriche(f.form.get());
+        QVERIFY2(caselle.size() >= 4, qPrintable(QString::number(caselle.size())));
+        for (QWidget* w : caselle) {
+            auto* casella = qobject_cast<QLineEdit*>(w);
+            QVERIFY(casella);
+            QVERIFY2(famiglia::grandezzaCasella(casella) != shell::Grandezza::Numero, qPrintable(casella->objectName()));
+            const QString nome = famiglia::nomeCasella(casella);
+            QVERIFY2(nome != casella->objectName(), qPrintable(nome));  // named by its caption
+            const QString prima = casella->text();
+            for (const QString& cattivo : {QStringLiteral("abc"), QStringLiteral("1e308"), QStringLiteral("-1e6")}) {
+                f.programma.ui().boxes.clear();
+                casella->setText(cattivo);
+                f.calcola();
+                const QString dove = casella->objectName() + QStringLiteral(" <- ") + cattivo;
+                QVERIFY2(!f.ratingPartito(), qPrintable(dove));
+                QCOMPARE(f.programma.ui().boxes.size(), 1);
+                QVERIFY2(f.programma.ui().boxes[0].text.contains(nome), qPrintable(dove + QStringLiteral(": ") + f.programma.ui().boxes[0].text));
+                QVERIFY(casella->hasFocus() || !QApplication::focusWidget());
+            }
+            casella->setText(prima);
+        }
+    }
+
+    // "2,5" and "2.5" give the same result under both regional settings, in the boxes and on to
+    // what the print step reads of them.
+    void bothSeparatorsUnderBothLocales() {
+        std::vector<famiglia::RisultatoSelezione> risultati;
+        for (const QLocale& locale : {QLocale(QLocale::Italian, QLocale::Italy), QLocale::c()})
+            for (const char* te : {"2,5", "2.5"}) {
+                Form f(QStringLiteral("frmEvaporatorePiastre"), locale);
+                f.casella("txtCap")->setText(QStringLiteral("50,5"));
+                f.casella("txtTe")->setText(QString::fromLatin1(te));
+                f.casella("txtTwi")->setText(QStringLiteral("12.0"));
+                f.casella("txtTwu")->setText(QStringLiteral("7,0"));
+                f.calcola();
+                QVERIFY2(f.programma.ui().boxes.isEmpty(), qPrintable(f.programma.ui().boxes.value(0).text));
+                QCOMPARE(f.consegna.consegne.size(), size_t(1));
+                risultati.push_back(f.consegna.consegne[0]);
+                // The box now holds the regional notation, which every regional reader takes.
+                double letto = 0;
+                QVERIFY(shell::leggiNumero(f.casella("txtTe")->text(), &letto));
+                QCOMPARE(letto, 2.5);
+            }
+        QVERIFY(!risultati[0].righe.empty());
+        // The grid shows the numbers in the regional notation: compared with one separator.
+        auto righe = [](const famiglia::RisultatoSelezione& r) {
+            QStringList out;
+            for (const QStringList& riga : r.righe) out << riga.join(QLatin1Char(';')).replace(QLatin1Char(','), QLatin1Char('.'));
+            return out;
+        };
+        for (const auto& r : risultati) QCOMPARE(righe(r), righe(risultati[0]));
+    }
+
+    void negativeSuperheatIsRefused() {
+        Form f(QStringLiteral("frmEvaporatorePiastre"), QLocale(QLocale::English, QLocale::UnitedStates), 1);
+        f.casella("txtCap")->setText(QStringLiteral("50"));
+        f.casella("txtDTSurr")->setText(QStringLiteral("-5"));
+        f.calcola();
+        QVERIFY(!f.ratingPartito());
+        QCOMPARE(f.programma.ui().boxes.size(), 1);
+        QVERIFY2(f.programma.ui().boxes[0].text.contains(QStringLiteral("physically")), qPrintable(f.programma.ui().boxes[0].text));
+    }
+};
+
+QTEST_MAIN(TestNumeriDigitati)
+#include "test_numeri_digitati.moc"
