@@ -43,8 +43,8 @@ def disegno(circuiti):
     s += ['<circle cx="660" cy="150" r="55"/>', '<rect x="647" y="60" width="26" height="35"/>',
           '<path d="M615 250 L625 190 L695 190 L705 250 Z"/>', '<line x1="600" y1="250" x2="720" y2="250" stroke-dasharray="6 4" stroke-width="1"/>']
     s.append('</g>')
-    s += [quota_h(40, 540, 30, "A"), quota_h(110, 540, 275, "L"), quota_h(183, 473, 50, "D"), quota_h(110, 183, 75, "E"),
-          quota_h(185, 465, 265, "F"), quota_h(40, 110, 225, "G"), quota_h(440, 490, 238, "S"),
+    s += [quota_h(40, 540, 30, "A"), quota_h(110, 540, 290, "L"), quota_h(183, 473, 50, "D"), quota_h(110, 183, 75, "E"),
+          quota_h(185, 465, 262, "F"), quota_h(40, 110, 225, "G"), quota_h(440, 490, 238, "S"),
           quota_v(570, 60, 250, "B"), quota_v(560, 150, 250, "N"), quota_v(505, 60, 150, "H"),
           quota_v(735, 95, 205, "C"), quota_v(8, 115, 137 + (circuiti - 1) * 40, "M"), quota_h(615, 705, 290, "U")]
     s.append(f'<text x="660" y="20" fill="{NAVY}" font-size="12" text-anchor="middle">{circuiti} x d2 / d3, d1</text>')

@@ -20,6 +20,7 @@
 #include "shell/forms/DatiVelocita.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/Password.h"
+#include "shell/forms/RegistroAperture.h"
 #include "shelltube/evaporatori/forms/DatiFT.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
@@ -48,13 +49,14 @@ int main(int argc, char** argv) {
     const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     testsupport::ProgrammaAvviato programma(true, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0);
     platform::AppContext& ctx = programma.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    registraEvaporatoriFT(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     int errori = 0;
     {
         ArchivioEvapFT archivio(ctx);
         properties::Interpolazioni::apriFluidi(ctx);
         frmEvaporatoriFTin form(ctx, archivio);
-        form.prepara();
         testsupport::Pilota p;
         p.passi[QStringLiteral("frmEvaporatoriFTin")] = [&](QWidget* w, int n) {
             if (n > 1) return testsupport::chiudiDopo(w);
@@ -81,9 +83,9 @@ int main(int argc, char** argv) {
                 vel.show();
                 salva(&vel, docs.filePath(QStringLiteral("shelltube-evaporatori-velocita.png")));
                 vel.close();
-                testsupport::clickDopo(d->findChild<QPushButton*>(QStringLiteral("cmdAccessori")));
+                testsupport::clickDopo(d->findChild<QAbstractButton*>(QStringLiteral("cmdAccessori")));
             } else if (n == 2) {
-                testsupport::clickDopo(d->findChild<QPushButton*>(QStringLiteral("cmdStampa")));
+                testsupport::clickDopo(d->findChild<QAbstractButton*>(QStringLiteral("cmdStampa")));
             } else {
                 testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
             }

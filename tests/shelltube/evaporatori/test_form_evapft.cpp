@@ -29,7 +29,6 @@ class TestFormEvapFT : public QObject {
         Form() {
             properties::Interpolazioni::apriFluidi(run.ctx());
             f = std::make_unique<frmEvaporatoriFTin>(run.ctx(), archivio);
-            f->prepara();
         }
         ~Form() {
             f.reset();
@@ -146,8 +145,8 @@ void TestFormEvapFT::nessunModello() {
 void TestFormEvapFT::gestoDiAccesso() {
     Form f;
     QVERIFY(f.f->calcoloFasciTubieri());
-    DatiFT d(f.run.ctx(), f.archivio, f.f.get());
-    d.riempi();
+    DatiFT d(f.run.ctx(), f.f.get());
+    d.initDati(0);
     auto* area = d.findChild<QLabel*>(QStringLiteral("lblDatiVel"));
     QVERIFY(area);
     struct Caso {

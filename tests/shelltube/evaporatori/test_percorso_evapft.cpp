@@ -73,9 +73,9 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
             sigla = d->grModelli().item(0, 0)->text();
             prezzoCella = d->grModelli().item(0, 7)->text();
             intestazione3 = d->colonnaTw2() ? QStringLiteral("Tw2") : QStringLiteral("Mw");
-            testsupport::clickDopo(d->findChild<QPushButton*>(QStringLiteral("cmdAccessori")));
+            testsupport::clickDopo(d->findChild<QAbstractButton*>(QStringLiteral("cmdAccessori")));
         } else if (n == 2) {
-            testsupport::clickDopo(d->findChild<QPushButton*>(QStringLiteral("cmdStampa")));
+            testsupport::clickDopo(d->findChild<QAbstractButton*>(QStringLiteral("cmdStampa")));
         } else {
             testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
         }

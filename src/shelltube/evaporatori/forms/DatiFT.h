@@ -1,70 +1,66 @@
 #pragma once
-// The evaporator result window: the accepted arrangements cheapest first, the outline drawing
-// and the data of the model in the grid's current row, accessories, copy, the technical-data view
-// of the velocities (behind the access form) and the print step into a new offer.
+// The evaporator result window on the family result-window base: the accepted arrangements
+// cheapest first, the outline drawing and the data of the model in the grid's current row
+// (connections, volumes, weight, dimensions), accessories, copy, the technical-data view of the
+// velocities behind its access form, and the print step into a new offer whose position is
+// posEvaporatoriFT. Its parent is the evaporator input form, whose archive it reads and whose
+// last run tells what grid column 3 holds.
 
-#include <QDialog>
+#include "famiglia/forms/DatiModelli.h"
 
 #include <memory>
 
 class QLabel;
 
 namespace Ui {
-class DatiFT;
-}
-namespace offers {
-class ClsAccessori;
-}
-namespace platform {
-struct AppContext;
+class PannelloFT;
 }
 namespace shell {
-class Griglia;
+class RegistroAperture;
 }
 
 namespace shelltube::evaporatori {
 
-class ArchivioEvapFT;
 class frmEvaporatoriFTin;
 
-class DatiFT : public QDialog {
+/** Columns, texts and print values of the window. */
+const famiglia::ConfigurazioneRisultati& configurazioneDatiFT();
+
+class DatiFT : public famiglia::DatiModelli {
     Q_OBJECT
 
 public:
-    /** Load step: texts, a new current accessory selection. */
-    DatiFT(platform::AppContext& ctx, ArchivioEvapFT& archivio, frmEvaporatoriFTin* form);
+    /** Load step: panel, texts, a new current accessory selection. `form` is the input form. */
+    DatiFT(platform::AppContext& ctx, QWidget* form);
     ~DatiFT() override;
 
     /** Column 3 shows outlet temperatures ("Tw2 [°C]") or flows ("Mw [m³/h]"). */
     void mostraColonnaTw2(bool tw2);
     bool colonnaTw2() const { return m_colonnaTw2; }
-    /** The grid from the selection list (already sorted), row 0 current, its model shown. */
-    void riempi();
     void cmdDatiVisibile(bool visibile);
+    /** Before the window shows: column 3 after the form's last run, the "DATI" button after the
+     *  marker file, then the panel for the current row. */
+    void initDati(int riga = 0) override;
 
-    shell::Griglia& grModelli();
-    Ui::DatiFT& controlli() { return *ui; }
-
-    void grModelli_Click();
-    void cmdStampa_Click();
-    void cmdCopia_Click();
-    void cmdAccessori_Click();
     void cmdDati_Click();
-    void mEsci_Click();
+    /** The print button: the model's own price row must exist, then the shared print step. */
+    void cmdStampaFT_Click();
 
 protected:
+    void mostraModello(int riga) override;
+    QString codiceBase() const override;
+    bool completaPosizione(offers::ScritturaOfferta& s) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void disegna();
+    frmEvaporatoriFTin* form() const;
 
-    platform::AppContext& m_ctx;
-    ArchivioEvapFT& m_archivio;
-    frmEvaporatoriFTin* m_form;
-    std::unique_ptr<Ui::DatiFT> ui;
-    std::shared_ptr<offers::ClsAccessori> m_accessori;
+    std::unique_ptr<Ui::PannelloFT> pannello;
+    QLabel* m_area = nullptr;  // lblDatiVel: the transparent label over the drawing
     bool m_colonnaTw2 = true;
-    QLabel* m_disegno = nullptr;
 };
+
+/** Registers the window under its name ("DatiFT"), where the input form hands its runs. */
+void registraDatiFT(shell::RegistroAperture& registro);
 
 }  // namespace shelltube::evaporatori

@@ -3,6 +3,9 @@
 
 #include "DatiFT.h"
 
+#include "famiglia/Corsa.h"
+#include "shell/Formato.h"
+
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
@@ -38,7 +41,7 @@ properties::clsFreon& freon(platform::AppContext& ctx) {
 }  // namespace
 
 frmEvaporatoriFTin::frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT& archivio, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_archivio(archivio), ui(std::make_unique<Ui::frmEvaporatoriFTin>()) {
+    : FormSelezione(ctx, parent, "DatiFT"), m_archivio(archivio), ui(std::make_unique<Ui::frmEvaporatoriFTin>()) {
     ui->setupUi(this);
     // Load step: the fouling factor in the regional notation.
     ui->txtFSporc->setText(QLocale().toString(0.000043, 'f', 6));
@@ -55,6 +58,9 @@ frmEvaporatoriFTin::frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT
         if (t.isEmpty()) ui->txtPAFT->clear();
     });
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+    carica([this] { caricaListe(); });
+    // The translation fills the pitch list: every pitch.
+    ui->cboSetti->setCurrentIndex(0);
 }
 
 frmEvaporatoriFTin::~frmEvaporatoriFTin() = default;
@@ -78,7 +84,7 @@ void frmEvaporatoriFTin::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void frmEvaporatoriFTin::prepara() {
+void frmEvaporatoriFTin::caricaListe() {
     int r22 = -1;
     for (const RefrigeranteEvap& r : m_archivio.refrigeranti(&r22)) ui->cboRefFT->addItem(r.nome, r.codice);
     if (r22 >= 0) ui->cboRefFT->setCurrentIndex(r22);
@@ -88,11 +94,6 @@ void frmEvaporatoriFTin::prepara() {
     cboCircuiti_Click();
     ui->cboMargineFT->setCurrentIndex(1);
     ui->cboFluido->setCurrentIndex(0);
-    try {
-        if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
-    } catch (const dao::DaoError&) {
-    }
-    ui->cboSetti->setCurrentIndex(0);
 }
 
 void frmEvaporatoriFTin::cboRefFT_Click() {
@@ -215,13 +216,14 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
         reject();
         return;
     }
-    try {
+    calcola([this] {
         if (!controlliFT()) return;
         const DatiEvapFT d = dati();
         if (d.serie.size() > 1 && d.serie.at(1) == QLatin1Char('F') && d.refrigerante == QLatin1String("R134a")) {
             int stile = 1;
             m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("23")), platform::vbExclamation, QString());
         }
+        if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
         if (!calcoloFasciTubieri()) {
             m_ctx.ui->beep();
             int stile = 1;
@@ -237,14 +239,18 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
             const QString gelo = shell::controllaValore(m_ctx, stile, d.Te, chiave);
             if (!gelo.isEmpty()) m_ctx.ui->msgBox(gelo.trimmed(), platform::vbExclamation, QString());
         }
-        DatiFT finestra(m_ctx, m_archivio, this);
-        finestra.mostraColonnaTw2(m_esito.colonnaTw2);
-        finestra.riempi();
-        finestra.cmdDatiVisibile(shell::esisteFile(m_ctx.programFile(QStringLiteral("Pwd.txt"))));
-        finestra.exec();
-    } catch (const dao::DaoError& e) {
-        m_ctx.ui->msgBox(e.message(), platform::vbCritical, QString());
-    }
+        // The grid texts of the sorted list: the numbers as stored, the margin as written.
+        famiglia::RisultatoSelezione r;
+        shell::clsSel& sel = *m_ctx.objSel;
+        for (int i = 0; i < sel.nSel; ++i) {
+            sel.CurIndex = i;
+            r.righe.push_back({sel.iSiglaCompleta(), shell::testoNumero(sel.iQt()), sel.iMarg(),
+                               shell::testoNumero(sel.iTw2()), shell::testoNumero(sel.iDpw()),
+                               shell::testoNumero(sel.iMf()), shell::testoNumero(sel.iDpf()),
+                               shell::testoNumero(sel.iListino())});
+        }
+        if (m_consegna) m_consegna->consegna(r);
+    });
 }
 
 namespace {
@@ -276,13 +282,13 @@ void apriSelezioneEvapFT(platform::AppContext& ctx, QWidget* parent) {
     if (!archivio) return;
     {
         frmEvaporatoriFTin form(ctx, *archivio, parent);
-        form.prepara();
         form.exec();
     }
     chiudiArchivi(ctx, archivio);
 }
 
 void registraEvaporatoriFT(shell::RegistroAperture& registro) {
+    registraDatiFT(registro);
     registro.registra(QString::fromLatin1(shell::aperture::frmEvaporatoriFTin), &apriSelezioneEvapFT);
     offers::registraRiapertura(
         registro, QString::fromLatin1(offers::riaperture::apriFT),
@@ -291,7 +297,6 @@ void registraEvaporatoriFT(shell::RegistroAperture& registro) {
             if (!archivio) return;
             {
                 frmEvaporatoriFTin form(ctx, *archivio, lista);
-                form.prepara();
                 try {
                     auto pos = ctx.dbOfferte.openTable(QStringLiteral("posEvaporatoriFT"));
                     pos->setIndex(QStringLiteral("PrimaryKey"));

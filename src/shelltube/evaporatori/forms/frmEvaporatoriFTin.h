@@ -5,7 +5,7 @@
 // selection (SelezioneEvapFT) and shows the result window DatiFT modally. Its tagged boxes are the
 // columns of the offer position posEvaporatoriFT.
 
-#include <QDialog>
+#include "famiglia/forms/FormSelezione.h"
 
 #include <memory>
 
@@ -20,17 +20,17 @@ class RegistroAperture;
 
 namespace shelltube::evaporatori {
 
-class frmEvaporatoriFTin : public QDialog {
+class frmEvaporatoriFTin : public famiglia::FormSelezione {
     Q_OBJECT
 
 public:
-    /** Works on the open archive (the opener's); the fluid tables must be open. */
+    /** Works on the open archive (the opener's); the fluid tables must be open. Its load step
+     *  fills the lists of refrigerants and fluids and sets one circuit, margin 10 %, water and
+     *  every pitch; the runs hand their rows to the window registered as "DatiFT". */
     frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT& archivio, QWidget* parent = nullptr);
     ~frmEvaporatoriFTin() override;
 
-    /** What the opener does before showing the form: lists of refrigerants and fluids, one
-     *  circuit, margin 10 %, water, every pitch, translation. */
-    void prepara();
+    ArchivioEvapFT& archivio() const { return m_archivio; }
 
     /** The coded checks of the boxes; false stops the calculation. */
     bool controlliFT();
@@ -56,7 +56,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    platform::AppContext& m_ctx;
+    void caricaListe();
+
     ArchivioEvapFT& m_archivio;
     std::unique_ptr<Ui::frmEvaporatoriFTin> ui;
     EsitoEvapFT m_esito;
