@@ -1,5 +1,6 @@
 #include "Aeroevap.h"
 
+#include "famiglia/Corsa.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/clsSel.h"
@@ -242,13 +243,17 @@ void Aeroevap::salvaSelezioneAE(shell::clsSel& sel, const QString& serie, const 
 }
 
 void Aeroevap::riempiGrigliaAE(shell::clsSel& sel) {
-    sel.ordinaVettore();
-    m_griglia.clear();
-    for (int i = 0; i < sel.nSel; ++i) {
-        sel.CurIndex = i;
-        m_griglia.push_back({sel.iSiglaCompleta(), shell::testoNumero(sel.iQt()), sel.iMarg(), shell::testoNumero(sel.iMa()),
-                             shell::testoNumero(sel.iSup()), sel.iFrecciaAria(), shell::testoNumero(sel.iListino())});
-    }
+    // The cells show the row's values as stored: numbers in their plain text form, the margin and
+    // the air throw as their texts.
+    auto numero = [](float (shell::clsSel::*membro)() const) {
+        return [membro](const shell::clsSel& s) { return shell::testoNumero((s.*membro)()); };
+    };
+    static const famiglia::ColonneGriglia colonne = {
+        famiglia::colonnaTesto(&shell::clsSel::iSiglaCompleta), numero(&shell::clsSel::iQt),
+        famiglia::colonnaTesto(&shell::clsSel::iMarg),          numero(&shell::clsSel::iMa),
+        numero(&shell::clsSel::iSup),                           famiglia::colonnaTesto(&shell::clsSel::iFrecciaAria),
+        numero(&shell::clsSel::iListino)};
+    m_griglia = famiglia::riempiGriglia(sel, colonne);
 }
 
 }  // namespace aeroevap

@@ -61,7 +61,7 @@ QString codiceSerie(const QString& voce);
 int tolleranza(const QString& testo);
 
 /** One row of the result grid: full code, Qt, margin, air flow, surface, air throw, price. */
-using RigaGriglia = std::array<QString, 7>;
+using RigaGriglia = QStringList;
 
 /** The module: the archive and its model table open while the input form is open, the
  *  correction table of the calculation under way and the series codes of the series list. */

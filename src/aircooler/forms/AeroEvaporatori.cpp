@@ -247,10 +247,15 @@ void AeroEvaporatori::calcola() {
         return;
     }
     DatiAE w(m_ctx, this);
-    {
+    try {
         platform::BusyGuard occupato(m_ctx.ui.get());
-        w.initDB_AE();
+        w.initDB();
+        w.impostaGriglia();
         w.riempi(m_modulo.griglia());
+        w.initDati(0);
+    } catch (const dao::DaoError& e) {
+        messaggioErrore(m_ctx, e.message());
+        return;
     }
     if (mostraRisultati) mostraRisultati(w);
     else w.exec();
