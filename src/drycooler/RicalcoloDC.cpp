@@ -1,0 +1,76 @@
+#include "RicalcoloDC.h"
+
+#include "properties/Interpolazioni.h"
+
+namespace drycooler {
+
+void RicalcoloDC::memorizza(const IngressiRicalcoloDC& in) {
+    QwRic = in.Qw;
+    TaRic = in.Ta;
+    TifRic = in.Twi;
+    AltRic = in.altitudine;
+    FluidoRic = in.fluido;
+}
+
+bool RicalcoloDC::ricalcoloDC(platform::AppContext& ctx, const ModelloDC& m, qint16 passi,
+                              const IngressiRicalcoloDC& in, RisultatoRicalcoloDC& r) {
+    if (in.fluido == FluidoRic && in.Qw == QwRic && in.Twi == TifRic && in.Ta == TaRic && in.altitudine == AltRic)
+        return false;
+    memorizza(in);
+
+    r = RisultatoRicalcoloDC{};
+    r.passi = passi;
+    ProprietaFluido f;
+    properties::Interpolazioni::caricaCoeffFluido(ctx, in.fluido);
+    properties::Interpolazioni::interpolaFluido(ctx, float((in.ToutMostrata + in.Twi) / 2), in.fluido, f.k, f.cp, f.rho,
+                                                f.mu);
+    CondizioniDC c;
+    c.fluido = f;
+    c.Qw = float(in.Qw);
+    c.Twi = float(in.Twi);
+    c.Ta = float(in.Ta);
+    c.altitudine = float(in.altitudine);
+    const qint16 tubi = qint16(qRound(double(m.Ranghi) * double(m.TubiR)));
+    const RisultatoDC k = calcoloScambioDC(m, tubi, passi, c);
+    if (!k.calcolato) return true;  // a failed recalculation: nothing to show
+    r.riuscito = true;
+    r.v = k.v;
+    r.Tout = k.Tout;
+    r.Tau = k.Tau;
+    r.dp = k.dp;
+    r.Q = k.Qcalc;
+    return true;
+}
+
+qint16 passiRicalcolo(const QString& mod, const QString& lbModello, qint16 serie) {
+    qint16 P = serie;
+    const int i = mod.indexOf(QLatin1Char('/'));
+    if (i >= 0) {
+        QString cifre;
+        for (QChar ch : mod.mid(i + 1, 2)) {
+            if (!ch.isDigit()) break;
+            cifre += ch;
+        }
+        P = qint16(cifre.toInt());
+    }
+    const int j = lbModello.indexOf(QLatin1Char('/'));
+    if (j >= 0) {
+        bool ok = false;
+        const int n = lbModello.mid(j + 1).toInt(&ok);
+        if (ok && n > 0 && n < 100) P = qint16(n);
+    }
+    return P;
+}
+
+QString getCollegamento(const QString& codice) {
+    const int i = codice.indexOf(QLatin1Char('.'));
+    return i > 0 ? codice.mid(i - 1, 1) : QString();
+}
+
+QString getNewModello(const QString& codice, const QString& lettera) {
+    const int i = codice.indexOf(QLatin1Char('.'));
+    if (i <= 0) return {};
+    return codice.left(i - 1) + lettera + codice.mid(i);
+}
+
+}  // namespace drycooler
