@@ -53,11 +53,10 @@ bool ArchivioDC::limitiDistanza(float* minima, float* massima) const {
 
 bool ArchivioDC::posizionaModello(const QString& codice) {
     if (!rsDatiTec) return false;
-    QStringList prove{codice};
-    if (codice.contains(QLatin1Char('/')))
-        prove << codice.section(QLatin1Char('/'), 0, 0);
-    else if (codice.contains(QLatin1Char(' ')))
-        prove << codice.section(QLatin1Char(' '), 0, 0);
+    // The whole text, the part before "/" (another pass count), the part before the blank of the
+    // air-flow letter (which the accessory letters may follow), the catalogue key's 10 characters.
+    const QStringList prove{codice, codice.section(QLatin1Char('/'), 0, 0), codice.section(QLatin1Char(' '), 0, 0),
+                            codice.left(10)};
     for (const QString& k : prove) {
         rsDatiTec->seek(QStringLiteral("="), k);
         if (!rsDatiTec->noMatch()) return true;

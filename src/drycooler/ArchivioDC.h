@@ -25,7 +25,8 @@ struct ArchivioDC {
      *  field); false when the table has no distance column. */
     bool limitiDistanza(float* minima, float* massima) const;
     /** Positions DatiTec on a grid or window model code: the whole text, else the part before the
-     *  first "/", else the part before the first blank. False when none is a catalogue key. */
+     *  first "/", else the part before the first blank, else its first 10 characters (a model text
+     *  with the air-flow letter and accessory letters). False when none is a catalogue key. */
     bool posizionaModello(const QString& codice);
 };
 

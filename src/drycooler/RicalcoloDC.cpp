@@ -51,7 +51,8 @@ qint16 passiRicalcolo(const QString& mod, const QString& lbModello, qint16 serie
             if (!ch.isDigit()) break;
             cifre += ch;
         }
-        P = qint16(cifre.toInt());
+        // a pass count only when digits follow: accessory letters ("/RV") leave the catalogue's
+        if (!cifre.isEmpty()) P = qint16(cifre.toInt());
     }
     const int j = lbModello.indexOf(QLatin1Char('/'));
     if (j >= 0) {

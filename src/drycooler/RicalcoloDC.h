@@ -54,9 +54,9 @@ public:
                      RisultatoRicalcoloDC& r);
 };
 
-/** The passes of a model text: the whole number of the (at most two) characters after the first
- *  "/" of `mod`, else `serie`; then a text of `lbModello` after its first "/" that is a whole
- *  number wins. 0 when nothing gives a count. */
+/** The passes of a model text: the number of the (at most two) digits after the first "/" of
+ *  `mod`, else `serie` (also when letters of accessories follow the "/"); then a text of
+ *  `lbModello` after its first "/" that is a whole number wins. */
 qint16 passiRicalcolo(const QString& mod, const QString& lbModello, qint16 serie);
 
 /** The fan-connection letter of a model text: the character just before its first "."; empty

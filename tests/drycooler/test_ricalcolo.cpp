@@ -97,7 +97,10 @@ TEST(TestiModelloDC, PassiECollegamento) {
                            {"DWD.80-1R3 H", "DWD.80-1R3 H", 8, 8},
                            {"DWD.80-1R3/12 H", "", 8, 12},
                            {"DWD.80-1R3 H", "DWD.80-1R3/4", 8, 4},
-                           {"DWD.80-1R3/6 V", "x/10", 8, 10}};
+                           {"DWD.80-1R3/6 V", "x/10", 8, 10},
+                           // accessory letters after the air-flow letter are no pass count
+                           {"DWD.80-4R3 V/RV/IS", "DWD.80-4R3 V/RV/IS", 2, 2},
+                           {"DWD.80-3R4/4 V/RV", "DWD.80-3R4/4 V/RV", 2, 4}};
     for (const Passi& p : passi)
         EXPECT_EQ(passiRicalcolo(QLatin1String(p.mod), QLatin1String(p.lb), p.serie), p.attesi) << p.mod << " " << p.lb;
 

@@ -1,7 +1,7 @@
 // Pictures of the dry-cooler windows for docs/, run by hand:
 //   SELEZIONE_PROGRAM_DIR=build/program QT_QPA_PLATFORM=offscreen build/bin/cattura_dc docs
 // the input form on its defaults with 100 kW, the result window of that run (vertical units,
-// second row picked) and the accessory dialog.
+// second row picked), the accessory dialog and the recalculation window.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -49,6 +49,12 @@ int main(int argc, char** argv) {
             });
             r->form()->cmdAccessori->click();
             salva(r, "drycooler-risultati-accessori.png");
+            testsupport::allaComparsa(QStringLiteral("RicDC"), [&](QWidget* ric) {
+                if (auto* b = ric->findChild<QLineEdit*>(QStringLiteral("Tif"))) b->setText(QStringLiteral("48"));
+                salva(ric, "drycooler-ricalcolo.png");
+                ric->findChild<QPushButton*>(QStringLiteral("mEsci"))->click();
+            });
+            r->form()->cmdRicalcolo->click();
             r->form()->mEsci->click();
         });
         f->form()->Tasti_0->click();

@@ -15,6 +15,7 @@
 #include "ProgrammaAvviato.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
+#include "drycooler/forms/RicDC.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
 #include "shell/clsSel.h"
@@ -22,6 +23,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "ui_DatiDC.h"
 #include "ui_INDryCooler.h"
+#include "ui_RicDC.h"
 
 using namespace drycooler;
 
@@ -40,6 +42,7 @@ private slots:
     void entryAndRules();
     void refusals();
     void roadToAccessories();
+    void recalculation();
 
 private:
     // Runs `azione` on the input form once the entry shows it, then closes the form.
@@ -243,6 +246,63 @@ void TestFinestreDC::roadToAccessories() {
     m_ctx->rsAppDc->seek(QStringLiteral("="), 0);
     QCOMPARE(m_ctx->rsAppDc->value(QStringLiteral("PotDCI")).toDouble(), 100.0);
     QCOMPARE(m_ctx->rsAppDc->value(QStringLiteral("FluidoDC")).toInt(), 7);
+}
+
+void TestFinestreDC::recalculation() {
+    // 100 kW at 500 m; the recalculation of the first row starts from the selection's altitude,
+    // re-rates live, says when it cannot rate, and switches the fan connection there and back.
+    struct Stato {
+        QString mod, alt, pc, lp, lbModello;
+        bool pcVisibile = false, fallito = false;
+    };
+    Stato inizio, piuCaldo, impossibile, conY, diNuovoD;
+    auto leggi = [](RicDC* r, DatiDC* d) {
+        Ui::RicDC* u = r->form();
+        return Stato{u->Mod->text(),
+                     u->Alt->text(),
+                     u->PC->text(),
+                     u->d_0->text(),
+                     d->form()->lbModello->text(),
+                     u->PC->isVisible(),
+                     u->lblFallito->isVisible()};
+    };
+    conForm([&](INDryCooler* f) {
+        f->form()->QRichDc->setText(QStringLiteral("100"));
+        f->form()->Altdc->setText(QStringLiteral("500"));
+        testsupport::allaComparsa(QStringLiteral("DatiDC"), [&](QWidget* w) {
+            auto* d = qobject_cast<DatiDC*>(w);
+            testsupport::allaComparsa(QStringLiteral("RicDC"), [&](QWidget* rw) {
+                auto* r = qobject_cast<RicDC*>(rw);
+                Ui::RicDC* u = r->form();
+                inizio = leggi(r, d);
+                u->Tif->setText(QStringLiteral("50"));
+                piuCaldo = leggi(r, d);
+                u->Tain->setText(QStringLiteral("55"));
+                impossibile = leggi(r, d);
+                u->Tain->setText(QStringLiteral("32"));
+                u->Tif->setText(QStringLiteral("45"));
+                u->CollegamentoVent_1->click();
+                conY = leggi(r, d);
+                u->CollegamentoVent_0->click();
+                diNuovoD = leggi(r, d);
+                u->mEsci->click();
+            });
+            d->form()->cmdRicalcolo->click();
+            d->form()->mEsci->click();
+        });
+        f->form()->Tasti_0->click();
+    });
+    QCOMPARE(inizio.alt, QStringLiteral("500"));
+    QVERIFY(inizio.pcVisibile && !inizio.fallito);
+    QVERIFY2(inizio.mod.at(2) == QLatin1Char('D') || inizio.mod.at(2) == QLatin1Char('Y'), qPrintable(inizio.mod));
+    QVERIFY2(piuCaldo.pc.toInt() > inizio.pc.toInt(), qPrintable(piuCaldo.pc + " " + inizio.pc));
+    QVERIFY(impossibile.fallito && !impossibile.pcVisibile);
+    QCOMPARE(conY.mod.at(2), QLatin1Char('Y'));
+    QCOMPARE(conY.lbModello.left(10), conY.mod.left(10));
+    QVERIFY(!conY.fallito && conY.pcVisibile);
+    QCOMPARE(diNuovoD.mod.at(2), QLatin1Char('D'));
+    QVERIFY2(conY.lp.toInt() < diNuovoD.lp.toInt(), qPrintable(conY.lp + " " + diNuovoD.lp));  // star: quieter fans
+    QVERIFY2(conY.pc.toInt() < diNuovoD.pc.toInt(), qPrintable(conY.pc + " " + diNuovoD.pc));  // and less air
 }
 
 QTEST_MAIN(TestFinestreDC)

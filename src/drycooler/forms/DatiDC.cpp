@@ -1,6 +1,7 @@
 #include "DatiDC.h"
 
 #include "INDryCooler.h"
+#include "RicDC.h"
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/SelezioneDC.h"
 #include "famiglia/forms/DisegnoModello.h"
@@ -30,9 +31,8 @@ DatiDC::DatiDC(platform::AppContext& ctx, INDryCooler* formIngresso)
     ui->grDC->setStyleSheet(
         QStringLiteral("QTableWidget { background: white; gridline-color: #c9d1da; border: 1px solid #a9b3bf; }"
                        "QTableWidget::item:selected { background: #cfe0f5; color: black; }"));
-    // The print and the recalculation come with the offers of the family.
+    // The print comes with the offers of the family.
     ui->cmdStampa->hide();
-    ui->cmdRicalcolo->hide();
 
     ui->Ref->setText(m_form->nomeFluido());
     m_accessori = std::make_shared<offers::ClsAccessori>(m_ctx);
@@ -43,6 +43,7 @@ DatiDC::DatiDC(platform::AppContext& ctx, INDryCooler* formIngresso)
     connect(ui->cmdCopia, &QPushButton::clicked, this, &DatiDC::cmdCopia_Click);
     connect(ui->cmdAccessori, &QPushButton::clicked, this, &DatiDC::cmdAccessori_Click);
     connect(ui->mEsci, &QPushButton::clicked, this, &DatiDC::mEsci_Click);
+    connect(ui->cmdRicalcolo, &QPushButton::clicked, this, &DatiDC::attivaRicalcolo);
 }
 
 DatiDC::~DatiDC() {
@@ -173,5 +174,21 @@ void DatiDC::cmdAccessori_Click() {
 }
 
 void DatiDC::mEsci_Click() { hide(); }
+
+void DatiDC::attivaRicalcolo() {
+    shell::Griglia& g = *ui->grDC;
+    if (g.rows() == 0) return;
+    const int riga = g.row();
+    {
+        platform::BusyGuard occupato(m_ctx.ui.get());
+        if (!m_form->archivio().posizionaModello(ui->lbModello->text())) return;
+    }
+    RicDC finestra(m_ctx, this, m_form);
+    m_ricalcolo = &finestra;
+    finestra.riempi();
+    finestra.exec();
+    m_ricalcolo = nullptr;
+    shell::selezionaRiga(g, riga);
+}
 
 }  // namespace drycooler

@@ -57,6 +57,13 @@ public:
     void cmdCopia_Click();
     void cmdAccessori_Click();
     void mEsci_Click();
+    /** Fills the recalculation window for the model shown, rates it once and shows it modally
+     *  (attivaRicalcolo); afterwards the grid's current row is selected again. */
+    void attivaRicalcolo();
+    /** The recalculation window while it is open (tests). */
+    class RicDC* ricalcolo() const {
+        return m_ricalcolo;
+    }
 
 private:
     void chiudiDB();
@@ -68,6 +75,7 @@ private:
     std::shared_ptr<offers::ClsAccessori> m_accessori;
     dao::Database m_db, m_dbListino;
     std::unique_ptr<dao::Recordset> m_rsDisegno, m_rsListino;
+    class RicDC* m_ricalcolo = nullptr;
 };
 
 }  // namespace drycooler

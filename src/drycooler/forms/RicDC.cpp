@@ -1,0 +1,153 @@
+#include "RicDC.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "DatiDC.h"
+#include "INDryCooler.h"
+#include "drycooler/ArchivioDC.h"
+#include "drycooler/SuonoDC.h"
+#include "properties/Interpolazioni.h"
+#include "properties/forms/ListeProprieta.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RoutineGriglia.h"
+#include "shell/forms/Traduzione.h"
+#include "ui_DatiDC.h"
+#include "ui_INDryCooler.h"
+#include "ui_RicDC.h"
+
+namespace drycooler {
+
+RicDC::RicDC(platform::AppContext& ctx, DatiDC* dati, INDryCooler* formIngresso)
+    : QDialog(dati), m_ctx(ctx), m_dati(dati), m_form(formIngresso), ui(std::make_unique<Ui::RicDC>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui->cmdStampa->hide();  // the offer of a recalculation comes with the family's offers
+    for (QLineEdit* b : {ui->Qw, ui->Tain, ui->Tif, ui->Alt}) connect(b, &QLineEdit::textChanged, this, &RicDC::cambio);
+    connect(ui->TFluido, &QComboBox::currentIndexChanged, this, &RicDC::cambio);
+    connect(ui->CollegamentoVent_0, &QRadioButton::clicked, this, [this] { CollegamentoVent_Click(0); });
+    connect(ui->CollegamentoVent_1, &QRadioButton::clicked, this, [this] { CollegamentoVent_Click(1); });
+    connect(ui->mEsci, &QPushButton::clicked, this, &QDialog::reject);
+    shell::centraForm(*this);
+}
+
+RicDC::~RicDC() = default;
+
+IngressiRicalcoloDC RicDC::ingressi() const {
+    IngressiRicalcoloDC in;
+    in.Qw = shell::valoreControllo(ui->Qw);
+    in.Ta = shell::valoreControllo(ui->Tain);
+    in.Twi = shell::valoreControllo(ui->Tif);
+    in.altitudine = shell::valoreControllo(ui->Alt);
+    in.fluido = qint16(ui->TFluido->currentIndex());
+    in.ToutMostrata = shell::valoreControllo(ui->Tof);
+    return in;
+}
+
+void RicDC::showEvent(QShowEvent* e) {
+    // Form_Activate: the shown inputs are the last rated ones; the handlers work from now on.
+    m_ricalcolo.memorizza(ingressi());
+    m_caricamento = false;
+    QDialog::showEvent(e);
+}
+
+void RicDC::riempi() {
+    Ui::DatiDC* d = m_dati->form();
+    ui->Mod->setText(d->lbModello->text());
+    ui->Tain->setText(d->Ta->text());
+    ui->Dist->setText(d->Dist->text());
+    // the altitude the selection rated at
+    ui->Alt->setText(m_form->form()->Altdc->text().trimmed());
+    ui->Qw->setText(d->C_6->text());
+    ui->Tif->setText(d->TwiDC->text());
+    ui->Tof->setText(d->TwoDC->text());
+    properties::forms::caricaFluidi(m_ctx, *ui->TFluido);
+    ui->d_0->setText(d->lbLp->text());
+    const int fluido = ui->TFluido->findText(d->Ref->text());
+    if (fluido >= 0) ui->TFluido->setCurrentIndex(fluido);
+    m_ricalcolo.FluidoRic = -1;
+    ricalcola();
+
+    const QString lettera = getCollegamento(ui->Mod->text());
+    ui->CollegamentoVent_0->setEnabled(!lettera.isEmpty());
+    ui->CollegamentoVent_1->setEnabled(!lettera.isEmpty());
+    if (lettera == QLatin1String("D")) {
+        ui->CollegamentoVent_0->setChecked(true);
+    } else if (!lettera.isEmpty()) {
+        ui->CollegamentoVent_1->setChecked(true);
+        CollegamentoVent_Click(1);
+    }
+    if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
+}
+
+void RicDC::cambio() {
+    if (m_caricamento) return;
+    ricalcola();
+}
+
+void RicDC::ricalcola() {
+    ArchivioDC& a = m_form->archivio();
+    if (!a.rsDatiTec || !a.rsDatiTec->hasCurrent()) return;
+    const ModelloDC m = leggiModello(*a.rsDatiTec);
+    qint16 serie = 0, tubi = 0;
+    getTubiDC(m, serie, tubi);
+    const qint16 passi = passiRicalcolo(ui->Mod->text(), m_dati->form()->lbModello->text(), serie);
+    RisultatoRicalcoloDC r;
+    if (!m_ricalcolo.ricalcoloDC(m_ctx, m, passi, ingressi(), r)) return;
+    ui->lblFallito->setVisible(!r.riuscito);
+    if (!r.riuscito) {
+        for (QLabel* l : {ui->Vel, ui->Tau, ui->d_19, ui->PC}) l->clear();
+        ui->PC->setVisible(false);
+        return;  // the fluid outlet shown stays as the mean temperature of the next try
+    }
+    ui->Vel->setText(shell::formatta(r.v, QStringLiteral("0.00")));
+    ui->Tof->setText(shell::formatta(r.Tout, QStringLiteral("0.0")));
+    ui->Tau->setText(shell::formatta(r.Tau, QStringLiteral("0.0")));
+    ui->d_19->setText(shell::formatta(r.dp, QStringLiteral("0.0")));
+    ui->PC->setText(shell::formatta(r.Q / 1000, QStringLiteral("0")));
+    ui->PC->setVisible(r.Q > 0);
+}
+
+void RicDC::CollegamentoVent_Click(int indice) {
+    const QString lettera = indice == 1 ? QStringLiteral("Y") : QStringLiteral("D");
+    shell::Griglia& g = m_dati->grDC();
+    const int ricordata = g.row();
+    const QString nuovo = getNewModello(ui->Mod->text(), lettera);
+    if (nuovo.isEmpty()) return;
+    ui->Mod->setText(nuovo);
+    m_dati->form()->lbModello->setText(nuovo);
+    bool trovata = false;
+    for (int r = 0; r < g.rows() && !trovata; ++r) {
+        g.setRow(r);
+        g.setCol(0);
+        if (g.text().left(10) == nuovo.left(10)) {
+            m_dati->mostraModelloDC();
+            m_dati->form()->lbModello->setText(nuovo);
+            shell::selezionaRiga(g, r);
+            trovata = true;
+        }
+    }
+    if (!trovata && g.rows() > 0) g.setRow(ricordata);
+    m_ricalcolo.FluidoRic = -1;
+    aggiornaModello();
+}
+
+void RicDC::aggiornaModello() {
+    ArchivioDC& a = m_form->archivio();
+    const QString nome = getNewModello(m_dati->form()->lbModello->text(), getCollegamento(ui->Mod->text()));
+    if (!a.posizionaModello(nome)) {
+        ui->lblFallito->setVisible(true);
+        return;
+    }
+    const ModelloDC m = leggiModello(*a.rsDatiTec);
+    const float Lp = m.LS + correzioneSonora(a, m, m_form->riverbero() ? 1 : 0,
+                                             shell::valoreControllo(m_form->form()->DistDC), m_form->orizzontale());
+    ui->d_0->setText(shell::formatta(double(Lp), QStringLiteral("0")));
+    ricalcola();
+}
+
+}  // namespace drycooler

@@ -1,0 +1,58 @@
+#pragma once
+// The recalculation window: one chosen dry cooler rated again, live, as the user changes the fluid
+// flow, the air and fluid inlet temperatures, the altitude, the fluid, or the fan connection (D
+// or Y: the catalogue model with the other letter). Filled and shown by the result window; the
+// change handlers do nothing while it loads. A recalculation that cannot be rated says so and
+// shows no values.
+
+#include <QDialog>
+#include <memory>
+
+#include "drycooler/RicalcoloDC.h"
+
+namespace platform {
+struct AppContext;
+}
+namespace Ui {
+class RicDC;
+}
+
+namespace drycooler {
+
+class DatiDC;
+class INDryCooler;
+
+class RicDC : public QDialog {
+    Q_OBJECT
+public:
+    RicDC(platform::AppContext& ctx, DatiDC* dati, INDryCooler* formIngresso);
+    ~RicDC() override;
+    Ui::RicDC* form() const { return ui.get(); }
+
+    /** The result window's filling (attivaRicalcolo, steps 3 to 6 but the showing): the model
+     *  text, the conditions of the selection (its altitude included), the fluid list, the sound
+     *  level, one rating, the connection option of the model's letter (both disabled without
+     *  one), the texts. */
+    void riempi();
+    /** The box and list handlers (nothing while the window loads). */
+    void cambio();
+    /** The connection options' handler. */
+    void CollegamentoVent_Click(int indice);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    IngressiRicalcoloDC ingressi() const;
+    void ricalcola();
+    void aggiornaModello();
+
+    platform::AppContext& m_ctx;
+    DatiDC* m_dati;
+    INDryCooler* m_form;
+    std::unique_ptr<Ui::RicDC> ui;
+    RicalcoloDC m_ricalcolo;
+    bool m_caricamento = true;
+};
+
+}  // namespace drycooler
