@@ -82,6 +82,7 @@ enum Messaggio {
     MsgTroppiCircuiti = 42,   // more than 51 circuits
     MsgFuoriTabelle = 43,     // air temperature or altitude outside the correction tables
     MsgTroppiModelli = 44,    // more than 501 candidates
+    MsgValoreNonValido = 45,  // a box holds no number (followed by the box's caption)
 };
 
 /** Result of the input checks: the gathered text and the last numbered message appended. */

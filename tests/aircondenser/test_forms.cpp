@@ -88,6 +88,7 @@ private slots:
     void singleCircuitToThePdfAndBack();
     void threeCircuitsToThePdfAndBack();
     void circuitDialogRules();
+    void badBoxesAreNamedNeverReadAsZero();
 };
 
 void TestFormsCA::theEntryOpensTheInputForm()
@@ -175,7 +176,7 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         QVERIFY(!spuntato(&f, QStringLiteral("MltCirc")));
         QCOMPARE(f.findChild<QComboBox*>(QStringLiteral("CMargineCA"))->currentText(), QStringLiteral("20"));
         // Calculating again lists the printed model.
-        QVERIFY(f.calcoloCondAssiali(false) > 0);
+        QVERIFY2(f.calcoloCondAssiali(false) > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
     }, nullptr);
     QVERIFY2(visto, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
 }
@@ -241,7 +242,7 @@ void TestFormsCA::threeCircuitsToThePdfAndBack()
             QCOMPARE(numero(f.griglia().item(i, 3)->text()), numero(QLatin1String(circuiti[i].ts)));  // discharge
         }
         QCOMPARE(f.motore().numeroCircuiti(), 3);
-        QVERIFY(f.calcoloCondAssiali(false) > 0);
+        QVERIFY2(f.calcoloCondAssiali(false) > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
     }, nullptr);
     QVERIFY(visto);
 }
@@ -286,6 +287,49 @@ void TestFormsCA::circuitDialogRules()
     // The last ticked type cannot be cleared in single-circuit input.
     form.findChild<QCheckBox*>(QStringLiteral("Cond_4"))->setChecked(false);
     QVERIFY(spuntato(&form, QStringLiteral("Cond_4")));
+}
+
+void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    CondAssiali motore(ctx);
+    motore.apriDB_CND();
+    inCND form(ctx, motore, false);
+    scrivi(&form, "Pc", QStringLiteral("60"));
+    struct Caso {
+        const char* casella;
+        const char* testo;
+        const char* didascalia;  // "" : accepted
+    };
+    const Caso casi[] = {
+        {"TAria", "abc", "Air in"},        {"TAria", "", "Air in"},     {"Metri", "1e99", "Measured at"},
+        {"Tc", "4O", "tc [°C]"},           {"Alt", "", "Altitude"},     {"Pe", "x", "Qe [kW]"},
+        {"TAria", "25,5", ""},             {"TAria", "25.5", ""},
+    };
+    for (const Caso& c : casi) {
+        const QString prima = testo(&form, c.casella);
+        scrivi(&form, c.casella, QString::fromUtf8(c.testo));
+        prog.ui().boxes.clear();
+        const int n = form.calcoloCondAssiali(false);
+        if (*c.didascalia) {
+            QCOMPARE(n, 0);
+            QCOMPARE(prog.ui().boxes.size(), 1);
+            QVERIFY2(prog.ui().boxes[0].text.contains(QString::fromUtf8(c.didascalia)), qPrintable(prog.ui().boxes[0].text));
+        } else {
+            QVERIFY2(n > 0, c.testo);
+        }
+        scrivi(&form, c.casella, prima);
+    }
+    // The circuit dialog names its box too.
+    form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
+    MultiCircuito dlg(ctx, form, 0);
+    scrivi(&dlg, "Pc", QStringLiteral("30"));
+    scrivi(&dlg, "Ts", QStringLiteral("sixty"));
+    prog.ui().boxes.clear();
+    QVERIFY(!dlg.conferma());
+    QVERIFY(prog.ui().boxes.last().text.contains(QStringLiteral("ts")));
+    QCOMPARE(form.griglia().rows(), 1);
 }
 
 QTEST_MAIN(TestFormsCA)

@@ -10,6 +10,7 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace condassiali {
@@ -109,6 +110,19 @@ RigaCircuito MultiCircuito::circuito() const
 
 bool MultiCircuito::conferma()
 {
+    // Every box a number, or empty where the value may be derived (Qc, Qe, te).
+    for (QLineEdit* e : {ui->Pc, ui->Pe, ui->Te, ui->Tc, ui->Ts}) {
+        bool ok = false;
+        leggi(e, &ok);
+        const bool facoltativa = e == ui->Pc || e == ui->Pe || e == ui->Te;
+        if (ok || (facoltativa && e->text().trimmed().isEmpty())) continue;
+        QLabel* didascalia = findChild<QLabel*>(QStringLiteral("lbl") + e->objectName());
+        const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, MsgValoreNonValido);
+        m_ctx.ui->msgBox(m.testo + QLatin1Char(' ') + (didascalia ? didascalia->text().trimmed() : e->objectName()),
+                         m.trovato ? m.stile : platform::vbExclamation, m.titolo);
+        e->setFocus();
+        return false;
+    }
     // The heat to reject typed, or derived from Qe and te; a discharge gas at least 25 K above tc.
     qcDaQe();
     regolaTs(false);

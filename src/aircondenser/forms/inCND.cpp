@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
+
 // The pictures of the family's windows live in a static library: registered before first use.
 static void initRisorseCA()
 {
@@ -55,13 +57,16 @@ void scriviCella(shell::Griglia& g, int r, int c, const QString& t)
     g.setText(t);
 }
 
-// A number typed with either decimal separator; anything else reads as 0.
-float leggi(const QString& testo)
+// A number typed with either decimal separator; anything else reads as 0 (`ok` false).
+float leggi(const QString& testo, bool* ok = nullptr)
 {
     QString t = testo.trimmed();
+    if (ok) *ok = false;
     if (t.isEmpty()) return 0.0f;
     try {
-        return shell::valoreDecimale(t);
+        const float v = shell::valoreDecimale(t);
+        if (ok) *ok = std::isfinite(v);
+        return std::isfinite(v) ? v : 0.0f;
     } catch (...) {
         return 0.0f;
     }
@@ -367,8 +372,42 @@ IngressoCA inCND::ingresso()
     return in;
 }
 
+bool inCND::caselleValide()
+{
+    struct Casella {
+        const char* nome;
+        const char* didascalia;
+        bool obbligatoria;
+        bool singolo;  // a box of the single-circuit panel
+    };
+    static const Casella caselle[] = {
+        {"Pc", "lblPc", false, true},       {"Pe", "lblPe", false, true},         {"Te", "lblTe", false, true},
+        {"Tc", "lblTc", true, true},        {"TSurr", "lblTSurr", true, true},    {"TAria", "lblTAria", true, false},
+        {"Alt", "lblAlt", true, false},     {"Ls_1", "lblLs1", true, false},      {"Ls_0", "lblLs0", true, false},
+        {"Metri", "lblMetri", true, false},
+    };
+    for (const Casella& c : caselle) {
+        if (c.singolo && ui->MltCirc->isChecked()) continue;
+        auto* e = shell::findControlAs<QLineEdit>(this, QLatin1String(c.nome));
+        const QString t = e->text().trimmed();
+        bool ok = false;
+        leggi(t, &ok);
+        if (ok || (t.isEmpty() && !c.obbligatoria)) continue;
+        // The box is named by its caption, as the user reads it.
+        const QString didascalia = shell::findControlAs<QLabel>(this, QLatin1String(c.didascalia))->text().trimmed();
+        const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, MsgValoreNonValido);
+        m_ctx.ui->msgBox(m.testo + QLatin1Char(' ') + didascalia, m.trovato ? m.stile : platform::vbExclamation,
+                         m.titolo);
+        e->setFocus();
+        e->selectAll();
+        return false;
+    }
+    return true;
+}
+
 int inCND::calcoloCondAssiali(bool mostra)
 {
+    if (!caselleValide()) return 0;
     const IngressoCA in = ingresso();
     EsitoControlli controlli;
     EsitoSelezione esito;

@@ -36,6 +36,9 @@ public:
     /** The calculate button: checks, run, result window (shown modally unless `mostra` is false,
      *  for tests). Returns the number of listed models. */
     int calcoloCondAssiali(bool mostra = true);
+    /** False, after a message naming the box, when a box holds no number (or is empty where a
+     *  value is needed); either decimal separator is taken. */
+    bool caselleValide();
     /** Rebuilds the circuit buffer and the circuit grid from the stored circuits of an offer. */
     void caricaCircuitiOfferta(qint32 codice);
     /** Adds (row = the blank row) or edits a circuit row through the circuit dialog; with
