@@ -18,6 +18,7 @@ struct Offerta {
     const char* modello;
     QVariant sconto, netto, quantita, trasporto;
     const char* report;
+    const char* codDescr = nullptr;  // the kind itself when not given
 };
 
 const Offerta kOfferte[] = {
@@ -37,11 +38,14 @@ const Offerta kOfferte[] = {
     {13, "ft", "Rossi Impianti S.r.l.", "FT 1-120", 0, 2000, 1, 0, "7_FT.rpt"},
     {14, "EP", "Bianchi Refrigerazione", "W-P7-30", 0, 900, 1, 0, "7_EP.rpt"},
     {15, "CFTM", "Rossi Impianti S.r.l.", "CFT 1-210/M", 0, 3990, 1, 0, "7_FTcnd.rpt"},
+    {16, "PT", "Bianchi Refrigerazione", "W-P26-44", 0, 2350, 1, 0, "7_PT.rpt", "CP"},
+    {17, "PT", "Idrotherm S.a.s.", "W-P15-60", 0, 1990, 1, 0, "7_SP.rpt", "SP"},
+    {18, "DES", "Bianchi Refrigerazione", "W-P7-24", 0, 1100, 1, 0, "7_DES.rpt"},
 };
 
 }  // namespace
 
-std::vector<qint32> offerteElencate() { return {1, 3, 4, 5, 8, 9, 10, 11, 12}; }
+std::vector<qint32> offerteElencate() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}; }
 
 ProgrammaLista::ProgrammaLista(int lingua, bool apri) : m_run(true, lingua) {
     dao::Database d = db();
@@ -62,7 +66,7 @@ ProgrammaLista::ProgrammaLista(int lingua, bool apri) : m_run(true, lingua) {
         rs->setValue(QStringLiteral("Quantità"), o.quantita);
         rs->setValue(QStringLiteral("Trasporto"), o.trasporto);
         rs->setValue(QStringLiteral("Report"), QString::fromLatin1(o.report));
-        rs->setValue(QStringLiteral("CodDescr"), QString::fromLatin1(o.selezione));
+        rs->setValue(QStringLiteral("CodDescr"), QString::fromLatin1(o.codDescr ? o.codDescr : o.selezione));
         rs->setValue(QStringLiteral("PrzMak"), o.netto);
         rs->setValue(QStringLiteral("Lingua"), 0);
         rs->setValue(QStringLiteral("Data"), QStringLiteral("14/03/26"));

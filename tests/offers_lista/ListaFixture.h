@@ -5,20 +5,23 @@
 //  Codice  Selezione  listed by box     notes
 //   0      DC         never (number 0)
 //   1      FT         4                 2 units at 4,520.5 + 150 transport = 9,191
-//   2      PT         never (plates)
+//   2      PT         0                 plate evaporator (CodDescr "PT")
 //   3      CA         2                 two stored circuits
 //   4      CAD        2
 //   5      CAE        2
-//   6      CAT        never
-//   7      CAM        never
+//   6      CAT        2
+//   7      CAM        2
 //   8      DC         1                 Null discount, quantity and transport
 //   9      AE         3
 //  10      CFT        4..7 -> 5
 //  11      DFT        6
 //  12      WWS        7                 no report template (water/water offers store none)
 //  13      ft         never (kinds compare exactly)
-//  14      EP         never
-//  15      CFTM       never
+//  14      EP         11
+//  15      CFTM       5
+//  16      PT         8                 plate condenser (CodDescr "CP")
+//  17      PT         10                plate water/water (CodDescr "SP")
+//  18      DES        9
 
 #include <QString>
 #include <QVariantList>

@@ -93,7 +93,7 @@ private slots:
 
     void riempieLeCinqueColonneDaiTitoli() {
         Lista l;
-        QCOMPARE(numeri(l.g()), QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
         const QStringList riga = {cella(l.g(), 0, 0), cella(l.g(), 0, 1), cella(l.g(), 0, 2), cella(l.g(), 0, 3),
                                   cella(l.g(), 0, 4)};
         QCOMPARE(riga, QStringList({"1", "Rossi Impianti S.r.l.", "FT 2-350 R407C", "10,0", "9.191"}));
@@ -120,15 +120,15 @@ private slots:
     void ogniBoxSvuotaERiempieLaGriglia() {
         Lista l;
         l.tipo(2)->setChecked(false);  // axial condensers
-        QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12}));
-        l.tipo(0)->setChecked(false);  // a plate box: lists nothing, still refills
-        QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 2, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
+        l.tipo(0)->setChecked(false);  // plate evaporators
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
         for (int i = 0; i < offers::kNumeroFamiglie; ++i) l.tipo(i)->setChecked(false);
         QCOMPARE(l.g().rows(), 1);
         QCOMPARE(cella(l.g(), 0, 0), QString());
         QVERIFY(rigaSelezionata(l.g(), 0));
         l.tipo(5)->setChecked(true);
-        QCOMPARE(numeri(l.g()), QList<qint32>({10}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({10, 15}));
     }
 
     void cliccareUnaRigaLaSelezionaEDaIlFuocoAdApri() {
@@ -146,13 +146,13 @@ private slots:
         clicca(l.g(), riga);
         l.p.ui().answers = {platform::vbNo};
         l.w->Elimina_Click();
-        QCOMPARE(l.g().rows(), 9);
+        QCOMPARE(l.g().rows(), 17);
         QCOMPARE(l.p.righeOfferta(3), 6);
 
         l.p.ui().answers = {platform::vbYes};
         l.w->Elimina_Click();
         QCOMPARE(l.p.righeOfferta(3), 0);
-        QCOMPARE(numeri(l.g()), QList<qint32>({1, 4, 5, 8, 9, 10, 11, 12}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
         QVERIFY(rigaSelezionata(l.g(), riga));  // the row that took its place
         QCOMPARE(l.p.ui().boxes.size(), 2);
         QCOMPARE(l.p.ui().busyDepth, 0);
@@ -160,11 +160,11 @@ private slots:
 
     void eliminandoLUltimaRigaSiSelezionaLaNuovaUltima() {
         Lista l;
-        clicca(l.g(), 8);
+        clicca(l.g(), 16);
         l.w->Elimina_Click();  // the fake answers Yes
-        QCOMPARE(l.g().rows(), 8);
-        QVERIFY(rigaSelezionata(l.g(), 7));
-        QCOMPARE(l.p.righeOfferta(12), 0);
+        QCOMPARE(l.g().rows(), 16);
+        QVERIFY(rigaSelezionata(l.g(), 15));
+        QCOMPARE(l.p.righeOfferta(18), 0);
     }
 
     void eliminandoLUnicaRigaLaGrigliaRestaVuotaSenzaEvidenziazione() {
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(l.p.ui().boxes.isEmpty());
         // Refilled, still without highlight until the window is opened again.
         l.tipo(2)->setChecked(true);
-        QCOMPARE(numeri(l.g()), QList<qint32>({3, 4, 5}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({3, 4, 5, 6, 7}));
         QVERIFY(!l.g().highlight());
     }
 
@@ -192,7 +192,7 @@ private slots:
         clicca(l.g(), rigaDi(l.g(), 10));
         l.w->Elimina_Click();
         QCOMPARE(l.p.righeOfferta(10), 4);
-        QCOMPARE(l.g().rows(), 9);
+        QCOMPARE(l.g().rows(), 17);
         QCOMPARE(l.p.ui().boxes.size(), 2);
         QVERIFY(l.p.ui().boxes.last().text.contains(QStringLiteral("non è stata eliminata")));
     }
@@ -294,10 +294,11 @@ private slots:
     void apriEseguLaRoutineDellaFamigliaEChiudeLaLista() {
         struct Caso {
             qint32 numero;
-            QString routineAttesa;  // empty: nothing runs
+            QString routineAttesa;  // empty: nothing runs, the user is told and the list stays
         };
-        // Every axial-condenser kind ("CAD", "CAE") opens in the axial-condenser form.
-        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, "apriCA"}, {5, "apriCA"},
+        // Every axial-condenser kind ("CAD", "CAE") opens in the axial-condenser form; the plate
+        // kinds have no re-opening.
+        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, "apriCA"}, {5, "apriCA"}, {2, ""}, {14, ""},
                              {8, "apriDC"}, {9, "apriAE"}, {11, "apriDFT"}};
         for (const Caso& c : casi) {
             Lista l;
@@ -317,20 +318,41 @@ private slots:
             QCOMPARE(eseguite, c.routineAttesa.isEmpty()
                                    ? QStringList()
                                    : QStringList{QStringLiteral("%1 %2 1").arg(c.routineAttesa).arg(c.numero)});
-            QCOMPARE(l.w->result(), int(QDialog::Accepted));
-            QVERIFY(l.p.ui().boxes.isEmpty());
+            const bool riaperta = !c.routineAttesa.isEmpty();
+            QCOMPARE(l.w->result(), riaperta ? int(QDialog::Accepted) : int(QDialog::Rejected));
+            QCOMPARE(l.p.ui().boxes.size(), riaperta ? 0 : 1);
+            if (!riaperta) QVERIFY(l.p.ui().boxes[0].text.contains(QStringLiteral("non possono essere riaperte")));
             QCOMPARE(l.p.ui().busyDepth, 0);
         }
     }
 
-    void unaFamigliaNonAncoraRegistrataNonApreNienteENonDiceNiente() {
+    // Every heading and every family box shows its whole text in every language.
+    void testiInteriInOgniLingua() {
+        for (int lingua = 0; lingua <= 5; ++lingua) {
+            Lista l(lingua);
+            l.w->show();
+            for (int c = 0; c < 5; ++c) {
+                auto* t = shell::findControlAs<QLabel>(l.w.get(), QStringLiteral("Titolo"), c);
+                t->ensurePolished();
+                const int serve = t->fontMetrics().horizontalAdvance(t->text().trimmed()) + 8;  // padding, border
+                QVERIFY2(serve <= t->width(), qPrintable(QStringLiteral("%1 %2: %3 > %4").arg(lingua).arg(t->text()).arg(serve).arg(t->width())));
+            }
+            for (int i = 0; i < offers::kNumeroFamiglie; ++i) {
+                QCheckBox* b = l.tipo(i);
+                QVERIFY2(b->sizeHint().width() <= b->width(),
+                         qPrintable(QStringLiteral("%1 %2: %3 > %4").arg(lingua).arg(b->text()).arg(b->sizeHint().width()).arg(b->width())));
+            }
+        }
+    }
+
+    void unaFamigliaNonAncoraRegistrataLoDiceELaListaResta() {
         Lista l;
         l.p.ctx().aperture = std::make_shared<shell::RegistroAperture>();
         clicca(l.g(), rigaDi(l.g(), 12));  // water/water: nobody registered apriWWS
         l.w->Apri_Click();
-        QCOMPARE(l.w->result(), int(QDialog::Accepted));
-        QVERIFY(l.p.ui().boxes.isEmpty());
-        QCOMPARE(l.p.ui().beeps, 0);
+        QCOMPARE(l.w->result(), int(QDialog::Rejected));  // still open: not accepted
+        QCOMPARE(l.p.ui().boxes.size(), 1);
+        QCOMPARE(l.p.ui().boxes[0].style & 0xF0, int(platform::vbInformation));
         QVERIFY(!l.w->apriOfferta(QStringLiteral("apriWWS"), 12, true));
     }
 
@@ -371,7 +393,7 @@ private slots:
             lista->Annulla_Click();
         });
         offers::apriListaOfferte(p.ctx(), nullptr);
-        QCOMPARE(righe, QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12}));
+        QCOMPARE(righe, QList<qint32>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
         QVERIFY(aperti);
         QVERIFY(!offers::arkoff(p.ctx()).rsOfferte);  // closed with the list
         QCOMPARE(p.ui().busyDepth, 0);

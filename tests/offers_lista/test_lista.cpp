@@ -58,11 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoFiltro{"Tutti", offers::tutteLeFamiglie(), listatest::offerteElencate()},
                       CasoFiltro{"Nessuno", FiltroFamiglie{}, {}},
                       CasoFiltro{"DryCooler", soloBox({1}), {8}},           // never the row numbered 0
-                      CasoFiltro{"Condensatori", soloBox({2}), {3, 4, 5}},  // not CAT nor CAM
+                      CasoFiltro{"Condensatori", soloBox({2}), {3, 4, 5, 6, 7}},  // CAT and CAM too
                       CasoFiltro{"Aeroevaporatori", soloBox({3}), {9}},
-                      CasoFiltro{"FasciTubieri", soloBox({4, 5, 6, 7}), {1, 10, 11, 12}},  // not "ft" nor CFTM
+                      CasoFiltro{"FasciTubieri", soloBox({4, 5, 6, 7}), {1, 10, 11, 12, 15}},  // not "ft"
+                      CasoFiltro{"CondensatoriFasciTubieri", soloBox({5}), {10, 15}},        // CFTM with CFT
                       CasoFiltro{"Desurriscaldatori", soloBox({6}), {11}},
-                      CasoFiltro{"Piastre", soloBox({0, 8, 9, 10, 11}), {}}),  // plate offers are never listed
+                      CasoFiltro{"Piastre", soloBox({0, 8, 9, 10, 11}), {2, 14, 16, 17, 18}},
+                      // The three plate kinds stored as "PT" are told apart by their description code.
+                      CasoFiltro{"EvaporatoriPiastre", soloBox({0}), {2}},
+                      CasoFiltro{"CondensatoriPiastre", soloBox({8}), {16}},
+                      CasoFiltro{"DesurriscaldatoriPiastre", soloBox({9}), {18}},
+                      CasoFiltro{"AcquaAcquaPiastre", soloBox({10}), {17}},
+                      CasoFiltro{"Economizzatori", soloBox({11}), {14}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Filtro, KindsCompareExactly) {
@@ -73,6 +80,9 @@ TEST(Filtro, KindsCompareExactly) {
     EXPECT_FALSE(offers::offertaElencata(QStringLiteral("DC"), 0, tutti));
     EXPECT_FALSE(offers::offertaElencata(QStringLiteral("DC"), -3, tutti));
     EXPECT_FALSE(offers::offertaElencata(QString(), 5, tutti));
+    EXPECT_TRUE(offers::offertaElencata(QStringLiteral("PT"), 5, soloBox({0})));  // no code: an evaporator
+    EXPECT_FALSE(offers::offertaElencata(QStringLiteral("PT"), 5, soloBox({0}), QStringLiteral("cp")));
+    EXPECT_FALSE(offers::offertaElencata(QStringLiteral("PT"), 5, tutti, QStringLiteral("XX")));
 }
 
 struct CasoCelle {
@@ -133,9 +143,10 @@ class Preselezione : public Lettura<::testing::Test> {};
 
 TEST_F(Preselezione, TheOfferWrittenLastWhenListedElseTheFirstRow) {
     const auto righe = this->elenco();
-    EXPECT_EQ(offers::rigaDaSelezionare(righe, 9), 5);
+    EXPECT_EQ(offers::rigaDaSelezionare(righe, 9), 8);
     EXPECT_EQ(offers::rigaDaSelezionare(righe, 1), 0);
-    EXPECT_EQ(offers::rigaDaSelezionare(righe, 2), 0);  // a plate offer is not listed
+    EXPECT_EQ(offers::rigaDaSelezionare(righe, 2), 1);   // a plate offer is listed
+    EXPECT_EQ(offers::rigaDaSelezionare(righe, 13), 0);  // "ft" is not
     EXPECT_EQ(offers::rigaDaSelezionare(righe, 77), 0);
     EXPECT_EQ(offers::rigaDaSelezionare({}, 9), 0);
 }

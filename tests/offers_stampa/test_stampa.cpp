@@ -328,7 +328,7 @@ TEST_F(SchedaTecnica, PlateEvaporatorSheetShowsOfferPositionAccessoriesAndTotals
           "Volume circuito 1 (V1) | 3,23 | dm³", "Altezza (A) | 580 | mm", "A saldare (diam. esterno) | 42 | mm",
           "Filettati | G 1 1/2", "[image 250x", "Distributore di liquido integrato (di serie sugli evaporatori) | A-DIST | incluso",
           "Isolamento anticondensa in elastomero, 19 mm | A-ISO19 | 86", "Prezzo di listino unitario | 1.477",
-          "Sconto 10,00 % | − 148", "Prezzo netto unitario | 1.329", "Quantità | × 2", "Trasporto | 80",
+          "Sconto 10 % | − 148", "Prezzo netto unitario | 1.329", "Quantità | × 2", "Trasporto | 80",
           "TOTALE OFFERTA | 2.738 EUR", "Pagina 1 di 1"})
         EXPECT_TRUE(modello.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(modello);
     // A condensing-side value the evaporator does not have is not printed as an empty row.
@@ -341,6 +341,28 @@ TEST_F(SchedaTecnica, PlateEvaporatorSheetShowsOfferPositionAccessoriesAndTotals
     // Kept beside the test for the documentation's picture of the sheet.
     QFile::remove(QStringLiteral("stampa-7_PT.pdf"));
     QFile::copy(uscita.filePath(QStringLiteral("scheda.pdf")), QStringLiteral("stampa-7_PT.pdf"));
+}
+
+// An offer without a discount prints no discount line; a fractional discount keeps its decimals.
+TEST_F(SchedaTecnica, TheDiscountLineOnlyWithADiscount) {
+    struct Caso {
+        float sconto;
+        float netto;
+        const char* riga;  // nullptr: no discount line at all
+    };
+    qint32 codice = 20;
+    for (const Caso& c : {Caso{0, 1477, nullptr}, Caso{12.5f, 1292, "Sconto 12,5 % | − 185"}}) {
+        RigaOfferta o;
+        o.codice = ++codice;
+        o.sconto = c.sconto;
+        o.totaleNetto = o.przMak = c.netto;
+        offertaEvaporatore(o);
+        auto r = apri(codice);
+        const QString modello = r.report->pageModel();
+        if (c.riga) EXPECT_TRUE(modello.contains(QString::fromUtf8(c.riga))) << qPrintable(modello);
+        else EXPECT_FALSE(modello.contains(QStringLiteral("Sconto"))) << qPrintable(modello);
+        EXPECT_TRUE(modello.contains(QStringLiteral("Prezzo netto unitario"))) << qPrintable(modello);
+    }
 }
 
 TEST_F(SchedaTecnica, SheetIsPrintedInTheLanguageOfThePrint) {

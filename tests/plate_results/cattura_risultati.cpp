@@ -1,4 +1,5 @@
-// Pictures for docs/: the five plate result windows after a real run of their input forms, and
+// Pictures for docs/: the five plate result windows after a real run of their input forms, the
+// offer list holding the five offers so made, and
 // the data sheets of the offers printed from them (exported as PDF, first page turned into PNG by
 // pdftoppm). Run by hand (see CMakeLists.txt); it works on a copy of the program folder.
 
@@ -18,6 +19,7 @@
 #include <cstdio>
 
 #include "Pilota.h"
+#include "offers/lista/forms/ListaOff.h"
 #include "ProgrammaAvviato.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
 #include "plate/results/DatiPiastre.h"
@@ -146,6 +148,22 @@ int main(int argc, char** argv) {
                                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                QStringLiteral("-singlefile"), pdf, png}) != 0) {
             std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
+            ++errori;
+        }
+    }
+    // The offer list with the five offers just made, as the main window's offers button opens it.
+    {
+        testsupport::Pilota p;
+        bool vista = false;
+        p.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int) {
+            vista = true;
+            QTest::qWait(200);
+            salva(w, docs.filePath(QStringLiteral("lista-offerte.png")));
+            testsupport::chiudiDopo(w);
+        };
+        p.esegui([&] { offers::apriListaOfferte(ctx, nullptr); });
+        if (!vista) {
+            std::fprintf(stderr, "the offer list was not shown\n");
             ++errori;
         }
     }

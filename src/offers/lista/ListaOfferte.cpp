@@ -14,23 +14,32 @@ namespace offers {
 
 namespace {
 
-// The kinds each family box lists; an empty entry lists nothing (the plate boxes).
+// The kinds each family box lists. The plate evaporators, condensers and water/water exchangers
+// are all stored under "PT" and told apart by their description code: such an entry is written
+// "PT/<CodDescr>".
 const QStringList& tipiDelBox(int box) {
     static const std::array<QStringList, kNumeroFamiglie> tipi = {
-        QStringList{},                                                                    // 0 plate evaporators
+        QStringList{QStringLiteral("PT/PT")},                                             // 0 plate evaporators
         QStringList{QStringLiteral("DC")},                                                // 1 dry coolers
-        QStringList{QStringLiteral("CA"), QStringLiteral("CAD"), QStringLiteral("CAE")},  // 2 axial condensers
+        QStringList{QStringLiteral("CA"), QStringLiteral("CAD"), QStringLiteral("CAE"),   // 2 axial condensers,
+                    QStringLiteral("CAT"), QStringLiteral("CAM")},                        //   every kind
         QStringList{QStringLiteral("AE")},                                                // 3 unit air coolers
-        QStringList{QStringLiteral("FT")},   // 4 shell-and-tube evaporators
-        QStringList{QStringLiteral("CFT")},  // 5 shell-and-tube condensers
-        QStringList{QStringLiteral("DFT")},  // 6 desuperheaters
-        QStringList{QStringLiteral("WWS")},  // 7 water/water
-        QStringList{},
-        QStringList{},
-        QStringList{},
-        QStringList{},  // 8-11 plates
+        QStringList{QStringLiteral("FT")},                         // 4 shell-and-tube evaporators
+        QStringList{QStringLiteral("CFT"), QStringLiteral("CFTM")},  // 5 shell-and-tube condensers
+        QStringList{QStringLiteral("DFT")},                        // 6 desuperheaters
+        QStringList{QStringLiteral("WWS")},                        // 7 water/water
+        QStringList{QStringLiteral("PT/CP")},                      // 8 plate condensers
+        QStringList{QStringLiteral("DES")},                        // 9 plate desuperheaters
+        QStringList{QStringLiteral("PT/SP")},                      // 10 plate water/water
+        QStringList{QStringLiteral("EP")},                         // 11 plate economizers
     };
     return tipi[std::size_t(box)];
+}
+
+// The entry of an offer in the table above: "PT" with its description code ("PT" when it has none).
+QString voce(const QString& selezione, const QString& codDescr) {
+    if (selezione != QLatin1String("PT")) return selezione;
+    return QStringLiteral("PT/") + (codDescr.isEmpty() ? QStringLiteral("PT") : codDescr);
 }
 
 constexpr int kBoxDryCooler = 1;
@@ -43,9 +52,10 @@ FiltroFamiglie tutteLeFamiglie() {
     return f;
 }
 
-bool offertaElencata(const QString& selezione, double codice, const FiltroFamiglie& filtro) {
+bool offertaElencata(const QString& selezione, double codice, const FiltroFamiglie& filtro, const QString& codDescr) {
+    const QString v = voce(selezione, codDescr);
     for (int box = 0; box < kNumeroFamiglie; ++box) {
-        if (!filtro[std::size_t(box)] || !tipiDelBox(box).contains(selezione, Qt::CaseSensitive)) continue;
+        if (!filtro[std::size_t(box)] || !tipiDelBox(box).contains(v, Qt::CaseSensitive)) continue;
         // A dry-cooler row numbered 0 is the input row of the dry-cooler form, not an offer.
         if (box == kBoxDryCooler && !(codice > 0)) continue;
         return true;
@@ -59,7 +69,8 @@ std::vector<RigaOfferta> elencoOfferte(dao::Recordset& offerte, const FiltroFami
     for (offerte.moveFirst(); !offerte.eof(); offerte.moveNext()) {
         const QString selezione = shell::getCampoTesto(offerte, QStringLiteral("Selezione"));
         const float codice = shell::getCampoNumero(offerte, QStringLiteral("Codice"));
-        if (!offertaElencata(selezione, codice, filtro)) continue;
+        const QString codDescr = shell::getCampoTesto(offerte, QStringLiteral("CodDescr"));
+        if (!offertaElencata(selezione, codice, filtro, codDescr)) continue;
         RigaOfferta r;
         r.codice = offerte.value(QStringLiteral("Codice")).toInt();
         r.celle[0] = shell::getCampoTesto(offerte, QStringLiteral("Codice"));

@@ -4,9 +4,11 @@
 // after the user has confirmed it, the checks before an offer's data sheet is shown again, and the
 // family routine that re-opens an offer of a given kind.
 //
-// The list shows the offers of the shell-and-tube, axial-condenser, dry-cooler and unit-air-cooler
-// families only: the plate boxes list nothing, and the axial-condenser kinds "CAT" and "CAM" are
-// never listed. Kinds (Offerte.Selezione) are compared exactly, letter case included.
+// The list shows the offers of every family: the plate boxes the plate kinds (evaporators,
+// condensers and water/water exchangers, all of kind "PT", told apart by their description code
+// "PT", "CP", "SP"; desuperheaters "DES"; economizers "EP"), the axial condensers every kind
+// ("CAT" and "CAM" too), the shell-and-tube condensers "CFTM" with "CFT". Kinds
+// (Offerte.Selezione) and description codes are compared exactly, letter case included.
 
 #include <QString>
 #include <array>
@@ -25,6 +27,7 @@ enum MessaggioLista : int {
     MsgNessunaOfferta = 123,        // the row under the cursor holds no offer
     MsgOffertaSenzaScheda = 124,    // the offer has no data sheet (no report template stored)
     MsgOffertaScomparsa = 125,      // the offer of the row is no longer in the archive
+    MsgOffertaNonRiapribile = 145,  // offers of this kind cannot be re-opened in an input form
 };
 
 /** Number of family boxes tipo_0 .. tipo_11 of the list window. */
@@ -34,12 +37,14 @@ using FiltroFamiglie = std::array<bool, kNumeroFamiglie>;
 /** Every box set, as the window opens. */
 FiltroFamiglie tutteLeFamiglie();
 
-/** Whether an offer of kind `selezione` numbered `codice` is listed under the boxes: box 1 dry
- *  coolers ("DC", only with a number above 0), 2 axial condensers ("CA", "CAD", "CAE"), 3 unit
- *  air coolers ("AE"), 4 to 7 shell-and-tube evaporators ("FT"), condensers ("CFT"),
- *  desuperheaters ("DFT") and water/water exchangers ("WWS"); the plate boxes 0 and 8 to 11 list
- *  nothing. */
-bool offertaElencata(const QString& selezione, double codice, const FiltroFamiglie& filtro);
+/** Whether an offer of kind `selezione` (description code `codDescr`) numbered `codice` is listed
+ *  under the boxes: box 1 dry coolers ("DC", only with a number above 0), 2 axial condensers
+ *  ("CA", "CAD", "CAE", "CAT", "CAM"), 3 unit air coolers ("AE"), 4 to 7 shell-and-tube
+ *  evaporators ("FT"), condensers ("CFT", "CFTM"), desuperheaters ("DFT") and water/water
+ *  exchangers ("WWS"); the plate boxes 0 evaporators ("PT" with code "PT" or none), 8 condensers
+ *  ("PT" with "CP"), 9 desuperheaters ("DES"), 10 water/water ("PT" with "SP"), 11 economizers
+ *  ("EP"). */
+bool offertaElencata(const QString& selezione, double codice, const FiltroFamiglie& filtro, const QString& codDescr = {});
 
 /** One listed offer: its number and the texts of the five grid columns (number, customer, model,
  *  discount "0.0", amount "#,##0" = TotaleNetto x Quantità + Trasporto, regional separators). */

@@ -115,6 +115,8 @@ ReportRecord totals(const ReportRecord& offer, const std::vector<ReportRecord>& 
     t.set(QStringLiteral("Accessori"), accessoryTotal);
     t.set(QStringLiteral("Listino"), list);
     t.set(QStringLiteral("Sconto"), number(offer.value(QStringLiteral("Sconto"))));
+    // The discount line is printed only for an offer with a discount.
+    if (number(offer.value(QStringLiteral("Sconto"))) != 0.0f) t.set(QStringLiteral("ConSconto"), true);
     t.set(QStringLiteral("ImportoSconto"), list - net);
     t.set(QStringLiteral("Netto"), net);
     t.set(QStringLiteral("Quantita"), quantity);

@@ -33,7 +33,7 @@ namespace {
 
 // Layout of the design, in twips (15 to a pixel).
 constexpr int kMargine = 120;
-constexpr int kLarghezzeTitoli[5] = {840, 3300, 2700, 900, 1500};
+constexpr int kLarghezzeTitoli[5] = {840, 3000, 2700, 1200, 1500};  // "Discount", "Descuento" whole
 constexpr int kAltezzaTitoli = 300;
 constexpr int kLarghezzaGriglia = 9540;  // the five columns and a vertical scroll bar
 constexpr int kAltezzaGriglia = 3600;
@@ -141,13 +141,18 @@ void ListaOff::costruisci() {
         {0, "Fasci tubieri", "d17", {4, 5, 6, 7}},
         {2, "Piastre", "d19", {0, 8, 9, 10, 11}},
     };
-    const int larghezzaGruppo = (kLarghezzaGriglia - 2 * kSpazio) / 3;
+    // The remote units' names are the shortest: the two other groups take the room their
+    // water/water boxes need in every language.
+    const int larghezze[3] = {2600, 3320, 3320};
+    int leftGruppo = kMargine;
     for (int g = 0; g < 3; ++g) {
+        const int larghezzaGruppo = larghezze[g];
         auto* cornice = new QFrame(this);
         cornice->setObjectName(QStringLiteral("Cornice_%1").arg(g));
         cornice->setFrameShape(QFrame::StyledPanel);
         cornice->setFrameShadow(QFrame::Sunken);
-        posiziona(cornice, kMargine + g * (larghezzaGruppo + kSpazio), kTopGruppi, larghezzaGruppo, kAltezzaGruppi);
+        posiziona(cornice, leftGruppo, kTopGruppi, larghezzaGruppo, kAltezzaGruppi);
+        leftGruppo += larghezzaGruppo + kSpazio;
         auto* titolo = new QLabel(QString::fromUtf8(gruppi[g].titolo), cornice);
         titolo->setObjectName(QStringLiteral("lbDescr_%1").arg(gruppi[g].indiceEtichetta));
         shell::setDataField(titolo, QString::fromLatin1(gruppi[g].chiave));
@@ -159,7 +164,7 @@ void ListaOff::costruisci() {
             b->setObjectName(QStringLiteral("tipo_%1").arg(i));
             shell::setDataField(b, QString::fromLatin1(kBox[i].chiave));
             b->setChecked(true);
-            posiziona(b, 180, top, larghezzaGruppo - 300, 285);
+            posiziona(b, 120, top, larghezzaGruppo - 180, 285);
             top += 300;
             // Every change refills the list, whether the user or the code sets the box.
             connect(b, &QCheckBox::toggled, this, &ListaOff::tipo_Click);
@@ -266,7 +271,13 @@ void ListaOff::Apri_Click() {
         }
     }
     // The family routine shows its input form without the busy pointer; the list closes after it.
-    if (routine && !routine->isEmpty()) apriOfferta(*routine, *numero, true);
+    // A kind without a routine (or whose family is not installed) is said so, and the list stays.
+    if (routine) {
+        if (routine->isEmpty() || !apriOfferta(*routine, *numero, true)) {
+            mostraErrore(m_ctx, MsgOffertaNonRiapribile, {});
+            return;
+        }
+    }
     accept();
 }
 
