@@ -219,6 +219,30 @@ private slots:
         QCOMPARE(durante, nascosta->accessori());
     }
 
+    // The plate archive damaged after the run: the panel says so once, and the print button makes
+    // no offer whose data sheet could not be read.
+    void aDamagedPlateArchiveIsToldAndMakesNoOffer() {
+        testsupport::ProgrammaAvviato copia(true, 0);
+        platform::AppContext& ctx = copia.ctx();
+        auto w = creaDatiPiastre(ctx, ProdottoPiastre::Evaporatore, nullptr);
+        w->riempi(righeEvaporatore(*ctx.objSel));
+        testsupport::writeFile(ctx.dataFile(QStringLiteral("Piastre.mdb")), QStringLiteral("damaged"));
+        w->initDati(0);
+        QCOMPARE(copia.ui().boxes.size(), 1);
+        QVERIFY2(copia.ui().boxes[0].text.contains(QStringLiteral("Piastre.mdb")), qPrintable(copia.ui().boxes[0].text));
+        QVERIFY(w->casella(casella::A).isEmpty());
+        bool offertaMostrata = false;
+        testsupport::Modali m;
+        m.passi[QStringLiteral("Offerta")] = [&](QWidget* o) {
+            offertaMostrata = true;
+            QMetaObject::invokeMethod(o, "reject", Qt::QueuedConnection);
+        };
+        m.esegui([&] { w->findChild<QToolButton*>(QStringLiteral("cmdStampa"))->click(); });
+        QVERIFY(!offertaMostrata);
+        QCOMPARE(copia.ui().boxes.size(), 2);
+        QCOMPARE(ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openQuery(QStringLiteral("select count(*) from Offerte"))->value(0).toInt(), 0);
+    }
+
     void reopeningKeepsOneConnection() {
         auto w = creaDatiPiastre(m_programma->ctx(), ProdottoPiastre::Economizzatore, nullptr);
         w->initDB();  // the economizer's plate-count run

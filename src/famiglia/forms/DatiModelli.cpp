@@ -1,5 +1,7 @@
 #include "DatiModelli.h"
 
+#include "famiglia/Controlli.h"
+
 #include "ui_DatiModelli.h"
 
 #include "DisegnoModello.h"
@@ -256,6 +258,12 @@ void DatiModelli::cmdAccessori_Click() {
 
 void DatiModelli::cmdStampa_Click() {
     if (ui->grModelli->rows() == 0 || !m_ctx.objSel) return;
+    if (const QString motivo = motivoSenzaOfferta(); !motivo.isEmpty()) {
+        // No offer whose data sheet could not be read.
+        m_ctx.ui->beep();
+        m_ctx.ui->msgBox(motivo, platform::vbOKOnly + platform::vbCritical, QString::fromLatin1(famiglia::kTitoloApplicazione));
+        return;
+    }
     // The offer takes the grid's current row and the panel together: both on the same row.
     allineaPannello();
     attivaAccessori();

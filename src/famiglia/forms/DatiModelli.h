@@ -123,6 +123,10 @@ protected:
     /** The position row of the offer: the input form's tagged controls. False when a value could
      *  not be stored. */
     virtual bool completaPosizione(offers::ScritturaOfferta& s);
+    /** Why no offer can be made from the window (its model archive cannot be read, so neither could
+     *  the data sheet): the text the print button shows instead of writing an offer; empty when
+     *  nothing stands in the way. */
+    virtual QString motivoSenzaOfferta() const { return {}; }
 
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

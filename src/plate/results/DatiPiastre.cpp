@@ -6,6 +6,8 @@
 #include <QLabel>
 
 #include "PannelloModello.h"
+#include "famiglia/Controlli.h"
+#include "shell/Messaggi.h"
 #include "offers/Arkoff.h"
 #include "platform/AppContext.h"
 #include "shell/clsSel.h"
@@ -152,10 +154,19 @@ void DatiPiastre::costruisciPannello(QWidget* connessioni, QWidget* dimensioni) 
 void DatiPiastre::initDB() {
     try {
         m_archivio.apri();
-    } catch (const dao::DaoError&) {
-        // No plate database: the panel stays empty. The input form has rated the same models
-        // from it, so this happens only when the file went missing in between.
+        m_erroreArchivio.clear();
+    } catch (const dao::DaoError& e) {
+        // The plate archive went missing or was damaged after the input form rated from it: the
+        // panel cannot be filled, nor the data sheet: say so now, and make no offer later.
+        segnalaArchivio(e);
     }
+}
+
+void DatiPiastre::segnalaArchivio(const dao::DaoError& e) {
+    if (!m_erroreArchivio.isEmpty()) return;  // told once
+    m_erroreArchivio = shell::testoErroreArchivio(m_ctx, e);
+    m_ctx.ui->beep();
+    m_ctx.ui->msgBox(m_erroreArchivio, platform::vbOKOnly + platform::vbCritical, QString::fromLatin1(famiglia::kTitoloApplicazione));
 }
 
 QString DatiPiastre::casella(int i) const {
@@ -170,7 +181,14 @@ void DatiPiastre::svuotaPannello() {
 
 void DatiPiastre::mostraModello(int riga) {
     const QString modello = cella(riga, 0);
-    const std::optional<RigaModello> r = m_archivio.modello(modello);
+    std::optional<RigaModello> r;
+    try {
+        r = m_archivio.modello(modello);
+    } catch (const dao::DaoError& e) {
+        svuotaPannello();
+        segnalaArchivio(e);
+        return;
+    }
     if (!r) {
         // A model the table does not hold: an empty panel rather than another model's data.
         svuotaPannello();

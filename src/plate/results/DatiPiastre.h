@@ -68,6 +68,8 @@ public:
 
 protected:
     void mostraModello(int riga) override;
+    QString motivoSenzaOfferta() const override { return m_erroreArchivio; }
+    void segnalaArchivio(const dao::DaoError& e);
     QString baseAccessori() const override;
     QString codiceBase() const override;
     bool completaPosizione(offers::ScritturaOfferta& s) override;
@@ -78,6 +80,7 @@ private:
 
     const ConfigurazionePiastre& m_conf;
     ArchivioPiastre m_archivio;
+    QString m_erroreArchivio;  // the plate archive could not be read: told once, no offer
     std::vector<QLabel*> m_caselle;  // txtFT_i by index, nullptr where the window has none
 };
 
