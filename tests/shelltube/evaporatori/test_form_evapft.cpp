@@ -51,6 +51,7 @@ private slots:
     void controlli();
     void caselleCheSiEscludono();
     void nessunModello();
+    void casellaSenzaNumero();
     void gestoDiAccesso();
     void riaperturaDueCircuiti();
 };
@@ -140,6 +141,17 @@ void TestFormEvapFT::nessunModello() {
     QVERIFY(!f.run.ui().boxes.isEmpty());
     QVERIFY(f.run.ui().boxes.last().text.contains(QStringLiteral("evaporatore"), Qt::CaseInsensitive));
     QVERIFY(f.run.ui().beeps > 0);
+}
+
+void TestFormEvapFT::casellaSenzaNumero() {
+    // Letters in a box: the box is named, nothing is rated.
+    Form f;
+    f.box("txtTC")->setText(QStringLiteral("4o"));
+    f.f->Tasti_Click(0);
+    QCOMPARE(f.run.ctx().objSel->nSel, 0);
+    QCOMPARE(f.run.ui().boxes.size(), 1);
+    QVERIFY2(f.run.ui().boxes[0].text.contains(QStringLiteral("condensazione"), Qt::CaseInsensitive),
+             qPrintable(f.run.ui().boxes[0].text));
 }
 
 void TestFormEvapFT::gestoDiAccesso() {

@@ -4,6 +4,7 @@
 #include "DatiFT.h"
 
 #include "famiglia/Corsa.h"
+#include "famiglia/forms/NumeriCaselle.h"
 #include "shell/Formato.h"
 
 #include <QKeyEvent>
@@ -58,6 +59,18 @@ frmEvaporatoriFTin::frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT
         if (t.isEmpty()) ui->txtPAFT->clear();
     });
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+    // What each box holds, for the check of typed numbers before a run.
+    using shell::Grandezza;
+    for (auto [casella, g] : {std::pair<QWidget*, Grandezza>{ui->txtTEFT, Grandezza::Temperatura},
+                              {ui->txtTC, Grandezza::Temperatura},
+                              {ui->txtIAFT, Grandezza::Temperatura},
+                              {ui->txtUAFT, Grandezza::Temperatura},
+                              {ui->txtSurr, Grandezza::DifferenzaTemperatura},
+                              {ui->txtSottoRFR, Grandezza::DifferenzaTemperatura},
+                              {ui->txtPAFT, Grandezza::Portata},
+                              {ui->txtPRFT, Grandezza::Potenza},
+                              {ui->txtFSporc, Grandezza::Sporcamento}})
+        famiglia::dichiaraGrandezza(casella, g);
     carica([this] { caricaListe(); });
     // The translation fills the pitch list: every pitch.
     ui->cboSetti->setCurrentIndex(0);
