@@ -84,6 +84,7 @@ private slots:
     void blendBoxes();
     void calculateHandsTheSortedListToTheResultWindow();
     void calculateWithoutResultWindowEndsWithTheList();
+    void waterEnteringBelowTheEvaporatingTemperatureStopsTheCalculation();
     void condenserLoad();
 
 private:
@@ -293,6 +294,21 @@ void TestFrmEvaporatorePiastre::calculateWithoutResultWindowEndsWithTheList() {
     QVERIFY(sel.nSel > 10);
     for (int i = 1; i < sel.nSel; ++i) QVERIFY(sel.rigaN(i - 1).Listino <= sel.rigaN(i).Listino);
     QVERIFY(m_programma->ui().boxes.isEmpty());
+    QCOMPARE(FintaDatiPT::mostrate, 0);
+}
+
+void TestFrmEvaporatorePiastre::waterEnteringBelowTheEvaporatingTemperatureStopsTheCalculation() {
+    // A flow typed with the water entering at 1 degC against evaporation at 2 degC: the rating
+    // used to list it with a negative capacity; now one stop box and no rows.
+    QTest::keyClicks(c<QLineEdit>("txtqw"), QStringLiteral("5"));
+    QVERIFY(c<QLineEdit>("txtTwu")->text().isEmpty());
+    c<QLineEdit>("txtTwi")->setText(QStringLiteral("1"));
+    QTest::mouseClick(c<QToolButton>("cmdCalcolo"), Qt::LeftButton);
+    const auto& boxes = m_programma->ui().boxes;
+    QCOMPARE(boxes.size(), 1);
+    int stile = 1;
+    QVERIFY(boxes[0].text.contains(shell::getMessaggio(m_programma->ctx(), stile, QStringLiteral("PETwiTe"))));
+    QCOMPARE(m_programma->ctx().objSel->nSel, 0);
     QCOMPARE(FintaDatiPT::mostrate, 0);
 }
 
