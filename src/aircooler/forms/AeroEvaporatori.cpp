@@ -3,6 +3,8 @@
 #include "DatiAE.h"
 #include "ui_AeroEvaporatori.h"
 
+#include "famiglia/forms/DisegnoModello.h"
+
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "properties/Interpolazioni.h"
@@ -21,8 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 
 // The icons of the two windows live in this static library's resources.
@@ -37,26 +37,6 @@ void initRisorse() {
 
 namespace {
 
-// A picture of the archive (SVG or any format Qt reads) drawn into a label at its size, on white.
-void mostraImmagine(QLabel* l, const QByteArray& dati) {
-    // Before the first layout the label may not have its size yet: its fixed size holds.
-    const QSize area = l->size().expandedTo(l->minimumSize());
-    QImage img(area, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QSvgRenderer svg(dati);
-    QImage raster;
-    const QSizeF origine = svg.isValid() ? QSizeF(svg.defaultSize()) : QSizeF((raster = QImage::fromData(dati)).size());
-    if (!origine.isEmpty()) {
-        const QSizeF s = origine.scaled(QSizeF(area) - QSizeF(8, 8), Qt::KeepAspectRatio);
-        const QRectF r((area.width() - s.width()) / 2, (area.height() - s.height()) / 2, s.width(), s.height());
-        QPainter p(&img);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (svg.isValid()) svg.render(&p, r);
-        else p.drawImage(r, raster);
-    }
-    l->setPixmap(QPixmap::fromImage(img));
-}
-
 void messaggioErrore(platform::AppContext& ctx, const QString& testo) {
     if (!ctx.ui) return;
     ctx.ui->beep();
@@ -64,8 +44,6 @@ void messaggioErrore(platform::AppContext& ctx, const QString& testo) {
 }
 
 }  // namespace
-
-void mostraImmagineAE(QLabel* l, const QByteArray& dati) { mostraImmagine(l, dati); }
 
 AeroEvaporatori::AeroEvaporatori(platform::AppContext& ctx, Aeroevap& modulo, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_modulo(modulo), m_ui(std::make_unique<Ui::AeroEvaporatori>()) {
@@ -137,9 +115,9 @@ bool AeroEvaporatori::eventFilter(QObject* o, QEvent* e) {
 void AeroEvaporatori::lstCataloghi_Click() {
     const int pos = catalogo();
     try {
-        mostraImmagine(m_ui->OLE1, m_modulo.immagine(pos));
+        m_ui->OLE1->setDisegno(m_modulo.immagine(pos));
     } catch (const dao::DaoError&) {
-        m_ui->OLE1->clear();
+        m_ui->OLE1->setDisegno({});
     }
     if (const Catalogo* c = aeroevap::catalogo(pos)) {
         m_tipo = c->tipo;

@@ -24,9 +24,6 @@ class AeroEvaporatori;
 /** Loads the icons of the family's windows (once). */
 void initRisorse();
 
-/** Draws a picture of the archive (SVG or any format Qt reads) into a label, on white. */
-void mostraImmagineAE(QLabel* l, const QByteArray& dati);
-
 class DatiAE : public famiglia::DatiModelli {
     Q_OBJECT
 
