@@ -373,6 +373,8 @@ TEST_F(SchedaTecnica, SheetIsPrintedInTheLanguageOfThePrint) {
     for (const char* atteso : {"TECHNICAL DATA SHEET AND QUOTATION", "BRAZED PLATE EVAPORATOR", "Evaporating temperature | 2,0 | °C",
                                "Anti-condensation elastomer insulation, 19 mm", "QUOTATION TOTAL | 2.738 EUR", "Page 1 of 1"})
         EXPECT_TRUE(modello.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(modello);
+    // The title the PDF and word-processor files carry is the sheet's, in the same language.
+    EXPECT_TRUE(r.report->title().startsWith(QStringLiteral("TECHNICAL DATA SHEET AND QUOTATION 12"))) << qPrintable(r.report->title());
 }
 
 TEST_F(SchedaTecnica, CondenserSheetLeavesOutTheEvaporatingRowsAndShowsNoAccessories) {

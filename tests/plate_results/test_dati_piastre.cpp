@@ -98,6 +98,7 @@ private slots:
             QCOMPARE(w->findChild<QToolButton*>(QStringLiteral("mEsci"))->text(), QString());
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("txtFT_6")) != nullptr, haL);
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lbldati_32"))->text().isEmpty(), false);
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lbldati_%1").arg(casella::Peso))->text(), QStringLiteral("Weight [kg]"));
             QVERIFY(w->accessori());
             QCOMPARE(ctx.objAccessori, w->accessori());
             prima = w->accessori();

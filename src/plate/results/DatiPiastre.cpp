@@ -147,7 +147,7 @@ void DatiPiastre::costruisciPannello(QWidget* connessioni, QWidget* dimensioni) 
     y += kRiga + 30;
     const int pesoW = m_conf.haDimensioniEstese ? kCasellaDim : 540;
     const int pesoDidW = wd - 90 - pesoW - 15;
-    didascalia(dimensioni, casella::Peso, QStringLiteral("Peso [kg]"), QString(), 45, y, pesoDidW);
+    didascalia(dimensioni, casella::Peso, QStringLiteral("Peso [kg]"), QStringLiteral("d28"), 45, y, pesoDidW);
     casellaValore(dimensioni, casella::Peso, 45 + pesoDidW + 15, y, pesoW);
 }
 
