@@ -200,6 +200,7 @@ TEST(ArchivioFluidi, ListsAndReferenceValuesOfTheBundledData) {
     EXPECT_EQ(it[0], QStringLiteral("Acqua"));
     EXPECT_EQ(it[18], QStringLiteral("Acqua di mare"));
     EXPECT_EQ(f.loadFluidiArchiviati(fluidi, 1)[18], QStringLiteral("Sea water"));
+    EXPECT_EQ(f.loadFluidiArchiviati(fluidi, 5)[18], QStringLiteral("Água do mar"));  // Portuguese, not English
     EXPECT_TRUE(f.loadFluidiArchiviati(fluidi, 7).isEmpty());
 
     const QString piastre = ctx.dataFile(QStringLiteral("Piastre.mdb"));
