@@ -29,4 +29,20 @@ std::unique_ptr<QDialog> RegistroAperture::creaForm(const QString& nome, platfor
     return it->second(ctx, parent);
 }
 
+void RegistroAperture::registraRiapertura(const QString& routine, Riapertura riapertura) {
+    m_riaperture[routine] = std::move(riapertura);
+}
+
+bool RegistroAperture::esisteRiapertura(const QString& routine) const {
+    auto it = m_riaperture.find(routine);
+    return it != m_riaperture.end() && it->second;
+}
+
+bool RegistroAperture::riapri(const QString& routine, platform::AppContext& ctx,
+                              const RichiestaRiapertura& richiesta) const {
+    if (!esisteRiapertura(routine)) return false;
+    m_riaperture.at(routine)(ctx, richiesta);
+    return true;
+}
+
 }  // namespace shell

@@ -6,6 +6,7 @@
 // families exist.
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <map>
@@ -44,12 +45,21 @@ inline constexpr const char* AeroEvaporatori = "AeroEvaporatori";
 inline constexpr const char* ListaOff = "ListaOff";
 }  // namespace aperture
 
+/** A request to re-open an archived offer in its family's input form. */
+struct RichiestaRiapertura {
+    qint32 numero = 0;         // the offer's number (Offerte.Codice)
+    bool apriScheda = true;    // show the form modally; false: prepare and load it only
+    QWidget* padre = nullptr;  // the window the form is shown over (the offer list)
+};
+
 class RegistroAperture {
 public:
     /** Opens a window modally over `parent` and returns when it is closed. */
     using Azione = std::function<void(platform::AppContext&, QWidget* parent)>;
     /** Creates a window (loaded, not shown) whose parent is `parent`. */
     using Fabbrica = std::function<std::unique_ptr<QDialog>(platform::AppContext&, QWidget* parent)>;
+    /** Re-opens the offer of the request; returns when the form has closed. */
+    using Riapertura = std::function<void(platform::AppContext&, const RichiestaRiapertura&)>;
 
     void registra(const QString& nome, Azione azione);
     void registraForm(const QString& nome, Fabbrica fabbrica);
@@ -64,9 +74,16 @@ public:
     /** A new instance of the form registered under the name; null when none is. */
     std::unique_ptr<QDialog> creaForm(const QString& nome, platform::AppContext& ctx, QWidget* parent) const;
 
+    /** The re-open routines of the offer list, by routine name ("apriFT", ...). */
+    void registraRiapertura(const QString& routine, Riapertura riapertura);
+    bool esisteRiapertura(const QString& routine) const;
+    /** Runs the routine for the request; false, having done nothing, when none is registered. */
+    bool riapri(const QString& routine, platform::AppContext& ctx, const RichiestaRiapertura& richiesta) const;
+
 private:
     std::map<QString, Azione> m_azioni;
     std::map<QString, Fabbrica> m_forms;
+    std::map<QString, Riapertura> m_riaperture;
 };
 
 }  // namespace shell

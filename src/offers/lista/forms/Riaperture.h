@@ -1,9 +1,10 @@
 #pragma once
-// How the archived-offer list reaches the families: each family registers, with its own issue,
-// the routine that re-opens one of its offers (ListaOff.apriFT, apriCFT, apriDFT, apriWWS, apriDC,
-// apriCA, apriAE; names in offers/lista/ListaOfferte.h) in the run's open-action registry, and
-// the list's open button runs the routine of the offer's kind. A routine nobody registered yet
-// opens nothing and says nothing, so the list works before the families exist.
+// How the archived-offer list reaches the families: each family registers the routine that
+// re-opens one of its offers (apriFT, apriCFT, apriDFT, apriWWS, apriDC, apriCA, apriAE; names in
+// offers/lista/ListaOfferte.h) in the run's open-action registry, which hands it a typed request
+// (shell::RichiestaRiapertura: offer number, show flag, the list window), and the list's open
+// button runs the routine of the offer's kind. A routine nobody registered yet opens nothing and
+// says nothing, so the list works before the families exist.
 //
 // A family registers at start-up, e.g. the shell-and-tube evaporators:
 //     offers::registraRiapertura(*ctx.aperture, offers::riaperture::apriFT,
@@ -30,15 +31,11 @@ namespace offers {
 using RiaperturaOfferta =
     std::function<void(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista)>;
 
-/** Name under which a routine is kept in the open-action registry: "ListaOff." + routine. */
-QString nomeRiapertura(const QString& routine);
-
 /** Registers the family routine `routine` ("apriFT", ...). */
 void registraRiapertura(shell::RegistroAperture& registro, const QString& routine, RiaperturaOfferta azione);
 
-/** Runs the family routine `routine` for offer `numero` over the list window `lista` (needed: the
- *  request travels with it). Returns false, having done nothing, when no family registered it,
- *  when the run has no registry or when no window is given. */
+/** Runs the family routine `routine` for offer `numero` over the list window `lista`. Returns
+ *  false, having done nothing, when no family registered it or the run has no registry. */
 bool riapriOfferta(platform::AppContext& ctx, const QString& routine, qint32 numero, bool apriScheda, QWidget* lista);
 
 }  // namespace offers
