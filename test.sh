@@ -3,7 +3,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/deps.sh"
-install_missing_packages
-configure_and_build "$ROOT/build"
+install_missing_packages tests
+configure_and_build "$ROOT/build" ON
 cd "$ROOT/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"

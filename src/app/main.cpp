@@ -6,7 +6,7 @@
 #include "aircondenser/forms/inCND.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
-#include "plate/results/DatiPiastre.h"
+#include "plate/results/forms/DatiPiastre.h"
 #include "platform/AppContext.h"
 #include "properties/clsFreon.h"
 #include "shell/forms/Avvio.h"

@@ -22,7 +22,7 @@
 #include "offers/lista/forms/ListaOff.h"
 #include "ProgrammaAvviato.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
-#include "plate/results/DatiPiastre.h"
+#include "plate/results/forms/DatiPiastre.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"

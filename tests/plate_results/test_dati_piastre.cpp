@@ -11,7 +11,7 @@
 #include "Modali.h"
 #include "ProgrammaAvviato.h"
 #include "offers/accessori/ClsAccessori.h"
-#include "plate/results/DatiPiastre.h"
+#include "plate/results/forms/DatiPiastre.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "shell/Formato.h"
 #include "shell/clsSel.h"

@@ -17,7 +17,7 @@
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
-#include "plate/results/DatiPiastre.h"
+#include "plate/results/forms/DatiPiastre.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"

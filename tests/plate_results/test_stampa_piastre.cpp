@@ -11,7 +11,7 @@
 
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
-#include "plate/results/DatiPiastre.h"
+#include "plate/results/forms/DatiPiastre.h"
 #include "shell/Formato.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"

@@ -1,6 +1,9 @@
 #include "FormEvapCond.h"
 
 #include "ControlliPiastre.h"
+#include "ui_FormEvapCond.h"
+
+#include "shell/forms/RegistroAperture.h"
 
 #include "plate/rating/clsScambiatoriPiastre.h"
 
@@ -22,7 +25,26 @@ namespace piastre {
 
 FormEvapCond::FormEvapCond(platform::AppContext& ctx, QWidget* parent, DovereEvapCond dovere)
     : FormPiastre(ctx, parent, dovere == DovereEvapCond::Condensatore ? finestre::DatiCP : finestre::DatiPT),
-      m_dovere(dovere) {}
+      ui(std::make_unique<Ui::FormEvapCond>()),
+      m_dovere(dovere) {
+    ui->setupUi(this);
+    if (dovere == DovereEvapCond::Condensatore) {
+        setObjectName(QString::fromLatin1(shell::aperture::frmCondensatoriPiastre));
+        return;
+    }
+    // The evaporator: its captions, the refrigerant list over the whole row, the plate count open.
+    setObjectName(QString::fromLatin1(shell::aperture::frmEvaporatorePiastre));
+    setWindowTitle(QStringLiteral("EVAPORATORI A PIASTRE"));
+    ui->lblCap->setText(QStringLiteral("Capacità frigorifera [kW]"));
+    ui->lblFluido->setText(QStringLiteral("Fluido"));
+    ui->lblqw->setText(QStringLiteral("Portata Acqua [m³/h]"));
+    ui->lblRefrigerante->setText(QStringLiteral("Refrigerante"));
+    shell::setDataField(ui->lblRefrigerante, QStringLiteral("Descrizione"));
+    delete ui->lblGas;
+    ui->lblGas = nullptr;
+    ui->layRefrigerante->addWidget(ui->cmbGas, 1, 0, 1, 3);
+    ui->txtNPiastre->setEnabled(true);
+}
 
 FormEvapCond::~FormEvapCond() = default;
 

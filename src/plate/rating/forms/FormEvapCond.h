@@ -1,13 +1,19 @@
 #pragma once
 // What frmEvaporatorePiastre and frmCondensatoriPiastre share: the load step, the refrigerant
 // choice, the blend boxes, the paired inputs, the standard-only box and the calculate button.
-// Each form is its own .ui design with a thin class that builds it and calls carica().
+// Both are one .ui design (FormEvapCond.ui, drawn as the condenser); the evaporator changes the few
+// captions that differ and lets its refrigerant list span the row. A thin class per form calls
+// carica().
 // The controls are found by name (the names the print step of the result window reads too).
 
 #include "FormPiastre.h"
 #include "SelezioneEvapCond.h"
 
 #include <memory>
+
+namespace Ui {
+class FormEvapCond;
+}
 
 namespace piastre {
 
@@ -38,6 +44,7 @@ protected:
 private:
     void cmbGas_Click();
 
+    std::unique_ptr<Ui::FormEvapCond> ui;
     DovereEvapCond m_dovere;
     MiscelaForm* m_miscela = nullptr;
     QString m_refrigerante;

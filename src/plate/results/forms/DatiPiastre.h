@@ -24,9 +24,9 @@
 #include <memory>
 #include <vector>
 
-#include "ArchivioPiastre.h"
-#include "ConfigurazioniPiastre.h"
-#include "PosizionePiastre.h"
+#include "plate/results/ArchivioPiastre.h"
+#include "plate/results/ConfigurazioniPiastre.h"
+#include "plate/results/PosizionePiastre.h"
 #include "famiglia/forms/DatiModelli.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "plate/rating/forms/FinestraRisultatiPiastre.h"

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "PannelloModello.h"
+#include "plate/results/PannelloModello.h"
 #include "famiglia/Controlli.h"
 #include "shell/Messaggi.h"
 #include "offers/Arkoff.h"
