@@ -75,6 +75,35 @@ void rilasciaOggetti(platform::AppContext& ctx) {
     ctx.objUtilities.reset();
 }
 
+namespace {
+const char* const kCampiAzienda[4] = {"RagioneSoc", "Indirizzo", "Citta", "Provincia"};
+}  // namespace
+
+DatiAzienda leggiDatiAzienda(const platform::AppContext& ctx) {
+    dao::Database db = ctx.openArchive(kOfferte);
+    auto rs = db.openTable(QStringLiteral("Default"));
+    rs->moveFirst();
+    DatiAzienda dati;
+    for (int i = 0; i < 4; ++i) dati[size_t(i)] = getCampoTesto(*rs, QString::fromLatin1(kCampiAzienda[i]));
+    rs->close();
+    db.close();
+    return dati;
+}
+
+void salvaDatiAzienda(const platform::AppContext& ctx, const DatiAzienda& dati) {
+    dao::Database db = ctx.openArchive(kOfferte);
+    auto rs = db.openTable(QStringLiteral("Default"));
+    rs->moveFirst();
+    rs->edit();
+    for (int i = 0; i < 4; ++i) {
+        const QString& t = dati[size_t(i)];
+        rs->setValue(QString::fromLatin1(kCampiAzienda[i]), t.isEmpty() ? QVariant() : QVariant(t));
+    }
+    rs->update();
+    rs->close();
+    db.close();
+}
+
 void verificaTabella(const platform::AppContext& ctx, const QString& file, const QString& tabella) {
     const dao::Database db = apriArchivio(ctx, file);
     apriTabella(db, tabella);

@@ -9,6 +9,7 @@
 // rsDistanza and their databases, and the objects ctx.objSel, ctx.objFreon and ctx.objUtilities.
 
 #include <QString>
+#include <array>
 #include <stdexcept>
 
 #include "platform/AppContext.h"
@@ -46,6 +47,14 @@ void chiudiProgramma(platform::AppContext& ctx);
 /** Records the current date and time (ctx.ui's clock) as Aggiornamenti.dataUA of the first
  *  record. Throws dao::DaoError when the table or the record is missing. */
 void registraAggiornamento(platform::AppContext& ctx);
+/** The user's company data of the settings record Default of the offers archive, in the order
+ *  RagioneSoc, Indirizzo, Citta, Provincia. */
+using DatiAzienda = std::array<QString, 4>;
+/** Reads them on a connection of its own (an empty column reads ""). Throws dao::DaoError. */
+DatiAzienda leggiDatiAzienda(const platform::AppContext& ctx);
+/** Writes them on a connection of its own; an empty text stores Null. Throws dao::DaoError. */
+void salvaDatiAzienda(const platform::AppContext& ctx, const DatiAzienda& dati);
+
 /** Releases the run's objects: objSel, objFreon (closing the refrigerant database) and
  *  objUtilities. */
 void rilasciaOggetti(platform::AppContext& ctx);

@@ -5,6 +5,7 @@
 
 #include "shell/forms/Controls.h"
 #include "shell/Letture.h"
+#include "shell/Pincipale.h"
 #include "shell/forms/Traduzione.h"
 
 #include "platform/AppContext.h"
@@ -16,8 +17,6 @@
 namespace shell {
 
 namespace {
-const QString kOfferte = QStringLiteral("offerte2000.mdb");
-constexpr const char* kCampi[4] = {"RagioneSoc", "Indirizzo", "Citta", "Provincia"};
 constexpr const char* kDescr[4] = {"Ragione sociale", "Indirizzo", "Città", "Provincia"};
 }  // namespace
 
@@ -70,12 +69,8 @@ void frmPersonalizza::errore(const QString& dettaglio) {
 
 void frmPersonalizza::initDati() {
     try {
-        dao::Database db = m_ctx.openArchive(kOfferte);
-        auto rs = db.openTable(QStringLiteral("Default"));
-        rs->moveFirst();
-        for (int i = 0; i < 4; ++i) m_dato[i]->setText(getCampoTesto(*rs, QString::fromLatin1(kCampi[i])));
-        rs->close();
-        db.close();
+        const DatiAzienda dati = leggiDatiAzienda(m_ctx);
+        for (int i = 0; i < 4; ++i) m_dato[i]->setText(dati[size_t(i)]);
     } catch (const dao::DaoError& e) {
         errore(e.message());
     }
@@ -83,17 +78,9 @@ void frmPersonalizza::initDati() {
 
 bool frmPersonalizza::cmdSalva_Click() {
     try {
-        dao::Database db = m_ctx.openArchive(kOfferte);
-        auto rs = db.openTable(QStringLiteral("Default"));
-        rs->moveFirst();
-        rs->edit();
-        for (int i = 0; i < 4; ++i) {
-            const QString t = m_dato[i]->text();
-            rs->setValue(QString::fromLatin1(kCampi[i]), t.isEmpty() ? QVariant() : QVariant(t));
-        }
-        rs->update();
-        rs->close();
-        db.close();
+        DatiAzienda dati;
+        for (int i = 0; i < 4; ++i) dati[size_t(i)] = m_dato[i]->text();
+        salvaDatiAzienda(m_ctx, dati);
     } catch (const dao::DaoError& e) {
         errore(e.message());
         return false;
