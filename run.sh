@@ -5,4 +5,9 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/deps.sh"
 install_missing_packages
 configure_and_build "$ROOT/build" OFF programma
+# Without a display Qt would abort with a cryptic message: say what is needed instead.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "The program needs a graphical session (no display found); to try it headless: xvfb-run -a ./run.sh (Debian package xvfb)" >&2
+  exit 1
+fi
 exec "$ROOT/build/program/selezione" "$@"

@@ -11,6 +11,7 @@ PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth
+  libreoffice-writer-nogui
 )
 
 # install_missing_packages [tests]: the program's packages, with "tests" the test packages too.
@@ -22,11 +23,23 @@ install_missing_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt and dpkg print hundreds of progress lines: they go to a log, one line per step here.
+  local log="${DEPS_LOG:-${TMPDIR:-/tmp}/selezione-packages.log}"
+  : >"$log"
+  echo "Installing ${#missing[@]} Debian package(s): ${missing[*]} (log: $log)"
+  echo "  updating the package lists..."
+  if ! $sudo apt-get update >>"$log" 2>&1; then
+    echo "Updating the package lists failed; see $log" >&2
+    return 1
+  fi
+  echo "  installing the packages..."
+  if ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+    echo "Installing the packages failed; see $log" >&2
+    return 1
+  fi
+  echo "  packages installed."
 }
 
 # configure_and_build <build dir> <ON|OFF: tests> [target]: configures and builds everything, or
