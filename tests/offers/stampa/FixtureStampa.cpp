@@ -3,9 +3,12 @@
 #include "offers/Arkoff.h"
 #include "shell/Pincipale.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace stampatest {
 
@@ -93,6 +96,43 @@ QString testoPdf(const QString& file) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool strumentiObbligatori() {
+    return qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+QString testoWord(const QString& file, const QString& cartella, QString* motivo, bool* mancante) {
+    *mancante = false;
+    QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty()) office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty()) {
+        *mancante = true;
+        *motivo = QStringLiteral("the headless word processor (soffice) is not installed");
+        return {};
+    }
+    // A profile of its own: no clash with a running instance or a user's settings, no first-run
+    // dialogs.
+    const QString profilo = QDir(cartella).absoluteFilePath(QStringLiteral("profilo-office"));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo).toString(),
+                     QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                     QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), cartella, file});
+    if (!p.waitForFinished(50000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        *motivo = QStringLiteral("the word processor did not convert the file within 50 s");
+        return {};
+    }
+    QFile txt(QDir(cartella).absoluteFilePath(QFileInfo(file).completeBaseName() + QStringLiteral(".txt")));
+    if (p.exitCode() != 0 || !txt.open(QIODevice::ReadOnly)) {
+        *motivo = QStringLiteral("the word processor could not convert the file (exit %1): %2")
+                      .arg(p.exitCode())
+                      .arg(QString::fromLocal8Bit(p.readAll()));
+        return {};
+    }
+    return QString::fromUtf8(txt.readAll());
 }
 
 }  // namespace stampatest

@@ -69,4 +69,14 @@ public:
 /** The text of a PDF (pdftotext -layout), empty when pdftotext is missing. */
 QString testoPdf(const QString& file);
 
+/** Whether an outside tool a test needs must be there: on CI (CI=true) its absence fails the
+ *  test, elsewhere the test is skipped. */
+bool strumentiObbligatori();
+
+/** The text of a word-processor file as the headless word processor reads it: converted to plain
+ *  text in `cartella` with a private user profile there, within a time-out. Empty, with the reason
+ *  in `*motivo`, when the word processor is missing or the conversion fails; `*mancante` tells
+ *  the first case. */
+QString testoWord(const QString& file, const QString& cartella, QString* motivo, bool* mancante);
+
 }  // namespace stampatest

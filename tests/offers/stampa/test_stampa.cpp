@@ -495,25 +495,57 @@ TEST_F(SchedaTecnica, WordFileIsRichTextWithTheSheetsTexts) {
     EXPECT_TRUE(rtf.contains("Quantit\\u224?"));               // letters beyond ASCII as Unicode escapes
 }
 
-TEST_F(SchedaTecnica, WordFileOpensInAWordProcessor) {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
-    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+// The exported files read back by other programs: the PDF by poppler, the word file by the
+// headless word processor. What a customer receives must still name the model, the customer, each
+// accessory with its price and the totals. Where the tool is missing the test is skipped, on CI it
+// fails.
+struct CasoRilettura {
+    const char* nome;
+    int modo;  // stampa::UscitaPdf or stampa::UscitaWord
+};
+
+class RiletturaEsportazione : public SchedaTecnica, public ::testing::WithParamInterface<CasoRilettura> {};
+
+TEST_P(RiletturaEsportazione, ModelCustomerAccessoriesAndTotalsReadBack) {
     offertaEvaporatore();
     auto r = apri();
-    const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
-    QProcess p;
-    p.start(office, {QStringLiteral("-env:UserInstallation=file://") + uscita.filePath(QStringLiteral("profilo")), QStringLiteral("--headless"),
-                     QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), uscita.path(), file});
-    ASSERT_TRUE(p.waitForFinished(180000));
-    const QString testo = stampatest::testoPdf(uscita.filePath(QStringLiteral("word_report.pdf")));
-    if (testo.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
-    for (const char* atteso : {"Frigoimpianti Bassi S.p.A.", "EVAPORATORE A PIASTRE SALDOBRASATE", "2.738 EUR", "Isolamento anticondensa", "Pagina 1 di"})
-        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(testo);
-    QFile::remove(QStringLiteral("stampa-7_PT.doc"));
-    QFile::copy(file, QStringLiteral("stampa-7_PT.doc"));
-    QFile::remove(QStringLiteral("stampa-7_PT-word.pdf"));
-    QFile::copy(uscita.filePath(QStringLiteral("word_report.pdf")), QStringLiteral("stampa-7_PT-word.pdf"));
+    const QString file = stampa::esportaReport(prog.ctx, *r.report, GetParam().modo);
+    QString testo, motivo;
+    bool mancante = false;
+    if (GetParam().modo == stampa::UscitaPdf) {
+        mancante = QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+        motivo = QStringLiteral("pdftotext is not installed");
+        if (!mancante) testo = stampatest::testoPdf(file);
+    } else {
+        testo = stampatest::testoWord(file, uscita.path(), &motivo, &mancante);
+    }
+    if (mancante && !stampatest::strumentiObbligatori()) GTEST_SKIP() << qPrintable(motivo);
+    ASSERT_FALSE(testo.isEmpty()) << qPrintable(motivo);
+    // Cells come back as words apart (spaces of the layout, or a line each): compare with runs of
+    // white space made one space (and none after the multiplication sign, which the PDF sets close).
+    const QString righe = testo.simplified().replace(QStringLiteral("× "), QStringLiteral("×"));
+    for (const char* atteso :
+         {// the model
+          "EVAPORATORE A PIASTRE SALDOBRASATE", "P15-40/D/I/F", "Potenza 52,3 kW",
+          // the customer block
+          "Frigoimpianti Bassi S.p.A.", "Alla c.a. Ing. Marta Ferri", "Vostro riferimento Rich. 2031/B",
+          // the accessory lines with their prices
+          "Distributore di liquido integrato (di serie sugli evaporatori) A-DIST incluso",
+          "Isolamento anticondensa in elastomero, 19 mm A-ISO19 86",
+          // the totals
+          "Prezzo di listino unitario 1.477", "Sconto 10 % − 148", "Prezzo netto unitario 1.329", "Quantità ×2",
+          "Trasporto 80", "TOTALE OFFERTA 2.738 EUR"})
+        EXPECT_TRUE(righe.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(testo);
+    if (GetParam().modo == stampa::UscitaWord) {
+        // Kept beside the test for the documentation.
+        QFile::remove(QStringLiteral("stampa-7_PT.doc"));
+        QFile::copy(file, QStringLiteral("stampa-7_PT.doc"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Esportazioni, RiletturaEsportazione,
+                         ::testing::Values(CasoRilettura{"Pdf", stampa::UscitaPdf}, CasoRilettura{"Word", stampa::UscitaWord}),
+                         [](const ::testing::TestParamInfo<CasoRilettura>& i) { return std::string(i.param.nome); });
 
 // --- failures ---
 
