@@ -14,6 +14,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
+#include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
 
 #include <QApplication>
 
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     aeroevap::registraAeroevaporatori(*ctx.aperture);   // unit air coolers: family entry, offer re-open
     drycooler::registraDryCooler(*ctx.aperture);  // the dry coolers' entry (hidden tile of family 3)
     condassiali::registraCondensatoriAssiali(ctx);  // axial condensers: entry and re-opening of offers
+    shelltube::registraCondensatoriFT(ctx);  // the shell-and-tube condensers and their offers (apriCFT)
     const std::unique_ptr<QWidget> finestra =
         shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
                     // The refrigerant object lives for the whole run (its database open from the start).

@@ -95,7 +95,7 @@ inline constexpr const char* apriCA = "apriCA";
 inline constexpr const char* apriAE = "apriAE";
 }  // namespace riaperture
 
-/** The routine that re-opens an offer of kind `selezione`: "CA", "FT", "CFT", "DFT", "WWS", "DC"
+/** The routine that re-opens an offer of kind `selezione`: "CA", "FT", "CFT" and "CFTM", "DFT", "WWS", "DC"
  *  and "AE" have one each, and every axial-condenser kind ("CAE", "CAD", "CAT", "CAM") opens in
  *  the axial-condenser form; any other kind none (empty). */
 QString routineRiapertura(const QString& selezione);

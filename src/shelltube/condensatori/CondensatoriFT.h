@@ -82,6 +82,7 @@ public:
     qint16 nPassi = 0;             // pass count of the chosen pass option
     double dhRifR22 = 0;           // R22 reference enthalpy difference, kcal/kg
     QString codProdottoCorrente;   // price-list code of the row being written
+    QString formChiamante;         // input form that started the latest calculation
 
 private:
     platform::AppContext& m_ctx;
