@@ -150,7 +150,7 @@ bool anteprimaPossibile(platform::AppContext& ctx, std::optional<qint32> numero)
 QString routineRiapertura(const QString& selezione) {
     // In the order the open button compares the kinds.
     static const std::pair<const char*, const char*> tabella[] = {
-        {"CA", riaperture::apriCA},   {"FT", riaperture::apriFT},   {"CFT", riaperture::apriCFT},
+        {"CA", riaperture::apriCA},   {"FT", riaperture::apriFT},   {"CFT", riaperture::apriCFT},   {"CFTM", riaperture::apriCFT},
         {"DFT", riaperture::apriDFT}, {"WWS", riaperture::apriWWS}, {"DC", riaperture::apriDC},
         {"AE", riaperture::apriAE},
         // Every axial-condenser kind re-opens in the one input form.

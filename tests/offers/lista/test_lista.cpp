@@ -235,7 +235,7 @@ TEST(Riapertura, OneRoutinePerKindInTheOrderTheOpenButtonCompares) {
         {"CA", "apriCA"},   {"FT", "apriFT"}, {"CFT", "apriCFT"}, {"DFT", "apriDFT"},
         {"WWS", "apriWWS"}, {"DC", "apriDC"}, {"AE", "apriAE"},   {"CAD", "apriCA"},
         {"CAE", "apriCA"},  {"CAT", "apriCA"}, {"CAM", "apriCA"}, {"PT", ""},
-        {"ft", ""},         {"CFTM", ""},
+        {"ft", ""},         {"CFTM", "apriCFT"},
     };
     for (const auto& [tipo, routine] : casi)
         EXPECT_EQ(offers::routineRiapertura(QLatin1String(tipo)), QLatin1String(routine)) << tipo;
