@@ -11,7 +11,7 @@
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "offers/stampa/forms/StepStampa.h"
-#include "plate/results/DisegnoModello.h"
+#include "famiglia/forms/DisegnoModello.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/forms/Controls.h"
@@ -58,7 +58,7 @@ DatiCFT::DatiCFT(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* formIng
     layGriglia->addWidget(m_grid);
     auto* layDisegno = new QVBoxLayout(ui->picDisegno);
     layDisegno->setContentsMargins(1, 1, 1, 1);
-    m_disegno = new piastre::DisegnoModello(ui->picDisegno);
+    m_disegno = new famiglia::DisegnoModello(ui->picDisegno);
     m_disegno->setObjectName(QStringLiteral("OLE1"));
     layDisegno->addWidget(m_disegno);
 

@@ -23,7 +23,7 @@ class ClsAccessori;
 namespace shell {
 class Griglia;
 }
-namespace piastre {
+namespace famiglia {
 class DisegnoModello;
 }
 
@@ -63,7 +63,7 @@ private:
     QWidget* m_formIngresso;
     std::unique_ptr<Ui::DatiCFT> ui;
     shell::Griglia* m_grid = nullptr;
-    piastre::DisegnoModello* m_disegno = nullptr;
+    famiglia::DisegnoModello* m_disegno = nullptr;
     std::shared_ptr<offers::ClsAccessori> m_accessori;
     std::unique_ptr<dao::Recordset> m_rsDisegni;
 };

@@ -10,7 +10,7 @@
 
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
-#include "plate/rating/forms/ControlliPiastre.h"
+#include "famiglia/forms/Caselle.h"
 #include "properties/Interpolazioni.h"
 #include "properties/forms/ListeProprieta.h"
 #include "shell/Formato.h"
@@ -44,9 +44,9 @@ frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, Condensatori
     ui->cboSetti->hide();
 
     for (QLineEdit* e : {ui->txtIAFT, ui->txtUAFT, ui->txtPAFT, ui->txtTC, ui->txtSottoRFR, ui->txtFSporc, ui->txtPRFT})
-        piastre::selezionaTestoAlFuoco(e);
-    piastre::svuotaDigitando(ui->txtPAFT, {ui->txtUAFT});
-    piastre::svuotaDigitando(ui->txtUAFT, {ui->txtPAFT});
+        famiglia::selezionaTestoAlFuoco(e);
+    famiglia::svuotaDigitando(ui->txtPAFT, {ui->txtUAFT});
+    famiglia::svuotaDigitando(ui->txtUAFT, {ui->txtPAFT});
 
     // The series offered are those of the archive whose names start with the condensers' "CF".
     const QStringList serie = m_ft.serie(QStringLiteral("CF"));
@@ -261,7 +261,7 @@ InputCondensatore frmCondensatoriFTin::input() const {
     in.Tw2 = valore(ui->txtUAFT);
     in.portata = valore(ui->txtPAFT);
     in.Rf = double(valore(ui->txtFSporc));
-    in.modelli = piastre::modelliScelti(ui->lstModelli);
+    in.modelli = famiglia::modelliScelti(ui->lstModelli);
     in.serie = ui->cmbSerie->currentText();
     in.posPassi = ui->cmbPassi->currentIndex();
     return in;
