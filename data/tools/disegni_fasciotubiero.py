@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Dimensioned outline drawings of the shell-and-tube series, one SVG per series.
 
-Reads the catalogue of an archive (default CondensatoriFT2000/Condensatori.csv) and draws, for
+Reads the catalogue of an archive (default CondensatoriFT2000/Condensatori*.csv) and draws, for
 each series, its largest standard model in proportion: side view of the shell with the two water
 boxes, the feet, the water nozzles on the head, the gas inlet on top and the liquid outlet below;
 end view with the shell diameter. The dimension letters are those of the result windows' panel
@@ -83,8 +83,11 @@ def main():
     archivio = sys.argv[1] if len(sys.argv) > 1 else "CondensatoriFT2000"
     tabella = sys.argv[2] if len(sys.argv) > 2 else "Condensatori"
     cartella = os.path.normpath(os.path.join(QUI, "..", "archivi", archivio))
-    with open(os.path.join(cartella, tabella + ".csv"), newline="") as f:
-        righe = [r for r in csv.DictReader(f) if r.get("CodAllung", "0") == "0" and r.get("A")]
+    righe = []
+    for nome in sorted(os.listdir(cartella)):  # the table and its part files (<table>.<part>.csv)
+        if nome == tabella + ".csv" or (nome.startswith(tabella + ".") and nome.endswith(".csv")):
+            with open(os.path.join(cartella, nome), newline="") as f:
+                righe += [r for r in csv.DictReader(f) if r.get("CodAllung", "0") == "0" and r.get("A")]
     serie = {}
     for r in righe:
         serie[r["Serie"]] = r  # the last (largest) standard model of each series

@@ -547,4 +547,185 @@ EsitoSelezione calcoloCondFasciTubieri(CondensatoriFT& ft, shell::clsSel& sel, c
     return esito;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Desuperheaters
+
+namespace {
+
+constexpr float kAlfaGas = 2200.0f;  // gas-side coefficient of the desuperheaters, W/(m2 K)
+
+// Counter-flow mean difference: gas Tsurr -> Tc against water Tin -> Tout.
+float lmtdDes(float dT1, float dT2) {
+    if (dT1 == dT2) return dT1;
+    return (dT2 - dT1) / std::log(dT2 / dT1);
+}
+
+// Pressure drop, price and row of an accepted desuperheater; false when it cannot be offered.
+Accettazione scriviRigaDes(CondensatoriFT& ft, shell::clsSel& sel, Listino& listino, const DatiDesurriscaldatore& d,
+                           const ModelloCond& m, const Proprieta& p, float Tout, float Q, float Mw, float v) {
+    const std::optional<float> dpt = dpAcquaTubi(m.L, ft.nPassi, 15.35f, v, p.rho, p.mu);
+    if (!dpt) return Accettazione::Scartata;
+    const std::optional<float> prezzo =
+        listino.prezzo(QStringLiteral("D-") + m.codProdotto + (d.fluido == 18 ? QStringLiteral("M") : QString()));
+    if (!prezzo || *prezzo <= 0) return Accettazione::Scartata;
+    ft.codProdottoCorrente = m.codProdotto;
+    QString testo = m.modello + QLatin1Char(' ') + shell::formatta(double(ft.nPassi), QStringLiteral("0")) +
+                    QStringLiteral("P H");
+    if (d.fluido == 18) testo += QStringLiteral("/M");
+    // Desuperheater rows carry no margin ("-"), like the condenser form's empty capacity box.
+    if (salvaSelezioneCondFT(ft, sel, m.serie, testo, Tout, Q, Mw / 1000.0f, v, *dpt, float(d.Mf), *prezzo, 0))
+        return Accettazione::Scritta;
+    return sel.nSel >= shell::clsSel::kRighe ? Accettazione::ListaPiena : Accettazione::Scartata;
+}
+
+bool datiDesValidi(const DatiDesurriscaldatore& d) {
+    return std::isfinite(d.Tin) && std::isfinite(d.Tc) && std::isfinite(d.Tsurr) && d.Tsurr > d.Tc &&
+           std::isfinite(d.Rf) && d.Rf >= 0 && d.Qsensibile > 0;
+}
+
+float capacitaIniziale(const DatiDesurriscaldatore& d, const ModelloCond& m) {
+    if (d.Q != 0) return d.Q;
+    return d.posPassi == 0 ? m.Pt2p * 0.5f : (d.posPassi == 1 ? m.Pt4p * 0.5f : 0.0f);
+}
+
+bool nellaFinestra(const DatiDesurriscaldatore& d, float Q) { return d.QtMax <= 0 || (Q >= d.QtMin && Q <= d.QtMax); }
+
+}  // namespace
+
+EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d) {
+    EsitoCondensatore esito;
+    const float dTw = d.Tout - d.Tin;
+    // The water cannot be heated above the entering gas.
+    if (!datiDesValidi(d) || !(dTw > 0) || !(d.Tsurr > d.Tout)) return esito;
+    platform::AppContext& ctx = ft.ctx();
+    FluidiAperti fluidi(ctx);
+    properties::Interpolazioni::caricaCoeffFluido(ctx, d.fluido);
+    const float Tm = (d.Tin + d.Tout) / 2.0f;
+    Proprieta p;
+    if (!proprietaA(ctx, Tm, d.fluido, &p)) return esito;
+    const float vmin = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmin"));
+    const float vmax = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmax"));
+    const float dT1 = std::max(d.Tc - d.Tin, 1.0f), dT2 = d.Tsurr - d.Tout;
+    const float dT = lmtdDes(dT1, dT2);
+    Listino listino(ft);
+    for (const QString& nome : d.modelli) {
+        ModelloCond m;
+        if (!leggiModello(ft, d.serie, nome, QString(), &m)) continue;
+        float Q = capacitaIniziale(d, m);
+        if (!(Q > 0)) continue;
+        const float S = m.S * (1.0f + 0.0015f * (d.Tsurr - d.Tc));
+        bool convergente = false;
+        float Mw = 0, v = 0;
+        for (int it = 0; it < kMaxIterazioniDes; ++it) {
+            Mw = Q / (dTw * p.cp * p.rho) * 3600.0f * 1000000.0f;
+            v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
+            const float U = float(coeffGlobale(alfaAcqua(v, Tm, p), kAlfaGas, d.Rf)) * m.KCorr;
+            const float Sreq = Q / (U * dT) * 1000.0f;
+            if (!std::isfinite(Sreq) || !(Sreq > 0)) break;
+            if (std::fabs(Sreq - S) < 0.001f) {
+                convergente = true;
+                break;
+            }
+            if (d.Q > 0 && !nellaFinestra(d, Q)) break;
+            Q = Q * S / Sreq;
+        }
+        esito.Q = Q;
+        // Never more than the gas gives from discharge down to condensing.
+        if (!convergente || !(v > vmin && v < vmax) || Q > d.Qsensibile) continue;
+        const Accettazione a = scriviRigaDes(ft, sel, listino, d, m, p, d.Tout, Q, Mw, v);
+        if (a == Accettazione::ListaPiena) break;
+        if (a == Accettazione::Scritta) ++esito.righe;
+    }
+    return esito;
+}
+
+EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d) {
+    EsitoCondensatore esito;
+    if (!datiDesValidi(d) || !(d.portata > 0) || !(d.Tc > d.Tin)) return esito;
+    platform::AppContext& ctx = ft.ctx();
+    FluidiAperti fluidi(ctx);
+    properties::Interpolazioni::caricaCoeffFluido(ctx, d.fluido);
+    Proprieta p;
+    if (!proprietaA(ctx, d.Tin + 2.5f, d.fluido, &p)) return esito;
+    const float vmin = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmin"));
+    const float vmax = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmax"));
+    Listino listino(ft);
+    for (const QString& nome : d.modelli) {
+        ModelloCond m;
+        if (!leggiModello(ft, d.serie, nome, QString(), &m)) continue;
+        float Q = capacitaIniziale(d, m);
+        if (!(Q > 0)) continue;
+        const float S = m.S * (1.0f + 0.0015f * (d.Tsurr - d.Tc));
+        const float Mw = d.portata;
+        const float v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
+        float Tout = d.Tin + 5.0f, Tm = (d.Tin + Tout) / 2.0f;
+        bool convergente = false, fuori = false;
+        for (int it = 0; it < kMaxIterazioniDes; ++it) {
+            const float U = float(coeffGlobale(alfaAcqua(v, Tm, p), kAlfaGas, d.Rf)) * m.KCorr;
+            const float dT2 = d.Tsurr - Tout;
+            if (!(dT2 > 0)) break;  // the water would pass the entering gas
+            const float Sreq = Q / (U * lmtdDes(d.Tc - d.Tin, dT2)) * 1000.0f;
+            if (!std::isfinite(Sreq) || !(Sreq > 0)) break;
+            if (std::fabs(Sreq - S) < 0.01f) {
+                convergente = true;
+                break;
+            }
+            Q = Q * S / Sreq;
+            // Without a duty typed there is no window (the Part's 0..0 window stopped every model).
+            if (!nellaFinestra(d, Q)) {
+                fuori = true;
+                break;
+            }
+            Tout = Q / (p.cp * Mw * p.rho) * 3600.0f * 1000000.0f + d.Tin;
+            Tm = (Tout + d.Tin) / 2.0f;
+        }
+        // The row's outlet is the one the final capacity gives the water.
+        if (convergente) Tout = Q / (p.cp * Mw * p.rho) * 3600.0f * 1000000.0f + d.Tin;
+        esito.Q = Q;
+        esito.Tw2 = Tout;
+        if (!convergente || fuori || !(Tout < d.Tsurr) || !(v > vmin && v < vmax) || Q > d.Qsensibile) continue;
+        const Accettazione a = scriviRigaDes(ft, sel, listino, d, m, p, Tout, Q, Mw, v);
+        if (a == Accettazione::ListaPiena) break;
+        if (a == Accettazione::Scritta) ++esito.righe;
+    }
+    return esito;
+}
+
+EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSel& sel, const InputDesurriscaldatore& in) {
+    EsitoDesurriscaldatore esito;
+    platform::AppContext& ctx = ft.ctx();
+    const float Q = in.potenzaAssorbita;
+    const float QtMin = Q - Q * 10.0f / 100.0f;
+    const float QtMax = in.margine * Q / 100.0f + Q;
+    // The chosen refrigerant throughout (its vapour density also sizes the gas connection).
+    double hv = 0;
+    const double hl = properties::Refrigeranti::getEntalpieMiscela(ctx, in.refrigerante, 2.0, in.Tsurr - in.Tc, in.Tc,
+                                                                   5.0, hv);
+    const double dh = (hv - hl) / 4186.8;
+    if (!(dh > 0) || !(in.Tsurr > in.Tc)) return esito;
+    esito.Mf = double(in.potenzaAssorbita + in.potenzaFrigorifera) * 860.0 / dh;
+    properties::clsFreon& freon = ft.freon();
+    freon.setFreon(in.refrigerante);
+    const double dhDes = freon.get_DHDes(in.Tc, in.Tc, in.Tsurr);  // kJ/kg
+    esito.Qsensibile = float(esito.Mf / 3600.0 * dhDes);
+    DatiDesurriscaldatore d;
+    d.fluido = in.fluido;
+    d.Tin = in.Tin;
+    d.Tout = in.Tout;
+    d.portata = in.portata * 1000.0f;
+    d.Tc = in.Tc;
+    d.Tsurr = in.Tsurr;
+    d.QtMin = QtMin;
+    d.QtMax = QtMax;
+    d.Q = Q;
+    d.Mf = esito.Mf;
+    d.Qsensibile = esito.Qsensibile;
+    d.Rf = in.Rf;
+    d.modelli = in.modelli;
+    d.serie = in.serie;
+    d.posPassi = in.posPassi;
+    esito.righe = (in.conUscita ? calcoloDesFT_Tw(ft, sel, d) : calcoloDesFT_Qw(ft, sel, d)).righe;
+    return esito;
+}
+
 }  // namespace shelltube

@@ -192,4 +192,61 @@ struct EsitoSelezione {
  *  model. The caller empties the selection list first. */
 EsitoSelezione calcoloCondFasciTubieri(CondensatoriFT& ft, shell::clsSel& sel, const InputCondensatore& in);
 
+// --- desuperheater rating ---
+
+/** What the desuperheater rating reads (water heated in the tubes by the discharge gas). */
+struct DatiDesurriscaldatore {
+    short fluido = 0;
+    float Tin = 0;              // water inlet, degC
+    float Tout = 0;             // water outlet, degC (outlet variant)
+    float portata = 0;          // water flow, l/h (flow variant)
+    float Tc = 0;               // condensing temperature, degC
+    float Tsurr = 0;            // discharge temperature, degC
+    float QtMin = 0, QtMax = 0; // capacity window, kW; QtMax 0: no window
+    float Q = 0;                // duty typed (compressor absorbed power), kW; 0: none
+    double Mf = 0;              // refrigerant mass flow, kg/h
+    float Qsensibile = 0;       // the gas's sensible heat from discharge down to condensing, kW
+    double Rf = 0;
+    QStringList modelli;
+    QString serie;              // "CK" or "CL"
+    int posPassi = 0;           // 0: Pt2p, 1: Pt4p
+};
+
+/** Iteration bound of both desuperheater variants. */
+constexpr int kMaxIterazioniDes = 200;
+
+/** Outlet given: the water flow follows from the capacity. */
+EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d);
+/** Flow given: the outlet follows from the capacity. */
+EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d);
+
+/** The desuperheater input form's values as its run reads them. */
+struct InputDesurriscaldatore {
+    QString refrigerante;
+    float Tc = 0, Tsurr = 0;
+    float potenzaFrigorifera = 0;  // compressor capacity, kW
+    float potenzaAssorbita = 0;    // compressor absorbed power, kW: the duty
+    float margine = 10;
+    short fluido = 0;
+    float Tin = 0;
+    bool conUscita = false;
+    float Tout = 0;
+    float portata = 0;             // m3/h
+    double Rf = 0;
+    QStringList modelli;
+    QString serie;
+    int posPassi = 0;
+};
+
+struct EsitoDesurriscaldatore {
+    int righe = 0;
+    double Mf = 0;            // refrigerant mass flow, kg/h
+    float Qsensibile = 0;     // the gas's sensible heat down to condensing, kW
+};
+
+/** The desuperheater run: refrigerant mass flow from the compressor's capacity and absorbed power
+ *  with the chosen refrigerant's enthalpies, the sensible heat it carries, the capacity window
+ *  around the absorbed power, then the outlet or the flow variant. */
+EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSel& sel, const InputDesurriscaldatore& in);
+
 }  // namespace shelltube

@@ -143,13 +143,19 @@ void DatiCFT::grModelli_Click() {
 }
 
 QString DatiCFT::selezioneRiga(const QString& modello) {
-    return modello.endsWith(QLatin1Char('M')) ? QStringLiteral("CFTM") : QStringLiteral("CFT");
+    const bool mare = modello.endsWith(QLatin1Char('M'));
+    const QString m = mare ? modello.left(modello.size() - 2) : modello;
+    if (m.endsWith(QLatin1Char('H'))) return QStringLiteral("DFT");
+    return mare ? QStringLiteral("CFTM") : QStringLiteral("CFT");
 }
 
 QString DatiCFT::chiaveListino(const QString& modello, const QString& modelloStd) {
-    if (modello.endsWith(QLatin1Char('H'))) return QStringLiteral("D-") + modelloStd;
-    if (modello.endsWith(QLatin1Char('M'))) return modelloStd + QLatin1Char('M');
-    return modelloStd;
+    // A desuperheater ("P H", "P H/M") is priced under its own "D-" rows, its sea-water version
+    // too (not under the condenser's "M" row).
+    const bool mare = modello.endsWith(QLatin1Char('M'));
+    const QString m = mare ? modello.left(modello.size() - 2) : modello;
+    if (m.endsWith(QLatin1Char('H'))) return QStringLiteral("D-") + modelloStd + (mare ? QStringLiteral("M") : QString());
+    return mare ? modelloStd + QLatin1Char('M') : modelloStd;
 }
 
 void DatiCFT::cmdStampa_Click() {
