@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "Cattura.h"
 #include "Pilota.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "ProgrammaAvviato.h"
@@ -29,6 +30,9 @@
 
 namespace {
 
+using testsupport::scrivi;
+using testsupport::salva;
+
 struct Caso {
     const char* form;
     const char* finestra;
@@ -37,21 +41,6 @@ struct Caso {
     QList<QPair<const char*, const char*>> caselle;  // boxes typed in
     int rigaScelta;                                  // grid row the user picks
 };
-
-void scrivi(QWidget* form, const char* nome, const QString& testo) {
-    auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(nome));
-    if (!e) return;
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-}
-
-bool salva(QWidget* w, const QString& file) {
-    QTest::qWait(250);
-    const bool ok = w->grab().save(file);
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    return ok;
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "Cattura.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "aircooler/forms/AeroEvaporatori.h"
@@ -22,19 +23,8 @@
 
 namespace {
 
-void scrivi(QWidget* form, const char* nome, const QString& testo) {
-    auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(nome));
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-}
-
-bool salva(QWidget* w, const QString& file) {
-    QTest::qWait(250);
-    const bool ok = w->grab().save(file);
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    return ok;
-}
+using testsupport::scrivi;
+using testsupport::salva;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include "Cattura.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "shell/forms/Griglia.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-bool salva(QWidget* w, const QString& file) {
-    QTest::qWait(250);
-    const bool ok = w->grab().save(file);
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-    return ok;
-}
+using testsupport::salva;
 
 }  // namespace
 

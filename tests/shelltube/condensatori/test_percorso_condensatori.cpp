@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Cattura.h"
 #include "FakeUi.h"
 #include "Pilota.h"
 #include "TestSupport.h"
@@ -34,12 +35,7 @@ private slots:
 
 namespace {
 
-void scrivi(QWidget* form, const char* nome, const QString& testo) {
-    auto* e = form->findChild<QLineEdit*>(QLatin1String(nome));
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-}
+using testsupport::scrivi;
 
 QString testo(QWidget* form, const char* nome) { return form->findChild<QLineEdit*>(QLatin1String(nome))->text(); }
 
