@@ -106,21 +106,8 @@ int main(int argc, char** argv) {
                 testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
             }
         };
-        p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
-            testsupport::scegliAccessori(w, 2);
-            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
-        };
-        p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
-            const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"};
-            for (int i = 0; i < 5; ++i) {
-                auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(caselle[i]));
-                if (e && e->text().isEmpty()) {
-                    e->setFocus();
-                    QTest::keyClicks(e, clienti[i]);
-                }
-            }
-            testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
-        };
+        p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(2);
+        p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(clienti);
         p.esegui([&] { form->exec(); });
         std::printf("%s: %d rows, visits %s\n", caso.finestra, righe, qPrintable(p.visite.join(QLatin1Char(' '))));
         for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));

@@ -67,23 +67,10 @@ int main(int argc, char** argv) {
             testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
         }
     };
-    p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
-        testsupport::scegliAccessori(w, 2);
-        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
-    };
-    p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
-        const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"};
-        const char* testi[] = {"Frigoriferi Adriatici S.p.A.", "Via del Porto 14", "60121 Ancona", "Ing. Paola Ricci",
-                               "Cella -2 °C, rif. 44/26"};
-        for (int i = 0; i < 5; ++i) {
-            auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(caselle[i]));
-            if (e && e->text().isEmpty()) {
-                e->setFocus();
-                QTest::keyClicks(e, QString::fromUtf8(testi[i]));
-            }
-        }
-        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
-    };
+    p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(2);
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(
+        {QStringLiteral("Frigoriferi Adriatici S.p.A."), QStringLiteral("Via del Porto 14"),
+         QStringLiteral("60121 Ancona"), QStringLiteral("Ing. Paola Ricci"), QStringLiteral("Cella -2 °C, rif. 44/26")});
     p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
     std::printf("DatiAE: %d rows, visits %s\n", righe, qPrintable(p.visite.join(QLatin1Char(' '))));
     for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));

@@ -3,11 +3,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -69,6 +74,40 @@ inline int scegliAccessori(QWidget* dialogo, int quanti) {
             scelti += lista->item(i)->checkState() == Qt::Checked;
         }
     return scelti;
+}
+
+/** Step of the accessory dialog: ticks `quanti` accessories (scegliAccessori), keeps the dialog's
+ *  model caption in `etichetta` when asked, and confirms. */
+inline std::function<void(QWidget*, int)> passoAccessori(int quanti, QString* etichetta = nullptr) {
+    return [quanti, etichetta](QWidget* w, int) {
+        scegliAccessori(w, quanti);
+        if (etichetta) *etichetta = w->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
+        clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
+    };
+}
+
+/** Step of the offer window: types the customer block (name, address, town, attention of,
+ *  reference) into the boxes still empty, then exports the data sheet to PDF. */
+inline std::function<void(QWidget*, int)> passoOffertaPdf(const QStringList& cliente) {
+    return [cliente](QWidget* w, int) {
+        const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"};
+        for (int i = 0; i < 5 && i < cliente.size(); ++i) {
+            auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(caselle[i]));
+            if (e && e->text().isEmpty()) {
+                e->setFocus();
+                QTest::keyClicks(e, cliente[i]);
+            }
+        }
+        clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));
+    };
+}
+
+/** Opens a family of the main window as a user does: the pointer over tile `n` shows its picture,
+ *  a click on the picture opens the family. */
+inline void apriTessera(QWidget* zv1, int n) {
+    QTest::mouseMove(zv1->findChild<QWidget*>(QStringLiteral("PicIco_%1").arg(n)));
+    QTRY_VERIFY(zv1->findChild<QWidget*>(QStringLiteral("PicImg_%1").arg(n))->isVisible());
+    QTest::mouseClick(zv1->findChild<QWidget*>(QStringLiteral("PicImg_%1").arg(n)), Qt::LeftButton);
 }
 
 /** Records the documents handed to the desktop (the exported data sheets) instead of opening them. */

@@ -83,11 +83,8 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
             testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
         }
     };
-    p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
-        testsupport::scegliAccessori(w, 1);  // the first accessory not chosen yet that may be chosen
-        etichettaAccessori = w->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
-        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
-    };
+    // the first accessory not chosen yet that may be chosen
+    p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(1, &etichettaAccessori);
     p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
         auto* c = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
         c->setFocus();
@@ -97,9 +94,7 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
     auto* zv1 = finestra.get();
     p.esegui([&] {
         // The plate tile: the pointer over it shows the picture, a click opens the sub-menu.
-        QTest::mouseMove(zv1->findChild<QWidget*>(QStringLiteral("PicIco_6")));
-        QTRY_VERIFY(zv1->findChild<QWidget*>(QStringLiteral("PicImg_6"))->isVisible());
-        QTest::mouseClick(zv1->findChild<QWidget*>(QStringLiteral("PicImg_6")), Qt::LeftButton);
+        testsupport::apriTessera(zv1, 6);
     });
     QCOMPARE(p.visite,
              (QStringList{"frmPrincipale:1", "frmEvaporatorePiastre:1", "DatiPT:1", "frmAccessori:1", "DatiPT:2",

@@ -62,24 +62,10 @@ int main(int argc, char** argv) {
             testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
         }
     };
-    p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
-        testsupport::scegliAccessori(w, 2);
-        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
-    };
-    p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
-        const QStringList clienti{QStringLiteral("Frigoimpianti Adriatica S.r.l."), QStringLiteral("Via del Porto 12"),
-                                  QStringLiteral("60121 Ancona"), QStringLiteral("Ing. Paola Ricci"),
-                                  QStringLiteral("Rif. 77/26")};
-        const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"};
-        for (int i = 0; i < 5; ++i) {
-            auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(caselle[i]));
-            if (e && e->text().isEmpty()) {
-                e->setFocus();
-                QTest::keyClicks(e, clienti[i]);
-            }
-        }
-        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
-    };
+    p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(2);
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(
+        {QStringLiteral("Frigoimpianti Adriatica S.r.l."), QStringLiteral("Via del Porto 12"),
+         QStringLiteral("60121 Ancona"), QStringLiteral("Ing. Paola Ricci"), QStringLiteral("Rif. 77/26")});
     p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::frmCondensatoriFTin), ctx, nullptr); });
     std::printf("DatiCFT: %d rows, visits %s\n", righe, qPrintable(p.visite.join(QLatin1Char(' '))));
     for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));

@@ -97,11 +97,8 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
             testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
         }
     };
-    p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
-        testsupport::scegliAccessori(w, 1);
-        etichettaAccessori = w->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
-        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdConferma")));
-    };
+    // the first accessory not chosen yet that may be chosen
+    p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(1, &etichettaAccessori);
     p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
         auto* c = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
         c->setFocus();
@@ -110,9 +107,7 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
     };
     auto* zv1 = finestra.get();
     p.esegui([&] {
-        QTest::mouseMove(zv1->findChild<QWidget*>(QStringLiteral("PicIco_0")));
-        QTRY_VERIFY(zv1->findChild<QWidget*>(QStringLiteral("PicImg_0"))->isVisible());
-        QTest::mouseClick(zv1->findChild<QWidget*>(QStringLiteral("PicImg_0")), Qt::LeftButton);
+        testsupport::apriTessera(zv1, 0);
     });
     QCOMPARE(p.visite, (QStringList{"frmFasciTubieri:1", "frmCondensatoriFTin:1", "DatiCFT:1", "frmAccessori:1",
                                     "DatiCFT:2", "Offerta:1", "DatiCFT:3", "frmCondensatoriFTin:2",

@@ -88,17 +88,7 @@ int main(int argc, char** argv) {
         const QStringList clienti{QStringLiteral("Frigoimpianti Lombardi S.r.l."), QStringLiteral("Via Emilia 112"),
                                   QStringLiteral("40026 Imola"), QStringLiteral("Ing. Paola Ricci"),
                                   QStringLiteral("Rif. chiller 2x125 kW")};
-        p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
-            const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"};
-            for (int i = 0; i < 5; ++i) {
-                auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(caselle[i]));
-                if (e && e->text().isEmpty()) {
-                    e->setFocus();
-                    QTest::keyClicks(e, clienti[i]);
-                }
-            }
-            testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
-        };
+        p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(clienti);
         p.esegui([&] { form.exec(); });
         std::printf("visits %s\n", qPrintable(p.visite.join(QLatin1Char(' '))));
         for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
