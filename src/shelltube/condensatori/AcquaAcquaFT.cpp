@@ -1,0 +1,541 @@
+#include "AcquaAcquaFT.h"
+
+#include "properties/Interpolazioni.h"
+#include "properties/RecordCoeffFluido.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/clsSel.h"
+#include "shelltube/comune/ComuneFT.h"
+
+#include <cmath>
+#include <limits>
+
+namespace shelltube {
+
+namespace {
+
+namespace Fl = properties::Interpolazioni;
+
+constexpr float kVelocitaMantello = 1.5f;  // shell velocity the baffles are spaced for, m/s
+constexpr float kAlesaggio = 17.0f;        // tube bore, mm (kAreaAcquaAcqua)
+constexpr short kAcquaDiMare = 18;
+
+// A number cut to the decimals of its display pattern and read back, as the grid shows it.
+float comeMostrato(double v, const char* pattern) {
+    double d = 0;
+    shell::leggiNumero(shell::formatta(v, QLatin1String(pattern)), &d);
+    return float(d);
+}
+
+struct Proprieta {
+    float k = 0, cp = 0, rho = 0, mu = 0;
+};
+
+// The property points of one fluid, loaded once per run: the two sides interpolate in their own
+// table however often the iterations ask.
+class TabellaFluido {
+public:
+    TabellaFluido(platform::AppContext& ctx, short codice) {
+        Fl::caricaCoeffFluido(ctx, codice);
+        m_punti = Fl::stato(ctx).coeffFluido;
+    }
+    // The properties at T; false when the fluid's table does not reach T.
+    bool a(float T, Proprieta* p) const {
+        if (!std::isfinite(T)) return false;
+        size_t i = 0;
+        while (i < m_punti.size() && !(T <= m_punti[i].T)) ++i;
+        if (i == 0 || i == m_punti.size() || m_punti[i].T == m_punti[i - 1].T) return false;
+        const properties::RecordCoeffFluido r = properties::interpolaPunti(m_punti[i - 1], m_punti[i], T);
+        if (!(r.C > 0 && r.CS > 0 && r.D > 0 && r.V > 0)) return false;
+        *p = {r.C, r.CS, r.D, r.V};
+        return true;
+    }
+
+private:
+    properties::PuntiFluido m_punti{};
+};
+
+// Opens the fluid database for a rating when the form has not, and closes it again after it.
+class FluidiDellaCorsa {
+public:
+    explicit FluidiDellaCorsa(platform::AppContext& ctx) : m_ctx(ctx) {
+        if (!Fl::stato(ctx).dbFluidi.isOpen()) {
+            Fl::apriFluidi(ctx);
+            m_aperti = true;
+        }
+    }
+    ~FluidiDellaCorsa() {
+        if (m_aperti) {
+            try {
+                Fl::chiudiFluidi(m_ctx);
+            } catch (...) {
+            }
+        }
+    }
+    FluidiDellaCorsa(const FluidiDellaCorsa&) = delete;
+    FluidiDellaCorsa& operator=(const FluidiDellaCorsa&) = delete;
+
+private:
+    platform::AppContext& m_ctx;
+    bool m_aperti = false;
+};
+
+// The catalogue values of one model that the water/water rating reads.
+struct ModelloWW {
+    QString serie, modello, codProdotto;
+    float S = 0, nTubi = 0, Pt2p = 0, Pt4p = 0, PH2O2p = 0, PH2O4p = 0, L = 0, KCorr = 0;
+    GeometriaMantello g;
+};
+
+bool leggiModello(CondensatoriFT& ft, const QString& serie, const QString& modello, ModelloWW* m) {
+    dao::Recordset& rs = ft.rsCondensatori();
+    rs.seek(QStringLiteral("="), QVariantList{serie, modello});
+    if (rs.noMatch()) return false;
+    auto n = [&](const char* c) { return shell::getCampoNumero(rs, QLatin1String(c)); };
+    m->serie = serie;
+    m->modello = modello;
+    m->codProdotto = shell::getCampoTesto(rs, QStringLiteral("codProdotto"));
+    m->S = n("SupScambio");
+    m->nTubi = n("NTubiTot");
+    m->Pt2p = n("Pt2p");
+    m->Pt4p = n("Pt4p");
+    m->PH2O2p = n("PH2O2p");
+    m->PH2O4p = n("PH2O4p");
+    m->L = n("LungTubi");
+    m->KCorr = n("KCorr");
+    m->g.A = shell::interoArrotondato(double(n("A")));
+    m->g.K = shell::interoArrotondato(double(n("K")));
+    m->g.C = n("C");
+    m->g.SpMantello = n("SpMantello");
+    m->g.NTubi1 = shell::interoArrotondato(double(n("NTubi1")));
+    m->g.DiametroTubi = n("DiametroTubi");
+    m->g.Nc = n("Nc");
+    m->g.Ncw = n("Ncw");
+    return true;
+}
+
+// The limits of the Default record.
+struct Limiti {
+    float vtMin = 0, vtMax = 0, dpmMax = 0, fAttrito = 0;
+};
+Limiti leggiLimiti(CondensatoriFT& ft) {
+    dao::Recordset& rs = ft.rsDefaultFT();
+    auto n = [&](const char* c) { return shell::getCampoNumero(rs, QLatin1String(c)); };
+    return {n("Vtmin"), n("Vtmax"), n("dpmmax"), n("FAttrito")};
+}
+
+// Film coefficients, W/(m2 K): the tubes at their velocity, the shell at the velocity its baffles
+// are spaced for (sea water with its own base and no conductivity ratio).
+float alfaTubi(float vt, float Tmt, const Proprieta& p) {
+    return std::pow(vt, 0.8f) * (41.6f * Tmt + 2850.0f) * p.k / 0.6f;
+}
+float alfaMantello(short fluido, float Tmm, const Proprieta& p) {
+    const float v08 = std::pow(kVelocitaMantello, 0.8f);
+    if (fluido == kAcquaDiMare) return v08 * (41.6f * Tmm + 2050.0f);
+    return v08 * (41.6f * Tmm + 2850.0f) * p.k / 0.6f;
+}
+
+// Counter-flow mean difference; the ends must both be positive (no temperature cross).
+std::optional<float> lmtd(float dTa, float dTb) {
+    if (!(dTa > 0) || !(dTb > 0)) return std::nullopt;
+    if (dTb == dTa) dTb = dTa - 0.01f;
+    const float l = (dTa - dTb) / std::log(dTa / dTb);
+    if (!std::isfinite(l) || !(l > 0)) return std::nullopt;
+    return l;
+}
+
+// The two end differences: the tube inlet meets the shell outlet. `segno` is +1 when the tube
+// stream is the warm one.
+float differenzaA(const DatiAcquaAcqua& d, double Tm2, float segno) { return segno * float(d.Tt1 - Tm2); }
+float differenzaB(double Tt2, const DatiAcquaAcqua& d, float segno) { return segno * float(Tt2 - d.Tm1); }
+
+// Flow (l/h) of Q kW over a temperature change dT of a liquid.
+double portataPer(double Q, double dT, const Proprieta& p) {
+    return Q / (std::fabs(dT) * double(p.cp) * double(p.rho)) * 3.6e9;
+}
+// Temperature change of Q kW over a flow (l/h).
+double salto(double Q, double portata, const Proprieta& p) {
+    return Q / (double(p.cp) * portata * double(p.rho)) * 3.6e9;
+}
+
+float capacitaCatalogo(const ModelloWW& m, qint16 passi) {
+    if (passi == 1 || passi == 2) return m.Pt2p;
+    if (passi == 4 || passi == 6) return m.Pt4p;
+    return 0;
+}
+float portataCatalogo(const ModelloWW& m, qint16 passi) {
+    if (passi == 1 || passi == 2) return m.PH2O2p;
+    if (passi == 4 || passi == 6) return m.PH2O4p;
+    return 0;
+}
+
+QString testoModello(const ModelloWW& m, qint16 passi) {
+    return m.modello + QLatin1Char(' ') + shell::formatta(double(passi), QStringLiteral("0")) + QLatin1Char('P');
+}
+
+// What one evaluation of a model at a working capacity gives.
+struct Punto {
+    double Tt2 = 0, Tm2 = 0, Mt = 0, Mm = 0;
+    float vt = 0, vm = 0, Qc = 0;
+    double passo = 0;
+    qint16 setti = 0;
+    Proprieta pt, pm;
+};
+
+// The model's coefficient and capacity at the point's flows and temperatures.
+bool valuta(const DatiAcquaAcqua& d, const ModelloWW& m, float segno, Punto* p) {
+    p->vt = velAcquaTubi(p->Mt, m.nTubi, d.passi, kAreaAcquaAcqua);
+    double vm = 0, passo = 0;
+    p->setti = calcolaSettiWW(m.g.A, m.g.K, p->Mm, m.g.NTubi1, &vm, m.g.C, m.g.SpMantello, m.g.DiametroTubi, &passo);
+    p->vm = float(vm);
+    p->passo = passo;
+    const float Tmt = float((d.Tt1 + p->Tt2) / 2), Tmm = float((d.Tm1 + p->Tm2) / 2);
+    const float U = float(coeffGlobale(alfaTubi(p->vt, Tmt, p->pt), alfaMantello(d.fluidoMantello, Tmm, p->pm), d.Rf)) *
+                    m.KCorr;
+    const std::optional<float> dT = lmtd(differenzaA(d, p->Tm2, segno), differenzaB(p->Tt2, d, segno));
+    if (!dT || !(U > 0)) return false;
+    p->Qc = U * m.S * *dT / 1000.0f;
+    return std::isfinite(p->Qc);
+}
+
+// Shell and tube pressure drops, limits, price and row of a rated model.
+enum class Esito { Scritta, Scartata, ListaPiena };
+Esito scriviSeAccettato(CondensatoriFT& ft, shell::clsSel& sel, const DatiAcquaAcqua& d, const ModelloWW& m,
+                        const Limiti& lim, double Q, const Punto& p, bool dpmCompreso) {
+    if (p.setti <= 0) return Esito::Scartata;  // no shell length: no shell velocity nor pressure drop
+    const std::optional<float> dpm = dpMantelloWW(p.Mm / 1000.0, p.pm.rho, p.pm.mu, m.g, p.passo, p.setti, lim.fAttrito);
+    if (!dpm) return Esito::Scartata;
+    if (!(p.vt > lim.vtMin && p.vt < lim.vtMax)) return Esito::Scartata;
+    if (dpmCompreso ? !(*dpm <= lim.dpmMax) : !(*dpm < lim.dpmMax)) return Esito::Scartata;
+    const std::optional<float> dpt0 = dpAcquaTubi(m.L, d.passi, kAlesaggio, p.vt, p.pt.rho, p.pt.mu);
+    if (!dpt0) return Esito::Scartata;
+    // Priced from the price list like every other model (a model without its row is not offered).
+    dao::Recordset& listino = ft.listino();
+    listino.seek(QStringLiteral("="), m.codProdotto);
+    if (listino.noMatch()) return Esito::Scartata;
+    const float prezzo = shell::getCampoNumero(listino, QStringLiteral("Prezzo"));
+    if (!(prezzo > 0)) return Esito::Scartata;
+    ft.codProdottoCorrente = m.codProdotto;
+    if (salvaSelezioneWWFT(ft, sel, m.serie, testoModello(m, d.passi), 0, Q, p.Tt2, p.Mt / 1000.0, p.vt,
+                           double(*dpt0 / 1.85f), p.Tm2, p.Mm / 1000.0, p.vm, double(*dpm), p.setti, double(prezzo)))
+        return Esito::Scritta;
+    return Esito::ListaPiena;
+}
+
+bool numeriFiniti(const DatiAcquaAcqua& d) {
+    for (double v : {d.Tt1, d.Tt2, d.Tm1, d.Tm2, d.Mt, d.Mm, d.QtMin, d.QtMax, d.Qt, d.Rf})
+        if (!std::isfinite(v)) return false;
+    return d.Rf >= 0 && d.passi > 0 && d.Mt >= 0 && d.Mm >= 0 && d.fluidoTubi >= 0 && d.fluidoMantello >= 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Shell side
+
+float velMantelloWW(double portata, double C, double DiametroTubi, double SpMantello, int NTubi1, double passo) {
+    const float Sm = float((C - 2 * SpMantello - NTubi1 * DiametroTubi) * passo);
+    if (!(Sm > 0)) return 0;
+    return float(portata / 3600000.0 / (double(Sm) / 1000000.0));
+}
+
+qint16 calcolaSettiWW(int A, int K, double portata, int NTubi1, double* velocita, double C, double SpMantello,
+                      double DiametroTubi, double* passo) {
+    if (A == 0) return 0;
+    const float L = float(A - K - 200);
+    qint16 n = 3;
+    for (;;) {
+        const double p = double(L / float(n));
+        const float v = velMantelloWW(portata, double(float(C)), double(float(DiametroTubi)), double(float(SpMantello)),
+                                      NTubi1, double(float(p)));
+        if (passo) *passo = p;
+        if (velocita) *velocita = v;
+        if (v > kVelocitaMantello || n + 2 > 100) return n;
+        n += 2;
+    }
+}
+
+std::optional<float> dpMantelloWW(double portata, float rho, float mu, const GeometriaMantello& g, double passo,
+                                  qint16 setti, float fAttrito) {
+    const float Sm = float((double(g.C) - 2.0 * double(g.SpMantello) - g.NTubi1 * double(g.DiametroTubi)) * passo /
+                           1000000.0);
+    if (!(Sm > 0) || !(rho > 0) || !(mu > 0) || !(g.Nc > 0) || setti <= 0 || !(portata >= 0)) return std::nullopt;
+    const float m = rho / 1000.0f * (float(portata) * 1000.0f / 3600.0f);
+    const float f = fAttrito * std::sqrt(mu / 0.001297945f);
+    const float dpc = (m * m * 0.002f * f * g.Nc / (Sm * Sm * rho)) / 9.81f;
+    const float dpw = (m * m * 0.0005f * (2.0f + 0.6f * g.Ncw) / (Sm * 0.01f * rho)) / 9.81f;
+    const float dp = float(setti - 1) * dpc + float(setti) * dpw + (g.Ncw / g.Nc + 1.0f) * 2.0f * dpc;
+    if (!std::isfinite(dp) || dp < 0) return std::nullopt;
+    return dp;
+}
+
+QString getDiametroAttacchiWW(double portata) {
+    const double d = 2.0 * 1000.0 * std::sqrt(std::max(0.0, portata) / 22608.0);
+    const QString pollice = QStringLiteral("\"");
+    if (d < 42) return QStringLiteral("1") + pollice + QChar(0x00BC);
+    if (d < 48) return QStringLiteral("1") + pollice + QChar(0x00BD);
+    if (d < 60) return QStringLiteral("2") + pollice;
+    if (d < 76) return QStringLiteral("2") + pollice + QChar(0x00BD);
+    if (d < 89) return QStringLiteral("3") + pollice;
+    if (d < 114.3) return shell::formatta(114.3, QStringLiteral("0.0"));
+    return shell::formatta(141.3, QStringLiteral("0.0"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rating
+
+EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const DatiAcquaAcqua& d) {
+    EsitoAcquaAcqua esito;
+    if (!numeriFiniti(d)) return esito;
+    platform::AppContext& ctx = ft.ctx();
+    FluidiDellaCorsa fluidi(ctx);
+    const TabellaFluido tubi(ctx, d.fluidoTubi);
+    const TabellaFluido mantello(ctx, d.fluidoMantello);
+    Proprieta pt, pm;
+    if (!tubi.a(float((d.Tt1 + d.Tt2) / 2), &pt) || !mantello.a(float((d.Tm1 + d.Tm2) / 2), &pm)) return esito;
+
+    // No change on a side, or both streams warming (or cooling): nothing to exchange.
+    const double dTt = d.Tt1 - d.Tt2, dTm = d.Tm1 - d.Tm2;
+    if (dTt == 0 || dTm == 0 || !(dTt * dTm < 0)) return esito;
+    const float segno = dTt > 0 ? 1.0f : -1.0f;
+    if (!lmtd(differenzaA(d, d.Tm2, segno), differenzaB(d.Tt2, d, segno))) return esito;  // temperature cross
+
+    if (d.Qt > 0) {
+        // A required capacity fixes the tube flow: the flow variant rates at it.
+        DatiAcquaAcqua q = d;
+        q.Mt = portataPer(d.Qt, dTt, pt);
+        esito = calcoloWWFT_Qw(ft, sel, q);
+        esito.portataTubiDerivata = q.Mt / 1000.0;
+        return esito;
+    }
+
+    const Limiti lim = leggiLimiti(ft);
+    for (const QString& nome : d.modelli) {
+        ModelloWW m;
+        if (!leggiModello(ft, d.serie, nome, &m)) continue;
+        double Q = capacitaCatalogo(m, d.passi);
+        if (!(Q > 0)) continue;
+        Punto p;
+        p.pt = pt;
+        p.pm = pm;
+        p.Tt2 = d.Tt2;
+        p.Tm2 = d.Tm2;
+        bool convergente = false;
+        for (int it = 0; it < kMaxIterazioniWWTw; ++it) {
+            p.Mt = portataPer(Q, dTt, pt);
+            p.Mm = portataPer(Q, dTm, pm);
+            if (!valuta(d, m, segno, &p)) break;
+            if (std::fabs(double(p.Qc) - Q) < 0.51) {
+                convergente = true;
+                break;
+            }
+            Q = (double(p.Qc) + Q) / 2.0;
+        }
+        // An unconverged model has no capacity to show.
+        if (!convergente) continue;
+        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, p, false);
+        if (e == Esito::ListaPiena) break;
+        if (e == Esito::Scritta) ++esito.righe;
+    }
+    return esito;
+}
+
+EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const DatiAcquaAcqua& d) {
+    EsitoAcquaAcqua esito;
+    if (!numeriFiniti(d)) return esito;
+    const bool tubiData = d.Mt > 0, mantelloData = d.Mm > 0;
+    if (!tubiData && !mantelloData) return esito;  // one flow at least fixes the duty
+    // The directions of the two streams (from the outlets typed or guessed): opposite, and a side
+    // whose flow follows from the capacity needs its temperature change.
+    const double dTt = d.Tt1 - d.Tt2, dTm = d.Tm1 - d.Tm2;
+    if (!(dTt * dTm < 0)) return esito;
+    const float segno = dTt > 0 ? 1.0f : -1.0f;
+    // The warm stream must enter warmer than the cold one.
+    if (!(segno * float(d.Tt1 - d.Tm1) > 0)) return esito;
+
+    platform::AppContext& ctx = ft.ctx();
+    FluidiDellaCorsa fluidi(ctx);
+    const TabellaFluido tubi(ctx, d.fluidoTubi);
+    const TabellaFluido mantello(ctx, d.fluidoMantello);
+    Proprieta pt0, pm0;
+    if (!tubi.a(float((d.Tt1 + d.Tt2) / 2), &pt0) || !mantello.a(float((d.Tm1 + d.Tm2) / 2), &pm0)) return esito;
+    const Limiti lim = leggiLimiti(ft);
+
+    for (const QString& nome : d.modelli) {
+        ModelloWW m;
+        if (!leggiModello(ft, d.serie, nome, &m)) continue;
+        const float limite = 2.0f * portataCatalogo(m, d.passi);
+        if ((tubiData && float(d.Mt / 1000.0) > limite) || (mantelloData && float(d.Mm / 1000.0) > limite)) continue;
+
+        // The sides at a working capacity Q: a given flow moves its outlet, a given outlet its flow.
+        // Every model starts from the same outlets, so its result does not depend on the others.
+        Punto p;
+        p.pt = pt0;
+        p.pm = pm0;
+        p.Tt2 = d.Tt2;
+        p.Tm2 = d.Tm2;
+        auto punto = [&](double Q, Punto* r) {
+            *r = p;
+            if (tubiData) {
+                r->Mt = d.Mt;
+                r->Tt2 = d.Tt1 - double(segno) * salto(Q, d.Mt, p.pt);
+            } else {
+                r->Mt = portataPer(Q, dTt, p.pt);
+            }
+            if (mantelloData) {
+                r->Mm = d.Mm;
+                r->Tm2 = d.Tm1 + double(segno) * salto(Q, d.Mm, p.pm);
+            } else {
+                r->Mm = portataPer(Q, dTm, p.pm);
+            }
+            if (!tubi.a(float((d.Tt1 + r->Tt2) / 2), &r->pt) || !mantello.a(float((d.Tm1 + r->Tm2) / 2), &r->pm))
+                return false;
+            return valuta(d, m, segno, r);
+        };
+
+        double Q = tubiData ? std::fabs(dTt) * double(pt0.cp) * d.Mt * double(pt0.rho) / 3.6e9
+                            : std::fabs(dTm) * double(pm0.cp) * d.Mm * double(pm0.rho) / 3.6e9;
+        // The capacity the rating gives falls as the working capacity grows (the temperature
+        // differences shrink): a bracket around the balance keeps every step inside it, so the
+        // iteration neither oscillates nor runs into a temperature cross.
+        double basso = 0, alto = std::numeric_limits<double>::infinity();
+        bool convergente = false;
+        Punto r;
+        for (int it = 0; it < kMaxIterazioniWWQw && Q > 0; ++it) {
+            const bool valido = punto(Q, &r);
+            double prossimo = 0;
+            if (!valido) {
+                alto = Q;  // the sides cross (or leave their fluid's table): less capacity
+                prossimo = basso > 0 ? (basso + alto) / 2 : Q / 2;
+            } else {
+                if (std::fabs(double(r.Qc) - Q) < 0.1) {
+                    convergente = true;
+                    break;
+                }
+                if (double(r.Qc) > Q) basso = Q;
+                else alto = Q;
+                prossimo = double(r.Qc);
+                if (!(prossimo > basso && prossimo < alto))
+                    prossimo = std::isfinite(alto) ? (basso + alto) / 2 : 2 * Q;
+            }
+            Q = prossimo;
+        }
+        if (!convergente) continue;
+        if (Q < d.QtMin || Q > d.QtMax) continue;
+        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, r, true);
+        if (e == Esito::ListaPiena) break;
+        if (e == Esito::Scritta) ++esito.righe;
+    }
+    return esito;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows and grid
+
+bool salvaSelezioneWWFT(CondensatoriFT& ft, shell::clsSel& sel, const QString& serie, const QString& modello,
+                        double QtRic, double Qn, double Tt2, double Mt, double vt, double Dpt, double Tm2, double Mm,
+                        double vm, double Dpm, qint16 setti, double prezzo) {
+    if (sel.nSel >= shell::clsSel::kRighe) return false;
+    sel.CurIndex = sel.nSel;
+    sel.oSerie(serie);
+    sel.oModello(modello);
+    sel.oModelloSTD(ft.codProdottoCorrente);
+    sel.oSiglaCompleta(serie + QLatin1Char(' ') + modello);
+    if (QtRic == 0) {
+        sel.oMarg(QStringLiteral("-"));
+    } else {
+        const float margine = QtRic > 0 ? float((Qn - QtRic) / QtRic * 100.0) : 0.0f;
+        sel.oMarg(shell::formatta(double(margine), QStringLiteral("0.0")));
+    }
+    sel.oQn(comeMostrato(Qn, "0.0"));
+    sel.oTt2(comeMostrato(Tt2, "0.0"));
+    sel.oMt(comeMostrato(Mt, "0.0"));
+    sel.ovt(comeMostrato(vt, "0.0"));
+    sel.oDpt(comeMostrato(Dpt, "0"));
+    sel.oTm2(comeMostrato(Tm2, "0.0"));
+    sel.oMm(comeMostrato(Mm, "0.0"));
+    sel.ovm(comeMostrato(vm, "0.0"));
+    sel.oDpm(comeMostrato(Dpm, "0"));
+    sel.oSetti(qint16(comeMostrato(double(setti), "0")));
+    float p = float(prezzo * ft.ctx().cambio);
+    shell::formattaPrezzo(ft.ctx(), p);  // rounds p by the price rule
+    sel.oListino(comeMostrato(double(p), "#,##0"));
+    sel.nSel += 1;
+    return true;
+}
+
+std::vector<QStringList> riempiGrigliaWWFT(shell::clsSel& sel) {
+    sel.ordinaVettore();
+    std::vector<QStringList> righe;
+    righe.reserve(size_t(sel.nSel));
+    for (int i = 0; i < sel.nSel; ++i) {
+        sel.CurIndex = i;
+        righe.push_back({sel.iSiglaCompleta(), shell::testoNumero(sel.iQn()), sel.iMarg(),
+                         shell::testoNumero(sel.iTt2()), shell::testoNumero(sel.iMt()), shell::testoNumero(sel.ivt()),
+                         shell::testoNumero(sel.iDpt()), shell::testoNumero(sel.iTm2()), shell::testoNumero(sel.iMm()),
+                         shell::testoNumero(sel.ivm()), shell::testoNumero(sel.iDpm()),
+                         QString::number(sel.iSetti()), shell::testoNumero(sel.iListino())});
+    }
+    return righe;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection run
+
+RifiutoWW rifiutoInput(const InputAcquaAcqua& in) {
+    if (in.fluidoMantello < 0) return RifiutoWW::FluidoMantello;
+    // Without its outlet or its flow a side's duty would rest on a guessed temperature.
+    if ((!in.conTt2 && !(in.Mt > 0)) || (!in.conTm2 && !(in.Mm > 0))) return RifiutoWW::LatoIndefinito;
+    return RifiutoWW::Nessuno;
+}
+
+void uscitePresunte(const InputAcquaAcqua& in, double* Tt2, double* Tm2) {
+    if (in.conTt2 && in.conTm2) {
+        *Tt2 = in.Tt2;
+        *Tm2 = in.Tm2;
+    } else if (!in.conTt2 && !in.conTm2) {
+        // the warm stream cools by 5 K, the cold one warms by 5 K
+        if (in.Tt1 > in.Tm1) {
+            *Tt2 = in.Tt1 - 5;
+            *Tm2 = in.Tm1 + 5;
+        } else {
+            *Tt2 = in.Tt1 + 5;
+            *Tm2 = in.Tm1 - 5;
+        }
+    } else if (!in.conTt2) {
+        *Tt2 = in.conTm1 ? in.Tt1 - (in.Tm2 - in.Tm1) : in.Tt1 + 5;
+        *Tm2 = in.Tm2;
+    } else {
+        *Tt2 = in.Tt2;
+        *Tm2 = in.Tm1 - (in.Tt2 - in.Tt1);
+    }
+}
+
+EsitoAcquaAcqua calcoloScambiatoriWW(CondensatoriFT& ft, shell::clsSel& sel, const InputAcquaAcqua& in) {
+    if (rifiutoInput(in) != RifiutoWW::Nessuno) return {};
+    const double Q = in.QtRichiesta;
+    DatiAcquaAcqua d;
+    d.fluidoTubi = in.fluidoTubi;
+    d.fluidoMantello = in.fluidoMantello;
+    d.QtMin = Q - Q * 10.0 / 100.0;
+    d.QtMax = in.margine * Q / 100.0 + Q;
+    if (d.QtMax == 0) d.QtMax = 10000.0;
+    d.Rf = in.RfTubi + in.RfMantello;
+    d.modelli = in.modelli;
+    d.serie = in.serie;
+    d.passi = in.passi;
+    d.Tt1 = in.Tt1;
+    d.Tm1 = in.Tm1;
+    d.Mm = in.Mm * 1000.0;
+    if (in.conTt2 && in.conTm2) {
+        d.Tt2 = in.Tt2;
+        d.Tm2 = in.Tm2;
+        d.Qt = Q;
+        return calcoloWWFT_Tw(ft, sel, d);
+    }
+    uscitePresunte(in, &d.Tt2, &d.Tm2);
+    d.Mt = in.Mt * 1000.0;
+    return calcoloWWFT_Qw(ft, sel, d);
+}
+
+}  // namespace shelltube
