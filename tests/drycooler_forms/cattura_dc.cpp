@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "AllaComparsa.h"
 #include "ProgrammaAvviato.h"
@@ -15,7 +16,7 @@
 #include "drycooler/forms/INDryCooler.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
-#include "ui_DatiDC.h"
+#include "ui_PannelloDC.h"
 #include "ui_INDryCooler.h"
 
 int main(int argc, char** argv) {
@@ -34,9 +35,9 @@ int main(int argc, char** argv) {
         f->form()->InstDc_1->setChecked(true);
         testsupport::allaComparsa(QStringLiteral("DatiDC"), [&](QWidget* d) {
             auto* r = qobject_cast<drycooler::DatiDC*>(d);
-            if (r->grDC().rows() > 1) {
-                r->grDC().setRow(1);
-                r->grDC_Click();
+            if (r->grModelli().rows() > 1) {
+                r->grModelli().setRow(1);
+                r->grModelli_Click();
             }
             salva(r, "drycooler-risultati.png");
             testsupport::allaComparsa(QStringLiteral("frmAccessori"), [&](QWidget* a) {
@@ -47,15 +48,15 @@ int main(int argc, char** argv) {
                 salva(a, "drycooler-accessori.png");
                 a->findChild<QAbstractButton*>(QStringLiteral("cmdConferma"))->click();
             });
-            r->form()->cmdAccessori->click();
+            r->pulsante("cmdAccessori")->click();
             salva(r, "drycooler-risultati-accessori.png");
             testsupport::allaComparsa(QStringLiteral("RicDC"), [&](QWidget* ric) {
                 if (auto* b = ric->findChild<QLineEdit*>(QStringLiteral("Tif"))) b->setText(QStringLiteral("48"));
                 salva(ric, "drycooler-ricalcolo.png");
                 ric->findChild<QPushButton*>(QStringLiteral("mEsci"))->click();
             });
-            r->form()->cmdRicalcolo->click();
-            r->form()->mEsci->click();
+            r->pulsante("cmdRicalcolo")->click();
+            r->pulsante("mEsci")->click();
         });
         f->form()->Tasti_0->click();
         f->form()->Tasti_1->click();

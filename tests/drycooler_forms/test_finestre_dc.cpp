@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "AllaComparsa.h"
@@ -16,12 +17,13 @@
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
 #include "drycooler/forms/RicDC.h"
+#include "famiglia/forms/DisegnoModello.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
-#include "ui_DatiDC.h"
+#include "ui_PannelloDC.h"
 #include "ui_INDryCooler.h"
 #include "ui_RicDC.h"
 
@@ -192,11 +194,11 @@ void TestFinestreDC::roadToAccessories() {
         nomeFluido = u->LFluidoDc->currentText();
         testsupport::allaComparsa(QStringLiteral("DatiDC"), [&](QWidget* w) {
             auto* d = qobject_cast<DatiDC*>(w);
-            Ui::DatiDC* r = d->form();
-            righe = d->grDC().rows();
+            Ui::PannelloDC* r = d->form();
+            righe = d->grModelli().rows();
             disegno = d->codiceDisegno();
             aria = r->d_21->text();
-            pixmap = r->OLE1->haDisegno();
+            pixmap = d->OLE1().haDisegno();
             pr = r->Pr->text();
             twi = r->TwiDC->text();
             ta = r->Ta->text();
@@ -204,13 +206,13 @@ void TestFinestreDC::roadToAccessories() {
             riverberoGiusto = r->Riv_0->isVisible() && !r->Riv_1->isVisible();
             // a second row shows its own data
             if (righe > 1) {
-                d->grDC().setRow(1);
-                d->grDC_Click();
+                d->grModelli().setRow(1);
+                d->grModelli_Click();
                 modelloRiga1 = r->lbModello->text();
-                d->grDC().setCol(0);
-                codiceRiga1 = d->grDC().text();
-                d->grDC().setRow(0);
-                d->grDC_Click();
+                d->grModelli().setCol(0);
+                codiceRiga1 = d->grModelli().text();
+                d->grModelli().setRow(0);
+                d->grModelli_Click();
             }
             // accessories: tick the first one, confirm; the model text takes its suffix
             testsupport::allaComparsa(QStringLiteral("frmAccessori"), [&](QWidget* a) {
@@ -222,9 +224,9 @@ void TestFinestreDC::roadToAccessories() {
                 }
                 a->findChild<QAbstractButton*>(QStringLiteral("cmdConferma"))->click();
             });
-            r->cmdAccessori->click();
+            d->pulsante("cmdAccessori")->click();
             modello = r->lbModello->text();
-            r->mEsci->click();
+            d->pulsante("mEsci")->click();
         });
         u->Tasti_0->click();
     });
@@ -287,8 +289,8 @@ void TestFinestreDC::recalculation() {
                 diNuovoD = leggi(r, d);
                 u->mEsci->click();
             });
-            d->form()->cmdRicalcolo->click();
-            d->form()->mEsci->click();
+            d->pulsante("cmdRicalcolo")->click();
+            d->pulsante("mEsci")->click();
         });
         f->form()->Tasti_0->click();
     });

@@ -1,7 +1,14 @@
 #include "DatiDC.h"
+#include "ui_PannelloDC.h"
 
 #include "INDryCooler.h"
 #include "RicDC.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/SelezioneDC.h"
 #include "famiglia/forms/DisegnoModello.h"
@@ -11,49 +18,78 @@
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/clsSel.h"
+#include "shell/forms/Finestre.h"
 #include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/TagBinding.h"
-#include "shell/forms/Traduzione.h"
-#include "ui_DatiDC.h"
-#include "ui_INDryCooler.h"
 
 namespace drycooler {
 
-DatiDC::DatiDC(platform::AppContext& ctx, INDryCooler* formIngresso)
-    // Not a child of the input form (whose translation and Tag binding walk its children), but of
-    // the window beneath it; shown modally over the form.
-    : QDialog(formIngresso->parentWidget()), m_ctx(ctx), m_form(formIngresso), ui(std::make_unique<Ui::DatiDC>()) {
-    ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ui->grDC->setRows(0);
-    ui->grDC->setCols(9);
-    ui->grDC->setStyleSheet(
-        QStringLiteral("QTableWidget { background: white; gridline-color: #c9d1da; border: 1px solid #a9b3bf; }"
-                       "QTableWidget::item:selected { background: #cfe0f5; color: black; }"));
+const famiglia::ConfigurazioneRisultati& configurazioneDatiDC() {
+    static const famiglia::ConfigurazioneRisultati c = [] {
+        famiglia::ConfigurazioneRisultati r;
+        r.finestra = QStringLiteral("DatiDC");
+        r.titolo = QStringLiteral("Dati tecnici Dry-Coolers");
+        r.disegnoLarghezza = 17850;
+        r.disegnoAltezza = 4200;
+        r.colonne = {{QStringLiteral("Modello"), QStringLiteral("d2"), 1650},
+                     {QStringLiteral("Potenza [kW]"), QStringLiteral("d28"), 1050},
+                     {QStringLiteral("Riserva [%]"), QStringLiteral("d7"), 900},
+                     {QStringLiteral("Lp [dB(A)]"), QStringLiteral("d29"), 900},
+                     {QStringLiteral("Lw [dB(A)]"), QStringLiteral("d30"), 900},
+                     {QStringLiteral("Perdita di carico [kPa]"), QStringLiteral("d31"), 1350},
+                     {QStringLiteral("Prezzo di listino"), QStringLiteral("d22"), 1500}};
+        r.colonnaPrezzo = 6;
+        r.chiaviPulsanti[0] = QStringLiteral("d25");
+        r.chiaviPulsanti[1] = QStringLiteral("d24");
+        r.chiaviPulsanti[2] = QStringLiteral("d26");
+        r.chiaviPulsanti[3] = QStringLiteral("d21");
+        return r;
+    }();
+    return c;
+}
+
+DatiDC::DatiDC(platform::AppContext& ctx, QWidget* form)
+    : DatiModelli(ctx, configurazioneDatiDC(), form), pannello(std::make_unique<Ui::PannelloDC>()) {
+    pannello->setupUi(pannelloModello());
+    famiglia::stilePannello(pannello->SSPanel1);
+    famiglia::stilePannello(pannello->SSPanel3);
+    if (INDryCooler* f = formDC()) pannello->Ref->setText(f->nomeFluido());
+    // The grid shows its columns whole, beside the panel.
+    int colonne = 0;
+    for (const famiglia::TitoloColonna& t : configurazioneRisultati().colonne) colonne += t.larghezza;
+    grModelli().setMinimumWidth(shell::Griglia::twipsToPixels(colonne) + 24);
+
+    // The recalculation of the model shown, beside the exit in the button strip.
+    auto* ricalcolo = new QToolButton(this);
+    ricalcolo->setObjectName(QStringLiteral("cmdRicalcolo"));
+    shell::immaginePulsante(ricalcolo, QStringLiteral(":/drycooler/ricalcolo.svg"), 0.8);
+    shell::chiave(ricalcolo, QStringLiteral("d27"));
+    ricalcolo->setFixedSize(36, 36);
+    ricalcolo->setStyleSheet(pulsante("mEsci")->styleSheet());
+    if (auto* strip = qobject_cast<QHBoxLayout*>(findChild<QFrame*>(QStringLiteral("SSPanel2"))->layout()))
+        strip->insertWidget(strip->indexOf(pulsante("mEsci")), ricalcolo);
+    connect(ricalcolo, &QToolButton::clicked, this, &DatiDC::attivaRicalcolo);
+
+    // The copy takes the columns model to sound power; the model text follows the accessories.
+    for (const char* nome : {"cmdCopia", "cmdAccessori"}) pulsante(nome)->disconnect(this);
+    connect(pulsante("cmdCopia"), &QToolButton::clicked, this, &DatiDC::copiaDC);
+    connect(pulsante("cmdAccessori"), &QToolButton::clicked, this, &DatiDC::accessoriDC);
     // The print comes with the offers of the family.
-    ui->cmdStampa->hide();
-
-    ui->Ref->setText(m_form->nomeFluido());
-    m_accessori = std::make_shared<offers::ClsAccessori>(m_ctx);
-    m_ctx.objAccessori = m_accessori;
-    shell::centraForm(*this);
-
-    connect(ui->grDC, &shell::Griglia::click, this, &DatiDC::grDC_Click);
-    connect(ui->cmdCopia, &QPushButton::clicked, this, &DatiDC::cmdCopia_Click);
-    connect(ui->cmdAccessori, &QPushButton::clicked, this, &DatiDC::cmdAccessori_Click);
-    connect(ui->mEsci, &QPushButton::clicked, this, &DatiDC::mEsci_Click);
-    connect(ui->cmdRicalcolo, &QPushButton::clicked, this, &DatiDC::attivaRicalcolo);
+    pulsante("cmdStampa")->hide();
+    caricaFinestra();
 }
 
-DatiDC::~DatiDC() {
-    chiudiDB();
-    if (m_ctx.objAccessori == m_accessori) m_ctx.objAccessori.reset();
+DatiDC::~DatiDC() { chiudiDB(); }
+
+INDryCooler* DatiDC::formDC() const { return qobject_cast<INDryCooler*>(formIngresso()); }
+
+QToolButton* DatiDC::pulsante(const char* nome) const {
+    return findChild<QToolButton*>(QString::fromLatin1(nome));
 }
 
-shell::Griglia& DatiDC::grDC() const { return *ui->grDC; }
-
-void DatiDC::initDB_DC() {
+void DatiDC::initDB() {
     chiudiDB();
     m_db = m_ctx.openArchive(QStringLiteral("Drycoolers2000.mdb"));
     m_rsDisegno = m_db.openTable(QStringLiteral("TDisegno"));
@@ -80,115 +116,106 @@ void DatiDC::chiudiDB() {
     }
 }
 
-void DatiDC::mostraRisultati(const IngressiSelezioneDC& in, const std::vector<QStringList>& righe) {
-    initDB_DC();
-    if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
-    ui->Ref->setText(m_form->nomeFluido());
-    ui->Pr->setText(shell::testoNumero(in.Q / 1000.0f));
-    ui->C_6->setText(shell::formatta(double(in.Qw), QStringLiteral("0.00")));
-    shell::Griglia& g = *ui->grDC;
-    g.setRows(int(righe.size()));
-    for (int r = 0; r < int(righe.size()); ++r) {
-        g.setRow(r);
-        for (int c = 0; c < g.cols() && c < righe[size_t(r)].size(); ++c) {
-            g.setCol(c);
-            g.setText(righe[size_t(r)][c]);
-        }
+void DatiDC::initDati(int riga) {
+    // The operating point: the inputs of the run as kept in row 0 of AppDc, the request as rated.
+    if (m_ctx.rsAppDc) {
+        dao::Recordset& rs = *m_ctx.rsAppDc;
+        rs.seek(QStringLiteral("="), 0);
+        if (!rs.noMatch()) shell::caricaForm(m_ctx, rs, pannelloModello());
     }
-    g.setRow(0);
-    g.setCol(0);
-    if (m_ctx.objSel) m_ctx.objSel->CurIndex = 0;
-    mostraModelloDC();
-    shell::selezionaRiga(g, 0);
-    exec();
+    if (INDryCooler* f = formDC()) {
+        const IngressiSelezioneDC& in = f->richiesta();
+        pannello->Ref->setText(f->nomeFluido());
+        pannello->Pr->setText(shell::testoNumero(in.Q / 1000.0f));
+        pannello->C_6->setText(shell::formatta(double(in.Qw), QStringLiteral("0.00")));
+    }
+    DatiModelli::initDati(riga);
 }
 
 QString DatiDC::modelloGriglia() const {
-    shell::Griglia& g = *ui->grDC;
-    g.setCol(0);
-    return getModelloDC(g.text(), m_form->orizzontale());
+    const INDryCooler* f = formDC();
+    return getModelloDC(cella(grModelli().row(), 0), !f || f->orizzontale());
 }
 
-QString DatiDC::codiceDisegno() const { return ui->Disegno->text(); }
+QString DatiDC::codiceDisegno() const { return pannello->Disegno->text(); }
 
-void DatiDC::mostraModelloDC() {
-    shell::Griglia& g = *ui->grDC;
-    if (g.rows() == 0) return;
-    const int riga = g.row();
-    g.setCol(0);
-    const QString codice = g.text();
-    ArchivioDC& a = m_form->archivio();
+void DatiDC::mostraModelloDC() { mostraModello(grModelli().row()); }
+
+void DatiDC::mostraModello(int riga) {
+    INDryCooler* f = formDC();
+    if (!f || riga < 0) return;
+    const QString codice = cella(riga, 0);
+    ArchivioDC& a = f->archivio();
     if (!a.posizionaModello(codice)) return;
-    shell::caricaForm(m_ctx, *a.rsDatiTec, this);
-    auto cella = [&](int c) {
-        g.setRow(riga);
-        g.setCol(c);
-        return g.text();
-    };
-    ui->C_1->setText(cella(2));
-    ui->lbLp->setText(cella(3));
-    ui->lbLw->setText(cella(4));
-    ui->C_3->setText(cella(5));
-    ui->C_7->setText(cella(8));
-    g.setCol(0);
-    ui->lbModello->setText(getModelloDC(codice, m_form->orizzontale()));
-    const bool riv = m_form->riverbero();
-    ui->Riv_1->setVisible(riv);
-    ui->Riv_0->setVisible(!riv);
+    shell::caricaForm(m_ctx, *a.rsDatiTec, pannelloModello());
+    pannello->C_1->setText(cella(riga, 2));
+    pannello->lbLp->setText(cella(riga, 3));
+    pannello->lbLw->setText(cella(riga, 4));
+    pannello->C_3->setText(cella(riga, 5));
+    // The fluid velocity of the row's rating (the list is sorted as the grid).
+    if (m_ctx.objSel && riga < m_ctx.objSel->nSel) {
+        m_ctx.objSel->CurIndex = riga;
+        pannello->C_7->setText(shell::testoNumero(m_ctx.objSel->iv()));
+    }
+    pannello->lbModello->setText(getModelloDC(codice, f->orizzontale()));
+    const bool riv = f->riverbero();
+    pannello->Riv_1->setVisible(riv);
+    pannello->Riv_0->setVisible(!riv);
     mostraDisegno(shell::getCampoTesto(*a.rsDatiTec, QStringLiteral("BMP")) +
-                  (m_form->orizzontale() ? QStringLiteral("-H") : QStringLiteral("-V")));
+                  (f->orizzontale() ? QStringLiteral("-H") : QStringLiteral("-V")));
 }
 
 void DatiDC::mostraDisegno(const QString& bmp) {
-    ui->Disegno->clear();
-    ui->OLE1->setDisegno({});
+    pannello->Disegno->clear();
+    OLE1().setDisegno({});
     if (!m_rsDisegno) return;
     m_rsDisegno->seek(QStringLiteral("="), bmp);
     if (m_rsDisegno->noMatch()) return;  // no drawing for the model: the area stays white
-    ui->Disegno->setText(shell::getCampoTesto(*m_rsDisegno, QStringLiteral("CodDisegno")));
-    ui->OLE1->setDisegno(m_rsDisegno->value(QStringLiteral("Disegno")).toByteArray());
+    pannello->Disegno->setText(shell::getCampoTesto(*m_rsDisegno, QStringLiteral("CodDisegno")));
+    OLE1().setDisegno(m_rsDisegno->value(QStringLiteral("Disegno")).toByteArray());
 }
 
-void DatiDC::grDC_Click() {
-    shell::Griglia& g = *ui->grDC;
-    if (m_ctx.objSel) m_ctx.objSel->CurIndex = g.row();
-    g.setVisible(false);
-    mostraModelloDC();
-    shell::selezionaRiga(g, g.row());
-    g.setVisible(true);
+void DatiDC::copiaDC() { shell::copiaGriglia(grModelli(), 4); }
+
+QString DatiDC::baseAccessori() const {
+    const INDryCooler* f = formDC();
+    return getModelloDC(m_ctx.objSel->iSiglaCompleta(), !f || f->orizzontale());
 }
 
-void DatiDC::cmdCopia_Click() { shell::copiaGriglia(*ui->grDC, 4); }
-
-void DatiDC::cmdAccessori_Click() {
-    shell::Griglia& g = *ui->grDC;
-    if (g.rows() == 0 || !m_ctx.objSel) return;
-    m_ctx.objSel->CurIndex = g.row();
-    m_ctx.objAccessori = m_accessori;
+void DatiDC::accessoriDC() {
+    if (grModelli().rows() == 0 || !m_ctx.objSel) return;
+    allineaPannello();
+    if (accessori()) m_ctx.objAccessori = accessori();
+    m_ctx.objSel->CurIndex = grModelli().row();
     offers::frmAccessori dlg(m_ctx, this);
-    dlg.modBase = getModelloDC(m_ctx.objSel->iSiglaCompleta(), m_form->orizzontale());
+    dlg.modBase = baseAccessori();
     dlg.Inizio();
     dlg.exec();
     dlg.Inizio();
-    ui->lbModello->setText(dlg.lbModelloText());
+    pannello->lbModello->setText(dlg.lbModelloText());
 }
 
-void DatiDC::mEsci_Click() { hide(); }
-
 void DatiDC::attivaRicalcolo() {
-    shell::Griglia& g = *ui->grDC;
-    if (g.rows() == 0) return;
+    shell::Griglia& g = grModelli();
+    INDryCooler* f = formDC();
+    if (g.rows() == 0 || !f) return;
     const int riga = g.row();
     {
         platform::BusyGuard occupato(m_ctx.ui.get());
-        if (!m_form->archivio().posizionaModello(ui->lbModello->text())) return;
+        if (!f->archivio().posizionaModello(pannello->lbModello->text())) return;
     }
-    RicDC finestra(m_ctx, this, m_form);
+    RicDC finestra(m_ctx, this, f);
     m_ricalcolo = &finestra;
     finestra.riempi();
     finestra.exec();
     m_ricalcolo = nullptr;
     shell::selezionaRiga(g, riga);
+}
+
+void registraDatiDC(shell::RegistroAperture& registro) {
+    registro.registraForm(QStringLiteral("DatiDC"), [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<DatiDC>(ctx, parent);
+    });
 }
 
 }  // namespace drycooler

@@ -1,81 +1,84 @@
 #pragma once
-// The dry-cooler result window: the candidates of a run in the grid grDC (cheapest first), the
-// operating point of the run, and the catalogue data and drawing of the row the user picks; the
-// grid copy and the accessories. It reads the air flow, the reverberation and the fluid's name
-// back from the input form that loaded it, which stays open beneath it.
+// The dry-cooler result window on the family result-window base: the candidates of a run in the
+// grid (cheapest first), the operating point of the run, and the catalogue data and drawing of the
+// grid's current row; the grid copy, the accessories and the recalculation of the model shown. It
+// reads the air flow, the reverberation, the fluid's name and the run's request back from its input
+// form INDryCooler, which stays open beneath it.
 
-#include <QDialog>
-#include <QStringList>
+#include "famiglia/forms/DatiModelli.h"
+
 #include <memory>
-#include <vector>
 
 #include "platform/Dao.h"
 
-namespace platform {
-struct AppContext;
-}
-namespace offers {
-class ClsAccessori;
+class QToolButton;
+
+namespace Ui {
+class PannelloDC;
 }
 namespace shell {
-class Griglia;
-}
-namespace Ui {
-class DatiDC;
+class RegistroAperture;
 }
 
 namespace drycooler {
 
 class INDryCooler;
-struct IngressiSelezioneDC;
+class RicDC;
 
-class DatiDC : public QDialog {
+/** Columns and texts of the window. */
+const famiglia::ConfigurazioneRisultati& configurazioneDatiDC();
+
+class DatiDC : public famiglia::DatiModelli {
     Q_OBJECT
 public:
-    /** Form_Load: the fluid's name, a new accessory selection for the run, the window centred. */
-    DatiDC(platform::AppContext& ctx, INDryCooler* formIngresso);
+    /** Load step: the panel, the fluid's name, texts, a new current accessory selection. `form`
+     *  is the input form (INDryCooler). */
+    DatiDC(platform::AppContext& ctx, QWidget* form);
     ~DatiDC() override;
 
-    shell::Griglia& grDC() const;
-    Ui::DatiDC* form() const { return ui.get(); }
+    /** The model panel (operating point, catalogue data, the hidden print values). */
+    Ui::PannelloDC* form() const { return pannello.get(); }
+    /** A button of the window's strip: "cmdStampa", "cmdCopia", "cmdRicalcolo", "cmdAccessori", "mEsci". */
+    QToolButton* pulsante(const char* nome) const;
 
     /** Opens the drawing table and the price list (a second call opens new handles). */
-    void initDB_DC();
-    /** The end of a run that kept rows: tables opened, texts translated, the request shown (the
-     *  capacity in kW and the flow), the rows in the grid, row 0 shown and selected; then the
-     *  window is shown modally. */
-    void mostraRisultati(const IngressiSelezioneDC& in, const std::vector<QStringList>& righe);
-    /** Shows the grid's current row: catalogue data, reserve, pressure drop, velocity, levels,
-     *  model text, reverberation caption, drawing. */
+    void initDB() override;
+    /** Before the window shows: the run's operating point (row 0 of AppDc, the request of the
+     *  run: capacity in kW and flow), then the panel for the grid's current row. */
+    void initDati(int riga = 0) override;
+    /** Shows the grid's current row (the panel for the row the grid is on). */
     void mostraModelloDC();
     /** The model text of the current row: grid column 0 and " H" or " V". */
     QString modelloGriglia() const;
     /** The drawing code shown (empty when the drawing table has no row for the model). */
     QString codiceDisegno() const;
 
-    void grDC_Click();
-    void cmdCopia_Click();
-    void cmdAccessori_Click();
-    void mEsci_Click();
-    /** Fills the recalculation window for the model shown, rates it once and shows it modally
-     *  (attivaRicalcolo); afterwards the grid's current row is selected again. */
+    /** Copies the grid's columns model to sound power. */
+    void copiaDC();
+    /** The accessories of the current row; the model text takes the letters of the ticked ones. */
+    void accessoriDC();
+    /** Fills the recalculation window for the model shown, rates it once and shows it modally;
+     *  afterwards the grid's current row is selected again. */
     void attivaRicalcolo();
     /** The recalculation window while it is open (tests). */
-    class RicDC* ricalcolo() const {
-        return m_ricalcolo;
-    }
+    RicDC* ricalcolo() const { return m_ricalcolo; }
+
+protected:
+    void mostraModello(int riga) override;
+    QString baseAccessori() const override;
 
 private:
+    INDryCooler* formDC() const;
     void chiudiDB();
     void mostraDisegno(const QString& bmp);
 
-    platform::AppContext& m_ctx;
-    INDryCooler* m_form;
-    std::unique_ptr<Ui::DatiDC> ui;
-    std::shared_ptr<offers::ClsAccessori> m_accessori;
+    std::unique_ptr<Ui::PannelloDC> pannello;
     dao::Database m_db, m_dbListino;
     std::unique_ptr<dao::Recordset> m_rsDisegno, m_rsListino;
-    class RicDC* m_ricalcolo = nullptr;
+    RicDC* m_ricalcolo = nullptr;
 };
+
+/** Registers the window under its name ("DatiDC"), where the input form hands its runs. */
+void registraDatiDC(shell::RegistroAperture& registro);
 
 }  // namespace drycooler

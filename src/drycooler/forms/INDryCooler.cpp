@@ -70,7 +70,7 @@ QPixmap disegnoSvg(const QString& risorsa, QSize dim) {
 }  // namespace
 
 INDryCooler::INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_archivio(archivio), ui(std::make_unique<Ui::INDryCooler>()) {
+    : FormSelezione(ctx, parent, "DatiDC"), m_archivio(archivio), ui(std::make_unique<Ui::INDryCooler>()) {
     initDryCoolerResources();
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -85,7 +85,7 @@ INDryCooler::INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidge
     for (int i = 0; i < tipi.size(); ++i) connect(tipi[i], &QCheckBox::toggled, this, [this, i] { chkTipo_Click(i); });
     connect(ui->Tasti_0, &QPushButton::clicked, this, [this] {
         if (m_ctx.objSel) m_ctx.objSel->ClearSel();
-        Calcolo();
+        calcola([this] { Calcolo(); });
     });
     connect(ui->Tasti_1, &QPushButton::clicked, this, [this] {
         if (m_ctx.objSel) m_ctx.objSel->ClearSel();
@@ -96,7 +96,15 @@ INDryCooler::INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidge
         return correzioneSonora(m_archivio, m, riverbero() ? 1 : 0, shell::valoreControllo(ui->DistDC), orizzontale());
     };
     disegnoTipi();
-    shell::centraForm(*this);
+    carica([this] {
+        properties::forms::caricaFluidi(m_ctx, *ui->LFluidoDc);
+        if (ui->LFluidoDc->count() > 7) ui->LFluidoDc->setCurrentIndex(7);
+        ui->CMargineDC->setCurrentIndex(0);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, shell::coloreBase());
+        setPalette(p);
+        setAutoFillBackground(true);
+    });
 }
 
 INDryCooler::~INDryCooler() = default;
@@ -104,19 +112,6 @@ INDryCooler::~INDryCooler() = default;
 QString INDryCooler::nomeFluido() const { return ui->LFluidoDc->currentText(); }
 bool INDryCooler::orizzontale() const { return ui->InstDc_0->isChecked(); }
 bool INDryCooler::riverbero() const { return ui->RivDC->isChecked(); }
-
-void INDryCooler::prepara() {
-    properties::forms::caricaFluidi(m_ctx, *ui->LFluidoDc);
-    if (ui->LFluidoDc->count() > 7) ui->LFluidoDc->setCurrentIndex(7);
-    ui->CMargineDC->setCurrentIndex(0);
-    if (!m_dati) m_dati = std::make_unique<DatiDC>(m_ctx, this);
-    shell::impostaGrigliaDC(m_dati->grDC(), *m_dati);
-    if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, shell::coloreBase());
-    setPalette(p);
-    setAutoFillBackground(true);
-}
 
 void INDryCooler::showEvent(QShowEvent* e) {
     // Form_Activate: the 19th fluid (sea water) is not offered for dry coolers.
@@ -182,33 +177,49 @@ QString INDryCooler::caselleNonNumeriche() const {
 
 void INDryCooler::Calcolo() {
     shell::clsSel* sel = m_ctx.objSel.get();
-    if (!m_dati || !sel || !m_archivio.aperto()) return;
-    try {
-        shell::pulisciGriglia(m_dati->grDC());
+    if (!sel || !m_archivio.aperto()) return;
+    const QString nonNumerica = caselleNonNumeriche();
+    if (!nonNumerica.isEmpty()) {
+        const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, kValoreNonNumerico);
+        m_ctx.ui->msgBox(nonNumerica, m.stile, m.titolo);
+        return;
+    }
+    auto valore = [](const QWidget* b) { return shell::valoreControllo(b); };
+    IngressiControlliDC v;
+    v.Twi = valore(ui->TWidc);
+    v.Two = valore(ui->Twudc);
+    v.Ta = valore(ui->Tadc);
+    v.distanza = valore(ui->DistDC);
+    v.capacita = valore(ui->QRichDc);
+    v.portata = valore(ui->QwDc);
+    float dMin = 0, dMax = 0;
+    m_archivio.limitiDistanza(&dMin, &dMax);
+    const QList<int> falliti = controlliDC(v, dMin, dMax, m_archivio.maxTwin);
+    if (!falliti.isEmpty()) {
+        const shell::MessaggioNumerato m12 = shell::messaggioNumerato(m_ctx, kCapacitaOPortata);
+        m_ctx.ui->msgBox(testoControlliDC(m_ctx, falliti, m_archivio.maxTwin), m12.stile, m12.titolo);
+        return;
+    }
 
-        const QString nonNumerica = caselleNonNumeriche();
-        if (!nonNumerica.isEmpty()) {
-            const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, kValoreNonNumerico);
-            m_ctx.ui->msgBox(nonNumerica, m.stile, m.titolo);
-            return;
-        }
-        auto valore = [](const QWidget* b) { return shell::valoreControllo(b); };
-        IngressiControlliDC v;
-        v.Twi = valore(ui->TWidc);
-        v.Two = valore(ui->Twudc);
-        v.Ta = valore(ui->Tadc);
-        v.distanza = valore(ui->DistDC);
-        v.capacita = valore(ui->QRichDc);
-        v.portata = valore(ui->QwDc);
-        float dMin = 0, dMax = 0;
-        m_archivio.limitiDistanza(&dMin, &dMax);
-        const QList<int> falliti = controlliDC(v, dMin, dMax, m_archivio.maxTwin);
-        if (!falliti.isEmpty()) {
-            const shell::MessaggioNumerato m12 = shell::messaggioNumerato(m_ctx, kCapacitaOPortata);
-            m_ctx.ui->msgBox(testoControlliDC(m_ctx, falliti, m_archivio.maxTwin), m12.stile, m12.titolo);
-            return;
-        }
+    IngressiSelezioneDC in;
+    in.Twi = v.Twi;
+    in.Two = v.Two;
+    in.Q = v.capacita * 1000;
+    in.Qw = v.capacita > 0 ? 0 : v.portata;
+    in.altitudine = valore(ui->Altdc);
+    in.Ta = v.Ta;
+    in.dpMax = valore(ui->DTWDc);
+    in.riverbero = riverbero() ? 1 : 0;
+    in.distanza = v.distanza;
+    in.fluido = qint16(ui->LFluidoDc->currentIndex());
+    in.tipi = qint16((ui->chkTipo_0->isChecked() ? 1 : 0) + (ui->chkTipo_1->isChecked() ? 10 : 0) +
+                     (ui->chkTipo_2->isChecked() ? 100 : 0));
+    in.orizzontale = orizzontale();
+    in.LsMax = valore(ui->LsDc_1) + valore(ui->LsDc_0);
+    in.margine = valore(ui->CMargineDC);
 
+    famiglia::RisultatoSelezione risultato;
+    {
         platform::BusyGuard occupato(m_ctx.ui.get());
         // The last inputs: row 0 of AppDc, which the result window loads its echo from.
         if (m_ctx.rsAppDc) {
@@ -221,27 +232,7 @@ void INDryCooler::Calcolo() {
                 rs.seek(QStringLiteral("="), 0);
             }
             shell::salvaForm(m_ctx, rs, this);
-            rs.seek(QStringLiteral("="), 0);
-            shell::caricaForm(m_ctx, rs, m_dati.get());
         }
-
-        IngressiSelezioneDC in;
-        in.Twi = v.Twi;
-        in.Two = v.Two;
-        in.Q = v.capacita * 1000;
-        in.Qw = v.capacita > 0 ? 0 : v.portata;
-        in.altitudine = valore(ui->Altdc);
-        in.Ta = v.Ta;
-        in.dpMax = valore(ui->DTWDc);
-        in.riverbero = riverbero() ? 1 : 0;
-        in.distanza = v.distanza;
-        in.fluido = qint16(ui->LFluidoDc->currentIndex());
-        in.tipi = qint16((ui->chkTipo_0->isChecked() ? 1 : 0) + (ui->chkTipo_1->isChecked() ? 10 : 0) +
-                         (ui->chkTipo_2->isChecked() ? 100 : 0));
-        in.orizzontale = orizzontale();
-        in.LsMax = valore(ui->LsDc_1) + valore(ui->LsDc_0);
-        in.margine = valore(ui->CMargineDC);
-
         if (selezioneDC(m_ctx, m_archivio, in, *sel, correzione) == EsitoSelezioneDC::FluidoFuoriCampo) {
             shell::mostraMessaggioNumerato(m_ctx, kFluidoFuoriCampo);
             return;
@@ -250,11 +241,14 @@ void INDryCooler::Calcolo() {
             shell::mostraMessaggioNumerato(m_ctx, kNessunModello);
             return;
         }
-        m_dati->mostraRisultati(in, caricaGrigliaDC(*sel));
-    } catch (const dao::DaoError& e) {
-        m_ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, windowTitle());
+        risultato.righe = caricaGrigliaDC(*sel);
+        // The result window is loaded only for a list to show, so that no hidden window lies
+        // among the form's controls when the next run saves them.
+        m_consegna->prepara(true);
     }
-    // the result window has been shown and closed (or nothing was found): the input form stays
+    m_richiesta = in;
+    m_consegna->consegna(risultato);
+    // the result window has been shown and closed: the input form stays
 }
 
 void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent) {
@@ -270,11 +264,6 @@ void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent) {
     }
     {
         INDryCooler form(ctx, archivio, parent);
-        try {
-            form.prepara();
-        } catch (const dao::DaoError& e) {
-            if (ctx.ui) ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, form.windowTitle());
-        }
         if (ctx.ui) ctx.ui->setBusy(false);
         form.exec();
     }
@@ -284,6 +273,7 @@ void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent) {
 
 void registraDryCooler(shell::RegistroAperture& registro) {
     registro.registra(QString::fromLatin1(shell::aperture::INDryCooler), &apriSelezioneDC);
+    registraDatiDC(registro);
 }
 
 }  // namespace drycooler

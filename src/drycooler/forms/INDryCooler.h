@@ -1,10 +1,12 @@
 #pragma once
 // The dry-cooler input form and the family's entry. apriSelezioneDC opens the catalogue and the
-// fluid database, prepares the form (fluid list, margin, result grid, texts, the main window's
-// colour) and shows it modally; its calculate button checks the inputs, keeps them in the row 0 of
-// AppDc, runs the selection and shows the result window DatiDC, or says why nothing was found.
+// fluid database and shows the form modally; its load step fills the fluid list and the margin and
+// translates it. Its calculate button checks the inputs, keeps them in the row 0 of AppDc, runs
+// the selection and hands the list to the result window registered as "DatiDC", or says why
+// nothing was found.
 
-#include <QDialog>
+#include "famiglia/forms/FormSelezione.h"
+
 #include <memory>
 
 #include "drycooler/ArchivioDC.h"
@@ -22,23 +24,20 @@ class INDryCooler;
 
 namespace drycooler {
 
-class DatiDC;
-
-class INDryCooler : public QDialog {
+class INDryCooler : public famiglia::FormSelezione {
     Q_OBJECT
 public:
-    /** Builds the form on the open catalogue `archivio` (its load step: centred). */
+    /** Builds the form on the open catalogue `archivio`; the fluid tables must be open. Its load
+     *  step: fluids of the language (position 7, the 19th removed when shown), margin " 5", the
+     *  texts translated, the main window's colour, centred. */
     INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidget* parent = nullptr);
     ~INDryCooler() override;
 
-    /** The entry's preparation: fluids of the language (position 7, the 19th removed), margin
-     *  " 5", the result window loaded with its grid laid out, the texts translated. */
-    void prepara();
     /** The calculate button's run (Calcolo). */
     void Calcolo();
 
-    /** The result window (loaded by prepara). */
-    DatiDC* risultati() const { return m_dati.get(); }
+    /** What the last run was asked (capacity in W, flow, conditions). */
+    const IngressiSelezioneDC& richiesta() const { return m_richiesta; }
     ArchivioDC& archivio() const { return m_archivio; }
     Ui::INDryCooler* form() const { return ui.get(); }
 
@@ -60,10 +59,9 @@ private:
     /** Non-empty: the message of the first box holding no number, with its caption. */
     QString caselleNonNumeriche() const;
 
-    platform::AppContext& m_ctx;
     ArchivioDC& m_archivio;
     std::unique_ptr<Ui::INDryCooler> ui;
-    std::unique_ptr<DatiDC> m_dati;
+    IngressiSelezioneDC m_richiesta;
     bool m_tipiInCorso = false;
 };
 
@@ -71,7 +69,8 @@ private:
  *  A catalogue or fluid database that cannot be opened is a message box naming the file. */
 void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent);
 
-/** Registers the entry under the input form's name (the main window's hidden tile opens it). */
+/** Registers the entry under the input form's name (the main window's hidden tile opens it) and
+ *  the result window under its own. */
 void registraDryCooler(shell::RegistroAperture& registro);
 
 }  // namespace drycooler

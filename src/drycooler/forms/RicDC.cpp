@@ -16,7 +16,7 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/Traduzione.h"
-#include "ui_DatiDC.h"
+#include "ui_PannelloDC.h"
 #include "ui_INDryCooler.h"
 #include "ui_RicDC.h"
 
@@ -56,7 +56,7 @@ void RicDC::showEvent(QShowEvent* e) {
 }
 
 void RicDC::riempi() {
-    Ui::DatiDC* d = m_dati->form();
+    Ui::PannelloDC* d = m_dati->form();
     ui->Mod->setText(d->lbModello->text());
     ui->Tain->setText(d->Ta->text());
     ui->Dist->setText(d->Dist->text());
@@ -114,7 +114,7 @@ void RicDC::ricalcola() {
 
 void RicDC::CollegamentoVent_Click(int indice) {
     const QString lettera = indice == 1 ? QStringLiteral("Y") : QStringLiteral("D");
-    shell::Griglia& g = m_dati->grDC();
+    shell::Griglia& g = m_dati->grModelli();
     const int ricordata = g.row();
     const QString nuovo = getNewModello(ui->Mod->text(), lettera);
     if (nuovo.isEmpty()) return;
