@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
@@ -224,6 +225,22 @@ void TestFormsCA::threeCircuitsToThePdfAndBack()
         QVERIFY(std::abs(somma - qEff) < 0.2f);  // the circuits share the model's capacity
         codice = stampaPdf(ctx, d, documenti, QStringLiteral("Cold Chain Ltd"));
         QVERIFY(codice > 0);
+        // The data sheet lists each circuit: tc, ts and Qc as typed, then its share on the model.
+        const QString pdf = testoPdf(documenti.aperti.last());
+        if (!pdf.isEmpty()) {
+            QVERIFY2(pdf.contains(QStringLiteral("REFRIGERANT CIRCUITS")), qPrintable(pdf));
+            for (int i = 0; i < 3; ++i) {
+                const QRegularExpression riga(QStringLiteral("(^|\\n)\\s*%1\\s+\\S.*\\s%2[.,]0\\s+%3[.,]0\\s+%4[.,]0\\s+"
+                                                             "(\\d+[.,]\\d)\\s+(\\d+[.,]\\d)")
+                                                  .arg(i + 1)
+                                                  .arg(QLatin1String(circuiti[i].tc), QLatin1String(circuiti[i].ts),
+                                                       QLatin1String(circuiti[i].qc)));
+                const auto m = riga.match(pdf);
+                QVERIFY2(m.hasMatch(), qPrintable(QString::number(i + 1) + QLatin1Char('\n') + pdf));
+                QCOMPARE(numero(m.captured(2)), numero(d.grid2().item(i, 4)->text()));  // Qc eff.
+                QCOMPARE(numero(m.captured(3)), numero(d.grid2().item(i, 5)->text()));  // tc eff.
+            }
+        }
     }
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
     auto circ = db.openQuery(QStringLiteral("SELECT * FROM CircuitiCNDAria WHERE Offerta=? ORDER BY NCircuito"), {codice});

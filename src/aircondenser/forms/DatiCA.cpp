@@ -73,6 +73,12 @@ QPixmap disegno(const QByteArray& dati, QSize size)
     return QPixmap::fromImage(img);
 }
 
+// A connection size, or none (Null) for a circuit above every collector size.
+QVariant diametro(float d)
+{
+    return d > 0 ? QVariant(d) : QVariant();
+}
+
 }  // namespace
 
 QString selezioneTipo(int tipo)
@@ -283,7 +289,7 @@ bool DatiCA::completaPosizione(dao::Database& db, dao::Recordset& pos, qint32 co
                                   "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                    {codice, n++, b.circuito.compressore, b.circuito.refrigerante, b.circuito.tc, b.circuito.ts,
                     b.circuito.qcKW * 1000.0f, b.circuito.qeKW * 1000.0f, b.circuito.te, b.tCompr, b.qcEff, b.tcEff,
-                    b.de, b.du});
+                    diametro(b.de), diametro(b.du)});
     }
     return true;
 }

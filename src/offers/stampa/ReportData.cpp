@@ -141,6 +141,12 @@ const ReportRecord* ReportData::record(const QString& alias) const {
     return it == records.constEnd() ? nullptr : &it.value();
 }
 
+const std::vector<ReportRecord>& ReportData::rows(const QString& alias) const {
+    static const std::vector<ReportRecord> none;
+    auto it = rowLists.constFind(alias.toLower());
+    return it == rowLists.constEnd() ? none : it.value();
+}
+
 std::optional<qint32> parseSelectionFormula(const QString& formula) {
     static const QRegularExpression re(QStringLiteral("^\\s*\\{\\s*Offerte\\s*\\.\\s*Codice\\s*\\}\\s*=\\s*(\\d{1,10})\\s*$"),
                                        QRegularExpression::CaseInsensitiveOption);
@@ -203,6 +209,16 @@ ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate&
             if (!offers.hasTable(t.positionTable()))
                 throw ReportError(ReportError::DatabaseFailed, QStringLiteral("no table %1 in %2").arg(t.positionTable(), kOffers));
             d.records.insert(t.positionTable().toLower(), seekRow(offers, t.positionTable(), {offer}));
+        }
+
+        // The offer's rows of each list (names checked by the template: plain identifiers).
+        for (const auto& l : t.rowLists()) {
+            if (!offers.hasTable(l.table))
+                throw ReportError(ReportError::DatabaseFailed, QStringLiteral("no table %1 in %2").arg(l.table, kOffers));
+            QString sql = QStringLiteral("select * from %1 where %2 = ?").arg(l.table, l.offerColumn);
+            if (!l.orderColumn.isEmpty()) sql += QStringLiteral(" order by ") + l.orderColumn;
+            std::vector<ReportRecord>& rows = d.rowLists[l.alias.toLower()];
+            for (auto lr = offers.openQuery(sql, {offer}); !lr->eof(); lr->moveNext()) rows.push_back(recordOf(*lr));
         }
 
         // Catalogue rows, in the order the template names them (a key may come from an earlier one).

@@ -36,10 +36,13 @@ struct ReportData {
     int language = 0;                       // language index 0..5 of the print
     QHash<QString, ReportRecord> records;   // by alias in lower case: offerte, default, prodotto, totali, ...
     std::vector<ReportRecord> accessories;  // accessory lines in print-table order
+    QHash<QString, std::vector<ReportRecord>> rowLists;  // the template's row lists, by alias in lower case
     QHash<QString, QString> labels;         // text key -> text in the language of the print
     QString priceFormat;                    // display pattern of prices (settings' FormatoPrezzo)
 
     const ReportRecord* record(const QString& alias) const;
+    /** The rows of a row list (none for an alias the data has no list of). */
+    const std::vector<ReportRecord>& rows(const QString& alias) const;
 };
 
 /** The offer number of a selection formula "{Offerte.Codice}=n" (blanks allowed around the

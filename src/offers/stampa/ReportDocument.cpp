@@ -90,7 +90,11 @@ public:
 
 private:
     QVariant valueOf(const FieldRef& f) const {
-        const ReportRecord* r = nullptr;
+        // A field of the current row of a list being repeated, of the accessory line, of the page,
+        // or of a record of the sheet.
+        const ReportRecord* r = m_rows.value(f.alias.toLower());
+        if (r)
+            return r->value(f.column);
         if (accessory && f.alias.compare(QLatin1String(ReportTemplate::kAccessoryAlias), Qt::CaseInsensitive) == 0)
             r = accessory;
         else if (page && f.alias.compare(QLatin1String(ReportTemplate::kPageAlias), Qt::CaseInsensitive) == 0)
@@ -108,6 +112,13 @@ private:
         return shell::formatta(v, pattern);
     }
 
+    static QVariant scaled(const QVariant& v, double divisor) {
+        if (divisor == 1 || !v.isValid() || v.isNull()) return v;
+        bool ok = false;
+        const double x = v.toDouble(&ok);
+        return ok ? QVariant(x / divisor) : v;
+    }
+
     QString image(const QVariant& v) {
         if (v.typeId() != QMetaType::QByteArray) return {};
         QImage img;
@@ -119,7 +130,7 @@ private:
     QString fill(const TemplateNode& n) {
         switch (n.type) {
         case TemplateNode::Html: return n.text;
-        case TemplateNode::Field: return escapeText(format(valueOf(n.field), n.pattern));
+        case TemplateNode::Field: return escapeText(format(scaled(valueOf(n.field), n.divisor), n.pattern));
         case TemplateNode::Label: return escapeText(m_data.labels.value(n.text, n.text));
         case TemplateNode::Image: return image(valueOf(n.field));
         case TemplateNode::Section:
@@ -135,6 +146,19 @@ private:
                 accessory = nullptr;
                 return out;
             }
+            if (!n.list.isEmpty()) {
+                // A row list: the section's lines once per row, its fields from that row.
+                const std::vector<ReportRecord>& rows = m_data.rows(n.list);
+                if (inverted) return rows.empty() ? fill(n.children) : QString();
+                const QString key = n.list.toLower();
+                QString out;
+                for (const auto& r : rows) {
+                    m_rows.insert(key, &r);
+                    out += fill(n.children);
+                }
+                m_rows.remove(key);
+                return out;
+            }
             return hasValue(valueOf(n.field)) != inverted ? fill(n.children) : QString();
         }
         }
@@ -143,6 +167,7 @@ private:
 
     const ReportData& m_data;
     std::vector<QImage>& m_images;
+    QHash<QString, const ReportRecord*> m_rows;  // the current row of each list being repeated
 };
 
 void prepare(QTextDocument& doc, const std::vector<QImage>& images, double width) {

@@ -48,7 +48,8 @@ public:
 
     int lineAt(qsizetype offset) const { return int(m_text.left(offset).count(QLatin1Char('\n'))) + 1; }
 
-    void readDirectives(QString& position, std::vector<CatalogueLookup>& catalogues) {
+    void readDirectives(QString& position, std::vector<CatalogueLookup>& catalogues, std::vector<RowList>& rowLists) {
+        std::vector<int> listLines;
         static const QRegularExpression meta(
             QStringLiteral("<meta\\s+name\\s*=\\s*\"([^\"]*)\"\\s+content\\s*=\\s*\"([^\"]*)\"\\s*/?>"),
             QRegularExpression::CaseInsensitiveOption);
@@ -63,8 +64,42 @@ public:
                 position = content;
             } else if (key == QLatin1String("catalogo")) {
                 catalogues.push_back(parseCatalogue(content, line, position, catalogues));
+            } else if (key == QLatin1String("righe")) {
+                rowLists.push_back(parseRowList(content, line));
+                listLines.push_back(line);
             }
         }
+        // A list's name opens its section and names its rows' fields: it must be no other name.
+        QStringList taken{QStringLiteral("Offerte"), QStringLiteral("Default"), QStringLiteral("Prodotto"),
+                          QStringLiteral("Totali"), QLatin1String(ReportTemplate::kAccessoryList),
+                          QLatin1String(ReportTemplate::kAccessoryAlias), QLatin1String(ReportTemplate::kFooter),
+                          QLatin1String(ReportTemplate::kPageAlias)};
+        if (!position.isEmpty()) taken << position;
+        for (const auto& c : catalogues) taken << c.alias;
+        for (size_t i = 0; i < rowLists.size(); ++i) {
+            if (taken.contains(rowLists[i].alias, Qt::CaseInsensitive))
+                fail(listLines[i], QStringLiteral("alias \"%1\" used twice").arg(rowLists[i].alias));
+            taken << rowLists[i].alias;
+            m_lists << rowLists[i].alias;
+        }
+    }
+
+    RowList parseRowList(const QString& content, int line) {
+        const QStringList parts = content.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (parts.size() < 3 || parts.size() > 4)
+            fail(line, QStringLiteral("row list directive needs: alias table offer-column [order-column]"));
+        for (const QString& p : parts)
+            if (!identifier().match(p).hasMatch()) fail(line, QStringLiteral("\"%1\" is not a name").arg(p));
+        return {parts[0], parts[1], parts[2], parts.size() > 3 ? parts[3] : QString()};
+    }
+
+    void setLists(const QStringList& lists) { m_lists = lists; }
+
+    // The row list of that name as its directive spells it; empty when there is none.
+    QString listNamed(const QString& name) const {
+        for (const QString& l : m_lists)
+            if (l.compare(name, Qt::CaseInsensitive) == 0) return l;
+        return {};
     }
 
     CatalogueLookup parseCatalogue(const QString& content, int line, const QString& position,
@@ -149,6 +184,8 @@ public:
                     if (!splitField(name, &n.field)) fail(line, QStringLiteral("\"%1\" is not a column reference").arg(name));
                 } else if (name.compare(QLatin1String(ReportTemplate::kAccessoryList), Qt::CaseInsensitive) == 0) {
                     n.list = QLatin1String(ReportTemplate::kAccessoryList);
+                } else if (const QString list = listNamed(name); !list.isEmpty()) {
+                    n.list = list;
                 } else if (name.compare(QLatin1String(ReportTemplate::kFooter), Qt::CaseInsensitive) == 0 &&
                            n.type == TemplateNode::Section) {
                     if (!stack.empty()) fail(line, QStringLiteral("the footer section must stand outside every other section"));
@@ -183,8 +220,14 @@ public:
             } else {
                 n.type = TemplateNode::Field;
                 const qsizetype bar = inner.indexOf(QLatin1Char('|'));
-                const QString ref = bar < 0 ? inner : inner.left(bar);
+                QString ref = bar < 0 ? inner : inner.left(bar);
                 if (bar >= 0) n.pattern = inner.mid(bar + 1).trimmed();
+                if (const qsizetype slash = ref.indexOf(QLatin1Char('/')); slash >= 0) {
+                    bool ok = false;
+                    n.divisor = ref.mid(slash + 1).trimmed().toDouble(&ok);
+                    if (!ok || !(n.divisor > 0)) fail(line, QStringLiteral("\"%1\" is not a column divided by a number").arg(inner));
+                    ref = ref.left(slash);
+                }
                 if (!splitField(ref, &n.field)) fail(line, QStringLiteral("\"%1\" is not a column reference").arg(inner));
             }
             current().push_back(std::move(n));
@@ -193,22 +236,22 @@ public:
         return top;
     }
 
-    // Every alias must name a record of the data sheet; "Accessorio" only inside the accessory list,
+    // Every alias must name a record of the data sheet; the record of a repeated line only inside
+    // its section ("Accessorio" inside the accessory list, a row list's alias inside its own),
     // "Pagina" only inside the footer.
-    void checkAliases(const std::vector<TemplateNode>& nodes, const QStringList& known, bool inList, bool inFooter) {
+    void checkAliases(const std::vector<TemplateNode>& nodes, const QStringList& known) {
         for (const auto& n : nodes) {
             const bool usesField = n.type == TemplateNode::Field || n.type == TemplateNode::Image ||
                                    ((n.type == TemplateNode::Section || n.type == TemplateNode::Inverted) && n.list.isEmpty());
-            if (usesField) {
-                const QString& a = n.field.alias;
-                const bool ok = known.contains(a, Qt::CaseInsensitive) ||
-                                (inList && a.compare(QLatin1String(ReportTemplate::kAccessoryAlias), Qt::CaseInsensitive) == 0) ||
-                                (inFooter && a.compare(QLatin1String(ReportTemplate::kPageAlias), Qt::CaseInsensitive) == 0);
-                if (!ok) fail(n.line, QStringLiteral("unknown record \"%1\"").arg(a));
+            if (usesField && !known.contains(n.field.alias, Qt::CaseInsensitive))
+                fail(n.line, QStringLiteral("unknown record \"%1\"").arg(n.field.alias));
+            QStringList inner = known;
+            if (n.type == TemplateNode::Section) {
+                if (n.list == QLatin1String(ReportTemplate::kAccessoryList)) inner << QLatin1String(ReportTemplate::kAccessoryAlias);
+                else if (n.list == QLatin1String(ReportTemplate::kFooter)) inner << QLatin1String(ReportTemplate::kPageAlias);
+                else if (!n.list.isEmpty()) inner << n.list;
             }
-            const bool list = n.list == QLatin1String(ReportTemplate::kAccessoryList);
-            const bool footer = n.list == QLatin1String(ReportTemplate::kFooter);
-            checkAliases(n.children, known, inList || list, inFooter || footer);
+            checkAliases(n.children, inner);
         }
     }
 
@@ -224,6 +267,7 @@ private:
         if (m_depth >= 8) fail(line, QStringLiteral("files included too deep (a file including itself?)"));
         const QString text = readText(platform::resolvePath(m_folder, file));
         Parser sub(text, file, m_folder, m_depth + 1);
+        sub.setLists(m_lists);
         std::vector<TemplateNode> nodes = sub.parseBody();
         for (const QString& l : sub.labels())
             if (!m_labels.contains(l)) m_labels << l;
@@ -235,6 +279,7 @@ private:
     QString m_folder;
     int m_depth;
     QStringList m_labels;
+    QStringList m_lists;  // aliases of the row lists
 };
 
 }  // namespace
@@ -248,7 +293,7 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& name, c
     ReportTemplate t;
     t.m_name = name;
     Parser p(text, name, folder);
-    p.readDirectives(t.m_position, t.m_catalogues);
+    p.readDirectives(t.m_position, t.m_catalogues, t.m_rowLists);
     std::vector<TemplateNode> nodes = p.parseBody();
 
     // The footer is painted on every page, apart from the flow of the sheet.
@@ -267,8 +312,8 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& name, c
     QStringList known{QStringLiteral("Offerte"), QStringLiteral("Default"), QStringLiteral("Prodotto"), QStringLiteral("Totali")};
     if (!t.m_position.isEmpty()) known << t.m_position;
     for (const auto& c : t.m_catalogues) known << c.alias;
-    p.checkAliases(t.m_body, known, false, false);
-    p.checkAliases(t.m_footer, known, false, true);
+    p.checkAliases(t.m_body, known);
+    p.checkAliases(t.m_footer, known + QStringList{QLatin1String(kPageAlias)});
     t.m_labels = p.labels();
     return t;
 }

@@ -96,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoModello{"<meta name=\"catalogo\" content=\"X Piastre.mdb T Offerte.Codice ^W-.*$\">", "capture", 1},
                       CasoModello{"<meta name=\"posizione\" content=\"pos; drop table Offerte\">", "not a table name", 1},
                       CasoModello{"{{>../segreto.txt}}", "not a file of the template's folder", 1},
-                      CasoModello{"\n{{>parte.inc}}", "never closed", 1}));
+                      CasoModello{"\n{{>parte.inc}}", "never closed", 1},
+                      CasoModello{"<meta name=\"righe\" content=\"Offerte CircuitiCNDAria Offerta\">", "used twice", 1},
+                      CasoModello{"<meta name=\"righe\" content=\"C CircuitiCNDAria Offerta;drop\">", "is not a name", 1},
+                      CasoModello{"<meta name=\"righe\" content=\"C CircuitiCNDAria\">", "row list directive needs", 1},
+                      CasoModello{"<meta name=\"righe\" content=\"C T Offerta\">\n{{C.TCond}}", "unknown record \"C\"", 2},
+                      CasoModello{"{{Offerte.Sconto/0|0}}", "divided by a number", 1}));
 
 TEST(Modello, IncludedFilesFooterAndLabelsAreTakenApart) {
     QTemporaryDir dir;
@@ -546,6 +551,51 @@ TEST_P(RiletturaEsportazione, ModelCustomerAccessoriesAndTotalsReadBack) {
 INSTANTIATE_TEST_SUITE_P(Esportazioni, RiletturaEsportazione,
                          ::testing::Values(CasoRilettura{"Pdf", stampa::UscitaPdf}, CasoRilettura{"Word", stampa::UscitaWord}),
                          [](const ::testing::TestParamInfo<CasoRilettura>& i) { return std::string(i.param.nome); });
+
+// A list of the offer's rows of a table: one line per row of that offer, in the order asked, the
+// inverted section for an offer without rows, and a table the archive lacks told by its name.
+TEST_F(SchedaTecnica, RowListRepeatsItsSectionForEachRowOfTheOffer) {
+    offertaEvaporatore();
+    RigaOfferta altra;
+    altra.codice = 13;
+    prog.scriviOfferta(altra);
+    dao::Database db = prog.offerte();
+    const struct {
+        int offerta, n;
+        const char* compressore;
+        float tc;
+    } righe[] = {{12, 2, "Scroll", 45.5f}, {13, 1, "Vite", 50}, {12, 1, "Alternativo", 40}, {12, 3, "Scroll & co", 38}};
+    for (const auto& r : righe)
+        db.execute(QStringLiteral("insert into CircuitiCNDAria (Offerta, NCircuito, Compressore, TCond, PCond) values (?, ?, ?, ?, ?)"),
+                   {r.offerta, r.n, QString::fromUtf8(r.compressore), r.tc, r.tc * 1000 + 250});
+    const QString modello = uscita.filePath(QStringLiteral("righe.rpt"));
+    testsupport::writeFile(modello, QStringLiteral(
+        "<meta name=\"righe\" content=\"Circuiti CircuitiCNDAria Offerta NCircuito\">\n"
+        "<p>{{Offerte.Cliente}}</p><table>{{#Circuiti}}<tr><td>{{Circuiti.NCircuito}}</td><td>{{Circuiti.Compressore}}</td>"
+        "<td>{{Circuiti.TCond|0.0}}</td><td>{{Circuiti.PCond/1000|0.00}}</td>{{#Circuiti.Refrigerante}}<td>R</td>{{/Circuiti.Refrigerante}}</tr>{{/Circuiti}}</table>"
+        "{{^Circuiti}}<p>nessun circuito</p>{{/Circuiti}}"));
+    auto r = stampa::apriReport(prog.ctx, modello, offers::formulaOfferta(12));
+    QStringList circuiti;
+    for (const QString& l : r.report->pageLines(0))
+        if (l.contains(QLatin1String(" | "))) circuiti << l;
+    EXPECT_EQ(circuiti, (QStringList{QStringLiteral("1 | Alternativo | 40,0 | 40,25"), QStringLiteral("2 | Scroll | 45,5 | 45,75"),
+                                     QStringLiteral("3 | Scroll & co | 38,0 | 38,25")}));
+    EXPECT_FALSE(r.report->pageModel().contains(QStringLiteral("nessun circuito")));
+
+    db.execute(QStringLiteral("delete from CircuitiCNDAria where Offerta = 12"));
+    auto vuoto = stampa::apriReport(prog.ctx, modello, offers::formulaOfferta(12));
+    EXPECT_TRUE(vuoto.report->pageModel().contains(QStringLiteral("nessun circuito"))) << qPrintable(vuoto.report->pageModel());
+    EXPECT_TRUE(vuoto.report->pageModel().contains(QStringLiteral("Frigoimpianti Bassi S.p.A.")));
+
+    testsupport::writeFile(modello, QStringLiteral("<meta name=\"righe\" content=\"X Mancante Offerta\">{{#X}}{{X.A}}{{/X}}"));
+    try {
+        stampa::apriReport(prog.ctx, modello, offers::formulaOfferta(12));
+        FAIL() << "a list over a missing table was read";
+    } catch (const ReportError& e) {
+        EXPECT_EQ(e.kind(), ReportError::DatabaseFailed);
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("Mancante"))) << qPrintable(e.detail());
+    }
+}
 
 // --- failures ---
 
