@@ -1,7 +1,7 @@
 // The dry-cooler windows on a started run, offscreen: the family's entry through the registry,
 // the form's rules (paired boxes, type boxes), its refusals (a box without a number, nothing to
-// size for, no model found), and the road calculate -> result window with data and drawing ->
-// accessories -> exit.
+// size for, no model found), and the road calculate on the defaults -> result window with data
+// and drawing -> accessories -> recalculation -> exit.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +12,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "AllaComparsa.h"
+#include "Cattura.h"
+#include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
@@ -23,11 +24,12 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
-#include "ui_PannelloDC.h"
 #include "ui_INDryCooler.h"
+#include "ui_PannelloDC.h"
 #include "ui_RicDC.h"
 
 using namespace drycooler;
+using testsupport::clickDopo;
 
 class TestFinestreDC : public QObject {
     Q_OBJECT
@@ -43,21 +45,30 @@ private slots:
 
     void entryAndRules();
     void refusals();
-    void roadToAccessories();
+    void roadOnDefaults();
     void recalculation();
 
 private:
-    // Runs `azione` on the input form once the entry shows it, then closes the form.
-    void conForm(const std::function<void(INDryCooler*)>& azione) {
+    // Opens the family's entry and drives its windows with `p`; the input form's step is
+    // `modulo`, run on the form's first visit; the form is closed when it is shown again.
+    void guida(testsupport::Pilota& p, const std::function<void(INDryCooler*)>& modulo) {
         bool visto = false;
-        testsupport::allaComparsa(QStringLiteral("INDryCooler"), [&](QWidget* w) {
-            visto = true;
+        p.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int n) {
             auto* f = qobject_cast<INDryCooler*>(w);
-            azione(f);
-            f->form()->Tasti_1->click();
-        });
-        QVERIFY(m_ctx->aperture->apri(QString::fromLatin1(shell::aperture::INDryCooler), *m_ctx, nullptr));
+            if (n > 1) return clickDopo(f->form()->Tasti_1);
+            visto = true;
+            modulo(f);
+        };
+        p.esegui([&] { QVERIFY(m_ctx->aperture->apri(QString::fromLatin1(shell::aperture::INDryCooler), *m_ctx, nullptr)); });
         QVERIFY(visto);
+    }
+    // The form's step that only looks: the form is closed whatever the checks find.
+    void conForm(const std::function<void(INDryCooler*)>& azione) {
+        testsupport::Pilota p;
+        guida(p, [&](INDryCooler* f) {
+            clickDopo(f->form()->Tasti_1);
+            azione(f);
+        });
     }
     QString testoMessaggio(int n) { return shell::messaggioNumerato(*m_ctx, n).testo; }
 
@@ -70,17 +81,18 @@ private:
 void TestFinestreDC::entryAndRules() {
     conForm([&](INDryCooler* f) {
         Ui::INDryCooler* u = f->form();
-        // the entry's preparation: translated, fluid 7 of 18 (sea water removed), margin " 5"
+        // the load step: translated, fluid 7 of 18 (sea water removed), margin " 5", a capacity
         QCOMPARE(f->windowTitle(), QStringLiteral("DRY COOLERS"));
         QCOMPARE(u->lblQRich->text(), QStringLiteral("Potenza richiesta [kW]"));
         QCOMPARE(u->LFluidoDc->count(), 18);
         QCOMPARE(u->LFluidoDc->currentIndex(), 7);
         QCOMPARE(u->CMargineDC->currentText(), QStringLiteral(" 5"));
+        QCOMPARE(u->QRichDc->text(), QStringLiteral("100"));
+        QVERIFY(u->QwDc->text().isEmpty());
         QVERIFY(u->RivDC->isHidden());
 
         // capacity and flow exclude each other as the user types
-        u->QRichDc->setFocus();
-        QTest::keyClicks(u->QRichDc, QStringLiteral("120"));
+        testsupport::scrivi(f, "QRichDc", QStringLiteral("120"));
         QTest::keyClicks(u->QwDc, QStringLiteral("15"));
         QVERIFY(u->QRichDc->text().isEmpty());
         QCOMPARE(u->QwDc->text(), QStringLiteral("15"));
@@ -182,63 +194,66 @@ void TestFinestreDC::refusals() {
     });
 }
 
-void TestFinestreDC::roadToAccessories() {
+void TestFinestreDC::roadOnDefaults() {
+    // Calculate on the form's defaults (vertical units), look at two rows, pick an accessory.
     auto& ui = m_programma->ui();
     QString modello, modelloRiga1, codiceRiga1, disegno, aria, accessorio, pr, twi, ta, ref, nomeFluido;
     int righe = 0, voci = 0;
     bool pixmap = false, riverberoGiusto = false;
-    conForm([&](INDryCooler* f) {
-        Ui::INDryCooler* u = f->form();
-        u->QRichDc->setText(QStringLiteral("100"));
-        u->InstDc_1->setChecked(true);  // vertical air flow
-        nomeFluido = u->LFluidoDc->currentText();
-        testsupport::allaComparsa(QStringLiteral("DatiDC"), [&](QWidget* w) {
-            auto* d = qobject_cast<DatiDC*>(w);
-            Ui::PannelloDC* r = d->form();
-            righe = d->grModelli().rows();
-            disegno = d->codiceDisegno();
-            aria = r->d_21->text();
-            pixmap = d->OLE1().haDisegno();
-            pr = r->Pr->text();
-            twi = r->TwiDC->text();
-            ta = r->Ta->text();
-            ref = r->Ref->text();
-            riverberoGiusto = r->Riv_0->isVisible() && !r->Riv_1->isVisible();
-            // a second row shows its own data
-            if (righe > 1) {
-                d->grModelli().setRow(1);
-                d->grModelli_Click();
-                modelloRiga1 = r->lbModello->text();
-                d->grModelli().setCol(0);
-                codiceRiga1 = d->grModelli().text();
-                d->grModelli().setRow(0);
-                d->grModelli_Click();
-            }
-            // accessories: tick the first one, confirm; the model text takes its suffix
-            testsupport::allaComparsa(QStringLiteral("frmAccessori"), [&](QWidget* a) {
-                auto* lista = a->findChild<QListWidget*>(QStringLiteral("lstAccessori"));
-                voci = lista ? lista->count() : 0;
-                if (voci > 0) {
-                    accessorio = lista->item(0)->text();
-                    lista->item(0)->setCheckState(Qt::Checked);
-                }
-                a->findChild<QAbstractButton*>(QStringLiteral("cmdConferma"))->click();
-            });
-            d->pulsante("cmdAccessori")->click();
-            modello = r->lbModello->text();
-            d->pulsante("mEsci")->click();
-        });
-        u->Tasti_0->click();
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("DatiDC")] = [&](QWidget* w, int n) {
+        auto* d = qobject_cast<DatiDC*>(w);
+        Ui::PannelloDC* r = d->form();
+        if (n > 1) {
+            // back from the accessories: the window closes once the model text has taken them
+            const QString prima = r->lbModello->text();
+            return testsupport::chiudiQuando(d, [&, r, prima] {
+                modello = r->lbModello->text();
+                return modello != prima;
+            }, 5000);
+        }
+        righe = d->grModelli().rows();
+        disegno = d->codiceDisegno();
+        aria = r->d_21->text();
+        pixmap = d->OLE1().haDisegno();
+        pr = r->Pr->text();
+        twi = r->TwiDC->text();
+        ta = r->Ta->text();
+        ref = r->Ref->text();
+        riverberoGiusto = r->Riv_0->isVisible() && !r->Riv_1->isVisible();
+        // a second row shows its own data
+        if (righe > 1) {
+            d->grModelli().setRow(1);
+            d->grModelli_Click();
+            modelloRiga1 = r->lbModello->text();
+            codiceRiga1 = d->cella(1, 0);
+            d->grModelli().setRow(0);
+            d->grModelli_Click();
+        }
+        clickDopo(d->pulsante("cmdAccessori"));
+    };
+    // accessories: the first one ticked and confirmed; the model text takes its suffix
+    p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* a, int n) {
+        auto* lista = a->findChild<QListWidget*>(QStringLiteral("lstAccessori"));
+        voci = lista ? lista->count() : 0;
+        if (n == 1 && voci > 0) accessorio = lista->item(0)->text();
+        testsupport::passoAccessori(1)(a, n);
+    };
+    guida(p, [&](INDryCooler* f) {
+        f->form()->InstDc_1->setChecked(true);  // vertical air flow
+        nomeFluido = f->form()->LFluidoDc->currentText();
+        clickDopo(f->form()->Tasti_0);
     });
     QVERIFY2(ui.boxes.isEmpty(), ui.boxes.isEmpty() ? "" : qPrintable(ui.boxes[0].text));
+    QVERIFY2(p.visite.contains(QStringLiteral("frmAccessori:1")), qPrintable(p.visite.join(' ')));
+    QVERIFY(righe > 1);
     QCOMPARE(pr, QStringLiteral("100"));
     QCOMPARE(twi, QStringLiteral("45,0"));
     QCOMPARE(ta, QStringLiteral("32"));
     QCOMPARE(ref, nomeFluido);
     QVERIFY(riverberoGiusto);
-    if (righe > 1) QCOMPARE(modelloRiga1, codiceRiga1 + QStringLiteral(" V"));
+    QCOMPARE(modelloRiga1, codiceRiga1 + QStringLiteral(" V"));
     QVERIFY(voci >= 4);
-    QVERIFY(righe > 0);
     QVERIFY2(modello.contains(QStringLiteral(" V")) && modello.endsWith(QStringLiteral("/RV")), qPrintable(modello));
     QVERIFY2(disegno.endsWith(QStringLiteral("-V")), qPrintable(disegno));
     QVERIFY(pixmap);
@@ -251,49 +266,51 @@ void TestFinestreDC::roadToAccessories() {
 }
 
 void TestFinestreDC::recalculation() {
-    // 100 kW at 500 m; the recalculation of the first row starts from the selection's altitude,
-    // re-rates live, says when it cannot rate, and switches the fan connection there and back.
+    // The default 100 kW at 500 m; the recalculation of the first row starts from the selection's
+    // altitude, re-rates live, says when it cannot rate, and switches the fan connection there
+    // and back.
     struct Stato {
         QString mod, alt, pc, lp, lbModello;
         bool pcVisibile = false, fallito = false;
     };
     Stato inizio, piuCaldo, impossibile, conY, diNuovoD;
-    auto leggi = [](RicDC* r, DatiDC* d) {
+    DatiDC* dati = nullptr;
+    auto leggi = [&](RicDC* r) {
         Ui::RicDC* u = r->form();
         return Stato{u->Mod->text(),
                      u->Alt->text(),
                      u->PC->text(),
                      u->d_0->text(),
-                     d->form()->lbModello->text(),
+                     dati->form()->lbModello->text(),
                      u->PC->isVisible(),
                      u->lblFallito->isVisible()};
     };
-    conForm([&](INDryCooler* f) {
-        f->form()->QRichDc->setText(QStringLiteral("100"));
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("DatiDC")] = [&](QWidget* w, int n) {
+        dati = qobject_cast<DatiDC*>(w);
+        clickDopo(dati->pulsante(n == 1 ? "cmdRicalcolo" : "mEsci"));
+    };
+    p.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int) {
+        auto* r = qobject_cast<RicDC*>(w);
+        Ui::RicDC* u = r->form();
+        clickDopo(u->mEsci);
+        inizio = leggi(r);
+        u->Tif->setText(QStringLiteral("50"));
+        piuCaldo = leggi(r);
+        u->Tain->setText(QStringLiteral("55"));
+        impossibile = leggi(r);
+        u->Tain->setText(QStringLiteral("32"));
+        u->Tif->setText(QStringLiteral("45"));
+        u->CollegamentoVent_1->click();
+        conY = leggi(r);
+        u->CollegamentoVent_0->click();
+        diNuovoD = leggi(r);
+    };
+    guida(p, [&](INDryCooler* f) {
         f->form()->Altdc->setText(QStringLiteral("500"));
-        testsupport::allaComparsa(QStringLiteral("DatiDC"), [&](QWidget* w) {
-            auto* d = qobject_cast<DatiDC*>(w);
-            testsupport::allaComparsa(QStringLiteral("RicDC"), [&](QWidget* rw) {
-                auto* r = qobject_cast<RicDC*>(rw);
-                Ui::RicDC* u = r->form();
-                inizio = leggi(r, d);
-                u->Tif->setText(QStringLiteral("50"));
-                piuCaldo = leggi(r, d);
-                u->Tain->setText(QStringLiteral("55"));
-                impossibile = leggi(r, d);
-                u->Tain->setText(QStringLiteral("32"));
-                u->Tif->setText(QStringLiteral("45"));
-                u->CollegamentoVent_1->click();
-                conY = leggi(r, d);
-                u->CollegamentoVent_0->click();
-                diNuovoD = leggi(r, d);
-                u->mEsci->click();
-            });
-            d->pulsante("cmdRicalcolo")->click();
-            d->pulsante("mEsci")->click();
-        });
-        f->form()->Tasti_0->click();
+        clickDopo(f->form()->Tasti_0);
     });
+    QVERIFY2(p.visite.contains(QStringLiteral("RicDC:1")), qPrintable(p.visite.join(' ')));
     QCOMPARE(inizio.alt, QStringLiteral("500"));
     QVERIFY(inizio.pcVisibile && !inizio.fallito);
     QVERIFY2(inizio.mod.at(2) == QLatin1Char('D') || inizio.mod.at(2) == QLatin1Char('Y'), qPrintable(inizio.mod));
