@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QProcess>
 #include <QString>
 #include <QWidget>
 #include <QtTest>
@@ -30,6 +31,16 @@ inline bool salva(QWidget* w, const QString& file) {
     QTest::qWait(250);
     const bool ok = w->grab().save(file);
     if (!ok) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    return ok;
+}
+
+// Renders the first page of a PDF into `png` (without its extension) at 90 dpi, through pdftoppm.
+inline bool salvaPrimaPagina(const QString& pdf, const QString& png) {
+    const bool ok = QProcess::execute(QStringLiteral("pdftoppm"),
+                                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
+                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                       QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) == 0;
+    if (!ok) std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
     return ok;
 }
 

@@ -123,4 +123,21 @@ public slots:
     void apri(const QUrl& u) { aperti << u; }
 };
 
+/** Step of a result window on the road to a data sheet: the first visit runs `prima` (looks at
+ *  the window) and opens the accessory dialog, the second prints the current row, the third
+ *  closes the window once the exported data sheet has reached the desktop. */
+inline std::function<void(QWidget*, int)> passoRisultati(DocumentiAperti& documenti,
+                                                         std::function<void(QWidget*)> prima = {}) {
+    return [&documenti, prima](QWidget* w, int n) {
+        if (n == 1) {
+            if (prima) prima(w);
+            clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
+        } else if (n == 2) {
+            clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
+        } else {
+            chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
+        }
+    };
+}
+
 }  // namespace testsupport

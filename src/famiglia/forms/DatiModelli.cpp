@@ -277,6 +277,7 @@ void DatiModelli::cmdStampa_Click() {
     c.codiceStampa = m_conf.codiceStampa;
     c.codiceBase = [this] { return codiceBase(); };
     c.completaPosizione = [this](offers::ScritturaOfferta& s) { return completaPosizione(s); };
+    adattaStampa(c);
     stampa::stampaRisultato(m_ctx, *this, *ui->grModelli, c);
 }
 

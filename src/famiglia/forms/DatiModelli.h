@@ -39,6 +39,9 @@ namespace offers {
 class ClsAccessori;
 struct ScritturaOfferta;
 }  // namespace offers
+namespace stampa {
+struct ConfigStampa;
+}
 
 namespace Ui {
 class DatiModelli;
@@ -123,6 +126,9 @@ protected:
     /** The position row of the offer: the input form's tagged controls. False when a value could
      *  not be stored. */
     virtual bool completaPosizione(offers::ScritturaOfferta& s);
+    /** The print step's values for the grid's current row, set from the configuration: a family
+     *  whose rows differ in kind or price key adjusts them here. */
+    virtual void adattaStampa(stampa::ConfigStampa&) {}
     /** Why no offer can be made from the window (its model archive cannot be read, so neither could
      *  the data sheet): the text the print button shows instead of writing an offer; empty when
      *  nothing stands in the way. */

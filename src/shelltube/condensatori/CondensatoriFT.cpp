@@ -702,6 +702,7 @@ EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSe
     const double hl = properties::Refrigeranti::getEntalpieMiscela(ctx, in.refrigerante, 2.0, in.Tsurr - in.Tc, in.Tc,
                                                                    5.0, hv);
     const double dh = (hv - hl) / 4186.8;
+    esito.densitaGas = properties::Refrigeranti::DVMiscela(ctx);
     if (!(dh > 0) || !(in.Tsurr > in.Tc)) return esito;
     esito.Mf = double(in.potenzaAssorbita + in.potenzaFrigorifera) * 860.0 / dh;
     properties::clsFreon& freon = ft.freon();
@@ -726,6 +727,19 @@ EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSe
     d.posPassi = in.posPassi;
     esito.righe = (in.conUscita ? calcoloDesFT_Tw(ft, sel, d) : calcoloDesFT_Qw(ft, sel, d)).righe;
     return esito;
+}
+
+std::optional<int> diametroAttacchiDES(double Mf, double rho) {
+    if (!(rho > 0) || !(Mf >= 0) || !std::isfinite(Mf) || !std::isfinite(rho)) return std::nullopt;
+    const double d = 2.0 * 1000.0 * std::sqrt(Mf / rho / 3600.0 / 15.0 / 3.14);
+    for (const int misura : {22, 28, 35, 42, 54, 64, 76})
+        if (d <= misura) return misura;
+    return 89;
+}
+
+QString getDiametroAttacchiDES(double Mf, double rho) {
+    const std::optional<int> d = diametroAttacchiDES(Mf, rho);
+    return d ? QString::number(*d) : QStringLiteral("-");
 }
 
 }  // namespace shelltube

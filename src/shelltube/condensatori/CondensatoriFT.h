@@ -242,11 +242,20 @@ struct EsitoDesurriscaldatore {
     int righe = 0;
     double Mf = 0;            // refrigerant mass flow, kg/h
     float Qsensibile = 0;     // the gas's sensible heat down to condensing, kW
+    double densitaGas = 0;    // vapour density of the refrigerant, kg/m3 (gas connections)
 };
 
 /** The desuperheater run: refrigerant mass flow from the compressor's capacity and absorbed power
  *  with the chosen refrigerant's enthalpies, the sensible heat it carries, the capacity window
  *  around the absorbed power, then the outlet or the flow variant. */
 EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSel& sel, const InputDesurriscaldatore& in);
+
+/** Gas inlet and outlet of a desuperheater for the refrigerant flow `Mf` (kg/h) at the vapour
+ *  density `rho` (kg/m3): the bore for 15 m/s, taken up to the next copper size of 22, 28, 35,
+ *  42, 54, 64 or 76 mm (a bound belongs to its own size), 89 mm above. No size when the density
+ *  is not positive (no vapour data for the refrigerant) or the flow is negative. */
+std::optional<int> diametroAttacchiDES(double Mf, double rho);
+/** The same as the result window shows it: the size, or "-" without one. */
+QString getDiametroAttacchiDES(double Mf, double rho);
 
 }  // namespace shelltube

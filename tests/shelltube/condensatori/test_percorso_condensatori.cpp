@@ -84,19 +84,12 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
         allungati = w->findChild<QListWidget*>(QStringLiteral("lstModelli"))->item(0)->text();
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
-    p.passi[QStringLiteral("DatiCFT")] = [&](QWidget* w, int n) {
+    p.passi[QStringLiteral("DatiCFT")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
         auto* d = static_cast<shelltube::DatiCFT*>(w);
-        if (n == 1) {
-            righeGriglia = d->grModelli().rows();
-            modelloRiga0 = d->grModelli().item(0, 0)->text();
-            disegno = d->haDisegno();
-            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
-        } else if (n == 2) {
-            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
-        } else {
-            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
-        }
-    };
+        righeGriglia = d->grModelli().rows();
+        modelloRiga0 = d->grModelli().item(0, 0)->text();
+        disegno = d->haDisegno();
+    });
     // the first accessory not chosen yet that may be chosen
     p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(1, &etichettaAccessori);
     p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {

@@ -1,6 +1,5 @@
 #include "frmCondensatoriFTin.h"
 
-#include "DatiCFT.h"
 #include "ui_frmCondensatoriFTin.h"
 
 #include <QComboBox>
@@ -8,36 +7,22 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "famiglia/forms/Caselle.h"
+#include "famiglia/forms/NumeriCaselle.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
-#include "famiglia/forms/Caselle.h"
-#include "properties/Interpolazioni.h"
-#include "properties/forms/ListeProprieta.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
-#include "shell/forms/Controls.h"
-#include "shell/forms/TagBinding.h"
-#include "shell/forms/Traduzione.h"
 #include "shell/clsSel.h"
+#include "shell/forms/Controls.h"
 #include "shell/forms/RegistroAperture.h"
-
-static void initCondensatoriFormsResources() { Q_INIT_RESOURCE(condensatori_forms); }
+#include "shell/forms/TagBinding.h"
 
 namespace shelltube {
 
-namespace {
-
-shell::clsSel& selezione(platform::AppContext& ctx) {
-    if (!ctx.objSel) ctx.objSel = std::make_shared<shell::clsSel>();
-    return *ctx.objSel;
-}
-
-}  // namespace
-
 frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_ft(ft), ui(std::make_unique<Ui::frmCondensatoriFTin>()) {
-    initCondensatoriFormsResources();
+    : FormCondensatoriFT(ctx, ft, parent), ui(std::make_unique<Ui::frmCondensatoriFTin>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -45,15 +30,20 @@ frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, Condensatori
 
     for (QLineEdit* e : {ui->txtIAFT, ui->txtUAFT, ui->txtPAFT, ui->txtTC, ui->txtSottoRFR, ui->txtFSporc, ui->txtPRFT})
         famiglia::selezionaTestoAlFuoco(e);
-    famiglia::svuotaDigitando(ui->txtPAFT, {ui->txtUAFT});
-    famiglia::svuotaDigitando(ui->txtUAFT, {ui->txtPAFT});
+    famiglia::svuotaDigitando(ui->txtPAFT, {ui->txtUAFT}, puntoInVirgola());
+    famiglia::svuotaDigitando(ui->txtUAFT, {ui->txtPAFT}, puntoInVirgola());
+    // What each box holds, for the check of typed numbers before a run.
+    using shell::Grandezza;
+    for (auto [casella, g] : {std::pair<QWidget*, Grandezza>{ui->txtTC, Grandezza::Temperatura},
+                              {ui->txtTSurr, Grandezza::Temperatura},
+                              {ui->txtSottoRFR, Grandezza::DifferenzaTemperatura},
+                              {ui->txtIAFT, Grandezza::Temperatura},
+                              {ui->txtUAFT, Grandezza::Temperatura},
+                              {ui->txtPAFT, Grandezza::Portata},
+                              {ui->txtPRFT, Grandezza::Potenza},
+                              {ui->txtFSporc, Grandezza::Sporcamento}})
+        famiglia::dichiaraGrandezza(casella, g);
 
-    // The series offered are those of the archive whose names start with the condensers' "CF".
-    const QStringList serie = m_ft.serie(QStringLiteral("CF"));
-    if (!serie.isEmpty()) {
-        ui->cmbSerie->clear();
-        ui->cmbSerie->addItems(serie);
-    }
     connect(ui->cmbSerie, &QComboBox::currentIndexChanged, this, [this] { serieScelta(); });
     connect(ui->cmbPassi, &QComboBox::currentIndexChanged, this, [this] { passiScelti(); });
     const QRadioButton* lunghezze[] = {ui->optLung_0, ui->optLung_1, ui->optLung_2};
@@ -73,35 +63,20 @@ frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, Condensatori
     connect(ui->Tasti_0, &QToolButton::clicked, this, [this] { Tasti_Click(0); });
     connect(ui->Tasti_1, &QToolButton::clicked, this, [this] { Tasti_Click(1); });
 
-    // Load step.
-    ui->cmbSerie->setCurrentIndex(-1);
-    ui->cmbSerie->setCurrentIndex(0);
-    ui->cmbPassi->setCurrentIndex(0);
-    ui->txtIAFT->setText(shell::formatta(29.4, QStringLiteral("0.0")));
-    ui->txtFSporc->setText(shell::formatta(0.000043, QStringLiteral("0.000000")));
-    try {
-        if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
-    } catch (const dao::DaoError&) {
-        // no texts for the language: the design texts stay
-    }
+    // Load step: the condenser series ("CF..."), the first one with its passes and defaults, then
+    // the refrigerant and fluid lists.
+    carica([this] {
+        riempiSerie(ui->cmbSerie, QStringLiteral("CF"));
+        ui->cmbSerie->setCurrentIndex(-1);
+        ui->cmbSerie->setCurrentIndex(0);
+        ui->cmbPassi->setCurrentIndex(0);
+        ui->txtIAFT->setText(shell::formatta(29.4, QStringLiteral("0.0")));
+        ui->txtFSporc->setText(shell::formatta(0.000043, QStringLiteral("0.000000")));
+        riempiListe(ui->cboRefFT, ui->cboFluido, ui->cboMargineFT);
+    });
 }
 
 frmCondensatoriFTin::~frmCondensatoriFTin() = default;
-
-void frmCondensatoriFTin::riempiListe() {
-    ui->cboRefFT->clear();
-    int scelto = 0;
-    for (const RefrigeranteFT& r : m_ft.caricaRefrigerantiCondFT(&scelto)) ui->cboRefFT->addItem(r.nome, r.codice);
-    if (ui->cboRefFT->count() > 0) ui->cboRefFT->setCurrentIndex(scelto);
-    ui->cboFluido->clear();
-    properties::forms::caricaFluidi(m_ctx, *ui->cboFluido);
-    ui->cboMargineFT->setCurrentIndex(1);
-    ui->cboFluido->setCurrentIndex(0);
-    try {
-        if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
-    } catch (const dao::DaoError&) {
-    }
-}
 
 // --- model list, lengths, passes ---------------------------------------------------------------
 
@@ -116,15 +91,6 @@ void frmCondensatoriFTin::elencaModelli() {
     ui->lstModelli->selectAll();
 }
 
-void frmCondensatoriFTin::riempiPassi(int tipo) {
-    const QSignalBlocker blocco(ui->cmbPassi);
-    ui->cmbPassi->clear();
-    if (tipo == 0)
-        ui->cmbPassi->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    else
-        ui->cmbPassi->addItems({QStringLiteral("2"), QStringLiteral("4")});
-}
-
 void frmCondensatoriFTin::serieScelta() {
     if (ui->cmbSerie->currentIndex() < 0) return;
     m_codAllung = ui->optLung_2->isChecked() ? 4 : (ui->optLung_1->isChecked() ? 2 : 0);
@@ -135,7 +101,7 @@ void frmCondensatoriFTin::serieScelta() {
     ui->lstModelli->clear();
     ui->lstModelli->addItems(modelli);
     ui->lstModelli->selectAll();
-    riempiPassi(tipo);
+    riempiPassi(ui->cmbPassi, tipo);
     ui->cmbPassi->setCurrentIndex(-1);
     ui->cmbPassi->setCurrentIndex(0);  // the pass handler: defaults and the model list
 }
@@ -152,7 +118,7 @@ void frmCondensatoriFTin::passiScelti() {
 }
 
 void frmCondensatoriFTin::impostaCondizioniPassi() {
-    m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
+    leggiPassi(ui->cmbPassi);
     if (m_caricamento) return;
     if (ui->cmbPassi->currentIndex() == 0) {
         ui->txtIAFT->setText(shell::formatta(29.4, QStringLiteral("0.0")));
@@ -183,10 +149,10 @@ void frmCondensatoriFTin::caricaPosizione(const dao::Recordset& posizione) {
     m_codAllung = allung == 2 || allung == 4 ? allung : 0;
     QStringList modelli;
     const int tipo = m_ft.caricaModelliCondFT(&modelli, ui->cmbSerie->currentText(), 0, m_codAllung);
-    riempiPassi(tipo);
+    riempiPassi(ui->cmbPassi, tipo);
     const int pos = ui->cmbPassi->findText(npassi.trimmed());
     ui->cmbPassi->setCurrentIndex(pos >= 0 ? pos : 0);
-    m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
+    leggiPassi(ui->cmbPassi);
     elencaModelli();
     m_caricamento = false;
 }
@@ -205,46 +171,9 @@ bool frmCondensatoriFTin::controlliCFT() {
     testo += shell::controllaValore(m_ctx, stile, valore(ui->txtTSurr), QStringLiteral("CFTSurr"));
     testo += shell::controllaValore(m_ctx, stile, tc, QStringLiteral("CFTTe"));
     if (uscita) testo += shell::controllaValore(m_ctx, stile, tc - twout, QStringLiteral("CFTTc"));
-    if (uscita) {
-        // The fluid's property table must reach the outlet temperature (the warm end of the
-        // water); otherwise the next fluid that does is suggested.
-        auto& s = properties::Interpolazioni::stato(m_ctx);
-        auto minimo = [&](int codice, bool* trovato) -> float {
-            *trovato = false;
-            if (!s.rsCoeffFluidi) return 0;
-            s.rsCoeffFluidi->seek(QStringLiteral("="), QVariantList{codice, QStringLiteral("F")});
-            if (s.rsCoeffFluidi->noMatch()) return 0;
-            *trovato = true;
-            return shell::getCampoNumero(*s.rsCoeffFluidi, QStringLiteral("0"));
-        };
-        bool trovato = false;
-        const int f = ui->cboFluido->currentIndex();
-        if (minimo(f, &trovato) > twout && trovato) {
-            QString nome;
-            for (int g = f + 1;; ++g) {
-                const float t = minimo(g, &trovato);
-                if (!trovato) break;
-                if (t <= twout) {
-                    if (s.rsFluidi) {
-                        s.rsFluidi->seek(QStringLiteral("="), QVariantList{m_ctx.lingua, g});
-                        if (!s.rsFluidi->noMatch()) nome = shell::getCampoTesto(*s.rsFluidi, QStringLiteral("Fluido"));
-                    }
-                    break;
-                }
-            }
-            stile = 0;
-            int st = 1;
-            testo += shell::getMessaggio(m_ctx, st, QStringLiteral("CFTGlic")) + QLatin1Char(' ') + nome;
-        }
-    }
-    if (testo.isEmpty()) return true;
-    m_ctx.ui->beep();
-    if (stile == 0) {
-        m_ctx.ui->msgBox(testo, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
-        return false;
-    }
-    return m_ctx.ui->msgBox(testo, platform::vbExclamation | platform::vbOKCancel, QStringLiteral(" ")) ==
-           platform::vbOK;
+    // The fluid's property table must reach the outlet temperature (the warm end of the water).
+    if (uscita) testo += controlloFluido(ui->cboFluido->currentIndex(), twout, stile);
+    return esitoControlli(testo, stile);
 }
 
 InputCondensatore frmCondensatoriFTin::input() const {
@@ -269,8 +198,9 @@ InputCondensatore frmCondensatoriFTin::input() const {
 
 std::vector<QStringList> frmCondensatoriFTin::calcoloCondFasciTubieri() {
     platform::BusyGuard attesa(m_ctx.ui.get());
-    shell::clsSel& sel = selezione(m_ctx);
-    m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
+    if (!m_ctx.objSel) m_ctx.objSel = std::make_shared<shell::clsSel>();
+    shell::clsSel& sel = *m_ctx.objSel;
+    leggiPassi(ui->cmbPassi);
     const EsitoSelezione e = shelltube::calcoloCondFasciTubieri(m_ft, sel, input());
     if (e.portataDerivata) ui->txtPAFT->setText(shell::formatta(double(*e.portataDerivata), QStringLiteral("0.0")));
     if (e.righe == 0) return {};
@@ -278,103 +208,42 @@ std::vector<QStringList> frmCondensatoriFTin::calcoloCondFasciTubieri() {
 }
 
 void frmCondensatoriFTin::Tasti_Click(int indice) {
-    m_ft.formChiamante = QStringLiteral("frmCondensatoriFTin");
-    selezione(m_ctx).ClearSel();
+    nuovaSelezione();
     if (indice == 1) {
         accept();
         return;
     }
-    if (!controlliCFT()) return;
-    std::vector<QStringList> righe;
-    try {
-        righe = calcoloCondFasciTubieri();
-    } catch (const dao::DaoError& e) {
-        m_ctx.ui->beep();
-        m_ctx.ui->msgBox(e.message(), platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
-        return;
-    }
-    if (righe.empty()) {
-        m_ctx.ui->beep();
-        int stile = 1;
-        m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("CFTNoScelt")),
-                         platform::vbExclamation | platform::vbOKOnly, QString());
-        return;
-    }
-    if (m_risultati) {
-        m_risultati(*this, righe);
-        return;
-    }
-    DatiCFT finestra(m_ctx, m_ft, this);
-    finestra.riempi(righe);
-    finestra.exec();
+    calcola([this] {
+        if (!controlliCFT()) return;
+        if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
+        consegnaRighe(calcoloCondFasciTubieri());
+    });
 }
 
 // --- entry and registration --------------------------------------------------------------------
 
 namespace {
 
-// Opens the archive and the fluid database for the form's life and closes them after it.
-class SessioneCondensatori {
-public:
-    explicit SessioneCondensatori(platform::AppContext& ctx) : m_ctx(ctx), m_ft(ctx) {
-        m_ft.apriDB_CondFT();
-        properties::Interpolazioni::apriFluidi(ctx);
-    }
-    ~SessioneCondensatori() {
-        m_ft.chiudiDB_CondFT();
-        try {
-            properties::Interpolazioni::chiudiFluidi(m_ctx);
-        } catch (...) {
-        }
-    }
-    CondensatoriFT& ft() { return m_ft; }
-
-private:
-    platform::AppContext& m_ctx;
-    CondensatoriFT m_ft;
-};
-
-void erroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
-    ctx.ui->beep();
-    ctx.ui->msgBox(e.message(), platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+std::unique_ptr<FormCondensatoriFT> creaForm(CondensatoriFT& ft, platform::AppContext& ctx, QWidget* parent) {
+    return std::make_unique<frmCondensatoriFTin>(ctx, ft, parent);
 }
 
 }  // namespace
 
 void apriSelezioneCondFT(platform::AppContext& ctx, QWidget* parent) {
-    try {
-        SessioneCondensatori sessione(ctx);
-        frmCondensatoriFTin form(ctx, sessione.ft(), parent);
-        form.riempiListe();
-        form.exec();
-    } catch (const dao::DaoError& e) {
-        erroreArchivio(ctx, e);
-    }
-}
-
-void riapriCondensatoreFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
-    try {
-        SessioneCondensatori sessione(ctx);
-        frmCondensatoriFTin form(ctx, sessione.ft(), lista);
-        form.riempiListe();
-        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        auto pos = db.openTable(QStringLiteral("posCondensatoriFT"));
-        pos->setIndex(QStringLiteral("PrimaryKey"));
-        pos->seek(QStringLiteral("="), numero);
-        if (!pos->noMatch()) form.caricaPosizione(*pos);
-        pos->close();
-        db.close();
-        if (apriScheda) form.exec();
-    } catch (const dao::DaoError& e) {
-        erroreArchivio(ctx, e);
-    }
+    apriFormCondensatoriFT(ctx, [&](CondensatoriFT& ft) { return creaForm(ft, ctx, parent); });
 }
 
 void registraCondensatoriFT(platform::AppContext& ctx) {
     if (!ctx.aperture) return;
-    ctx.aperture->registra(QString::fromLatin1(shell::aperture::frmCondensatoriFTin),
-                           [](platform::AppContext& c, QWidget* parent) { apriSelezioneCondFT(c, parent); });
-    offers::registraRiapertura(*ctx.aperture, QString::fromLatin1(offers::riaperture::apriCFT), riapriCondensatoreFT);
+    registraDatiCFT(*ctx.aperture);
+    ctx.aperture->registra(QString::fromLatin1(shell::aperture::frmCondensatoriFTin), &apriSelezioneCondFT);
+    offers::registraRiapertura(
+        *ctx.aperture, QString::fromLatin1(offers::riaperture::apriCFT),
+        [](platform::AppContext& c, qint32 numero, bool apriScheda, QWidget* lista) {
+            apriFormCondensatoriFT(c, [&](CondensatoriFT& ft) { return creaForm(ft, c, lista); }, numero,
+                                   apriScheda);
+        });
 }
 
 }  // namespace shelltube

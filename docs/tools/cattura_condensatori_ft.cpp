@@ -1,0 +1,80 @@
+// Pictures for docs/: the shell-and-tube condenser input form, its result window after a real run
+// and the exported data sheet (first page through pdftoppm). Run by hand on a copy of the program
+// folder:
+//   SELEZIONE_PROGRAM_DIR=$PWD/build/program QT_QPA_PLATFORM=offscreen build/bin/cattura_condensatori_ft docs [language]
+
+#include <QApplication>
+#include <QDir>
+#include <QToolButton>
+
+#include <cstdio>
+
+#include "Cattura.h"
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shelltube/condensatori/forms/DatiCFT.h"
+#include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
+
+namespace {
+
+using testsupport::salva;
+
+// One road: the form filled in by `compila` and pictured, calculated, the result window pictured,
+// two accessories, the offer to PDF; the data sheet's first page pictured. False without a sheet.
+bool strada(testsupport::ProgrammaAvviato& programma, const char* apertura, const QString& nomeForm,
+            const std::function<void(QWidget*)>& compila, const QDir& docs, const QString& nome,
+            const QString& suffisso) {
+    platform::AppContext& ctx = programma.ctx();
+    testsupport::DocumentiAperti documenti;
+    int righe = 0;
+    testsupport::Pilota p;
+    p.passi[nomeForm] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        compila(w);
+        salva(w, docs.filePath(QStringLiteral("shelltube-%1%2.png").arg(nome, suffisso)));
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
+    };
+    p.passi[QStringLiteral("DatiCFT")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
+        righe = static_cast<shelltube::DatiCFT*>(w)->grModelli().rows();
+        salva(w, docs.filePath(QStringLiteral("shelltube-results-%1%2.png").arg(nome, suffisso)));
+    });
+    p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(2);
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(
+        {QStringLiteral("Frigoimpianti Adriatica S.r.l."), QStringLiteral("Via del Porto 12"),
+         QStringLiteral("60121 Ancona"), QStringLiteral("Ing. Paola Ricci"), QStringLiteral("Rif. 77/26")});
+    p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(apertura), ctx, nullptr); });
+    std::printf("%s: %d rows, visits %s\n", qPrintable(nome), righe, qPrintable(p.visite.join(QLatin1Char(' '))));
+    for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
+    programma.ui().boxes.clear();
+    if (documenti.aperti.isEmpty()) {
+        std::fprintf(stderr, "no data sheet\n");
+        return false;
+    }
+    return testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(),
+                                         docs.filePath(QStringLiteral("datasheet-%1-ft%2").arg(nome, suffisso)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    const int lingua = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    testsupport::ProgrammaAvviato programma(true, lingua);
+    platform::AppContext& ctx = programma.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    shelltube::registraCondensatoriFT(ctx);
+    const QString suffisso = lingua == 0 ? QString() : QStringLiteral("-%1").arg(lingua);
+
+    // A condenser of 120 kW, the water warmed to 34.4 °C.
+    const bool condensatore = strada(
+        programma, shell::aperture::frmCondensatoriFTin, QStringLiteral("frmCondensatoriFTin"),
+        [](QWidget* w) {
+            testsupport::scrivi(w, "txtPRFT", QStringLiteral("120"));
+            testsupport::scrivi(w, "txtUAFT", QStringLiteral("34.4"));
+        },
+        docs, QStringLiteral("condensatore"), suffisso);
+    return condensatore ? 0 : 1;
+}

@@ -1,0 +1,182 @@
+#include "FormCondensatoriFT.h"
+
+#include "DatiCFT.h"
+
+#include <QComboBox>
+
+#include "properties/Interpolazioni.h"
+#include "properties/forms/ListeProprieta.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/RegistroAperture.h"
+
+static void initCondensatoriFormsResources() { Q_INIT_RESOURCE(condensatori_forms); }
+
+namespace shelltube {
+
+FormCondensatoriFT::FormCondensatoriFT(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
+    : FormSelezione(ctx, parent, "DatiCFT"), m_ft(ft) {
+    initCondensatoriFormsResources();
+}
+
+int FormCondensatoriFT::posPassi() const {
+    const auto* passi = c<QComboBox>("cmbPassi");
+    return passi ? passi->currentIndex() : -1;
+}
+
+QWidget* FormCondensatoriFT::datiIngresso() const { return c<QWidget>("pnlIngressi"); }
+
+void FormCondensatoriFT::riempiListe(QComboBox* refrigeranti, QComboBox* fluidi, QComboBox* margine) {
+    refrigeranti->clear();
+    int scelto = 0;
+    for (const RefrigeranteFT& r : m_ft.caricaRefrigerantiCondFT(&scelto)) refrigeranti->addItem(r.nome, r.codice);
+    if (refrigeranti->count() > 0) refrigeranti->setCurrentIndex(scelto);
+    fluidi->clear();
+    properties::forms::caricaFluidi(m_ctx, *fluidi);
+    margine->setCurrentIndex(1);
+    fluidi->setCurrentIndex(0);
+}
+
+void FormCondensatoriFT::riempiSerie(QComboBox* serie, const QString& prefisso) {
+    const QStringList s = m_ft.serie(prefisso);
+    if (s.isEmpty()) return;
+    const QSignalBlocker blocco(serie);
+    serie->clear();
+    serie->addItems(s);
+    serie->setCurrentIndex(-1);
+}
+
+void FormCondensatoriFT::riempiPassi(QComboBox* passi, int tipo) {
+    const QSignalBlocker blocco(passi);
+    passi->clear();
+    if (tipo == 0)
+        passi->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    else
+        passi->addItems({QStringLiteral("2"), QStringLiteral("4")});
+}
+
+void FormCondensatoriFT::leggiPassi(const QComboBox* passi) {
+    m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(passi))));
+}
+
+QString FormCondensatoriFT::controlloFluido(int fluido, float twout, int& stile) const {
+    auto& s = properties::Interpolazioni::stato(m_ctx);
+    // The first temperature of a fluid's property table, when the table has the fluid.
+    auto minimo = [&](int codice, bool* trovato) -> float {
+        *trovato = false;
+        if (!s.rsCoeffFluidi) return 0;
+        s.rsCoeffFluidi->seek(QStringLiteral("="), QVariantList{codice, QStringLiteral("F")});
+        if (s.rsCoeffFluidi->noMatch()) return 0;
+        *trovato = true;
+        return shell::getCampoNumero(*s.rsCoeffFluidi, QStringLiteral("0"));
+    };
+    bool trovato = false;
+    if (!(minimo(fluido, &trovato) > twout && trovato)) return {};
+    QString nome;
+    for (int g = fluido + 1;; ++g) {
+        const float t = minimo(g, &trovato);
+        if (!trovato) break;
+        if (t <= twout) {
+            if (s.rsFluidi) {
+                s.rsFluidi->seek(QStringLiteral("="), QVariantList{m_ctx.lingua, g});
+                if (!s.rsFluidi->noMatch()) nome = shell::getCampoTesto(*s.rsFluidi, QStringLiteral("Fluido"));
+            }
+            break;
+        }
+    }
+    stile = 0;
+    int st = 1;
+    return shell::getMessaggio(m_ctx, st, QStringLiteral("CFTGlic")) + QLatin1Char(' ') + nome;
+}
+
+bool FormCondensatoriFT::esitoControlli(const QString& testo, int stile) const {
+    if (testo.isEmpty()) return true;
+    m_ctx.ui->beep();
+    if (stile == 0) {
+        m_ctx.ui->msgBox(testo, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+        return false;
+    }
+    return m_ctx.ui->msgBox(testo, platform::vbExclamation | platform::vbOKCancel, QStringLiteral(" ")) ==
+           platform::vbOK;
+}
+
+shell::clsSel& FormCondensatoriFT::nuovaSelezione() {
+    m_ft.formChiamante = objectName();
+    if (!m_ctx.objSel) m_ctx.objSel = std::make_shared<shell::clsSel>();
+    m_ctx.objSel->ClearSel();
+    return *m_ctx.objSel;
+}
+
+void FormCondensatoriFT::consegnaRighe(const std::vector<QStringList>& righe) {
+    if (righe.empty()) {
+        m_ctx.ui->beep();
+        int stile = 1;
+        m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("CFTNoScelt")),
+                         platform::vbExclamation | platform::vbOKOnly, QString());
+        return;
+    }
+    famiglia::RisultatoSelezione r;
+    r.righe = righe;
+    if (m_consegna) m_consegna->consegna(r);
+}
+
+// --- entry and re-opening ----------------------------------------------------------------------
+
+namespace {
+
+// Opens the archive and the fluid database for the form's life and closes them after it.
+class SessioneCondensatori {
+public:
+    explicit SessioneCondensatori(platform::AppContext& ctx) : m_ctx(ctx), m_ft(ctx) {
+        m_ft.apriDB_CondFT();
+        properties::Interpolazioni::apriFluidi(ctx);
+    }
+    ~SessioneCondensatori() {
+        m_ft.chiudiDB_CondFT();
+        try {
+            properties::Interpolazioni::chiudiFluidi(m_ctx);
+        } catch (...) {
+        }
+    }
+    CondensatoriFT& ft() { return m_ft; }
+
+private:
+    platform::AppContext& m_ctx;
+    CondensatoriFT m_ft;
+};
+
+}  // namespace
+
+void apriFormCondensatoriFT(platform::AppContext& ctx,
+                            const std::function<std::unique_ptr<FormCondensatoriFT>(CondensatoriFT&)>& crea,
+                            qint32 numero, bool mostra) {
+    try {
+        SessioneCondensatori sessione(ctx);
+        std::unique_ptr<FormCondensatoriFT> form = crea(sessione.ft());
+        if (numero > 0) {
+            dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+            auto pos = db.openTable(QStringLiteral("posCondensatoriFT"));
+            pos->setIndex(QStringLiteral("PrimaryKey"));
+            pos->seek(QStringLiteral("="), numero);
+            if (!pos->noMatch()) form->caricaPosizione(*pos);
+            pos->close();
+            db.close();
+        }
+        if (mostra) form->exec();
+    } catch (const dao::DaoError& e) {
+        ctx.ui->beep();
+        ctx.ui->msgBox(e.message(), platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+    }
+}
+
+void registraDatiCFT(shell::RegistroAperture& registro) {
+    registro.registraForm(QStringLiteral("DatiCFT"),
+                          [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
+                              return std::make_unique<DatiCFT>(ctx, parent);
+                          });
+}
+
+}  // namespace shelltube

@@ -1,0 +1,90 @@
+#pragma once
+// What the condenser and the desuperheater input forms share, on the family's input-form base:
+// the open condenser archive, the hand-off of their runs to the result window "DatiCFT", the
+// series and pass lists the window and the print step read back, the fluid check of the water
+// outlet, and the data panel "pnlIngressi" whose tagged controls are the offer position's input
+// columns. Loading a stored position shows every stored value as stored: the forms' handlers set
+// their defaults only for the user's own choices.
+
+#include "famiglia/forms/FormSelezione.h"
+
+#include "shelltube/condensatori/CondensatoriFT.h"
+
+#include <functional>
+
+class QComboBox;
+
+namespace dao {
+class Recordset;
+}
+namespace shell {
+class RegistroAperture;
+}
+
+namespace shelltube {
+
+class FormCondensatoriFT : public famiglia::FormSelezione {
+    Q_OBJECT
+
+public:
+    CondensatoriFT& archivio() const { return m_ft; }
+
+    /** Position of the chosen pass option (0 or 1); -1 when the list is empty. */
+    int posPassi() const;
+    /** Tube-length code of the listed models: 0 standard, 2 or 4 (+200, +400 mm). */
+    virtual int codAllung() const { return 0; }
+    /** Whether the form selects desuperheaters (rows "... P H") rather than condensers. */
+    virtual bool desurriscaldatore() const { return false; }
+    /** Vapour density of the refrigerant (kg/m3) of the latest run, which sizes a desuperheater's
+     *  gas connections; 0 when unknown. */
+    double densitaGas() const { return m_densitaGas; }
+
+    /** The data panel whose tagged controls the print step saves into the position. */
+    QWidget* datiIngresso() const;
+
+    /** Loads a stored offer position into the tagged controls and restores the lists the models
+     *  were rated with; no default replaces a stored value. */
+    virtual void caricaPosizione(const dao::Recordset& posizione) = 0;
+
+protected:
+    FormCondensatoriFT(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent);
+
+    /** The refrigerants of the archive ("R22" chosen), the fluids (position 0), margin "10". */
+    void riempiListe(QComboBox* refrigeranti, QComboBox* fluidi, QComboBox* margine);
+    /** The series whose names begin with `prefisso` into `serie` (the design's items stay when the
+     *  archive has none). */
+    void riempiSerie(QComboBox* serie, const QString& prefisso);
+    /** The pass list of a series type: "1", "2" for type 0, else "2", "4". No handler runs. */
+    static void riempiPassi(QComboBox* passi, int tipo);
+    /** The archive's pass count from the pass list's text. */
+    void leggiPassi(const QComboBox* passi);
+
+    /** The fluid check of the water outlet: when the chosen fluid's property table does not reach
+     *  `twout`, the coded message "CFTGlic" with the next fluid that does; the check's style turns
+     *  to 0 (the calculation must not start). Empty when the fluid suits. */
+    QString controlloFluido(int fluido, float twout, int& stile) const;
+    /** The result box of the coded checks: nothing to say, or the user chose to go on. */
+    bool esitoControlli(const QString& testo, int stile) const;
+
+    /** The run's rows handed to the result window, or the "no model" message. */
+    void consegnaRighe(const std::vector<QStringList>& righe);
+    /** Empties the run's selection list and names this form as the one that calculated. */
+    shell::clsSel& nuovaSelezione();
+
+    CondensatoriFT& m_ft;
+    double m_densitaGas = 0;
+    bool m_caricamento = false;  // values set by a load: the handlers set no defaults
+};
+
+/** Opens the condenser archive and the fluid tables for a form's life, builds the form with
+ *  `crea` (over the caller's window) and shows it modally; a missing or damaged archive is a message box
+ *  naming the file. With `numero` > 0 the offer's stored position is loaded first (the offer
+ *  list's re-opening), and the form is shown only when `mostra` is set. */
+void apriFormCondensatoriFT(platform::AppContext& ctx,
+                            const std::function<std::unique_ptr<FormCondensatoriFT>(CondensatoriFT&)>& crea,
+                            qint32 numero = 0, bool mostra = true);
+
+/** Registers the result window under its name ("DatiCFT"), where both forms hand their runs. */
+void registraDatiCFT(shell::RegistroAperture& registro);
+
+}  // namespace shelltube
