@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -91,21 +90,14 @@ int main(int argc, char** argv) {
                 std->click();
             testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
         };
-        p.passi[QLatin1String(caso.finestra)] = [&](QWidget* w, int n) {
+        p.passi[QLatin1String(caso.finestra)] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
             auto* d = static_cast<piastre::DatiPiastre*>(w);
-            if (n == 1) {
-                righe = d->grModelli().rows();
-                const int r = std::min(caso.rigaScelta, righe - 1);
-                const QRect cella = d->grModelli().visualItemRect(d->grModelli().item(r, 1));
-                QTest::mouseClick(d->grModelli().viewport(), Qt::LeftButton, {}, cella.center());
-                salva(d, docs.filePath(QStringLiteral("plate-results-%1.png").arg(QLatin1String(caso.nome))));
-                testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
-            } else if (n == 2) {
-                testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
-            } else {
-                testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
-            }
-        };
+            righe = d->grModelli().rows();
+            const int r = std::min(caso.rigaScelta, righe - 1);
+            const QRect cella = d->grModelli().visualItemRect(d->grModelli().item(r, 1));
+            QTest::mouseClick(d->grModelli().viewport(), Qt::LeftButton, {}, cella.center());
+            salva(d, docs.filePath(QStringLiteral("plate-results-%1.png").arg(QLatin1String(caso.nome))));
+        });
         p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(2);
         p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(clienti);
         p.esegui([&] { form->exec(); });
@@ -117,15 +109,9 @@ int main(int argc, char** argv) {
             ++errori;
             continue;
         }
-        const QString pdf = documenti.aperti.first().toLocalFile();
-        const QString png = docs.filePath(QStringLiteral("datasheet-%1").arg(QLatin1String(caso.nome)));
-        if (QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
-                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                               QStringLiteral("-singlefile"), pdf, png}) != 0) {
-            std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
+        if (!testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(),
+                                      docs.filePath(QStringLiteral("datasheet-%1").arg(QLatin1String(caso.nome)))))
             ++errori;
-        }
     }
     // The offer list with the five offers just made, as the main window's offers button opens it.
     {

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "AllaComparsa.h"
+#include "Pilota.h"
 
 #include <functional>
 #include <optional>
@@ -26,7 +26,7 @@ using offerstest::Programma;
 
 namespace {
 
-using testsupport::allaComparsa;
+using testsupport::allaFinestra;
 
 template <class T>
 T* figlio(QWidget* w, const char* nome) {
@@ -69,9 +69,10 @@ struct Stampa {
         f->impostaPrezzi(listino, listino);
     }
     /** Shows the window and lets `utente` act on it; returns the outcome. */
-    int mostra(std::function<void(QWidget*)> utente) {
-        allaComparsa(QStringLiteral("Offerta"), std::move(utente));
-        return f->mostra();
+    int mostra(const std::function<void(QWidget*)>& utente) {
+        int esito = 0;
+        allaFinestra(QStringLiteral("Offerta"), utente, [&] { esito = f->mostra(); });
+        return esito;
     }
     Programma& p;
     offers::Offerta* f = nullptr;
@@ -206,8 +207,9 @@ void TestOfferta::esitiEModi() {
         const qint32 codice = offers::nuovoCodiceOfferta(p.ctx);
         f.impostaCodice(codice);
         f.impostaPrezzi(QStringLiteral("500"), QStringLiteral("500"));
-        allaComparsa(QStringLiteral("Offerta"), [&](QWidget* w) { clic(figlio<QToolButton>(w, passo.pulsante)); });
-        const int esito = f.mostra();
+        int esito = 0;
+        allaFinestra(QStringLiteral("Offerta"), [&](QWidget* w) { clic(figlio<QToolButton>(w, passo.pulsante)); },
+                     [&] { esito = f.mostra(); });
         QCOMPARE(esito, passo.esito);
         QCOMPARE(int(offers::arkoff(p.ctx).modoStampa), passo.modo);
         QVERIFY(!f.isVisible());
@@ -401,17 +403,17 @@ void TestOfferta::anagrafeSceltaEAnnullo() {
         }
         scrivi(nome, QStringLiteral("Nuovo cliente"));
         // The list opens on the first name in key order; Seleziona takes it at once.
-        allaComparsa(QStringLiteral("VArk"), [&](QWidget* v) {
+        allaFinestra(QStringLiteral("VArk"), [&](QWidget* v) {
             primo = figlio<QListWidget>(v, "Gr")->currentItem()->text();
             clic(figlio<QPushButton>(v, "Seleziona"));
-        });
-        clic(figlio<QLabel>(w, "ApriAnag"));
+        }, [&] { clic(figlio<QLabel>(w, "ApriAnag")); });
         preso = nome->text();
         indirizzo = figlio<QLineEdit>(w, "Indirizzo")->text();
         // Annulla changes nothing.
         scrivi(nome, QStringLiteral("Altro"));
-        allaComparsa(QStringLiteral("VArk"), [&](QWidget* v) { clic(figlio<QPushButton>(v, "Annulla")); });
-        clic(figlio<QLabel>(w, "ApriAnag"));
+        allaFinestra(
+            QStringLiteral("VArk"), [&](QWidget* v) { clic(figlio<QPushButton>(v, "Annulla")); },
+            [&] { clic(figlio<QLabel>(w, "ApriAnag")); });
         dopoAnnullo = nome->text();
         clic(figlio<QToolButton>(w, "mEsci"));
     });
@@ -434,7 +436,7 @@ void TestOfferta::anagrafeEliminaConferma() {
     QString cliente;
     s.mostra([&](QWidget* w) {
         scrivi(figlio<QLineEdit>(w, "DatoOfferta_0"), QStringLiteral("Cliente in corso"));
-        allaComparsa(QStringLiteral("VArk"), [&](QWidget* v) {
+        allaFinestra(QStringLiteral("VArk"), [&](QWidget* v) {
             auto* lista = figlio<QListWidget>(v, "Gr");
             lista->setCurrentRow(1);
             p.ui->answers = {platform::vbNo};
@@ -442,8 +444,7 @@ void TestOfferta::anagrafeEliminaConferma() {
             apertaDopoNo = v->isVisible();
             p.ui->answers = {platform::vbYes};
             clic(figlio<QPushButton>(v, "Elimina"));
-        });
-        clic(figlio<QLabel>(w, "ApriAnag"));
+        }, [&] { clic(figlio<QLabel>(w, "ApriAnag")); });
         cliente = figlio<QLineEdit>(w, "DatoOfferta_0")->text();
         clic(figlio<QToolButton>(w, "mEsci"));
     });
@@ -476,12 +477,11 @@ void TestOfferta::datiAziendaliLascianoLoSconto() {
     bool aperta = false;
     s.mostra([&](QWidget* w) {
         scrivi(figlio<QLineEdit>(w, "Sconto"), QStringLiteral("7"));
-        allaComparsa(QStringLiteral("frmPersonalizza"), [&](QWidget* d) {
+        allaFinestra(QStringLiteral("frmPersonalizza"), [&](QWidget* d) {
             aperta = true;
             scrivi(figlio<QLineEdit>(d, "Dato_0"), QStringLiteral("Scambiatori Nord S.r.l."));
             clic(figlio<QToolButton>(d, "cmdSalva"));
-        });
-        clic(figlio<QToolButton>(w, "SSCommand1"));
+        }, [&] { clic(figlio<QToolButton>(w, "SSCommand1")); });
         sconto = figlio<QLineEdit>(w, "Sconto")->text();
         netto = figlio<QLabel>(w, "TotaleNetto")->text();
         clic(figlio<QToolButton>(w, "mEsci"));
@@ -509,12 +509,11 @@ void TestOfferta::schermate() {
         figlio<QLineEdit>(w, "DatoOfferta_0")->setFocus();
         QTest::qWait(200);
         w->grab().save(QDir(cartella).filePath(QStringLiteral("offers-offerta.png")));
-        allaComparsa(QStringLiteral("VArk"), [&](QWidget* v) {
+        allaFinestra(QStringLiteral("VArk"), [&](QWidget* v) {
             QTest::qWait(200);
             v->grab().save(QDir(cartella).filePath(QStringLiteral("offers-vark.png")));
             clic(figlio<QPushButton>(v, "Annulla"));
-        });
-        clic(figlio<QLabel>(w, "ApriAnag"));
+        }, [&] { clic(figlio<QLabel>(w, "ApriAnag")); });
         clic(figlio<QToolButton>(w, "mEsci"));
     });
 }

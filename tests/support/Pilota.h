@@ -48,6 +48,18 @@ struct Pilota {
     }
 };
 
+/** The one-window case: runs `azione`, which opens the modal window `nome`, and lets `passo` act
+ *  on it at its first visit, in place (a window it opens meanwhile is driven by a Pilota of its own,
+ *  e.g. another allaFinestra around the click); any other window is closed. */
+inline void allaFinestra(const QString& nome, const std::function<void(QWidget*)>& passo,
+                         const std::function<void()>& azione) {
+    Pilota p;
+    p.passi[nome] = [&passo](QWidget* w, int visita) {
+        if (visita == 1) passo(w);
+    };
+    p.esegui(azione);
+}
+
 inline void clickDopo(QWidget* b) { QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection); }
 inline void chiudiDopo(QWidget* w) { QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection); }
 

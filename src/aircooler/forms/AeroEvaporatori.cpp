@@ -3,6 +3,7 @@
 #include "DatiAE.h"
 #include "ui_AeroEvaporatori.h"
 
+#include "famiglia/forms/Caselle.h"
 #include "famiglia/forms/DisegnoModello.h"
 
 #include "offers/lista/ListaOfferte.h"
@@ -46,33 +47,34 @@ void messaggioErrore(platform::AppContext& ctx, const QString& testo) {
 }  // namespace
 
 AeroEvaporatori::AeroEvaporatori(platform::AppContext& ctx, Aeroevap& modulo, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_modulo(modulo), m_ui(std::make_unique<Ui::AeroEvaporatori>()) {
+    : FormSelezione(ctx, parent, "DatiAE"), m_modulo(modulo), m_ui(std::make_unique<Ui::AeroEvaporatori>()) {
     initRisorse();
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("AeroEvaporatori"));
-
-    // The brine list: the fluids of the current language, the brine at position 6. The list
-    // stays disabled: the brine of an offer is always that fluid.
-    try {
-        properties::Interpolazioni::apriFluidi(m_ctx);
-        properties::forms::caricaFluidi(m_ctx, *m_ui->LFluidoDc);
-    } catch (const dao::DaoError&) {
-        m_ui->LFluidoDc->clear();
-    }
-    if (m_ui->LFluidoDc->count() > 6) m_ui->LFluidoDc->setCurrentIndex(6);
-    m_ui->tol->setCurrentIndex(0);
-    m_ui->cboRefr->setCurrentIndex(0);
 
     connect(m_ui->lstCataloghi, &QListWidget::currentRowChanged, this, [this] { lstCataloghi_Click(); });
     connect(m_ui->serie, &QListWidget::currentRowChanged, this, [this] { serie_Click(); });
     for (QLineEdit* e : {m_ui->tevap, m_ui->txtTwin, m_ui->txtTeNH3})
         connect(e, &QLineEdit::textChanged, this, &AeroEvaporatori::copiaTemperatura);
-    for (QLineEdit* e : {m_ui->t1, m_ui->potenza, m_ui->tevap}) e->installEventFilter(this);
+    for (QLineEdit* e : {m_ui->t1, m_ui->potenza, m_ui->tevap}) famiglia::selezionaTestoAlFuoco(e);
     connect(m_ui->Tasti_0, &QToolButton::clicked, this, [this] { Tasti_Click(0); });
     connect(m_ui->Tasti_1, &QToolButton::clicked, this, [this] { Tasti_Click(1); });
 
-    shell::centraForm(*this);
-    shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    carica([this] {
+        // The brine list: the fluids of the current language, the brine at position 6. The list
+        // stays disabled: the brine of an offer is always that fluid; without the fluid tables
+        // it stays empty and the form still selects.
+        try {
+            properties::Interpolazioni::apriFluidi(m_ctx);
+            properties::forms::caricaFluidi(m_ctx, *m_ui->LFluidoDc);
+        } catch (const dao::DaoError&) {
+            m_ui->LFluidoDc->clear();
+        }
+        if (m_ui->LFluidoDc->count() > 6) m_ui->LFluidoDc->setCurrentIndex(6);
+        m_ui->tol->setCurrentIndex(0);
+        m_ui->cboRefr->setCurrentIndex(0);
+    });
+    // The catalogue list takes the translated captions of the catalogue labels.
     for (int i = 0; i < kCataloghi; ++i) {
         auto* l = findChild<QLabel*>(QStringLiteral("lbCataloghi_%1").arg(i));
         m_ui->lstCataloghi->addItem(l ? l->text() : QString());
@@ -104,13 +106,6 @@ QLineEdit* AeroEvaporatori::casellaTemperatura() const {
 }
 
 void AeroEvaporatori::copiaTemperatura(const QString& testo) { m_ui->lbTe->setText(testo); }
-
-bool AeroEvaporatori::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        if (auto* l = qobject_cast<QLineEdit*>(o)) QTimer::singleShot(0, l, &QLineEdit::selectAll);
-    }
-    return QDialog::eventFilter(o, e);
-}
 
 void AeroEvaporatori::lstCataloghi_Click() {
     const int pos = catalogo();
@@ -189,11 +184,11 @@ IngressiAE AeroEvaporatori::ingressi() const {
 
 void AeroEvaporatori::Tasti_Click(int indice) {
     if (m_ctx.objSel) m_ctx.objSel->ClearSel();
-    if (indice == 0) calcola();
+    if (indice == 0) calcola([this] { calcolo(); });
     else reject();
 }
 
-void AeroEvaporatori::calcola() {
+void AeroEvaporatori::calcolo() {
     if (!m_ctx.objSel) return;
     RichiestaAE r;
     if (!controlliAE(m_ctx, ingressi(), &r)) return;
@@ -202,18 +197,12 @@ void AeroEvaporatori::calcola() {
     m_ui->t1->setText(shell::testoNumero(r.T1));
     if (!m_ui->potenza->text().trimmed().isEmpty()) m_ui->potenza->setText(shell::testoNumero(r.potenza));
     casellaTemperatura()->setText(shell::testoNumero(r.Te));
-    bool trovato = false;
     const QListWidgetItem* voce = m_ui->serie->currentItem();
     const QString serie = voce ? codiceSerie(voce->text()) : QString();
-    QStringList scelti;
-    for (int i = 0; i < m_ui->lstModelli->count(); ++i)
-        if (m_ui->lstModelli->item(i)->isSelected()) scelti << m_ui->lstModelli->item(i)->text();
-    try {
+    bool trovato = false;
+    {
         platform::BusyGuard occupato(m_ctx.ui.get());
-        trovato = CalcoloAeroevaporatori(m_ctx, m_modulo, *m_ctx.objSel, r, serie, scelti);
-    } catch (const dao::DaoError& e) {
-        messaggioErrore(m_ctx, e.message());
-        return;
+        trovato = CalcoloAeroevaporatori(m_ctx, m_modulo, *m_ctx.objSel, r, serie, famiglia::modelliScelti(m_ui->lstModelli));
     }
     if (!trovato) {
         if (m_ctx.ui) {
@@ -224,19 +213,15 @@ void AeroEvaporatori::calcola() {
         }
         return;
     }
-    DatiAE w(m_ctx, this);
-    try {
+    if (!m_consegna) return;
+    // The window is loaded after the run: its offer kind follows the catalogue of this run.
+    {
         platform::BusyGuard occupato(m_ctx.ui.get());
-        w.initDB();
-        w.impostaGriglia();
-        w.riempi(m_modulo.griglia());
-        w.initDati(0);
-    } catch (const dao::DaoError& e) {
-        messaggioErrore(m_ctx, e.message());
-        return;
+        m_consegna->prepara(true);
     }
-    if (mostraRisultati) mostraRisultati(w);
-    else w.exec();
+    famiglia::RisultatoSelezione risultato;
+    risultato.righe = m_modulo.griglia();
+    m_consegna->consegna(risultato);
 }
 
 void apriSelezioneAE(platform::AppContext& ctx, QWidget* parent) {
@@ -265,7 +250,6 @@ void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* 
     }
     {
         AeroEvaporatori f(ctx, modulo, lista);
-        shell::traduciForm(ctx, ctx.lingua, &f);
         try {
             // The offer list holds the offers' connection open; called on its own, the routine opens one.
             const dao::Database offerte = ctx.dbOfferte.isOpen() ? ctx.dbOfferte : ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
@@ -302,6 +286,9 @@ void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* 
 
 void registraAeroevaporatori(shell::RegistroAperture& registro) {
     registro.registra(QString::fromLatin1(shell::aperture::AeroEvaporatori), &apriSelezioneAE);
+    registro.registraForm(QStringLiteral("DatiAE"), [](platform::AppContext& ctx, QWidget* form) -> std::unique_ptr<QDialog> {
+        return std::make_unique<DatiAE>(ctx, qobject_cast<AeroEvaporatori*>(form));
+    });
     offers::registraRiapertura(registro, QString::fromLatin1(offers::riaperture::apriAE), &apriAE);
 }
 

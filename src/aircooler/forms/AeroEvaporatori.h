@@ -2,7 +2,7 @@
 // The unit-air-cooler input form: catalogue, series and models, room temperature, required
 // capacity with its tolerance, and the panel of the catalogue's fluid (refrigerant, brine or
 // ammonia) with its temperature box. Its calculate button runs the checks and the selection
-// (aircooler/CalcoloAE.h) and shows the result window DatiAE with the models found.
+// (aircooler/CalcoloAE.h) and hands the models found to the result window registered as "DatiAE".
 //
 // The main window's tile (hidden, as the catalogue wants: the family is reached through the
 // offer list) and the offer list's open action reach it through registraAeroevaporatori.
@@ -10,15 +10,11 @@
 #include "aircooler/Aeroevap.h"
 #include "aircooler/CalcoloAE.h"
 
-#include <QDialog>
+#include "famiglia/forms/FormSelezione.h"
 
-#include <functional>
 #include <memory>
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
 
 namespace Ui {
 class AeroEvaporatori;
@@ -30,14 +26,13 @@ class RegistroAperture;
 
 namespace aeroevap {
 
-class DatiAE;
-
-class AeroEvaporatori : public QDialog {
+class AeroEvaporatori : public famiglia::FormSelezione {
     Q_OBJECT
 
 public:
     /** The load step on the open catalogue module: fluid list (brine at position 6), tolerance
-     *  " 5", refrigerant "R22", translation, the eight catalogues, catalogue 0 chosen. */
+     *  " 5", refrigerant "R22", translation, the eight catalogues, catalogue 0 chosen. The runs
+     *  hand their rows to the window registered as "DatiAE". */
     AeroEvaporatori(platform::AppContext& ctx, Aeroevap& modulo, QWidget* parent = nullptr);
     ~AeroEvaporatori() override;
 
@@ -58,17 +53,10 @@ public:
     /** 0 calculate, 1 exit. */
     void Tasti_Click(int indice);
 
-    /** How the calculate button shows its result window: modally unless a test says otherwise. */
-    std::function<void(DatiAE&)> mostraRisultati;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
-    void calcola();
+    void calcolo();
     void copiaTemperatura(const QString& testo);
 
-    platform::AppContext& m_ctx;
     Aeroevap& m_modulo;
     std::unique_ptr<Ui::AeroEvaporatori> m_ui;
     QString m_tipo;  // type code of the chosen catalogue
@@ -83,7 +71,8 @@ void apriSelezioneAE(platform::AppContext& ctx, QWidget* parent);
  *  over `lista` when `apriScheda`. */
 void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
 
-/** Registers the entry under the main window's family name and apriAE with the offer list. */
+/** Registers the entry under the main window's family name, the result window DatiAE and apriAE
+ *  with the offer list. */
 void registraAeroevaporatori(shell::RegistroAperture& registro);
 
 }  // namespace aeroevap

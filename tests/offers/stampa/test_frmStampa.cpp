@@ -25,7 +25,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "AllaComparsa.h"
+#include "Pilota.h"
 
 #include <functional>
 
@@ -34,7 +34,7 @@ using stampatest::RigaOfferta;
 
 namespace {
 
-using testsupport::allaComparsa;
+using testsupport::allaFinestra;
 
 }  // namespace
 
@@ -85,8 +85,8 @@ private slots:
         preparaOfferta(stampa::UscitaVideo);
         QTemporaryDir dir;
         const QString stampato = dir.filePath(QStringLiteral("stampante.pdf"));
-        bool vista = false;
-        allaComparsa(QStringLiteral("frmStampa"), [&](QWidget* w) {
+        bool vista = false, mostrato = false;
+        allaFinestra(QStringLiteral("frmStampa"), [&](QWidget* w) {
             vista = true;
             auto* f = qobject_cast<stampa::frmStampa*>(w);
             QVERIFY(f);
@@ -101,8 +101,8 @@ private slots:
             QVERIFY(f->stampa(printer));
             f->grab().save(QStringLiteral("stampa-anteprima.png"));  // for the documentation
             f->findChild<QToolButton*>(QStringLiteral("mEsci"))->click();
-        });
-        QVERIFY(stampa::stampaReport(prog->ctx));
+        }, [&] { mostrato = stampa::stampaReport(prog->ctx); });
+        QVERIFY(mostrato);
         QVERIFY(vista);
         QCOMPARE(prog->ui->beeps, 0);
         const QString testo = stampatest::testoPdf(stampato);
@@ -210,13 +210,14 @@ struct TestFrmStampa::Finestra {
 void TestFrmStampa::printStepWritesTheOfferAndReportsAfterTheHandler() {
     Finestra r(prog->ctx);
     Desktop desktop;
-    allaComparsa(QStringLiteral("Offerta"), [](QWidget* w) {
+    bool stampato = false;
+    allaFinestra(QStringLiteral("Offerta"), [](QWidget* w) {
         auto* cliente = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
         QVERIFY(cliente);
         cliente->setText(QStringLiteral("Frigoimpianti Bassi S.p.A."));
         w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1"))->click();  // PDF file
-    });
-    QVERIFY(stampa::stampaRisultato(prog->ctx, r.finestra, *r.griglia, r.config));
+    }, [&] { stampato = stampa::stampaRisultato(prog->ctx, r.finestra, *r.griglia, r.config); });
+    QVERIFY(stampato);
     desktop.orologio.start();
     // The handler has returned; the report has not been produced yet.
     QVERIFY(desktop.aperti.isEmpty());
@@ -260,12 +261,13 @@ void TestFrmStampa::leavingTheOfferWindowWritesNothing() {
     Finestra r(prog->ctx);
     Desktop desktop;
     for (int volta = 0; volta < 2; ++volta) {
-        allaComparsa(QStringLiteral("Offerta"), [](QWidget* w) {
+        bool stampato = true;
+        allaFinestra(QStringLiteral("Offerta"), [](QWidget* w) {
             // The number proposed again, since the offer left before was not kept.
             QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("Codice"))->text(), QStringLiteral("1"));
             w->findChild<QToolButton*>(QStringLiteral("mEsci"))->click();
-        });
-        QVERIFY(!stampa::stampaRisultato(prog->ctx, r.finestra, *r.griglia, r.config));
+        }, [&] { stampato = stampa::stampaRisultato(prog->ctx, r.finestra, *r.griglia, r.config); });
+        QVERIFY(!stampato);
     }
     QTest::qWait(stampa::kRitardoReport + 200);
     QVERIFY(desktop.aperti.isEmpty());

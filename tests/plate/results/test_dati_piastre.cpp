@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "Modali.h"
+#include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "plate/results/forms/DatiPiastre.h"
@@ -190,13 +190,14 @@ private slots:
         auto w = finestraPronta(ProdottoPiastre::Evaporatore);
         w->grModelli().setRow(1);
         QString etichetta;
-        testsupport::Modali m;
-        m.passi[QStringLiteral("frmAccessori")] = [&](QWidget* d) {
+        testsupport::Pilota m;
+        m.passi[QStringLiteral("frmAccessori")] = [&](QWidget* d, int) {
             etichetta = d->findChild<QLabel*>(QStringLiteral("lbModello"))->text();
+            testsupport::chiudiDopo(d);
         };
         m.esegui(
             [&] { QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("cmdAccessori")), Qt::LeftButton); });
-        QCOMPARE(m.aperte, QStringList{QStringLiteral("frmAccessori")});
+        QCOMPARE(m.visite, QStringList{QStringLiteral("frmAccessori:1")});
         QVERIFY2(etichetta.startsWith(QStringLiteral("E P15-24")), qPrintable(etichetta));
         QCOMPARE(m_programma->ctx().objSel->CurIndex, 1);
         QCOMPARE(m_programma->ctx().objAccessori, w->accessori());
@@ -213,8 +214,11 @@ private slots:
         nascosta->riempi(righeEvaporatore(*ctx.objSel));
         nascosta->initDati(0);
         std::shared_ptr<offers::ClsAccessori> durante;
-        testsupport::Modali m;
-        m.passi[QStringLiteral("DatiPT")] = [&](QWidget*) { durante = ctx.objAccessori; };
+        testsupport::Pilota m;
+        m.passi[QStringLiteral("DatiPT")] = [&](QWidget* d, int) {
+            durante = ctx.objAccessori;
+            testsupport::chiudiDopo(d);
+        };
         m.esegui([&] { nascosta->exec(); });
         QVERIFY(durante);
         QCOMPARE(durante, nascosta->accessori());
@@ -233,8 +237,8 @@ private slots:
         QVERIFY2(copia.ui().boxes[0].text.contains(QStringLiteral("Piastre.mdb")), qPrintable(copia.ui().boxes[0].text));
         QVERIFY(w->casella(casella::A).isEmpty());
         bool offertaMostrata = false;
-        testsupport::Modali m;
-        m.passi[QStringLiteral("Offerta")] = [&](QWidget* o) {
+        testsupport::Pilota m;
+        m.passi[QStringLiteral("Offerta")] = [&](QWidget* o, int) {
             offertaMostrata = true;
             QMetaObject::invokeMethod(o, "reject", Qt::QueuedConnection);
         };
@@ -272,11 +276,12 @@ private slots:
         r.righe = righeEvaporatore(*ctx.objSel);
         r.colore = 255;
         QStringList pannello;
-        testsupport::Modali m;
-        m.passi[QStringLiteral("DatiPT")] = [&](QWidget* d) {
+        testsupport::Pilota m;
+        m.passi[QStringLiteral("DatiPT")] = [&](QWidget* d, int) {
             auto* f = static_cast<DatiPiastre*>(d);
             pannello << f->casella(casella::C) << QString::number(f->grModelli().foreColor())
                      << QString::number(f->grModelli().rows());
+            testsupport::chiudiDopo(d);
         };
         m.esegui([&] { consegna.consegna(r); });
         QCOMPARE(pannello, (QStringList{QStringLiteral("59"), QStringLiteral("255"), QStringLiteral("3")}));

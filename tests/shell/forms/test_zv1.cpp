@@ -3,7 +3,7 @@
 // sub-menus, the status sentences and the update download.
 
 #include "FakeUi.h"
-#include "Modali.h"
+#include "Pilota.h"
 #include "ServerLocale.h"
 #include "TestSupport.h"
 
@@ -276,14 +276,14 @@ private slots:
         Avvio a(0);
         QVERIFY(a.avvia());
         Documenti doc;
-        testsupport::Modali m;
+        testsupport::Pilota m;
         QTest::mouseClick(a.c(QStringLiteral("ROperator_1")), Qt::LeftButton);
         QCOMPARE(a.zv1->modo(), int(ZV1::Video));
         m.esegui([&] {
             a.clickTile(6);
             a.clickTile(0);
         });
-        QVERIFY(m.aperte.isEmpty());
+        QVERIFY(m.visite.isEmpty());
         QVERIFY(doc.aperti.isEmpty());
         QCOMPARE(a.ui->beeps, 0);
         QCOMPARE(a.ui->boxes.size(), 0);
@@ -332,36 +332,38 @@ private slots:
         QFETCH(bool, opens);
         Avvio a(0);
         QVERIFY(a.avvia());
-        testsupport::Modali m;
+        testsupport::Pilota m;
         m.esegui([&] {
             QTest::mousePress(a.c(QStringLiteral("lblWord")), Qt::MouseButton(button), Qt::KeyboardModifiers(keys));
             QTest::mouseRelease(a.c(QStringLiteral("lblWord")), Qt::MouseButton(button), Qt::KeyboardModifiers(keys));
         });
-        QCOMPARE(m.aperte, opens ? QStringList{QStringLiteral("Password")} : QStringList{});
+        QCOMPARE(m.visite, opens ? QStringList{QStringLiteral("Password:1")} : QStringList{});
     }
 
     void subMenusInSelectionMode() {
         Avvio a(1);
         QVERIFY(a.avvia());
-        testsupport::Modali m;
+        testsupport::Pilota m;
         QStringList visibili;
         QString esciTip, esciTesto, condensatori;
-        m.passi[QStringLiteral("frmFasciTubieri")] = [&](QWidget* w) {
+        m.passi[QStringLiteral("frmFasciTubieri")] = [&](QWidget* w, int) {
             for (auto* b : w->findChildren<QAbstractButton*>())
                 if (b->isVisibleTo(w)) visibili << b->objectName();
             esciTip = w->findChild<QToolButton*>(QStringLiteral("cmdEsci"))->toolTip();
             esciTesto = w->findChild<QToolButton*>(QStringLiteral("cmdEsci"))->text();
+            testsupport::chiudiDopo(w);
         };
-        m.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w) {
+        m.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w, int) {
             condensatori = w->findChild<QPushButton*>(QStringLiteral("cmdCondensatoriPiastre"))->text();
             // No form registered yet: the button opens nothing and says nothing.
             testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdEvaporatoriPiastre")));
+            testsupport::chiudiDopo(w);
         };
         m.esegui([&] {
             a.clickTile(0);
             a.clickTile(6);
         });
-        QCOMPARE(m.aperte, (QStringList{QStringLiteral("frmFasciTubieri"), QStringLiteral("frmPrincipale")}));
+        QCOMPARE(m.visite, (QStringList{QStringLiteral("frmFasciTubieri:1"), QStringLiteral("frmPrincipale:1")}));
         visibili.sort();
         QCOMPARE(visibili, (QStringList{QStringLiteral("cmdCondensatori"), QStringLiteral("cmdEsci"), QStringLiteral("cmdEvaporatori")}));
         QCOMPARE(esciTip, QStringLiteral("Exit"));
@@ -387,14 +389,16 @@ private slots:
             return d;
         });
         QList<int> scelti;
-        testsupport::Modali m;
-        m.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w) {
+        testsupport::Pilota m;
+        m.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w, int visita) {
+            if (visita > 1) return testsupport::chiudiDopo(w);  // back from the form
             testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdCondensatoriPiastre")));
         };
-        m.passi[QStringLiteral("frmCondensatoriPiastre")] = [&](QWidget* w) {
+        m.passi[QStringLiteral("frmCondensatoriPiastre")] = [&](QWidget* w, int) {
             auto* l = w->findChild<QListWidget*>(QStringLiteral("lstModelli"));
             scelti << int(l->selectedItems().size());
             l->item(0)->setSelected(false);  // the user narrows the choice before leaving
+            testsupport::chiudiDopo(w);
         };
         m.esegui([&] { a.clickTile(6); });
         m.esegui([&] { a.clickTile(6); });

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -57,29 +56,22 @@ int main(int argc, char** argv) {
             salva(w, docs.filePath(QStringLiteral("shelltube-evaporatori-form.png")));
             testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
         };
-        p.passi[QStringLiteral("DatiFT")] = [&](QWidget* w, int n) {
+        p.passi[QStringLiteral("DatiFT")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
             auto* d = static_cast<DatiFT*>(w);
-            if (n == 1) {
-                d->cmdDatiVisibile(true);
-                salva(d, docs.filePath(QStringLiteral("shelltube-evaporatori-risultati.png")));
-                shell::PasswordDatiVel pwd(ctx, d);
-                pwd.show();
-                salva(&pwd, docs.filePath(QStringLiteral("shelltube-evaporatori-password.png")));
-                pwd.close();
-                float vi = 0, vu = 0, via = 0, vua = 0, vw = 0;
-                ctx.objSel->getselvel(d->grModelli().row(), vi, vu, via, vua, vw);
-                shell::DatiVelocita vel(ctx, d);
-                vel.impostaVelocita(vi, vu, via, vua, vw);
-                vel.show();
-                salva(&vel, docs.filePath(QStringLiteral("shelltube-evaporatori-velocita.png")));
-                vel.close();
-                testsupport::clickDopo(d->findChild<QAbstractButton*>(QStringLiteral("cmdAccessori")));
-            } else if (n == 2) {
-                testsupport::clickDopo(d->findChild<QAbstractButton*>(QStringLiteral("cmdStampa")));
-            } else {
-                testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
-            }
-        };
+            d->cmdDatiVisibile(true);
+            salva(d, docs.filePath(QStringLiteral("shelltube-evaporatori-risultati.png")));
+            shell::PasswordDatiVel pwd(ctx, d);
+            pwd.show();
+            salva(&pwd, docs.filePath(QStringLiteral("shelltube-evaporatori-password.png")));
+            pwd.close();
+            float vi = 0, vu = 0, via = 0, vua = 0, vw = 0;
+            ctx.objSel->getselvel(d->grModelli().row(), vi, vu, via, vua, vw);
+            shell::DatiVelocita vel(ctx, d);
+            vel.impostaVelocita(vi, vu, via, vua, vw);
+            vel.show();
+            salva(&vel, docs.filePath(QStringLiteral("shelltube-evaporatori-velocita.png")));
+            vel.close();
+        });
         p.passi[QStringLiteral("frmAccessori")] = [&](QWidget* w, int) {
             salva(w, docs.filePath(QStringLiteral("shelltube-evaporatori-accessori.png")));
             testsupport::scegliAccessori(w, 2);
@@ -98,13 +90,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no data sheet\n");
         return 1;
     }
-    const QString pdf = documenti.aperti.first().toLocalFile();
-    if (QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
-                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
-                           pdf, docs.filePath(QStringLiteral("datasheet-evaporatore-ft"))}) != 0) {
-        std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
+    if (!testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(), docs.filePath(QStringLiteral("datasheet-evaporatore-ft"))))
         ++errori;
-    }
     return errori == 0 ? 0 : 1;
 }

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -53,20 +52,13 @@ int main(int argc, char** argv) {
         salva(w, docs.filePath(QStringLiteral("aircooler-form%1.png").arg(suffisso)));
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
-    p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int n) {
+    p.passi[QStringLiteral("DatiAE")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
         auto* d = static_cast<aeroevap::DatiAE*>(w);
-        if (n == 1) {
-            righe = d->grModelli().rows();
-            const QRect cella = d->grModelli().visualItemRect(d->grModelli().item(std::min(1, righe - 1), 1));
-            QTest::mouseClick(d->grModelli().viewport(), Qt::LeftButton, {}, cella.center());
-            salva(d, docs.filePath(QStringLiteral("aircooler-results%1.png").arg(suffisso)));
-            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
-        } else if (n == 2) {
-            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
-        } else {
-            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
-        }
-    };
+        righe = d->grModelli().rows();
+        const QRect cella = d->grModelli().visualItemRect(d->grModelli().item(std::min(1, righe - 1), 1));
+        QTest::mouseClick(d->grModelli().viewport(), Qt::LeftButton, {}, cella.center());
+        salva(d, docs.filePath(QStringLiteral("aircooler-results%1.png").arg(suffisso)));
+    });
     p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(2);
     p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(
         {QStringLiteral("Frigoriferi Adriatici S.p.A."), QStringLiteral("Via del Porto 14"),
@@ -78,11 +70,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no data sheet\n");
         return 1;
     }
-    const QString pdf = documenti.aperti.first().toLocalFile();
-    const QString png = docs.filePath(QStringLiteral("datasheet-aircooler%1").arg(suffisso));
-    return QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"),
-                                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) == 0
+    return testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(),
+                                    docs.filePath(QStringLiteral("datasheet-aircooler%1").arg(suffisso)))
                ? 0
                : 1;
 }
