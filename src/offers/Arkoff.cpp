@@ -1,6 +1,7 @@
 #include "Arkoff.h"
 
 #include "MessaggiOfferte.h"
+#include "TipiOfferta.h"
 
 #include <limits>
 
@@ -31,7 +32,7 @@ ARKOFF& arkoff(platform::AppContext& ctx) {
     return *ctx.arkoff;
 }
 
-bool apriDBOfferte(platform::AppContext& ctx) {
+bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella) {
     ARKOFF& a = arkoff(ctx);
     // Pending writes of an earlier operation that was never confirmed belong to no offer.
     annullaScrittura(ctx);
@@ -46,8 +47,12 @@ bool apriDBOfferte(platform::AppContext& ctx) {
     }
     try {
         ctx.dbOfferte = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        a.rsOfferte = ctx.dbOfferte.openTable(QStringLiteral("Offerte"));
-        a.rsOfferte->setIndex(QStringLiteral("PrimaryKey"));
+        if (tabella == TabellaOfferte::Aperta) {
+            a.rsOfferte = ctx.dbOfferte.openTable(QStringLiteral("Offerte"));
+            a.rsOfferte->setIndex(QStringLiteral("PrimaryKey"));
+        } else if (!ctx.dbOfferte.hasTable(QStringLiteral("Offerte"))) {
+            throw dao::DaoError(dao::ErrItemNotFound, QStringLiteral("The table 'Offerte' does not exist."));
+        }
         if (ctx.dbOfferte.hasTable(QStringLiteral("Descr"))) {
             a.rsDescr = ctx.dbOfferte.openTable(QStringLiteral("Descr"));
             a.rsDescr->setIndex(QStringLiteral("PrimaryKey"));
@@ -189,36 +194,22 @@ bool confermaOfferta(platform::AppContext& ctx, const QString& tabellaPosizione,
 }
 
 QString tabellaPosizione(const QString& selezione) {
-    // Selezione is compared exactly, as the offer list does.
-    static const QHash<QString, QString> tabelle = {
-        {QStringLiteral("PT"), QStringLiteral("posEvaporatoriPT")},
-        {QStringLiteral("DES"), QStringLiteral("posEvaporatoriPT")},
-        {QStringLiteral("EP"), QStringLiteral("posEvaporatoriPT")},
-        {QStringLiteral("FT"), QStringLiteral("posEvaporatoriFT")},
-        {QStringLiteral("CFT"), QStringLiteral("posCondensatoriFT")},
-        {QStringLiteral("CFTM"), QStringLiteral("posCondensatoriFT")},
-        {QStringLiteral("DFT"), QStringLiteral("posCondensatoriFT")},
-        {QStringLiteral("WWS"), QStringLiteral("posCondensatoriFT")},
-        {QStringLiteral("CA"), QStringLiteral("posCNDAssiali")},
-        {QStringLiteral("CAE"), QStringLiteral("posCNDAssiali")},
-        {QStringLiteral("CAD"), QStringLiteral("posCNDAssiali")},
-        {QStringLiteral("CAT"), QStringLiteral("posCNDAssiali")},
-        {QStringLiteral("CAM"), QStringLiteral("posCNDAssiali")},
-        {QStringLiteral("DC"), QStringLiteral("posDrycoolers")},
-        {QStringLiteral("AE"), QStringLiteral("posAeroevaporatori")},
-    };
-    return tabelle.value(selezione);
+    // Selezione is compared exactly, as the offer list does; kinds told apart by their description
+    // code share their position table.
+    for (const TipoOfferta& t : tipiOfferta())
+        if (selezione == QLatin1String(t.selezione)) return QString::fromLatin1(t.posizione);
+    return {};
 }
 
 bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
-    ARKOFF& a = arkoff(ctx);
-    if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
-    dao::Recordset& rs = *a.rsOfferte;
-    rs.seek(QStringLiteral("="), codice);
-    if (rs.noMatch()) return false;
-    const QString selezione = rs.value(QStringLiteral("Selezione")).toString();
-    const QString posizione = tabellaPosizione(selezione);
     const dao::Database& db = ctx.dbOfferte;
+    if (!db.isOpen()) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
+    // A query, not the table recordset: at tens of thousands of offers reading the whole table
+    // again after the deletion would cost more than the deletion itself.
+    auto offerta = db.openQuery(QStringLiteral("select Selezione from Offerte where Codice = ?"), {codice});
+    if (offerta->eof()) return false;
+    const QString posizione = tabellaPosizione(offerta->value(0).toString());
+    offerta->close();
     db.beginTrans();
     try {
         // A family whose archive tables are not installed has no rows to delete.

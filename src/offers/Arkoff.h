@@ -80,12 +80,17 @@ enum ModoStampa : qint16 { StampaVideo = 0, StampaWord = 1, StampaPdf = 3 };
 // Outcomes of the offer window (ARKOFF::esitoOfferta).
 enum EsitoOfferta : qint16 { OffertaAbbandonata = -1, OffertaUscita = 0, OffertaStampa = 1 };
 
+/** Whether an offer operation opens the table recordset rsOfferte: a new offer is written through
+ *  it; the archived-offer list reads Offerte by queries and leaves it closed (the recordset reads
+ *  the whole table, which at tens of thousands of offers takes longer than the list may). */
+enum class TabellaOfferte { Aperta, Chiusa };
+
 /** Opens the connections of one offer operation: the customer registry, the offers database with
- *  Offerte and Descr on "PrimaryKey", and the catalogue archives that are present. Connections held
- *  before are replaced (the kept records of the start-up stay on their own connection). A registry
- *  that cannot be opened leaves only the registry unusable. When the offers database cannot be
- *  opened, shows the reason, leaves nothing open and returns false. */
-bool apriDBOfferte(platform::AppContext& ctx);
+ *  Offerte (unless `tabella` is Chiusa) and Descr on "PrimaryKey", and the catalogue archives that
+ *  are present. Connections held before are replaced (the kept records of the start-up stay on
+ *  their own connection). A registry that cannot be opened leaves only the registry unusable. When
+ *  the offers database cannot be opened, shows the reason, leaves nothing open and returns false. */
+bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella = TabellaOfferte::Aperta);
 
 /** Closes what apriDBOfferte opened, each by itself, ignoring errors; pending offer writes that
  *  were not confirmed are rolled back. Harmless when nothing is open. */
@@ -95,7 +100,8 @@ void chiudiDBOfferte(platform::AppContext& ctx);
  *  way out (writes not confirmed are rolled back). */
 class OperazioneOfferte {
 public:
-    explicit OperazioneOfferte(platform::AppContext& ctx) : m_ctx(ctx), m_aperta(apriDBOfferte(ctx)) {}
+    explicit OperazioneOfferte(platform::AppContext& ctx, TabellaOfferte tabella = TabellaOfferte::Aperta)
+        : m_ctx(ctx), m_aperta(apriDBOfferte(ctx, tabella)) {}
     ~OperazioneOfferte() { chiudiDBOfferte(m_ctx); }
     OperazioneOfferte(const OperazioneOfferte&) = delete;
     OperazioneOfferte& operator=(const OperazioneOfferte&) = delete;

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -165,10 +166,10 @@ void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopens
         p.passi[QStringLiteral("ListaOff")] = [numero](QWidget* w, int n) {
             if (n > 1) return testsupport::chiudiDopo(w);
             auto* l = static_cast<offers::ListaOff*>(w);
-            shell::Griglia& g = l->grOff();
-            for (int r = 0; r < g.rows(); ++r)
-                if (g.item(r, 0) && g.item(r, 0)->text().trimmed() == QString::number(numero)) g.setCurrentCell(r, 1);
-            emit g.click();
+            QTableView& g = l->grOff();
+            const QModelIndex riga = g.model()->index(l->modello().riga(numero), 1);
+            g.setCurrentIndex(riga);
+            emit g.clicked(riga);
             QMetaObject::invokeMethod(l, [l] { l->Apri_Click(); }, Qt::QueuedConnection);
         };
     };

@@ -1,7 +1,7 @@
 #include "ListaOfferte.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
+#include <unordered_map>
 
 #include "offers/Arkoff.h"
 #include "offers/CalcoliOfferta.h"
@@ -14,35 +14,27 @@ namespace offers {
 
 namespace {
 
-// The kinds each family box lists. The plate evaporators, condensers and water/water exchangers
-// are all stored under "PT" and told apart by their description code: such an entry is written
-// "PT/<CodDescr>".
-const QStringList& tipiDelBox(int box) {
-    static const std::array<QStringList, kNumeroFamiglie> tipi = {
-        QStringList{QStringLiteral("PT/PT")},                                             // 0 plate evaporators
-        QStringList{QStringLiteral("DC")},                                                // 1 dry coolers
-        QStringList{QStringLiteral("CA"), QStringLiteral("CAD"), QStringLiteral("CAE"),   // 2 axial condensers,
-                    QStringLiteral("CAT"), QStringLiteral("CAM")},                        //   every kind
-        QStringList{QStringLiteral("AE")},                                                // 3 unit air coolers
-        QStringList{QStringLiteral("FT")},                         // 4 shell-and-tube evaporators
-        QStringList{QStringLiteral("CFT"), QStringLiteral("CFTM")},  // 5 shell-and-tube condensers
-        QStringList{QStringLiteral("DFT")},                        // 6 desuperheaters
-        QStringList{QStringLiteral("WWS")},                        // 7 water/water
-        QStringList{QStringLiteral("PT/CP")},                      // 8 plate condensers
-        QStringList{QStringLiteral("DES")},                        // 9 plate desuperheaters
-        QStringList{QStringLiteral("PT/SP")},                      // 10 plate water/water
-        QStringList{QStringLiteral("EP")},                         // 11 plate economizers
-    };
-    return tipi[std::size_t(box)];
+// Columns 3 and 4 (discount, amount) are numbers: right-aligned.
+constexpr int kPrimaColonnaNumerica = 3;
+
+// The family box that lists an offer of kind `selezione` (description code `codDescr`), numbered
+// `codice`; -1 when no box lists it.
+qint8 boxDellOfferta(const QString& selezione, const QString& codDescr, qint32 codice) {
+    const TipoOfferta* t = tipoOfferta(selezione, codDescr);
+    if (!t) return -1;
+    // A dry-cooler row numbered 0 is the input row of the dry-cooler form, not an offer.
+    if (t->box == BoxDryCooler && codice <= 0) return -1;
+    return qint8(t->box);
 }
 
-// The entry of an offer in the table above: "PT" with its description code ("PT" when it has none).
-QString voce(const QString& selezione, const QString& codDescr) {
-    if (selezione != QLatin1String("PT")) return selezione;
-    return QStringLiteral("PT/") + (codDescr.isEmpty() ? QStringLiteral("PT") : codDescr);
+// Offerte's row of offer `numero` (the columns `colonne`); none when the number is not in it.
+std::unique_ptr<dao::Recordset> rigaArchiviata(platform::AppContext& ctx, const QString& colonne, qint32 numero) {
+    if (!ctx.dbOfferte.isOpen())
+        throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
+    auto rs = ctx.dbOfferte.openQuery(QStringLiteral("select %1 from Offerte where Codice = ?").arg(colonne), {numero});
+    if (rs->eof()) return nullptr;
+    return rs;
 }
-
-constexpr int kBoxDryCooler = 1;
 
 }  // namespace
 
@@ -52,62 +44,131 @@ FiltroFamiglie tutteLeFamiglie() {
     return f;
 }
 
-bool offertaElencata(const QString& selezione, double codice, const FiltroFamiglie& filtro, const QString& codDescr) {
-    const QString v = voce(selezione, codDescr);
-    for (int box = 0; box < kNumeroFamiglie; ++box) {
-        if (!filtro[std::size_t(box)] || !tipiDelBox(box).contains(v, Qt::CaseSensitive)) continue;
-        // A dry-cooler row numbered 0 is the input row of the dry-cooler form, not an offer.
-        if (box == kBoxDryCooler && !(codice > 0)) continue;
-        return true;
+// One row's cells as read.
+struct ModelloOfferte::Riga {
+    float sconto = 0;
+    float importo = 0;
+    QString cliente;
+    QString modello;
+};
+
+struct ModelloOfferte::Pagine {
+    static constexpr int kRighe = 100;  // rows read at a time: a few screens of the grid
+    std::unordered_map<int, std::vector<Riga>> lette;
+};
+
+ModelloOfferte::ModelloOfferte(QObject* parent) : QAbstractTableModel(parent), m_pagine(std::make_unique<Pagine>()) {}
+
+ModelloOfferte::~ModelloOfferte() = default;
+
+void ModelloOfferte::riempi(const dao::Database& db, const FiltroFamiglie& filtro) {
+    m_archivio.clear();
+    m_db = db;
+    try {
+        auto rs = db.openQuery(QStringLiteral("select Codice, Selezione, CodDescr from Offerte order by Codice"));
+        m_archivio.reserve(std::size_t(rs->recordCount()));
+        for (; !rs->eof(); rs->moveNext()) {
+            const qint32 codice = rs->value(0).toInt();
+            m_archivio.push_back({codice, boxDellOfferta(rs->value(1).toString(), rs->value(2).toString(), codice)});
+        }
+    } catch (const dao::DaoError&) {
+        m_archivio.clear();
+        filtra(filtro);
+        throw;
     }
-    return false;
+    filtra(filtro);
 }
 
-std::vector<RigaOfferta> elencoOfferte(dao::Recordset& offerte, const FiltroFamiglie& filtro) {
-    std::vector<RigaOfferta> righe;
-    if (offerte.recordCount() == 0) return righe;
-    for (offerte.moveFirst(); !offerte.eof(); offerte.moveNext()) {
-        const QString selezione = shell::getCampoTesto(offerte, QStringLiteral("Selezione"));
-        const float codice = shell::getCampoNumero(offerte, QStringLiteral("Codice"));
-        const QString codDescr = shell::getCampoTesto(offerte, QStringLiteral("CodDescr"));
-        if (!offertaElencata(selezione, codice, filtro, codDescr)) continue;
-        RigaOfferta r;
-        r.codice = offerte.value(QStringLiteral("Codice")).toInt();
-        r.celle[0] = shell::getCampoTesto(offerte, QStringLiteral("Codice"));
-        r.celle[1] = shell::getCampoTesto(offerte, QStringLiteral("Cliente"));
-        r.celle[2] = shell::getCampoTesto(offerte, QStringLiteral("Modello"));
-        r.celle[3] =
-            shell::formatta(double(shell::getCampoNumero(offerte, QStringLiteral("Sconto"))), QStringLiteral("0.0"));
-        const float importo = importoTotale(shell::getCampoNumero(offerte, QStringLiteral("TotaleNetto")),
-                                            shell::getCampoNumero(offerte, QStringLiteral("Quantità")),
-                                            shell::getCampoNumero(offerte, QStringLiteral("Trasporto")));
-        r.celle[4] = shell::formatta(double(importo), QStringLiteral("#,##0"));
-        righe.push_back(std::move(r));
+void ModelloOfferte::filtra(const FiltroFamiglie& filtro) {
+    beginResetModel();
+    m_codici.clear();
+    m_pagine->lette.clear();
+    for (const Offerta& o : m_archivio)
+        if (o.box >= 0 && filtro[std::size_t(o.box)]) m_codici.push_back(o.codice);
+    endResetModel();
+}
+
+const ModelloOfferte::Riga& ModelloOfferte::rigaLetta(int riga) const {
+    const int pagina = riga / Pagine::kRighe;
+    auto it = m_pagine->lette.find(pagina);
+    if (it == m_pagine->lette.end()) {
+        const int prima = pagina * Pagine::kRighe;
+        const int n = std::min(Pagine::kRighe, int(m_codici.size()) - prima);
+        std::vector<Riga> righe(static_cast<std::size_t>(n));
+        QVariantList numeri;
+        for (int i = 0; i < n; ++i) numeri << m_codici[std::size_t(prima + i)];
+        try {
+            const QString segnaposti = QStringList(n, QStringLiteral("?")).join(QLatin1Char(','));
+            auto rs = m_db.openQuery(QStringLiteral("select Codice, Cliente, Modello, Sconto, TotaleNetto, \"Quantità\", "
+                                                    "Trasporto from Offerte where Codice in (%1)")
+                                         .arg(segnaposti),
+                                     numeri);
+            for (; !rs->eof(); rs->moveNext()) {
+                const auto c = std::lower_bound(m_codici.begin() + prima, m_codici.begin() + prima + n,
+                                                rs->value(0).toInt());
+                Riga& r = righe[std::size_t(c - m_codici.begin() - prima)];
+                r.cliente = rs->value(1).toString();
+                r.modello = rs->value(2).toString();
+                r.sconto = rs->value(3).toFloat();
+                r.importo = importoTotale(rs->value(4).toFloat(), rs->value(5).toFloat(), rs->value(6).toFloat());
+            }
+        } catch (const dao::DaoError&) {
+            // The archive could not be read (closed with the list): the rows show their numbers.
+        }
+        it = m_pagine->lette.emplace(pagina, std::move(righe)).first;
     }
-    return righe;
+    return it->second[std::size_t(riga % Pagine::kRighe)];
 }
 
-int rigaDaSelezionare(const std::vector<RigaOfferta>& righe, qint32 codiceOfferta) {
-    for (std::size_t i = 0; i < righe.size(); ++i)
-        if (righe[i].codice == codiceOfferta) return int(i);
-    return 0;
+int ModelloOfferte::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_codici.size());
 }
 
-std::optional<qint32> numeroDaCella(const QString& testo) {
-    double v = 0;
-    if (!shell::leggiNumero(testo, &v)) return std::nullopt;
-    const double n = std::nearbyint(v);
-    if (n < double(std::numeric_limits<qint32>::min()) || n > double(std::numeric_limits<qint32>::max()))
-        return std::nullopt;
-    return qint32(n);
+int ModelloOfferte::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColonne; }
+
+QString ModelloOfferte::cella(int riga, int colonna) const {
+    if (colonna == 0) return QString::number(codice(riga));
+    const Riga& r = rigaLetta(riga);
+    switch (colonna) {
+    case 1: return r.cliente;
+    case 2: return r.modello;
+    case 3: return shell::formatta(double(r.sconto), QStringLiteral("0.0"));
+    case 4: return shell::formatta(double(r.importo), QStringLiteral("#,##0"));
+    default: return {};
+    }
+}
+
+QVariant ModelloOfferte::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColonne) return {};
+    if (role == Qt::DisplayRole) return cella(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (index.column() >= kPrimaColonnaNumerica ? Qt::AlignRight : Qt::AlignLeft));
+    return {};
+}
+
+int ModelloOfferte::riga(qint32 numero) const {
+    const auto it = std::lower_bound(m_codici.begin(), m_codici.end(), numero);
+    return it != m_codici.end() && *it == numero ? int(it - m_codici.begin()) : -1;
+}
+
+int ModelloOfferte::rigaDaSelezionare(qint32 numero) const { return std::max(riga(numero), 0); }
+
+void ModelloOfferte::togliRiga(int riga) {
+    beginRemoveRows({}, riga, riga);
+    const qint32 numero = m_codici[std::size_t(riga)];
+    m_codici.erase(m_codici.begin() + riga);
+    const auto it = std::lower_bound(m_archivio.begin(), m_archivio.end(), numero,
+                                     [](const Offerta& o, qint32 n) { return o.codice < n; });
+    if (it != m_archivio.end() && it->codice == numero) m_archivio.erase(it);
+    m_pagine->lette.clear();  // the pages after it have moved
+    endRemoveRows();
 }
 
 std::optional<QString> selezioneOfferta(platform::AppContext& ctx, qint32 numero) {
-    ARKOFF& a = arkoff(ctx);
-    if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
-    a.rsOfferte->seek(QStringLiteral("="), numero);
-    if (a.rsOfferte->noMatch()) return std::nullopt;
-    return a.rsOfferte->value(QStringLiteral("Selezione")).toString();
+    const auto rs = rigaArchiviata(ctx, QStringLiteral("Selezione"), numero);
+    if (!rs) return std::nullopt;
+    return rs->value(0).toString();
 }
 
 EsitoEliminazione eliminaOffertaArchiviata(platform::AppContext& ctx, qint32 numero) {
@@ -131,12 +192,13 @@ bool anteprimaPossibile(platform::AppContext& ctx, std::optional<qint32> numero)
         return false;
     }
     try {
-        if (!selezioneOfferta(ctx, *numero)) {
+        const auto rs = rigaArchiviata(ctx, QStringLiteral("Report"), *numero);
+        if (!rs) {
             mostraErrore(ctx, MsgOffertaScomparsa, {});
             return false;
         }
         // Without its template the data sheet would be the data folder itself.
-        if (shell::getCampoTesto(*arkoff(ctx).rsOfferte, QStringLiteral("Report")).trimmed().isEmpty()) {
+        if (rs->value(0).toString().trimmed().isEmpty()) {
             mostraErrore(ctx, MsgOffertaSenzaScheda, {});
             return false;
         }
@@ -148,16 +210,8 @@ bool anteprimaPossibile(platform::AppContext& ctx, std::optional<qint32> numero)
 }
 
 QString routineRiapertura(const QString& selezione) {
-    // In the order the open button compares the kinds.
-    static const std::pair<const char*, const char*> tabella[] = {
-        {"CA", riaperture::apriCA},   {"FT", riaperture::apriFT},   {"CFT", riaperture::apriCFT},   {"CFTM", riaperture::apriCFT},
-        {"DFT", riaperture::apriDFT}, {"WWS", riaperture::apriWWS}, {"DC", riaperture::apriDC},
-        {"AE", riaperture::apriAE},
-        // Every axial-condenser kind re-opens in the one input form.
-        {"CAE", riaperture::apriCA}, {"CAD", riaperture::apriCA}, {"CAT", riaperture::apriCA}, {"CAM", riaperture::apriCA},
-    };
-    for (const auto& [tipo, routine] : tabella)
-        if (selezione == QLatin1String(tipo)) return QString::fromLatin1(routine);
+    for (const TipoOfferta& t : tipiOfferta())
+        if (selezione == QLatin1String(t.selezione)) return QString::fromLatin1(t.riapertura);
     return {};
 }
 

@@ -4,17 +4,20 @@
 // after the user has confirmed it, the checks before an offer's data sheet is shown again, and the
 // family routine that re-opens an offer of a given kind.
 //
-// The list shows the offers of every family: the plate boxes the plate kinds (evaporators,
-// condensers and water/water exchangers, all of kind "PT", told apart by their description code
-// "PT", "CP", "SP"; desuperheaters "DES"; economizers "EP"), the axial condensers every kind
-// ("CAT" and "CAM" too), the shell-and-tube condensers "CFTM" with "CFT". Kinds
-// (Offerte.Selezione) and description codes are compared exactly, letter case included.
+// The list shows the offers of every family; which box lists which kind is the table of
+// offers/TipiOfferta.h. Kinds (Offerte.Selezione) and description codes are compared exactly,
+// letter case included. An archive holds tens of thousands of offers: the list reads only the
+// columns it shows, with one query that the database filters and orders, and formats a cell only
+// when the grid shows it.
 
+#include <QAbstractTableModel>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "offers/TipiOfferta.h"
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
 
@@ -37,34 +40,60 @@ using FiltroFamiglie = std::array<bool, kNumeroFamiglie>;
 /** Every box set, as the window opens. */
 FiltroFamiglie tutteLeFamiglie();
 
-/** Whether an offer of kind `selezione` (description code `codDescr`) numbered `codice` is listed
- *  under the boxes: box 1 dry coolers ("DC", only with a number above 0), 2 axial condensers
- *  ("CA", "CAD", "CAE", "CAT", "CAM"), 3 unit air coolers ("AE"), 4 to 7 shell-and-tube
- *  evaporators ("FT"), condensers ("CFT", "CFTM"), desuperheaters ("DFT") and water/water
- *  exchangers ("WWS"); the plate boxes 0 evaporators ("PT" with code "PT" or none), 8 condensers
- *  ("PT" with "CP"), 9 desuperheaters ("DES"), 10 water/water ("PT" with "SP"), 11 economizers
- *  ("EP"). */
-bool offertaElencata(const QString& selezione, double codice, const FiltroFamiglie& filtro, const QString& codDescr = {});
+/** The listed offers as a table model of five columns (number, customer, model, discount "0.0",
+ *  amount "#,##0" = TotaleNetto x Quantità + Trasporto, regional separators; the last two
+ *  right-aligned), in ascending number order. Null columns read as empty texts and 0.
+ *
+ *  Reading the archive takes one ordered query for the number and kind of every offer; the family
+ *  boxes then filter that in memory, so a box refills the list without reading the archive again.
+ *  The cells are read when the grid first asks for them, a page of rows at a time, and kept until
+ *  the list changes. */
+class ModelloOfferte : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kColonne = 5;
 
-/** One listed offer: its number and the texts of the five grid columns (number, customer, model,
- *  discount "0.0", amount "#,##0" = TotaleNetto x Quantità + Trasporto, regional separators). */
-struct RigaOfferta {
-    qint32 codice = 0;
-    std::array<QString, 5> celle;
+    explicit ModelloOfferte(QObject* parent = nullptr);
+    ~ModelloOfferte() override;
+
+    /** Reads the offers of `db` (the offers database, kept for the cells) and lists those that the
+     *  boxes `filtro` list; a dry-cooler row numbered 0 or below is the form's input row, never
+     *  listed. Throws dao::DaoError when the table cannot be read; the model is then empty. */
+    void riempi(const dao::Database& db, const FiltroFamiglie& filtro);
+    /** Lists, of the offers read last, those that the boxes `filtro` list. */
+    void filtra(const FiltroFamiglie& filtro);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    /** The offer number of a row. */
+    qint32 codice(int riga) const { return m_codici[std::size_t(riga)]; }
+    /** The text of a cell, formatted with the regional settings of the moment; an offer that left
+     *  the archive since the fill shows only its number. */
+    QString cella(int riga, int colonna) const;
+    /** The row of offer `numero`, or -1 when it is not listed. */
+    int riga(qint32 numero) const;
+    /** Row to select after a fill: the row of offer `numero` (the offer written last) when it is
+     *  listed, else the first row. */
+    int rigaDaSelezionare(qint32 numero) const;
+    /** Drops a row (its offer was deleted). */
+    void togliRiga(int riga);
+
+private:
+    struct Riga;
+    const Riga& rigaLetta(int riga) const;
+
+    struct Offerta {
+        qint32 codice;
+        qint8 box;  // the family box that lists it, -1 none
+    };
+    dao::Database m_db;
+    std::vector<Offerta> m_archivio;  // every offer read, in number order
+    std::vector<qint32> m_codici;     // the listed ones
+    struct Pagine;
+    std::unique_ptr<Pagine> m_pagine;  // the rows read so far, by page
 };
-
-/** The listed offers of the table recordset `offerte` (Offerte on its primary key), in ascending
- *  number order. Null columns read as empty texts and 0. Moves the recordset. Throws
- *  dao::DaoError when the table cannot be read. */
-std::vector<RigaOfferta> elencoOfferte(dao::Recordset& offerte, const FiltroFamiglie& filtro);
-
-/** Row to select after a fill: the row of the offer written last (`codiceOfferta`) when it is
- *  listed, else the first row. */
-int rigaDaSelezionare(const std::vector<RigaOfferta>& righe, qint32 codiceOfferta);
-
-/** The offer number in the text of a grid cell; none when the cell holds no number (a blank row)
- *  or a number outside the 32-bit range. */
-std::optional<qint32> numeroDaCella(const QString& testo);
 
 /** Outcome of a deletion. */
 enum class EsitoEliminazione {
@@ -84,24 +113,13 @@ EsitoEliminazione eliminaOffertaArchiviata(platform::AppContext& ctx, qint32 num
  *  report template. Needs apriDBOfferte. */
 bool anteprimaPossibile(platform::AppContext& ctx, std::optional<qint32> numero);
 
-/** Names of the list's family routines that re-open an offer of a kind. */
-namespace riaperture {
-inline constexpr const char* apriFT = "apriFT";
-inline constexpr const char* apriCFT = "apriCFT";
-inline constexpr const char* apriDFT = "apriDFT";
-inline constexpr const char* apriWWS = "apriWWS";
-inline constexpr const char* apriDC = "apriDC";
-inline constexpr const char* apriCA = "apriCA";
-inline constexpr const char* apriAE = "apriAE";
-}  // namespace riaperture
-
-/** The routine that re-opens an offer of kind `selezione`: "CA", "FT", "CFT" and "CFTM", "DFT", "WWS", "DC"
- *  and "AE" have one each, and every axial-condenser kind ("CAE", "CAD", "CAT", "CAM") opens in
- *  the axial-condenser form; any other kind none (empty). */
+/** The routine that re-opens an offer of kind `selezione` (offers/TipiOfferta.h): every
+ *  axial-condenser kind opens in the axial-condenser form, CFTM as CFT; the plate kinds and
+ *  unknown kinds none (empty). */
 QString routineRiapertura(const QString& selezione);
 
-/** The kind of offer `numero` (Offerte.Selezione) from the offer operation's table; none when the
- *  number is not in the table. Leaves the table on the offer. */
+/** The kind of offer `numero` (Offerte.Selezione) from the offer operation's database; none when
+ *  the number is not in the table. */
 std::optional<QString> selezioneOfferta(platform::AppContext& ctx, qint32 numero);
 
 }  // namespace offers

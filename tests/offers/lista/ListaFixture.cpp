@@ -1,5 +1,6 @@
 #include "ListaFixture.h"
 
+#include <QHash>
 #include <QVariantMap>
 
 #include "offers/Arkoff.h"
@@ -102,6 +103,79 @@ int ProgrammaLista::righeOfferta(qint32 numero) const {
             righe(QStringLiteral("CircuitiCNDAria"), QStringLiteral("Offerta"), numero);
     for (const char* t : kPosizioni) n += righe(QString::fromLatin1(t), QStringLiteral("Offerta"), numero);
     return n;
+}
+
+}  // namespace listatest
+
+namespace listatest {
+
+const std::vector<TipoGenerato>& tipiGenerati() {
+    static const std::vector<TipoGenerato> tipi = {
+        {"PT", "PT", 0},    {"FT", "FT", 4},   {"CA", "CA", 2},   {"PT", "CP", 8},    {"DC", "DC", 1},
+        {"CFT", "CFT", 5},  {"AE", "AE", 3},   {"CAD", "CAD", 2}, {"DES", "DES", 9},  {"DFT", "DFT", 6},
+        {"PT", "SP", 10},   {"CAE", "CAE", 2}, {"WWS", "WWS", 7}, {"EP", "EP", 11},   {"CAT", "CAT", 2},
+        {"CFTM", "CFTM", 5}, {"CAM", "CAM", 2}, {"ft", "FT", -1}, {"PT", nullptr, 0},
+    };
+    return tipi;
+}
+
+void generaOfferte(const dao::Database& db, int n) {
+    static const char* const clienti[] = {"Rossi Impianti S.r.l.", "Bianchi Refrigerazione", "Frigoteam S.p.A.",
+                                          "Klima Nord GmbH",       "Frio Levante S.L.",      "Idrotherm S.a.s."};
+    const auto& tipi = tipiGenerati();
+    std::vector<QVariantList> offerte, accessori;
+    QHash<QString, std::vector<QVariantList>> posizioni;
+    offerte.reserve(std::size_t(n));
+    accessori.reserve(std::size_t(2 * n));
+    for (int i = 1; i <= n; ++i) {
+        const TipoGenerato& t = tipi[std::size_t(i) % tipi.size()];
+        const QString selezione = QString::fromLatin1(t.selezione);
+        const double netto = 800 + (i * 37) % 9000;
+        offerte.push_back({i, QStringLiteral("%1/%2/%3").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(16 + i / 5000),
+                           QString::fromUtf8(clienti[i % 6]), QStringLiteral("%1 %2").arg(selezione).arg(i % 97),
+                           double(i % 4) * 2.5, netto, 1 + i % 3, double(i % 5) * 50, selezione,
+                           t.codDescr ? QVariant(QString::fromLatin1(t.codDescr)) : QVariant(),
+                           QStringLiteral("7_%1.rpt").arg(selezione)});
+        const QString posizione = offers::tabellaPosizione(selezione);
+        if (!posizione.isEmpty()) posizioni[posizione].push_back({i});
+        accessori.push_back({i, QStringLiteral("VT"), 120});
+        accessori.push_back({i, QStringLiteral("ISO"), 85});
+    }
+    db.beginTrans();
+    db.executeMany(QStringLiteral("insert into Offerte (Codice, Data, Cliente, Modello, Sconto, TotaleNetto, \"Quantità\", "
+                                  "Trasporto, Selezione, CodDescr, Report) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   offerte);
+    for (auto it = posizioni.cbegin(); it != posizioni.cend(); ++it) {
+        if (!db.hasTable(it.key()))
+            db.execute(QStringLiteral("create table \"%1\" (Offerta LONG, PRIMARY KEY (Offerta))").arg(it.key()));
+        db.executeMany(QStringLiteral("insert into \"%1\" (Offerta) values (?)").arg(it.key()), it.value());
+    }
+    db.executeMany(QStringLiteral("insert into Accessori (Offerta, CodDescrAccessorio, Prezzo) values (?, ?, ?)"),
+                   accessori);
+    db.commitTrans();
+}
+
+ArchivioGrande::ArchivioGrande(int n) : m_run(true, 0), m_n(n) {
+    generaOfferte(db(), n);
+    offers::apriDBOfferte(ctx(), offers::TabellaOfferte::Chiusa);  // as the list opens them
+}
+
+ArchivioGrande::~ArchivioGrande() { offers::chiudiDBOfferte(ctx()); }
+
+dao::Database ArchivioGrande::db() const { return m_run.ctx().openArchive(QStringLiteral("Offerte2000.mdb")); }
+
+int ArchivioGrande::righeOfferta(qint32 numero) const {
+    const dao::Database d = db();
+    const auto conta = [&](const QString& tabella, const QString& colonna) {
+        return d.openQuery(QStringLiteral("select count(*) from \"%1\" where \"%2\" = ?").arg(tabella, colonna), {numero})
+            ->value(0)
+            .toInt();
+    };
+    const auto tipo = tipiGenerati()[std::size_t(numero) % tipiGenerati().size()];
+    const QString posizione = offers::tabellaPosizione(QString::fromLatin1(tipo.selezione));
+    return conta(QStringLiteral("Offerte"), QStringLiteral("Codice")) +
+           conta(QStringLiteral("Accessori"), QStringLiteral("Offerta")) +
+           (posizione.isEmpty() ? 0 : conta(posizione, QStringLiteral("Offerta")));
 }
 
 }  // namespace listatest

@@ -58,4 +58,38 @@ private:
     mutable testsupport::ProgrammaAvviato m_run;
 };
 
+/** The kinds the generated archives cycle through, with the family box that lists each (-1: none,
+ *  "ft" because kinds compare exactly). */
+struct TipoGenerato {
+    const char* selezione;
+    const char* codDescr;
+    int box;
+};
+const std::vector<TipoGenerato>& tipiGenerati();
+
+/** Writes `n` offers numbered from 1 into the offers database `db`, in one transaction by bulk
+ *  statements: offer i is of kind tipiGenerati()[i % size], has its position row (when its kind
+ *  has a position table) and two accessory rows. */
+void generaOfferte(const dao::Database& db, int n);
+
+/** A started run on a copy of the program whose offers database holds `n` generated offers (see
+ *  generaOfferte), the offer databases open: the archive of a distributor after years of work. */
+class ArchivioGrande {
+public:
+    explicit ArchivioGrande(int n);
+    ~ArchivioGrande();
+
+    platform::AppContext& ctx() { return m_run.ctx(); }
+    testsupport::FakeUi& ui() { return m_run.ui(); }
+    int offerte() const { return m_n; }
+    /** A connection of its own to the copy's offers database. */
+    dao::Database db() const;
+    /** Rows kept for offer `numero` in Offerte, its position table and Accessori. */
+    int righeOfferta(qint32 numero) const;
+
+private:
+    mutable testsupport::ProgrammaAvviato m_run;
+    int m_n;
+};
+
 }  // namespace listatest

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -24,23 +25,26 @@ using listatest::ProgrammaLista;
 
 namespace {
 
-QString cella(const shell::Griglia& g, int r, int c) {
-    const QTableWidgetItem* it = g.item(r, c);
-    return it ? it->text() : QString();
+// What the grid shows in a cell.
+QString cella(const QTableView& g, int r, int c, int ruolo = Qt::DisplayRole) {
+    return g.model()->data(g.model()->index(r, c), ruolo).toString();
 }
 
-QList<qint32> numeri(const shell::Griglia& g) {
+QList<qint32> numeri(const QTableView& g) {
     QList<qint32> n;
-    for (int r = 0; r < g.rows(); ++r) n << cella(g, r, 0).toInt();
+    for (int r = 0; r < g.model()->rowCount(); ++r) n << cella(g, r, 0).toInt();
     return n;
 }
 
-bool rigaSelezionata(const shell::Griglia& g, int r) {
-    return g.row() == r && g.rowSel() == r && g.col() == 0 && g.colSel() == g.cols() - 1;
+// Row r is current and the whole selection, every column of it.
+bool rigaSelezionata(const QTableView& g, int r) {
+    const QModelIndexList sel = g.selectionModel()->selectedIndexes();
+    if (g.currentIndex().row() != r || sel.size() != g.model()->columnCount()) return false;
+    return std::all_of(sel.begin(), sel.end(), [r](const QModelIndex& i) { return i.row() == r; });
 }
 
 // Grid row of offer `numero`, or -1.
-int rigaDi(const shell::Griglia& g, qint32 numero) { return numeri(g).indexOf(numero); }
+int rigaDi(const QTableView& g, qint32 numero) { return numeri(g).indexOf(numero); }
 
 // Records the documents the desktop is asked to show.
 class UrlSpia : public QObject {
@@ -55,9 +59,10 @@ private:
 };
 
 // Clicks a grid row as the user does.
-void clicca(shell::Griglia& g, int r) {
-    g.setCurrentCell(r, 1);
-    emit g.click();
+void clicca(QTableView& g, int r) {
+    const QModelIndex i = g.model()->index(r, 1);
+    g.setCurrentIndex(i);
+    emit g.clicked(i);
 }
 
 }  // namespace
@@ -78,9 +83,9 @@ private:
                     schede << n;
                     QCOMPARE(parent, w.get());
                 });
-            offers::caricaListaOfferte(p.ctx(), *w, w->grOff());
+            offers::caricaListaOfferte(p.ctx(), *w);
         }
-        shell::Griglia& g() { return w->grOff(); }
+        QTableView& g() { return w->grOff(); }
         QCheckBox* tipo(int i) { return shell::findControlAs<QCheckBox>(w.get(), QStringLiteral("tipo"), i); }
         ProgrammaLista p;
         std::unique_ptr<offers::ListaOff> w;
@@ -100,9 +105,9 @@ private slots:
         for (int c = 0; c < 5; ++c) {
             const auto* titolo = shell::findControlAs<QLabel>(l.w.get(), QStringLiteral("Titolo"), c);
             QVERIFY(titolo);
-            QCOMPARE(l.g().colWidth(c), titolo->width() * 15 - 15);
-            QCOMPARE(l.g().colAlignment(c),
-                     c > 2 ? int(shell::Griglia::DestraBasso) : int(shell::Griglia::SinistraAlto));
+            QCOMPARE(l.g().columnWidth(c), shell::Griglia::twipsToPixels(titolo->width() * 15 - 15));
+            QCOMPARE(l.g().model()->data(l.g().model()->index(0, c), Qt::TextAlignmentRole).toInt(),
+                     int(Qt::AlignVCenter | (c > 2 ? Qt::AlignRight : Qt::AlignLeft)));
         }
         QVERIFY(rigaSelezionata(l.g(), 0));
     }
@@ -124,11 +129,11 @@ private slots:
         l.tipo(0)->setChecked(false);  // plate evaporators
         QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
         for (int i = 0; i < offers::kNumeroFamiglie; ++i) l.tipo(i)->setChecked(false);
-        QCOMPARE(l.g().rows(), 1);
-        QCOMPARE(cella(l.g(), 0, 0), QString());
-        QVERIFY(rigaSelezionata(l.g(), 0));
+        QCOMPARE(l.g().model()->rowCount(), 0);
+        QCOMPARE(l.w->rigaCorrente(), -1);
         l.tipo(5)->setChecked(true);
         QCOMPARE(numeri(l.g()), QList<qint32>({10, 15}));
+        QVERIFY(rigaSelezionata(l.g(), 0));
     }
 
     void cliccareUnaRigaLaSelezionaEDaIlFuocoAdApri() {
@@ -146,7 +151,7 @@ private slots:
         clicca(l.g(), riga);
         l.p.ui().answers = {platform::vbNo};
         l.w->Elimina_Click();
-        QCOMPARE(l.g().rows(), 17);
+        QCOMPARE(l.g().model()->rowCount(), 17);
         QCOMPARE(l.p.righeOfferta(3), 6);
 
         l.p.ui().answers = {platform::vbYes};
@@ -162,7 +167,7 @@ private slots:
         Lista l;
         clicca(l.g(), 16);
         l.w->Elimina_Click();  // the fake answers Yes
-        QCOMPARE(l.g().rows(), 16);
+        QCOMPARE(l.g().model()->rowCount(), 16);
         QVERIFY(rigaSelezionata(l.g(), 15));
         QCOMPARE(l.p.righeOfferta(18), 0);
     }
@@ -172,17 +177,17 @@ private slots:
         for (int i = 0; i < offers::kNumeroFamiglie; ++i) l.tipo(i)->setChecked(i == 3);
         QCOMPARE(numeri(l.g()), QList<qint32>({9}));
         l.w->Elimina_Click();
-        QCOMPARE(l.g().rows(), 1);
-        QCOMPARE(cella(l.g(), 0, 0), QString());
-        QVERIFY(!l.g().highlight());
-        // A blank row names no offer: no question, nothing deleted.
+        QCOMPARE(l.g().model()->rowCount(), 0);
+        QCOMPARE(l.p.righeOfferta(9), 0);
+        QVERIFY(!l.w->evidenziazione());
+        // An empty list names no offer: no question, nothing deleted.
         l.p.ui().boxes.clear();
         l.w->Elimina_Click();
         QVERIFY(l.p.ui().boxes.isEmpty());
         // Refilled, still without highlight until the window is opened again.
         l.tipo(2)->setChecked(true);
         QCOMPARE(numeri(l.g()), QList<qint32>({3, 4, 5, 6, 7}));
-        QVERIFY(!l.g().highlight());
+        QVERIFY(!l.w->evidenziazione());
     }
 
     void unEliminazioneFallitaLasciaTuttoEDiceCheNonEStataFatta() {
@@ -192,7 +197,7 @@ private slots:
         clicca(l.g(), rigaDi(l.g(), 10));
         l.w->Elimina_Click();
         QCOMPARE(l.p.righeOfferta(10), 4);
-        QCOMPARE(l.g().rows(), 17);
+        QCOMPARE(l.g().model()->rowCount(), 17);
         QCOMPARE(l.p.ui().boxes.size(), 2);
         QVERIFY(l.p.ui().boxes.last().text.contains(QStringLiteral("non è stata eliminata")));
     }
@@ -212,7 +217,7 @@ private slots:
         QCOMPARE(l.p.ui().boxes.size(), 1);
         QVERIFY(l.p.ui().boxes[0].text.contains(QStringLiteral("scheda tecnica")));
 
-        // A blank row: told, nothing printed.
+        // An empty list: told, nothing printed.
         for (int i = 0; i < offers::kNumeroFamiglie; ++i) l.tipo(i)->setChecked(false);
         l.w->Anteprima_Click();
         QCOMPARE(l.schede.size(), 1);
@@ -326,6 +331,40 @@ private slots:
         }
     }
 
+    // Ten years of offers: the grid shows the rows the archive holds, and deleting an offer far down
+    // the list shows the right rows after, whatever rows the grid had already read.
+    void unArchivioGrandeMostraLeRigheGiusteDopoLEliminazione() {
+        listatest::ArchivioGrande a(50000);
+        offers::arkoff(a.ctx()).codiceOfferta = 41234;
+        offers::ListaOff w(a.ctx());
+        offers::caricaListaOfferte(a.ctx(), w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableView& g = w.grOff();
+        const int riga = w.modello().riga(41234);
+        QVERIFY(rigaSelezionata(g, riga));  // the offer written last, scrolled into sight
+        QVERIFY(g.viewport()->rect().contains(g.visualRect(g.model()->index(riga, 0)).center()));
+        const QList<qint32> intorno = {w.modello().codice(riga - 1), w.modello().codice(riga + 1),
+                                       w.modello().codice(riga + 2)};
+        clicca(g, riga);
+        w.Elimina_Click();
+        QVERIFY(!offers::selezioneOfferta(a.ctx(), 41234));
+        QCOMPARE(a.righeOfferta(41234), 0);
+        QVERIFY(rigaSelezionata(g, riga));
+        const QList<qint32> dopo = {cella(g, riga - 1, 0).toInt(), cella(g, riga, 0).toInt(), cella(g, riga + 1, 0).toInt()};
+        QCOMPARE(dopo, intorno);
+        QVERIFY(!cella(g, riga, 1).isEmpty());  // the cells of the row that took its place are read
+        // The axial condensers cleared: none of them is left in the grid.
+        int condensatori = 0;
+        for (qint32 i = 1; i <= 50000; ++i)
+            condensatori += listatest::tipiGenerati()[std::size_t(i) % listatest::tipiGenerati().size()].box == 2;
+        const int prima = g.model()->rowCount();
+        w.findChild<QCheckBox*>(QStringLiteral("tipo_2"))->setChecked(false);
+        QCOMPARE(g.model()->rowCount(), prima - condensatori);
+        for (int r = 0; r < g.model()->rowCount(); r += 997)
+            QVERIFY(!cella(g, r, 2).startsWith(QStringLiteral("CA")));
+    }
+
     // Every heading and every family box shows its whole text in every language.
     void testiInteriInOgniLingua() {
         for (int lingua = 0; lingua <= 5; ++lingua) {
@@ -389,13 +428,13 @@ private slots:
             auto* lista = qobject_cast<offers::ListaOff*>(QApplication::activeModalWidget());
             QVERIFY(lista);
             righe = numeri(lista->grOff());
-            aperti = offers::arkoff(p.ctx()).rsOfferte != nullptr;
+            aperti = p.ctx().dbOfferte.isOpen();
             lista->Annulla_Click();
         });
         offers::apriListaOfferte(p.ctx(), nullptr);
         QCOMPARE(righe, QList<qint32>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
         QVERIFY(aperti);
-        QVERIFY(!offers::arkoff(p.ctx()).rsOfferte);  // closed with the list
+        QVERIFY(!p.ctx().dbOfferte.isOpen());  // closed with the list
         QCOMPARE(p.ui().busyDepth, 0);
     }
 
@@ -415,7 +454,7 @@ private slots:
         QVERIFY(pulsante);
         pulsante->click();
         QCOMPARE(titolo, QStringLiteral("OFFERTE ARCHIVIATE"));
-        QVERIFY(!offers::arkoff(p.ctx()).rsOfferte);
+        QVERIFY(!p.ctx().dbOfferte.isOpen());
     }
 
     void unArchivioMancanteLoDiceENonMostraLaLista() {

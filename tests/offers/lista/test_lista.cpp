@@ -1,10 +1,11 @@
 // The archived-offer list without its window: the family filter, the cells of a listed offer, the
-// row selected after a fill, deletion (confirmed, declined, failing), the data-sheet checks and
-// the routine that re-opens each kind.
+// row selected after a fill, deletion (confirmed, declined, failing), the data-sheet checks, the
+// routine that re-opens each kind, and the list on the archive of a distributor after ten years.
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cmath>
 
 #include "ListaFixture.h"
 #include "offers/Arkoff.h"
@@ -22,9 +23,9 @@ FiltroFamiglie soloBox(std::initializer_list<int> box) {
     return f;
 }
 
-std::vector<qint32> codici(const std::vector<offers::RigaOfferta>& righe) {
+std::vector<qint32> codici(const offers::ModelloOfferte& m) {
     std::vector<qint32> c;
-    for (const auto& r : righe) c.push_back(r.codice);
+    for (int r = 0; r < m.rowCount(); ++r) c.push_back(m.codice(r));
     return c;
 }
 
@@ -35,8 +36,10 @@ protected:
     static void SetUpTestSuite() { s_programma = std::make_unique<ProgrammaLista>(); }
     static void TearDownTestSuite() { s_programma.reset(); }
     static platform::AppContext& ctx() { return s_programma->ctx(); }
-    static std::vector<offers::RigaOfferta> elenco(const FiltroFamiglie& filtro = offers::tutteLeFamiglie()) {
-        return offers::elencoOfferte(*offers::arkoff(ctx()).rsOfferte, filtro);
+    static offers::ModelloOfferte& elenco(const FiltroFamiglie& filtro = offers::tutteLeFamiglie()) {
+        static offers::ModelloOfferte m;
+        m.riempi(ctx().dbOfferte, filtro);
+        return m;
     }
     static inline std::unique_ptr<ProgrammaLista> s_programma;
 };
@@ -73,16 +76,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Filtro, KindsCompareExactly) {
-    const FiltroFamiglie tutti = offers::tutteLeFamiglie();
-    EXPECT_TRUE(offers::offertaElencata(QStringLiteral("CAD"), 4, tutti));
-    EXPECT_FALSE(offers::offertaElencata(QStringLiteral("cad"), 4, tutti));
-    EXPECT_FALSE(offers::offertaElencata(QStringLiteral("CA "), 4, tutti));
-    EXPECT_FALSE(offers::offertaElencata(QStringLiteral("DC"), 0, tutti));
-    EXPECT_FALSE(offers::offertaElencata(QStringLiteral("DC"), -3, tutti));
-    EXPECT_FALSE(offers::offertaElencata(QString(), 5, tutti));
-    EXPECT_TRUE(offers::offertaElencata(QStringLiteral("PT"), 5, soloBox({0})));  // no code: an evaporator
-    EXPECT_FALSE(offers::offertaElencata(QStringLiteral("PT"), 5, soloBox({0}), QStringLiteral("cp")));
-    EXPECT_FALSE(offers::offertaElencata(QStringLiteral("PT"), 5, tutti, QStringLiteral("XX")));
+    ProgrammaLista p;
+    struct Riga {
+        qint32 codice;
+        const char* selezione;
+        QVariant codDescr;
+    };
+    const Riga righe[] = {
+        {101, "cad", "CAD"}, {102, "CA ", "CA"},  {103, "DC", "DC"},  {104, "", {}},
+        {105, "PT", {}},     {106, "PT", ""},     {107, "PT", "cp"},  {108, "PT", "XX"},
+    };
+    for (const Riga& r : righe)
+        p.db().execute(QStringLiteral("insert into Offerte (Codice, Selezione, CodDescr) values (?, ?, ?)"),
+                       {r.codice == 103 ? -3 : r.codice, QString::fromLatin1(r.selezione), r.codDescr});
+    offers::ModelloOfferte m;
+    m.riempi(p.ctx().dbOfferte, offers::tutteLeFamiglie());
+    std::vector<qint32> attesi = listatest::offerteElencate();
+    attesi.insert(attesi.end(), {105, 106});  // a plate offer without a code is an evaporator
+    EXPECT_EQ(codici(m), attesi);
+    m.filtra(soloBox({0}));
+    EXPECT_EQ(codici(m), (std::vector<qint32>{2, 105, 106}));
 }
 
 struct CasoCelle {
@@ -98,10 +111,11 @@ class Celle : public Lettura<::testing::TestWithParam<CasoCelle>> {};
 TEST_P(Celle, NumberCustomerModelDiscountAndAmount) {
     const CasoCelle& c = GetParam();
     shell::LocaleRegionaleDiProva locale{QLocale(c.lingua, c.paese)};
-    const auto righe = this->elenco();
-    const auto it = std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return r.codice == c.codice; });
-    ASSERT_NE(it, righe.end());
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(it->celle[i], QString::fromUtf8(c.celle[i])) << "column " << i;
+    const auto& m = this->elenco();
+    const int riga = m.riga(c.codice);
+    ASSERT_GE(riga, 0);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(m.data(m.index(riga, i)).toString(), QString::fromUtf8(c.celle[std::size_t(i)])) << "column " << i;
 }
 
 // Amount = net price x quantity + transport, without decimals, grouped by the regional settings.
@@ -142,22 +156,14 @@ INSTANTIATE_TEST_SUITE_P(Offerte, Celle,
 class Preselezione : public Lettura<::testing::Test> {};
 
 TEST_F(Preselezione, TheOfferWrittenLastWhenListedElseTheFirstRow) {
-    const auto righe = this->elenco();
-    EXPECT_EQ(offers::rigaDaSelezionare(righe, 9), 8);
-    EXPECT_EQ(offers::rigaDaSelezionare(righe, 1), 0);
-    EXPECT_EQ(offers::rigaDaSelezionare(righe, 2), 1);   // a plate offer is listed
-    EXPECT_EQ(offers::rigaDaSelezionare(righe, 13), 0);  // "ft" is not
-    EXPECT_EQ(offers::rigaDaSelezionare(righe, 77), 0);
-    EXPECT_EQ(offers::rigaDaSelezionare({}, 9), 0);
-}
-
-TEST(NumeroDaCella, ABlankOrForeignCellNamesNoOffer) {
-    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
-    EXPECT_EQ(offers::numeroDaCella(QStringLiteral("12")), 12);
-    EXPECT_EQ(offers::numeroDaCella(QStringLiteral(" 7 ")), 7);
-    EXPECT_EQ(offers::numeroDaCella(QString()), std::nullopt);
-    EXPECT_EQ(offers::numeroDaCella(QStringLiteral("Nr.")), std::nullopt);
-    EXPECT_EQ(offers::numeroDaCella(QStringLiteral("99999999999")), std::nullopt);
+    auto& m = this->elenco();
+    EXPECT_EQ(m.rigaDaSelezionare(9), 8);
+    EXPECT_EQ(m.rigaDaSelezionare(1), 0);
+    EXPECT_EQ(m.rigaDaSelezionare(2), 1);   // a plate offer is listed
+    EXPECT_EQ(m.rigaDaSelezionare(13), 0);  // "ft" is not
+    EXPECT_EQ(m.rigaDaSelezionare(77), 0);
+    m.filtra(FiltroFamiglie{});
+    EXPECT_EQ(m.rigaDaSelezionare(9), 0);
 }
 
 class Eliminazione : public ::testing::Test {
@@ -246,6 +252,94 @@ class Selezione : public Lettura<::testing::Test> {};
 TEST_F(Selezione, TheKindOfAnOfferByItsNumber) {
     EXPECT_EQ(offers::selezioneOfferta(this->ctx(), 11), QStringLiteral("DFT"));
     EXPECT_EQ(offers::selezioneOfferta(this->ctx(), 404), std::nullopt);
+}
+
+// The archive of a distributor after ten years: 50,000 offers of every kind, with their positions
+// and accessories.
+class ArchivioGrande : public ::testing::Test {
+protected:
+    static constexpr int kOfferte = 50000;
+    static void SetUpTestSuite() { s_archivio = std::make_unique<listatest::ArchivioGrande>(kOfferte); }
+    static void TearDownTestSuite() { s_archivio.reset(); }
+    static listatest::ArchivioGrande& a() { return *s_archivio; }
+
+    // The generated offers the boxes list, in number order, worked out from the generator's kinds.
+    static std::vector<qint32> attesi(const FiltroFamiglie& filtro) {
+        std::vector<qint32> c;
+        const auto& tipi = listatest::tipiGenerati();
+        for (qint32 i = 1; i <= kOfferte; ++i) {
+            const int box = tipi[std::size_t(i) % tipi.size()].box;
+            if (box >= 0 && filtro[std::size_t(box)]) c.push_back(i);
+        }
+        return c;
+    }
+    static inline std::unique_ptr<listatest::ArchivioGrande> s_archivio;
+};
+
+TEST_F(ArchivioGrande, EveryBoxListsItsKindsInNumberOrder) {
+    offers::ModelloOfferte m;
+    m.riempi(a().ctx().dbOfferte, offers::tutteLeFamiglie());
+    EXPECT_EQ(codici(m), attesi(offers::tutteLeFamiglie()));
+    for (int box = 0; box < offers::kNumeroFamiglie; ++box) {
+        m.filtra(soloBox({box}));
+        EXPECT_EQ(codici(m), attesi(soloBox({box}))) << "box " << box;
+    }
+    // Boxes set one after the other, as the user clicks them.
+    FiltroFamiglie f{};
+    for (int box : {3, 0, 8, 2}) {
+        f[std::size_t(box)] = true;
+        m.filtra(f);
+        EXPECT_EQ(codici(m), attesi(f)) << "up to box " << box;
+    }
+}
+
+TEST_F(ArchivioGrande, CellsOfRowsFarDownTheList) {
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    offers::ModelloOfferte m;
+    m.riempi(a().ctx().dbOfferte, soloBox({2}));  // the axial condensers, a fifth of the archive
+    auto righe = a().db().openQuery(QStringLiteral("select Codice, Cliente, Modello, Sconto, TotaleNetto, \"Quantità\", "
+                                                   "Trasporto from Offerte where Codice in (?, ?, ?)"),
+                                    {m.codice(0), m.codice(m.rowCount() / 2), m.codice(m.rowCount() - 1)});
+    ASSERT_EQ(righe->recordCount(), 3);
+    for (; !righe->eof(); righe->moveNext()) {
+        const int riga = m.riga(righe->value(0).toInt());
+        ASSERT_GE(riga, 0);
+        const double importo = righe->value(4).toDouble() * righe->value(5).toDouble() + righe->value(6).toDouble();
+        const QStringList attese = {righe->value(0).toString(), righe->value(1).toString(), righe->value(2).toString(),
+                                    QString::number(righe->value(3).toDouble(), 'f', 1),
+                                    QLocale().toString(std::round(importo), 'f', 0)};
+        QStringList celle;
+        for (int c = 0; c < 5; ++c) celle << m.cella(riga, c);
+        EXPECT_EQ(celle, attese) << "row " << riga;
+    }
+}
+
+TEST_F(ArchivioGrande, ADeletedOfferLeavesTheArchiveAndTheList) {
+    offers::ModelloOfferte m;
+    m.riempi(a().ctx().dbOfferte, offers::tutteLeFamiglie());
+    // Across the first boundary of the rows read at a time.
+    const int riga = 99;
+    const qint32 numero = m.codice(riga), successivo = m.codice(riga + 1);
+    ASSERT_EQ(a().righeOfferta(numero), 4);  // the offer, its position and two accessories
+    (void)m.cella(riga + 1, 1);              // the page is read before the deletion
+    a().ui().answers = {platform::vbYes};
+    ASSERT_EQ(offers::eliminaOffertaArchiviata(a().ctx(), numero), offers::EsitoEliminazione::Eliminata);
+    m.togliRiga(riga);
+    EXPECT_EQ(a().righeOfferta(numero), 0);
+    EXPECT_EQ(a().righeOfferta(successivo), 4);
+    EXPECT_EQ(m.riga(numero), -1);
+    EXPECT_EQ(m.codice(riga), successivo);
+    EXPECT_EQ(m.cella(riga, 0), QString::number(successivo));
+    // What the list holds now is what a new list reads, under every box.
+    offers::ModelloOfferte nuovo;
+    nuovo.riempi(a().ctx().dbOfferte, offers::tutteLeFamiglie());
+    EXPECT_EQ(codici(m), codici(nuovo));
+    for (int c = 1; c < 5; ++c) EXPECT_EQ(m.cella(riga, c), nuovo.cella(riga, c));
+    for (int box = 0; box < offers::kNumeroFamiglie; ++box) {
+        m.filtra(soloBox({box}));
+        nuovo.filtra(soloBox({box}));
+        EXPECT_EQ(codici(m), codici(nuovo)) << "box " << box;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 
 #include "Riaperture.h"
@@ -45,9 +48,6 @@ constexpr int kTopGruppi = kTopGriglia + kAltezzaGriglia + kSpazio;
 constexpr int kLeftPulsanti = kMargine + kLarghezzaGriglia + kSpazio;
 constexpr int kLarghezza = kLeftPulsanti + kLarghezzaPulsante + kMargine;
 constexpr int kAltezza = kTopGruppi + kAltezzaGruppi + kMargine;
-
-// Columns 3 and 4 (discount, amount) are numbers: right-aligned.
-constexpr int kPrimaColonnaNumerica = 3;
 
 void posiziona(QWidget* w, int left, int top, int width, int height) {
     const auto px = [](int twips) { return shell::Griglia::twipsToPixels(twips); };
@@ -112,7 +112,7 @@ void ListaOff::costruisci() {
         auto* t = new QLabel(QString::fromUtf8(titoli[c]), this);
         t->setObjectName(QStringLiteral("Titolo_%1").arg(c));
         shell::setDataField(t, QStringLiteral("d%1").arg(c));
-        t->setAlignment((c >= kPrimaColonnaNumerica ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        t->setAlignment((c >= 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);  // as the column below
         t->setStyleSheet(
             QStringLiteral("QLabel { background: #dfe6ee; color: #1d3f5e; font-weight: bold;"
                            " border: 1px solid #a9b6c3; padding: 0 4px 0 2px; }"));
@@ -126,14 +126,26 @@ void ListaOff::costruisci() {
     coda->setStyleSheet(QStringLiteral("QLabel { background: #dfe6ee; border: 1px solid #a9b6c3; }"));
     posiziona(coda, left, kMargine, kMargine + kLarghezzaGriglia - left, kAltezzaTitoli);
 
-    m_griglia = new shell::Griglia(this);
+    // One row per offer, all of one height, so the view lays out any number of them at once.
+    m_modello = new ModelloOfferte(this);
+    m_griglia = new QTableView(this);
     m_griglia->setObjectName(QStringLiteral("grOff"));
-    m_griglia->setCols(5);
+    m_griglia->setModel(m_modello);
+    m_griglia->horizontalHeader()->hide();
+    m_griglia->verticalHeader()->hide();
+    m_griglia->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_griglia->verticalHeader()->setMinimumSectionSize(1);
+    m_griglia->verticalHeader()->setDefaultSectionSize(18);
+    m_griglia->horizontalHeader()->setMinimumSectionSize(0);
+    m_griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_griglia->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_griglia->setWordWrap(false);
     m_griglia->setAlternatingRowColors(true);
     m_griglia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_griglia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     posiziona(m_griglia, kMargine, kTopGriglia, kLarghezzaGriglia, kAltezzaGriglia);
-    connect(m_griglia, &shell::Griglia::click, this, &ListaOff::grOff_Click);
+    connect(m_griglia, &QTableView::clicked, this, &ListaOff::grOff_Click);
 
     // Family groups: remote units, shell-and-tube, plates.
     const Gruppo gruppi[3] = {
@@ -213,45 +225,67 @@ bool ListaOff::event(QEvent* e) {
     return QDialog::event(e);
 }
 
+int ListaOff::rigaCorrente() const {
+    const QModelIndex i = m_griglia->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void ListaOff::selezionaRiga(int riga) {
+    if (riga < 0 || riga >= m_modello->rowCount()) return;
+    const QModelIndex i = m_modello->index(riga, 0);
+    m_griglia->selectionModel()->setCurrentIndex(
+        i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_griglia->scrollTo(i);
+}
+
+void ListaOff::impostaEvidenziazione(bool on) {
+    m_evidenzia = on;
+    // Off, the selected row looks like any other.
+    QPalette p = m_griglia->palette();
+    const QPalette normale = m_griglia->style()->standardPalette();
+    p.setColor(QPalette::Highlight, on ? normale.color(QPalette::Highlight) : normale.color(QPalette::Base));
+    p.setColor(QPalette::HighlightedText, on ? normale.color(QPalette::HighlightedText) : normale.color(QPalette::Text));
+    m_griglia->setPalette(p);
+}
+
 std::optional<qint32> ListaOff::numeroRigaCorrente() const {
-    const QTableWidgetItem* it = m_griglia->item(m_griglia->row(), 0);
-    return numeroDaCella(it ? it->text() : QString());
+    const int riga = rigaCorrente();
+    if (riga < 0) return std::nullopt;
+    return m_modello->codice(riga);
 }
 
 void ListaOff::tipo_Click() {
-    shell::pulisciGriglia(*m_griglia);
-    try {
-        caricaListaOfferte(m_ctx, *this, *m_griglia);
-    } catch (const dao::DaoError& e) {
-        mostraErrore(m_ctx, ErrArchivioOfferte, e.message());
-    }
+    // The offers were read when the list was filled: the boxes only choose among them.
+    m_modello->filtra(filtro());
+    selezionaRiga(m_modello->rigaDaSelezionare(arkoff(m_ctx).codiceOfferta));
 }
 
 void ListaOff::grOff_Click() {
     if (m_apri) m_apri->setFocus();
-    shell::selezionaRiga(*m_griglia, m_griglia->row());
+    selezionaRiga(rigaCorrente());
 }
 
 void ListaOff::Anteprima_Click() {
-    const int riga = m_griglia->row();
+    const int riga = rigaCorrente();
     const std::optional<qint32> numero = numeroRigaCorrente();
     if (anteprimaPossibile(m_ctx, numero) && m_scheda) m_scheda(m_ctx, *numero, this);
-    shell::selezionaRiga(*m_griglia, riga);
+    selezionaRiga(riga);
 }
 
 void ListaOff::Elimina_Click() {
     const std::optional<qint32> numero = numeroRigaCorrente();
-    // A blank row names no offer: nothing to ask, nothing to delete.
+    // An empty list names no offer: nothing to ask, nothing to delete.
     if (!numero) return;
+    const int riga = rigaCorrente();
     if (eliminaOffertaArchiviata(m_ctx, *numero) != EsitoEliminazione::Eliminata) return;
-    if (m_griglia->rows() == 1) {
-        // The only row is blanked; the highlight stays off until the window is opened again.
-        for (int c = 0; c < m_griglia->cols(); ++c)
-            if (QTableWidgetItem* it = m_griglia->item(0, c)) it->setText(QString());
-        m_griglia->setHighlight(false);
+    m_modello->togliRiga(riga);
+    if (m_modello->rowCount() == 0) {
+        // The list is empty; the highlight stays off until the window is opened again.
+        impostaEvidenziazione(false);
         return;
     }
-    m_griglia->removeItem(m_griglia->row());  // the current row moves to the new last row if needed
+    // The row that took its place, or the new last row.
+    selezionaRiga(std::min(riga, m_modello->rowCount() - 1));
     grOff_Click();
 }
 
@@ -287,34 +321,15 @@ bool ListaOff::apriOfferta(const QString& routine, qint32 numero, bool apriSched
 
 void ListaOff::Annulla_Click() { reject(); }
 
-void caricaListaOfferte(platform::AppContext& ctx, QWidget& form, shell::Griglia& grid) {
-    ARKOFF& a = arkoff(ctx);
-    if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
-    for (int c = 0; c < grid.cols(); ++c) {
-        const auto* titolo = shell::findControlAs<QLabel>(&form, QStringLiteral("Titolo"), c);
+void caricaListaOfferte(platform::AppContext& ctx, ListaOff& lista) {
+    QTableView& grid = lista.grOff();
+    for (int c = 0; c < ModelloOfferte::kColonne; ++c) {
+        const auto* titolo = shell::findControlAs<QLabel>(&lista, QStringLiteral("Titolo"), c);
         if (!titolo) throw shell::GrigliaError("Titolo_" + std::to_string(c) + " missing");
-        grid.setColWidth(c, shell::Griglia::pixelsToTwips(titolo->width()) - 15);
-        grid.setColAlignment(c,
-                             c >= kPrimaColonnaNumerica ? shell::Griglia::DestraBasso : shell::Griglia::SinistraAlto);
+        grid.setColumnWidth(c, shell::Griglia::twipsToPixels(shell::Griglia::pixelsToTwips(titolo->width()) - 15));
     }
-    FiltroFamiglie filtro{};
-    for (int i = 0; i < kNumeroFamiglie; ++i) {
-        const auto* box = shell::findControlAs<QCheckBox>(&form, QStringLiteral("tipo"), i);
-        filtro[std::size_t(i)] = box && box->isChecked();
-    }
-    const std::vector<RigaOfferta> righe = elencoOfferte(*a.rsOfferte, filtro);
-    grid.setUpdatesEnabled(false);
-    for (std::size_t r = 0; r < righe.size(); ++r) {
-        const int riga = int(r);
-        if (riga >= grid.rows()) grid.addItem({});
-        for (int c = 0; c < grid.cols() && c < 5; ++c) {
-            grid.setRow(riga);
-            grid.setCol(c);
-            grid.setText(righe[r].celle[std::size_t(c)]);
-        }
-    }
-    grid.setUpdatesEnabled(true);
-    shell::selezionaRiga(grid, rigaDaSelezionare(righe, a.codiceOfferta));
+    lista.modello().riempi(ctx.dbOfferte, lista.filtro());
+    lista.selezionaRiga(lista.modello().rigaDaSelezionare(arkoff(ctx).codiceOfferta));
 }
 
 void schedaOffertaArchiviata(platform::AppContext& ctx, qint32 numero, QWidget* parent) {
@@ -323,11 +338,12 @@ void schedaOffertaArchiviata(platform::AppContext& ctx, qint32 numero, QWidget* 
 
 void apriListaOfferte(platform::AppContext& ctx, QWidget* parent) {
     std::optional<platform::BusyGuard> attesa(std::in_place, ctx.ui.get());
-    OperazioneOfferte operazione(ctx);  // the offer databases, closed when the list has closed
+    // The offer databases, closed when the list has closed; the list reads Offerte by queries only.
+    OperazioneOfferte operazione(ctx, TabellaOfferte::Chiusa);
     if (!operazione.aperta()) return;
     ListaOff lista(ctx, parent);
     try {
-        caricaListaOfferte(ctx, lista, lista.grOff());
+        caricaListaOfferte(ctx, lista);
     } catch (const dao::DaoError& e) {
         attesa.reset();
         mostraErrore(ctx, ErrArchivioOfferte, e.message());

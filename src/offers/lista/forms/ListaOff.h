@@ -1,13 +1,14 @@
 #pragma once
-// The archived-offer list "OFFERTE ARCHIVIATE": the offers of the shell-and-tube, axial-condenser,
-// dry-cooler and unit-air-cooler families in the grid grOff (number, customer, model, discount,
-// amount), filtered by the family boxes tipo_0 .. tipo_11, with the picture buttons Apri (re-open
-// the offer in its family's input form), Anteprima (its data sheet again, in the output mode
-// chosen last), Elimina (delete it, once the user has confirmed) and Annulla (close).
+// The archived-offer list "OFFERTE ARCHIVIATE": the archived offers of every family in the grid
+// grOff (number, customer, model, discount, amount), filtered by the family boxes tipo_0 ..
+// tipo_11, with the picture buttons Apri (re-open the offer in its family's input form), Anteprima
+// (its data sheet again, in the output mode chosen last), Elimina (delete it, once the user has
+// confirmed) and Annulla (close).
 //
-// The offer databases are open for the whole time the window is shown (apriListaOfferte opens and
-// closes them); every read goes through ARKOFF.rsOfferte and the deletion through the operation's
-// connection.
+// The grid is a view on ModelloOfferte: it asks only for the cells it shows, so the list opens and
+// refills as fast with tens of thousands of offers as with a few. The offer databases are open for
+// the whole time the window is shown (apriListaOfferte opens and closes them); the list reads and
+// deletes through the operation's connection.
 
 #include <QDialog>
 #include <array>
@@ -18,10 +19,10 @@
 
 class QCheckBox;
 class QLabel;
+class QTableView;
 class QToolButton;
 
 namespace shell {
-class Griglia;
 class RegistroAperture;
 }  // namespace shell
 
@@ -39,7 +40,15 @@ public:
     explicit ListaOff(platform::AppContext& ctx, QWidget* parent = nullptr);
     ~ListaOff() override;
 
-    shell::Griglia& grOff() { return *m_griglia; }
+    QTableView& grOff() { return *m_griglia; }
+    ModelloOfferte& modello() { return *m_modello; }
+    /** The selected row (the current row, highlighted whole); -1 when the list is empty. */
+    int rigaCorrente() const;
+    /** Selects row `riga` whole and scrolls it into sight; nothing when the list has no such row. */
+    void selezionaRiga(int riga);
+    /** Whether the selected row is shown highlighted: off once the only row was deleted, until the
+     *  window is opened again. */
+    bool evidenziazione() const { return m_evidenzia; }
     /** The state of the family boxes. */
     FiltroFamiglie filtro() const;
     /** What the data-sheet button runs: schedaOffertaArchiviata unless replaced. */
@@ -62,22 +71,24 @@ protected:
 
 private:
     void costruisci();
-    /** The offer number in column 0 of the grid's current row, none on a blank row. */
+    /** The offer number of the current row, none when the list is empty. */
     std::optional<qint32> numeroRigaCorrente() const;
+    void impostaEvidenziazione(bool on);
 
     platform::AppContext& m_ctx;
-    shell::Griglia* m_griglia = nullptr;
+    ModelloOfferte* m_modello = nullptr;
+    QTableView* m_griglia = nullptr;
+    bool m_evidenzia = true;
     std::array<QCheckBox*, kNumeroFamiglie> m_tipo{};
     QToolButton* m_apri = nullptr;
     SchedaOfferta m_scheda;
 };
 
-/** ARKOFF.caricaListaOfferte: lays out the columns of `grid` from the title labels Titolo_0 ..
- *  Titolo_4 of `form` (width less 15 twips; columns 3 and 4 right-aligned), writes one row per
- *  offer of ARKOFF.rsOfferte that the family boxes tipo_0 .. tipo_11 of `form` list, and selects
- *  the row of the offer written last (ARKOFF.codiceOfferta), else the first. Needs apriDBOfferte;
- *  throws dao::DaoError when the offers cannot be read. */
-void caricaListaOfferte(platform::AppContext& ctx, QWidget& form, shell::Griglia& grid);
+/** ARKOFF.caricaListaOfferte: lays out the columns of the grid from the title labels Titolo_0 ..
+ *  Titolo_4 (width less 15 twips; columns 3 and 4 right-aligned), lists the offers that the family
+ *  boxes of `lista` list, and selects the row of the offer written last (ARKOFF.codiceOfferta),
+ *  else the first. Needs apriDBOfferte; throws dao::DaoError when the offers cannot be read. */
+void caricaListaOfferte(platform::AppContext& ctx, ListaOff& lista);
 
 /** The data sheet of an archived offer through the printing module: rewrites the print tables for
  *  the offer (with its stored accessories and price) and produces its report in the output mode

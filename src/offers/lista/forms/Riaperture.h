@@ -1,7 +1,7 @@
 #pragma once
 // How the archived-offer list reaches the families: each family registers the routine that
 // re-opens one of its offers (apriFT, apriCFT, apriDFT, apriWWS, apriDC, apriCA, apriAE; names in
-// offers/lista/ListaOfferte.h) in the run's open-action registry, which hands it a typed request
+// offers/TipiOfferta.h) in the run's open-action registry, which hands it a typed request
 // (shell::RichiestaRiapertura: offer number, show flag, the list window), and the list's open
 // button runs the routine of the offer's kind. A routine nobody registered yet opens nothing and
 // says nothing, so the list works before the families exist.

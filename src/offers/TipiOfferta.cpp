@@ -1,0 +1,42 @@
+#include "TipiOfferta.h"
+
+namespace offers {
+
+const std::vector<TipoOfferta>& tipiOfferta() {
+    namespace r = riaperture;
+    static const std::vector<TipoOfferta> tipi = {
+        // Kind   Code  List box                      Position table         Re-opened by
+        {"CA", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
+        {"FT", nullptr, BoxEvaporatoriFT, "posEvaporatoriFT", r::apriFT},
+        {"CFT", nullptr, BoxCondensatoriFT, "posCondensatoriFT", r::apriCFT},
+        {"CFTM", nullptr, BoxCondensatoriFT, "posCondensatoriFT", r::apriCFT},  // sea-water condensers
+        {"DFT", nullptr, BoxDesurriscaldatoriFT, "posCondensatoriFT", r::apriDFT},
+        {"WWS", nullptr, BoxAcquaAcquaFT, "posCondensatoriFT", r::apriWWS},
+        {"DC", nullptr, BoxDryCooler, "posDrycoolers", r::apriDC},
+        {"AE", nullptr, BoxAeroevaporatori, "posAeroevaporatori", r::apriAE},
+        // Every axial-condenser kind re-opens in the one input form.
+        {"CAE", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
+        {"CAD", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
+        {"CAT", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
+        {"CAM", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
+        // Plate kinds: not re-opened from the list.
+        {"PT", "PT", BoxEvaporatoriPiastre, "posEvaporatoriPT", nullptr},
+        {"PT", "CP", BoxCondensatoriPiastre, "posEvaporatoriPT", nullptr},
+        {"PT", "SP", BoxAcquaAcquaPiastre, "posEvaporatoriPT", nullptr},
+        {"DES", nullptr, BoxDesurriscaldatoriPiastre, "posEvaporatoriPT", nullptr},
+        {"EP", nullptr, BoxEconomizzatori, "posEvaporatoriPT", nullptr},
+    };
+    return tipi;
+}
+
+const TipoOfferta* tipoOfferta(const QString& selezione, const QString& codDescr) {
+    for (const TipoOfferta& t : tipiOfferta()) {
+        if (selezione != QLatin1String(t.selezione)) continue;
+        if (!t.codDescr) return &t;
+        const QLatin1String codice(t.codDescr);
+        if (codDescr == codice || (codDescr.isEmpty() && codice == QLatin1String(t.selezione))) return &t;
+    }
+    return nullptr;
+}
+
+}  // namespace offers

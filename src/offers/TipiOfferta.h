@@ -1,0 +1,57 @@
+#pragma once
+// The product kinds an offer can be of (Offerte.Selezione), in one table: the position table that
+// holds an offer's inputs, the family box of the archived-offer list that lists it, and the family
+// routine that re-opens it. A family that adds a kind adds one line to the table in TipiOfferta.cpp.
+//
+// Kinds are compared exactly, letter case included. Kinds stored under one Selezione and told apart
+// by their description code (the plate evaporators, condensers and water/water exchangers, all
+// "PT") have one line per code; an offer of such a kind without a code counts as the line whose
+// code is the kind itself.
+
+#include <QString>
+#include <vector>
+
+namespace offers {
+
+/** Names of the list's family routines that re-open an offer of a kind. */
+namespace riaperture {
+inline constexpr const char* apriFT = "apriFT";
+inline constexpr const char* apriCFT = "apriCFT";
+inline constexpr const char* apriDFT = "apriDFT";
+inline constexpr const char* apriWWS = "apriWWS";
+inline constexpr const char* apriDC = "apriDC";
+inline constexpr const char* apriCA = "apriCA";
+inline constexpr const char* apriAE = "apriAE";
+}  // namespace riaperture
+
+/** Family boxes tipo_0 .. tipo_11 of the archived-offer list. */
+enum BoxLista : int {
+    BoxEvaporatoriPiastre = 0,
+    BoxDryCooler = 1,
+    BoxCondensatoriAssiali = 2,
+    BoxAeroevaporatori = 3,
+    BoxEvaporatoriFT = 4,
+    BoxCondensatoriFT = 5,
+    BoxDesurriscaldatoriFT = 6,
+    BoxAcquaAcquaFT = 7,
+    BoxCondensatoriPiastre = 8,
+    BoxDesurriscaldatoriPiastre = 9,
+    BoxAcquaAcquaPiastre = 10,
+    BoxEconomizzatori = 11,
+};
+
+struct TipoOfferta {
+    const char* selezione;   // Offerte.Selezione
+    const char* codDescr;    // the description code that tells the kind apart, or nullptr
+    BoxLista box;            // the list's family box
+    const char* posizione;   // position table (key Offerta)
+    const char* riapertura;  // routine that re-opens the offer, or nullptr when none does
+};
+
+/** Every kind, in the order the open button compares them. */
+const std::vector<TipoOfferta>& tipiOfferta();
+
+/** The line of kind `selezione` with description code `codDescr`; nullptr for an unknown kind. */
+const TipoOfferta* tipoOfferta(const QString& selezione, const QString& codDescr = {});
+
+}  // namespace offers
