@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "plate/results/PannelloModello.h"
 #include "famiglia/Controlli.h"
@@ -21,18 +22,12 @@ namespace piastre {
 
 namespace {
 
-// Layout of the model panel, twips (15 to a pixel).
-constexpr int kConnessioniW = 2400;
-constexpr int kDimensioniW = 2010;  // two columns of letters (one in DatiSP: kDimensioniStrettaW)
+// Width of the dimension block: two columns of letters, one in DatiSP (twips, 15 to a pixel).
+constexpr int kDimensioniW = 2010;
 constexpr int kDimensioniStrettaW = 1500;
-constexpr int kRiga = 225;        // one line of the panel
-constexpr int kLettera = 240;     // letter caption beside a dimension box
-constexpr int kCasellaDim = 660;  // dimension box
 
-// Indexes of the block headers in the caption array lbldati (the captions of the boxes carry the
-// index of their box).
-constexpr int kIntestazioneAttacchi = 30, kIntestazioneVolume = 31, kIntestazioneDimensioni = 32,
-              kIntestazionePeso = 33;
+// The boxes of the second column of letters, which only the windows with extended dimensions have.
+constexpr int kColonnaDestra[] = {casella::L, casella::M, casella::N, casella::O, casella::R, casella::S, casella::T};
 
 }  // namespace
 
@@ -43,10 +38,23 @@ DatiPiastre::DatiPiastre(platform::AppContext& ctx, ProdottoPiastre prodotto, QW
     Ui::PannelloPiastre pannello;
     pannello.setupUi(pannelloModello());
     for (QFrame* f : {pannello.SSPanel1, pannello.SSPanel3}) famiglia::stilePannello(f);
-    pannello.SSPanel1->setFixedWidth(shell::Griglia::twipsToPixels(kConnessioniW));
+    pannello.lbldati_32->setText(m_conf.intestazioneDimensioni);
+    if (!m_conf.haDimensioniEstese) {
+        // One column of letters: the second one's boxes and captions are not on the window.
+        for (int i : kColonnaDestra) {
+            delete pannelloModello()->findChild<QLabel*>(QStringLiteral("lbldati_%1").arg(i));
+            delete pannelloModello()->findChild<QLabel*>(QStringLiteral("txtFT_%1").arg(i));
+        }
+    }
     pannello.SSPanel3->setFixedWidth(
         shell::Griglia::twipsToPixels(m_conf.haDimensioniEstese ? kDimensioniW : kDimensioniStrettaW));
-    costruisciPannello(pannello.SSPanel1, pannello.SSPanel3);
+    // The boxes by index, each with the column of the model table the Tag binding loads into it.
+    m_caselle.assign(24, nullptr);
+    for (auto* l : pannelloModello()->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^txtFT_\\d+$")))) {
+        const int i = l->objectName().mid(6).toInt();
+        shell::setTag(l, tagCasella(i));
+        m_caselle[size_t(i)] = l;
+    }
     caricaFinestra();
 }
 
@@ -66,89 +74,6 @@ std::unique_ptr<DatiPiastre> creaDatiPiastre(platform::AppContext& ctx, Prodotto
             return std::make_unique<DatiEP>(ctx, formIngresso);
     }
     return nullptr;
-}
-
-void DatiPiastre::costruisciPannello(QWidget* connessioni, QWidget* dimensioni) {
-    m_caselle.assign(24, nullptr);
-    auto casellaValore = [this](QWidget* parent, int i, int x, int y, int w) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(QStringLiteral("txtFT_%1").arg(i));
-        shell::setTag(l, tagCasella(i));
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("QLabel { background: white; color: #111; border: 1px solid #7d8a99; }"));
-        shell::posiziona(l, x, y, w, kRiga - 15);
-        m_caselle[size_t(i)] = l;
-    };
-    auto didascalia = [](QWidget* parent, int i, const QString& testo, const QString& chiave, int x, int y, int w) {
-        QLabel* l = famiglia::etichetta(parent, QStringLiteral("lbldati_%1").arg(i), testo, chiave, famiglia::kRossoDidascalie, false);
-        shell::posiziona(l, x, y, w, kRiga - 15);
-    };
-    auto intestazione = [](QWidget* parent, int i, const QString& testo, const QString& chiave, int y, int w) {
-        QLabel* l = famiglia::etichetta(parent, QStringLiteral("lbldati_%1").arg(i), testo, chiave, famiglia::kBluTitoli, true);
-        shell::posiziona(l, 45, y, w - 90, kRiga);
-    };
-
-    // Connections and volumes: the standard connection sizes, then the channel volumes of the
-    // two sides.
-    const int wc = kConnessioniW;
-    const int didW = 1500, valX = 45 + didW + 30, valW = wc - valX - 45;
-    int y = 60;
-    intestazione(connessioni, kIntestazioneAttacchi, QStringLiteral("ATTACCHI"), QStringLiteral("d5"), y, wc);
-    y += kRiga + 45;
-    const struct {
-        int casella;
-        const char* testo;
-        const char* chiave;
-    } righeAttacchi[] = {{casella::STDSald, "STD a saldare", "d21"},
-                         {casella::STDEVs, "STD EV-system", "d22"},
-                         {casella::STDFil, "STD filettate", "d23"}};
-    for (const auto& r : righeAttacchi) {
-        didascalia(connessioni, r.casella, QString::fromUtf8(r.testo), QLatin1String(r.chiave), 45, y, didW);
-        casellaValore(connessioni, r.casella, valX, y, valW);
-        y += kRiga + 30;
-    }
-    y += 90;
-    intestazione(connessioni, kIntestazioneVolume, QStringLiteral("VOLUME"), QStringLiteral("d6"), y, wc);
-    y += kRiga + 45;
-    didascalia(connessioni, casella::V1, QStringLiteral("V1 [dm³]"), QStringLiteral("d26"), 45, y, didW);
-    casellaValore(connessioni, casella::V1, valX, y, valW);
-    y += kRiga + 30;
-    didascalia(connessioni, casella::V2, QStringLiteral("V2 [dm³]"), QStringLiteral("d27"), 45, y, didW);
-    casellaValore(connessioni, casella::V2, valX, y, valW);
-
-    // Dimensions: A to F and H down the left column, L to T down the right one, the weight below.
-    const int wd = dimensioni->width() * 15;
-    y = 60;
-    intestazione(dimensioni, kIntestazioneDimensioni, m_conf.intestazioneDimensioni, QStringLiteral("d11"), y, wd);
-    y += kRiga + 30;
-    // One column is centred in the narrow block of DatiSP.
-    const int colonna1 = m_conf.haDimensioniEstese ? 45 : (wd - kLettera - 15 - kCasellaDim) / 2;
-    const int colonna2 = 45 + kLettera + kCasellaDim + 75;
-    const struct {
-        int casella;
-        const char* lettera;
-    } sinistra[] = {{casella::A, "A"}, {casella::B, "B"}, {casella::C, "C"}, {casella::D, "D"},
-                    {casella::E, "E"}, {casella::F, "F"}, {casella::H, "H"}},
-      destra[] = {{casella::L, "L"}, {casella::M, "M"}, {casella::N, "N"}, {casella::O, "O"},
-                  {casella::R, "R"}, {casella::S, "S"}, {casella::T, "T"}};
-    for (int k = 0; k < 7; ++k) {
-        const int yy = y + k * kRiga;
-        didascalia(dimensioni, sinistra[k].casella, QLatin1String(sinistra[k].lettera), QString(), colonna1, yy,
-                   kLettera);
-        casellaValore(dimensioni, sinistra[k].casella, colonna1 + kLettera + 15, yy, kCasellaDim);
-        if (m_conf.haDimensioniEstese) {
-            didascalia(dimensioni, destra[k].casella, QLatin1String(destra[k].lettera), QString(), colonna2, yy,
-                       kLettera);
-            casellaValore(dimensioni, destra[k].casella, colonna2 + kLettera + 15, yy, kCasellaDim);
-        }
-    }
-    y += 7 * kRiga + 45;
-    intestazione(dimensioni, kIntestazionePeso, QStringLiteral("PESO"), QStringLiteral("d9"), y, wd);
-    y += kRiga + 30;
-    const int pesoW = m_conf.haDimensioniEstese ? kCasellaDim : 540;
-    const int pesoDidW = wd - 90 - pesoW - 15;
-    didascalia(dimensioni, casella::Peso, QStringLiteral("Peso [kg]"), QStringLiteral("d28"), 45, y, pesoDidW);
-    casellaValore(dimensioni, casella::Peso, 45 + pesoDidW + 15, y, pesoW);
 }
 
 void DatiPiastre::initDB() {

@@ -75,7 +75,6 @@ protected:
     bool completaPosizione(offers::ScritturaOfferta& s) override;
 
 private:
-    void costruisciPannello(QWidget* pannelloConnessioni, QWidget* pannelloDimensioni);
     void svuotaPannello();
 
     const ConfigurazionePiastre& m_conf;
