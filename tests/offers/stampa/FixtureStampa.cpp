@@ -119,10 +119,11 @@ QString testoWord(const QString& file, const QString& cartella, QString* motivo,
     p.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo).toString(),
                      QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
                      QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), cartella, file});
-    if (!p.waitForFinished(50000)) {
+    // A first start builds the profile: on a busy machine that alone can take most of a minute.
+    if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished(5000);
-        *motivo = QStringLiteral("the word processor did not convert the file within 50 s");
+        *motivo = QStringLiteral("the word processor did not convert the file within 120 s");
         return {};
     }
     QFile txt(QDir(cartella).absoluteFilePath(QFileInfo(file).completeBaseName() + QStringLiteral(".txt")));
