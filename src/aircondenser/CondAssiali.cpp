@@ -1,5 +1,6 @@
 #include "CondAssiali.h"
 
+#include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
 #include "shell/clsSel.h"
@@ -487,13 +488,13 @@ EsitoSelezione CondAssiali::selezioneCondensatori(float ta, float m, float u, fl
     dao::Database listinoDb = m_ctx.openArchive(QStringLiteral("Listino.mdb"));
     auto listino = apriIndice(listinoDb, QStringLiteral("Listino"));
 
+    famiglia::CorsaSelezione corsa(m_ctx, sel, nullptr, colonneCA());
     const double superheat = 1.0 + coeffKSurr * (esito.tsm - esito.tcm - 25.0);
     // Both ends of the window belong to it; a part in a million absorbs the rounding of the
     // percentages, so a model exactly at an end is not lost to it.
     const double tolleranza = 1e-6 * Q;
     const double minimo = (1.0 - m / 100.0) * Q - tolleranza;
     const double massimo = (1.0 + u / 100.0) * Q + tolleranza;
-    int c = 0;
     for (modelli->moveFirst(); !modelli->eof(); modelli->moveNext()) {
         // Sound first: a model above the limit (or without a level) is passed over unpriced.
         const QVariant ls = modelli->value(QStringLiteral("LS"));
@@ -516,35 +517,51 @@ EsitoSelezione CondAssiali::selezioneCondensatori(float ta, float m, float u, fl
         const float prezzo = numeroCampo(*listino, QStringLiteral("Prezzo"));
         if (!(prezzo > 0)) continue;
 
-        if (c >= kMaxCandidati) {
+        // One candidate more than the list holds: the request is too wide to list.
+        if (corsa.piena()) {
             sel.nSel = 0;
-            esito.n = 0;
             esito.messaggio = MsgTroppiModelli;
             return esito;
         }
-        sel.CurIndex = c;
         const QString codice = modelli->value(QStringLiteral("Mod")).toString();
-        const int punto = codice.indexOf(QLatin1Char('.'));
-        if (punto >= 0) {
-            sel.oSerie(codice.left(punto));
-            sel.oModello(codice.mid(punto + 1));
-        }
-        sel.oSiglaCompleta(codice);
-        sel.oModelloSTD(chiave);
-        sel.oPotenza(std::round(qeff / 1000.0f * 10.0f) / 10.0f);
-        sel.oRis(std::round(ris * 10.0f) / 10.0f);
-        sel.oLp(std::round(lp));
-        sel.oLw(std::round(lw));
-        float listinoValuta = prezzo * float(m_ctx.cambio);
-        if (m_ctx.rsDefault) shell::formattaPrezzo(m_ctx, listinoValuta);
-        sel.oListino(std::round(listinoValuta));
-        ++c;
-        sel.nSel = c;
+        corsa.scriviRiga([&](shell::clsSel& s) {
+            const int punto = codice.indexOf(QLatin1Char('.'));
+            if (punto >= 0) {
+                s.oSerie(codice.left(punto));
+                s.oModello(codice.mid(punto + 1));
+            }
+            s.oSiglaCompleta(codice);
+            s.oModelloSTD(chiave);
+            s.oPotenza(std::round(qeff / 1000.0f * 10.0f) / 10.0f);
+            s.oRis(std::round(ris * 10.0f) / 10.0f);
+            s.oLp(std::round(lp));
+            s.oLw(std::round(lw));
+            float listinoValuta = prezzo * float(m_ctx.cambio);
+            if (m_ctx.rsDefault) shell::formattaPrezzo(m_ctx, listinoValuta);
+            s.oListino(std::round(listinoValuta));
+        });
     }
-    sel.ordinaVettore();
-    esito.n = c;
-    if (c == 0) esito.messaggio = MsgNessunModello;
+    esito.n = corsa.righe();
+    if (esito.n == 0) {
+        esito.messaggio = MsgNessunModello;
+        return esito;
+    }
+    esito.risultato = corsa.consegna();  // sorted by list price, with the grid's rows
     return esito;
+}
+
+const famiglia::ColonneGriglia& colonneCA()
+{
+    static const famiglia::ColonneGriglia colonne = [] {
+        auto numero = [](float (shell::clsSel::*membro)() const) -> famiglia::ColonnaGriglia {
+            return [membro](const shell::clsSel& s) { return shell::testoNumero((s.*membro)()); };
+        };
+        return famiglia::ColonneGriglia{famiglia::colonnaTesto(&shell::clsSel::iSiglaCompleta),
+                                        famiglia::colonnaNumero(&shell::clsSel::iPotenza, "0.0"),
+                                        numero(&shell::clsSel::iRis), numero(&shell::clsSel::iLp),
+                                        numero(&shell::clsSel::iLw), numero(&shell::clsSel::iListino)};
+    }();
+    return colonne;
 }
 
 EsitoSelezione CondAssiali::calcoloCondAssiali(const IngressoCA& in, EsitoControlli* controlli)

@@ -8,6 +8,7 @@
 // the selection list of the run (ctx.objSel). Units: W and kW as named, degC, m, dB(A).
 
 #include "aircondenser/Tabelle.h"
+#include "famiglia/Corsa.h"
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
 
@@ -100,7 +101,11 @@ struct EsitoSelezione {
     float tcm = 0;      // condensing temperature weighted by the circuits' heat
     float tsm = 0;
     QString refrigerante;  // refrigerant of circuit 0
+    famiglia::RisultatoSelezione risultato;  // the result grid's rows, cheapest first
 };
+
+/** The columns of the result grid: model, effective capacity, reserve, Lp, Lw, list price. */
+const famiglia::ColonneGriglia& colonneCA();
 
 /** One circuit on the model shown: its share of the model's effective capacity, the condensing
  *  temperature it settles at, and its connection sizes. */
@@ -175,7 +180,8 @@ public:
 
     /** The selection loop over the models of the ticked types (bound parameters), with the
      *  circuits of the table: sound limit first, then the capacity window; priced models only.
-     *  `u` is the upper margin in %. Writes ctx.objSel (sorted by list price). */
+     *  `u` is the upper margin in %. The run frame (famiglia::CorsaSelezione) writes ctx.objSel,
+     *  sorted by list price, and the grid rows of the result; the input form hands them on. */
     EsitoSelezione selezioneCondensatori(float ta, float m, float u, float altitudine, const std::array<bool, 5>& tipi,
                                          bool orizzontale, float distanza, int riverbero, float limite);
 

@@ -18,6 +18,7 @@
 #include "aircondenser/forms/DatiCA.h"
 #include "aircondenser/forms/MultiCircuito.h"
 #include "aircondenser/forms/inCND.h"
+#include "famiglia/forms/ConsegnaFinestra.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "shell/clsSel.h"
@@ -52,6 +53,25 @@ float numero(const QString& t)
     return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toFloat();
 }
 
+// The form's runs hand their list to a result window that stays hidden, kept for the checks.
+// Made after the form (the window is the form's child), so it goes first.
+struct RisultatiNascosti : famiglia::ConsegnaRisultati {
+    RisultatiNascosti(platform::AppContext& c, inCND& f) : ctx(c), form(f) { form.setConsegna(this); }
+    void prepara(bool) override
+    {
+        if (!finestra) finestra = std::make_unique<DatiCA>(ctx, &form);
+        finestra->impostaGriglia();
+    }
+    void consegna(const famiglia::RisultatoSelezione& r) override
+    {
+        famiglia::scriviGriglia(finestra->grModelli(), r);
+        finestra->initDati(0);
+    }
+    platform::AppContext& ctx;
+    inCND& form;
+    std::unique_ptr<DatiCA> finestra;
+};
+
 // Prints the current row of the result window to a PDF through the offer window; the offer number.
 int stampaPdf(platform::AppContext& ctx, DatiCA& d, testsupport::DocumentiAperti& documenti, const QString& cliente)
 {
@@ -62,9 +82,7 @@ int stampaPdf(platform::AppContext& ctx, DatiCA& d, testsupport::DocumentiAperti
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
     };
     const int prima = documenti.aperti.size();
-    bool stampata = false;
-    p.esegui([&] { stampata = d.StampaDatiCA(); });
-    if (!stampata) return 0;
+    p.esegui([&] { d.StampaDatiCA(); });
     if (!QTest::qWaitFor([&] { return documenti.aperti.size() > prima; }, 20000)) return 0;
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
     auto o = db.openQuery(QStringLiteral("SELECT max(Codice) AS c FROM Offerte"));
@@ -98,9 +116,21 @@ void TestFormsCA::theEntryOpensTheInputForm()
     platform::AppContext& ctx = prog.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
     registraCondensatoriAssiali(ctx);
+    // Calculating in the form shows the result window registered for it, over the form.
     testsupport::Pilota p;
+    p.passi[QStringLiteral("inCND")] = [](QWidget* w, int visita) {
+        if (visita > 1) return testsupport::chiudiDopo(w);
+        scrivi(w, "Pc", QStringLiteral("85"));
+        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
+    };
+    int righe = 0;
+    p.passi[QStringLiteral("DatiCA")] = [&](QWidget* w, int) {
+        righe = static_cast<DatiCA*>(w)->grModelli().rows();
+        testsupport::chiudiDopo(w);
+    };
     p.esegui([&] { QVERIFY(ctx.aperture->apri(QStringLiteral("inCND"), ctx, nullptr)); });
-    QCOMPARE(p.visite, QStringList{QStringLiteral("inCND:1")});
+    QCOMPARE(p.visite, (QStringList{QStringLiteral("inCND:1"), QStringLiteral("DatiCA:1"), QStringLiteral("inCND:2")}));
+    QVERIFY(righe > 0);
     // Every axial-condenser kind re-opens through the same routine.
     for (const char* k : {"CA", "CAE", "CAD", "CAT", "CAM"})
         QCOMPARE(offers::routineRiapertura(QLatin1String(k)), QStringLiteral("apriCA"));
@@ -119,6 +149,7 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         CondAssiali motore(ctx);
         motore.apriDB_CND();
         inCND form(ctx, motore, false);
+        RisultatiNascosti risultati(ctx, form);
         scrivi(&form, "Pe", QStringLiteral("100"));
         scrivi(&form, "Te", QStringLiteral("-10"));
         scrivi(&form, "Tc", QStringLiteral("45"));
@@ -131,15 +162,15 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         form.findChild<QCheckBox*>(QStringLiteral("Cond_1"))->setChecked(false);
         form.findChild<QComboBox*>(QStringLiteral("CMargineCA"))->setCurrentIndex(2);  // 20 %
         form.findChild<QRadioButton*>(QStringLiteral("Inst_1"))->setChecked(true);     // vertical
-        const int n = form.calcoloCondAssiali(false);
+        const int n = form.calcoloCondAssiali();
         QVERIFY(n > 0);
-        DatiCA& d = *form.risultati();
-        QCOMPARE(d.grRis().rows(), n);
+        DatiCA& d = *risultati.finestra;
+        QCOMPARE(d.grModelli().rows(), n);
         // The effective condensing temperature lies between the air and the required one.
         const float tce = numero(d.testo(QStringLiteral("TCE")));
         QVERIFY2(tce > 32 && tce <= 45.05f, qPrintable(d.testo(QStringLiteral("TCE"))));
         QVERIFY(d.testo(QStringLiteral("Mod")).endsWith(QLatin1String(" V")));
-        modello = d.grRis().item(0, 0)->text();
+        modello = d.grModelli().item(0, 0)->text();
         codice = stampaPdf(ctx, d, documenti, QStringLiteral("Frigoristi Uniti S.r.l."));
         QVERIFY(codice > 0);
         const QString pdf = testoPdf(documenti.aperti.last());
@@ -177,7 +208,8 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         QVERIFY(!spuntato(&f, QStringLiteral("MltCirc")));
         QCOMPARE(f.findChild<QComboBox*>(QStringLiteral("CMargineCA"))->currentText(), QStringLiteral("20"));
         // Calculating again lists the printed model.
-        QVERIFY2(f.calcoloCondAssiali(false) > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
+        RisultatiNascosti risultati(ctx, f);
+        QVERIFY2(f.calcoloCondAssiali() > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
     }, nullptr);
     QVERIFY2(visto, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
 }
@@ -198,6 +230,7 @@ void TestFormsCA::threeCircuitsToThePdfAndBack()
         CondAssiali motore(ctx);
         motore.apriDB_CND();
         inCND form(ctx, motore, false);
+        RisultatiNascosti risultati(ctx, form);
         form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
         QCOMPARE(form.griglia().rows(), 1);
         for (int i = 0; i < 3; ++i) {
@@ -209,11 +242,11 @@ void TestFormsCA::threeCircuitsToThePdfAndBack()
         }
         QCOMPARE(form.griglia().rows(), 4);
         QCOMPARE(motore.leggiBuffer().size(), 3u);
-        const int n = form.calcoloCondAssiali(false);
+        const int n = form.calcoloCondAssiali();
         QVERIFY(n > 0);
-        DatiCA& d = *form.risultati();
+        DatiCA& d = *risultati.finestra;
         QCOMPARE(d.grid2().rows(), 3);
-        const float qEff = numero(d.grRis().item(0, 1)->text());
+        const float qEff = numero(d.grModelli().item(0, 1)->text());
         float somma = 0;
         for (int i = 0; i < 3; ++i) {
             const float tcRich = numero(d.grid2().item(i, 3)->text());
@@ -259,7 +292,8 @@ void TestFormsCA::threeCircuitsToThePdfAndBack()
             QCOMPARE(numero(f.griglia().item(i, 3)->text()), numero(QLatin1String(circuiti[i].ts)));  // discharge
         }
         QCOMPARE(f.motore().numeroCircuiti(), 3);
-        QVERIFY2(f.calcoloCondAssiali(false) > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
+        RisultatiNascosti risultati(ctx, f);
+        QVERIFY2(f.calcoloCondAssiali() > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
     }, nullptr);
     QVERIFY(visto);
 }
@@ -313,6 +347,7 @@ void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
     CondAssiali motore(ctx);
     motore.apriDB_CND();
     inCND form(ctx, motore, false);
+    RisultatiNascosti risultati(ctx, form);
     scrivi(&form, "Pc", QStringLiteral("60"));
     struct Caso {
         const char* casella;
@@ -328,7 +363,7 @@ void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
         const QString prima = testo(&form, c.casella);
         scrivi(&form, c.casella, QString::fromUtf8(c.testo));
         prog.ui().boxes.clear();
-        const int n = form.calcoloCondAssiali(false);
+        const int n = form.calcoloCondAssiali();
         if (*c.didascalia) {
             QCOMPARE(n, 0);
             QCOMPARE(prog.ui().boxes.size(), 1);

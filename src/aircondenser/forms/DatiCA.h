@@ -1,18 +1,19 @@
 #pragma once
-// The axial-condenser result window: the accepted models sorted by list price, the picked model's
-// unit data (effective capacity and condensing temperature, sound pressure at the distance, fans,
-// weight, dimensions, drawing H or V) and, for several circuits, each circuit's share, effective
-// condensing temperature and connections; copy, accessories and print (the offer with its
-// position and circuits, and the data sheet "7_CA.rpt").
+// The axial-condenser result window on the family result-window base: the accepted models sorted
+// by list price, and in the family's panel (PannelloCA.ui) the picked model's unit data (effective
+// capacity and condensing temperature, sound pressure at the distance, fans, weight, dimensions)
+// and, for several circuits, each circuit's share, effective condensing temperature and
+// connections; the outline drawing H or V in the base's drawing area; copy, accessories and the
+// print step (the offer with its position and circuits, and the data sheet "7_CA.rpt"). Its parent
+// is the input form, whose engine and last run it shows.
 
 #include "aircondenser/CondAssiali.h"
-
-#include <QDialog>
+#include "famiglia/forms/DatiModelli.h"
 
 #include <memory>
 
 namespace Ui {
-class DatiCA;
+class PannelloCA;
 }
 namespace shell {
 class Griglia;
@@ -22,37 +23,35 @@ namespace condassiali {
 
 class inCND;
 
-class DatiCA : public QDialog {
+/** Columns, texts and print values of the window. */
+const famiglia::ConfigurazioneRisultati& configurazioneDatiCA();
+
+class DatiCA : public famiglia::DatiModelli {
     Q_OBJECT
 
 public:
-    DatiCA(platform::AppContext& ctx, CondAssiali& motore, inCND& form, QWidget* parent = nullptr);
+    /** Load step: panel, texts, a new current accessory selection. `form` is the input form. */
+    DatiCA(platform::AppContext& ctx, QWidget* form);
     ~DatiCA() override;
 
-    /** After a run: echo of the inputs, the result grid from the selection list, row 0 shown. */
-    void mostraRisultati(const IngressoCA& in, const EsitoSelezione& esito);
-    /** Shows the model of the current grid row (unit panel, dimensions, drawing, circuits). */
-    void mostraDatiModello();
     /** The print button: the offer, its position and circuits, the data sheet. */
-    bool StampaDatiCA();
-    /** The copy button: the grid on the clipboard. */
-    void copia();
+    void StampaDatiCA() { cmdStampa_Click(); }
 
-    shell::Griglia& grRis();
     shell::Griglia& grid2();
     QString testo(const QString& controllo) const;
 
-private:
-    bool completaPosizione(dao::Database& db, dao::Recordset& posizione, qint32 codice);
+protected:
+    void mostraModello(int riga) override;
+    QString baseAccessori() const override;
+    QString codiceBase() const override;
+    bool completaPosizione(offers::ScritturaOfferta& s) override;
+    void adattaStampa(stampa::ConfigStampa& c) override;
 
-    platform::AppContext& m_ctx;
-    CondAssiali& m_motore;
-    inCND& m_form;
-    std::unique_ptr<Ui::DatiCA> ui;
-    IngressoCA m_ingresso;
-    EsitoSelezione m_esito;
+private:
+    inCND* form() const;
+
+    std::unique_ptr<Ui::PannelloCA> pannello;
     int m_tipoModello = 0;
-    QByteArray m_disegno;
 };
 
 /** Offer kind (Offerte.Selezione) of a model type 0..4: "CA", "CAE", "CAD", "CAT", "CAM". */

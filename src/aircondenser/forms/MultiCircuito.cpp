@@ -1,5 +1,6 @@
 #include "MultiCircuito.h"
 
+#include "AiutiCA.h"
 #include "inCND.h"
 #include "ui_MultiCircuito.h"
 
@@ -14,30 +15,6 @@
 #include <QLineEdit>
 
 namespace condassiali {
-
-namespace {
-
-float leggi(const QLineEdit* e, bool* ok = nullptr)
-{
-    QString t = e->text().trimmed();
-    if (ok) *ok = false;
-    if (t.isEmpty()) return 0.0f;
-    try {
-        const float v = shell::valoreDecimale(t);
-        if (ok) *ok = true;
-        return v;
-    } catch (...) {
-        return 0.0f;
-    }
-}
-
-QString cella(const shell::Griglia& g, int r, int c)
-{
-    const QTableWidgetItem* it = g.item(r, c);
-    return it ? it->text() : QString();
-}
-
-}  // namespace
 
 MultiCircuito::MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_form(form), m_riga(riga), ui(std::make_unique<Ui::MultiCircuito>())
@@ -84,15 +61,7 @@ void MultiCircuito::qcDaQe()
 
 void MultiCircuito::regolaTs(bool avvisa)
 {
-    const float tc = leggi(ui->Tc), ts = leggi(ui->Ts);
-    if (ts - tc >= 25.0f) return;
-    if (avvisa) {
-        int stile = 1;
-        const QString t = m_ctx.dbTesti.isOpen() ? shell::controllaValore(m_ctx, stile, ts - tc, QStringLiteral("TSurr-Tc")) : QString();
-        m_ctx.ui->beep();
-        m_ctx.ui->msgBox(t, platform::vbExclamation, QString());
-    }
-    ui->Ts->setText(shell::formatta(tc + 25.0f, QStringLiteral("0.0")));
+    regolaScarico(m_ctx, ui->Tc, ui->Ts, avvisa);
 }
 
 RigaCircuito MultiCircuito::circuito() const

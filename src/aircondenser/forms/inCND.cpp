@@ -1,7 +1,7 @@
 #include "inCND.h"
 
+#include "AiutiCA.h"
 #include "DatiCA.h"
-#include "Intestazioni.h"
 #include "MultiCircuito.h"
 #include "ui_inCND.h"
 
@@ -44,34 +44,6 @@ enum { ColComp, ColRef, ColTc, ColTs, ColQc, ColQe, ColTe, ColN, ColTCompr, NCol
 
 const int kLarghezze[NCol] = {2400, 1000, 900, 900, 1000, 1000, 900, 1, 1};
 
-QString cella(const shell::Griglia& g, int r, int c)
-{
-    const QTableWidgetItem* it = g.item(r, c);
-    return it ? it->text() : QString();
-}
-
-void scriviCella(shell::Griglia& g, int r, int c, const QString& t)
-{
-    g.setRow(r);
-    g.setCol(c);
-    g.setText(t);
-}
-
-// A number typed with either decimal separator; anything else reads as 0 (`ok` false).
-float leggi(const QString& testo, bool* ok = nullptr)
-{
-    QString t = testo.trimmed();
-    if (ok) *ok = false;
-    if (t.isEmpty()) return 0.0f;
-    try {
-        const float v = shell::valoreDecimale(t);
-        if (ok) *ok = std::isfinite(v);
-        return std::isfinite(v) ? v : 0.0f;
-    } catch (...) {
-        return 0.0f;
-    }
-}
-
 QPixmap figura(const QString& nome)
 {
     return QIcon(QStringLiteral(":/aircondenser/icone/") + nome + QStringLiteral(".svg")).pixmap(96, 64);
@@ -80,7 +52,7 @@ QPixmap figura(const QString& nome)
 }  // namespace
 
 inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_motore(motore), ui(std::make_unique<Ui::inCND>())
+    : FormSelezione(ctx, parent, kFinestraRisultati), m_motore(motore), ui(std::make_unique<Ui::inCND>())
 {
     initRisorseCA();
     ui->setupUi(this);
@@ -95,13 +67,15 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
         shell::findControlAs<QLabel>(this, QStringLiteral("picCND"), k)->setPixmap(figura(QStringLiteral("tipo%1").arg(k)));
     ui->picCertificazione->setPixmap(figura(QStringLiteral("certificazione")));
     ui->picCertificazione2->setPixmap(figura(QStringLiteral("certificazione2")));
-
     ui->CMargineCA->setCurrentIndex(0);
-    if (!daOfferta) m_motore.svuotaBuffer();
-    caricaCompressori();
-    ui->Ref->addItems(m_motore.refrigeranti());
-    ui->Ref->setCurrentIndex(daOfferta ? 0 : std::min(2, ui->Ref->count() - 1));
-    shell::traduciForm(ctx, ctx.lingua, this);
+
+    // Lists and defaults from the family's archive; translated, then the grid's headers.
+    carica([&] {
+        if (!daOfferta) m_motore.svuotaBuffer();
+        caricaCompressori();
+        ui->Ref->addItems(m_motore.refrigeranti());
+        ui->Ref->setCurrentIndex(daOfferta ? 0 : std::min(2, ui->Ref->count() - 1));
+    });
     intestazioni(g, *this, QStringLiteral("Label2"), ColN);
 
     for (int k = 0; k < 5; ++k) {
@@ -112,10 +86,10 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
     connect(ui->Pe, &QLineEdit::editingFinished, this, [this] { qcDaQe(true); });
     connect(ui->Te, &QLineEdit::editingFinished, this, [this] { qcDaQe(false); });
     connect(ui->Tc, &QLineEdit::editingFinished, this, [this] {
-        regolaTSurr(false);
+        regolaScarico(m_ctx, ui->Tc, ui->TSurr, false);
         if (!ui->Pe->text().trimmed().isEmpty()) qcDaQe(true);
     });
-    connect(ui->TSurr, &QLineEdit::editingFinished, this, [this] { regolaTSurr(true); });
+    connect(ui->TSurr, &QLineEdit::editingFinished, this, [this] { regolaScarico(m_ctx, ui->Tc, ui->TSurr, true); });
     ui->Pc->installEventFilter(this);
     connect(&g, &QTableWidget::cellClicked, this, [this](int r, int) { shell::selezionaRiga(griglia(), r); });
     connect(&g, &QTableWidget::cellDoubleClicked, this, [this] { inserisciCircuito(); });
@@ -124,7 +98,7 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
     connect(ui->Tasti_0, &QPushButton::clicked, this, [this] {
         if (m_ctx.objSel) m_ctx.objSel->ClearSel();
         if (numero(QStringLiteral("Tc")) - numero(QStringLiteral("TAria")) != 0.0f || ui->MltCirc->isChecked())
-            calcoloCondAssiali();
+            calcola([this] { calcoloCondAssiali(); });
         else
             mostraMessaggio(MsgTcUgualeTa);
     });
@@ -132,7 +106,6 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
         if (m_ctx.objSel) m_ctx.objSel->ClearSel();
         reject();
     });
-    shell::centraForm(*this);
 }
 
 inCND::~inCND() = default;
@@ -270,20 +243,6 @@ void inCND::qcDaQe(bool riscriviTe)
     if (numero(QStringLiteral("Pc")) == 0.0f) mostraMessaggio(MsgQcNonDerivabile);
 }
 
-void inCND::regolaTSurr(bool avvisa)
-{
-    const float tc = numero(QStringLiteral("Tc"));
-    const float ts = numero(QStringLiteral("TSurr"));
-    if (ts - tc >= 25.0f) return;
-    if (avvisa) {
-        int stile = 1;
-        const QString t = m_ctx.dbTesti.isOpen() ? shell::controllaValore(m_ctx, stile, ts - tc, QStringLiteral("TSurr-Tc")) : QString();
-        m_ctx.ui->beep();
-        m_ctx.ui->msgBox(t, platform::vbExclamation, QString());
-    }
-    ui->TSurr->setText(shell::formatta(tc + 25.0f, QStringLiteral("0.0")));
-}
-
 void inCND::eliminaCircuito()
 {
     shell::Griglia& g = griglia();
@@ -405,21 +364,14 @@ bool inCND::caselleValide()
     return true;
 }
 
-int inCND::calcoloCondAssiali(bool mostra)
+int inCND::calcoloCondAssiali()
 {
     if (!caselleValide()) return 0;
     const IngressoCA in = ingresso();
+    // The result window, loaded for the run; the run frame writes the list and its grid rows.
+    if (m_consegna) m_consegna->prepara(false);
     EsitoControlli controlli;
-    EsitoSelezione esito;
-    {
-        platform::BusyGuard occupato(m_ctx.ui.get());
-        try {
-            esito = m_motore.calcoloCondAssiali(in, &controlli);
-        } catch (const dao::DaoError& e) {
-            m_ctx.ui->msgBox(e.message(), platform::vbCritical, windowTitle());
-            return 0;
-        }
-    }
+    const EsitoSelezione esito = m_motore.calcoloCondAssiali(in, &controlli);
     if (!controlli.ok) {
         const shell::MessaggioNumerato m =
             controlli.ultimoNumero ? shell::messaggioNumerato(m_ctx, controlli.ultimoNumero) : shell::MessaggioNumerato{};
@@ -431,9 +383,9 @@ int inCND::calcoloCondAssiali(bool mostra)
         mostraMessaggio(esito.messaggio ? esito.messaggio : int(MsgNessunModello));
         return 0;
     }
-    if (!m_dati) m_dati = std::make_unique<DatiCA>(m_ctx, m_motore, *this, this);
-    m_dati->mostraRisultati(in, esito);
-    if (mostra) m_dati->exec();
+    m_ingresso = in;
+    m_esito = esito;
+    if (m_consegna) m_consegna->consegna(esito.risultato);
     return esito.n;
 }
 
@@ -531,6 +483,9 @@ void registraCondensatoriAssiali(platform::AppContext& ctx)
 {
     if (!ctx.aperture) return;
     ctx.aperture->registra(QString::fromLatin1(shell::aperture::inCND), &apriSelezioneCA);
+    ctx.aperture->registraForm(QString::fromLatin1(kFinestraRisultati), [](platform::AppContext& c, QWidget* form) {
+        return std::unique_ptr<QDialog>(std::make_unique<DatiCA>(c, form));
+    });
     offers::registraRiapertura(*ctx.aperture, QString::fromLatin1(offers::riaperture::apriCA),
                                [](platform::AppContext& c, qint32 numero, bool apriScheda, QWidget* lista) {
                                    apriCA(c, numero, apriScheda, lista);

@@ -6,8 +6,7 @@
 // direction. Its calculate button runs the selection and shows the result window.
 
 #include "aircondenser/CondAssiali.h"
-
-#include <QDialog>
+#include "famiglia/forms/FormSelezione.h"
 
 #include <memory>
 
@@ -20,9 +19,10 @@ class Griglia;
 
 namespace condassiali {
 
-class DatiCA;
+/** The name under which the result window registers, where the form hands its runs. */
+inline constexpr const char* kFinestraRisultati = "DatiCA";
 
-class inCND : public QDialog {
+class inCND : public famiglia::FormSelezione {
     Q_OBJECT
 
 public:
@@ -33,23 +33,24 @@ public:
 
     /** The inputs as the run reads them. */
     IngressoCA ingresso();
-    /** The calculate button: checks, run, result window (shown modally unless `mostra` is false,
-     *  for tests). Returns the number of listed models. */
-    int calcoloCondAssiali(bool mostra = true);
+    /** The calculate button once the form is loaded: checks, run, hand-off of the sorted list to
+     *  the result window. Returns the number of listed models. */
+    int calcoloCondAssiali();
     /** False, after a message naming the box, when a box holds no number (or is empty where a
      *  value is needed); either decimal separator is taken. */
     bool caselleValide();
     /** Rebuilds the circuit buffer and the circuit grid from the stored circuits of an offer. */
     void caricaCircuitiOfferta(qint32 codice);
-    /** Adds (row = the blank row) or edits a circuit row through the circuit dialog; with
-     *  `mostra` false the dialog is returned unshown to the caller (tests). */
+    /** Adds (row = the blank row) or edits a circuit row through the circuit dialog. */
     void inserisciCircuito();
 
     CondAssiali& motore() { return m_motore; }
+    /** The inputs and the outcome of the last run, which the result window shows. */
+    const IngressoCA& ultimoIngresso() const { return m_ingresso; }
+    const EsitoSelezione& ultimoEsito() const { return m_esito; }
     /** True while a stored offer is loaded: the type rules then keep the stored boxes as they are. */
     bool caricando = false;
     shell::Griglia& griglia();
-    DatiCA* risultati() { return m_dati.get(); }
     /** Writes one circuit into the grid row `riga` (adding the blank row after it when it was the
      *  blank row) and into the buffer; the key of an existing buffer row is kept. */
     void scriviCircuito(int riga, const RigaCircuito& c, int tCompr);
@@ -62,16 +63,14 @@ private:
     void regolaTipo(int k);
     void cambiaMultiCircuito();
     void qcDaQe(bool riscriviTe);
-    void regolaTSurr(bool avvisa);
     void eliminaCircuito();
     float numero(const QString& nome) const;
     void mostraMessaggio(int numero);
 
-    platform::AppContext& m_ctx;
     CondAssiali& m_motore;
     std::unique_ptr<Ui::inCND> ui;
-    std::unique_ptr<DatiCA> m_dati;
-    bool m_regole = false;  // a type rule is running
+    IngressoCA m_ingresso;
+    EsitoSelezione m_esito;
 };
 
 /** The family entry: opens the archive, prepares the form, shows it modally over `parent` and
@@ -82,7 +81,8 @@ void apriCA(platform::AppContext& ctx, qint32 codice, bool mostra, QWidget* pare
 /** The same with the form handed to `prova` before it would be shown (tests). */
 void apriCA(platform::AppContext& ctx, qint32 codice, const std::function<void(inCND&)>& prova, QWidget* parent);
 
-/** Registers the family's entry ("inCND") and its re-open routine ("apriCA"). */
+/** Registers the family's entry ("inCND"), its result window ("DatiCA") and its re-open routine
+ *  ("apriCA"). */
 void registraCondensatoriAssiali(platform::AppContext& ctx);
 
 }  // namespace condassiali

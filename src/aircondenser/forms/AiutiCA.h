@@ -1,0 +1,35 @@
+#pragma once
+// What the family's windows share: the header labels above a grid ("Label2_i", "Label5_i",
+// translated with the window) become the grid's own column headers, each column at least as wide
+// as its text, so the headers stay over their columns in every language; grid cells; numbers typed
+// with either decimal separator; the discharge-gas rule of a circuit.
+
+#include "platform/AppContext.h"
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+namespace shell {
+class Griglia;
+}
+
+namespace condassiali {
+
+void intestazioni(shell::Griglia& g, QWidget& finestra, const QString& etichette, int colonne);
+
+/** The text of a grid cell (empty when it has none). */
+QString cella(const shell::Griglia& g, int r, int c);
+/** Writes a grid cell (row and column become current). */
+void scriviCella(shell::Griglia& g, int r, int c, const QString& t);
+
+/** A number typed with either decimal separator; an empty box or a text that is no finite number
+ *  reads as 0 with `ok` false. */
+float leggi(const QString& testo, bool* ok = nullptr);
+float leggi(const QLineEdit* casella, bool* ok = nullptr);
+
+/** The discharge gas at least 25 K above the condensing temperature: a lower value in `ts` becomes
+ *  tc + 25, after the range message and a beep when `avvisa` (the user left the box). */
+void regolaScarico(platform::AppContext& ctx, const QLineEdit* tc, QLineEdit* ts, bool avvisa);
+
+}  // namespace condassiali
