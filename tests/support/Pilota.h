@@ -2,6 +2,7 @@
 // Drives the chain of modal windows a user action opens, window by window and visit by visit.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,26 @@ inline void allaFinestra(const QString& nome, const std::function<void(QWidget*)
 
 inline void clickDopo(QWidget* b) { QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection); }
 inline void chiudiDopo(QWidget* w) { QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection); }
+
+/** Step of a sub-menu or a form on the way: at its first visit clicks the button `pulsante` (which
+ *  opens the next window); back from it, closes. */
+inline std::function<void(QWidget*, int)> passoPulsante(const char* pulsante) {
+    return [pulsante](QWidget* w, int visita) {
+        if (visita == 1)
+            clickDopo(w->findChild<QAbstractButton*>(QString::fromLatin1(pulsante)));
+        else
+            chiudiDopo(w);
+    };
+}
+
+/** The texts of a window's boxes and lists by name: line edits, and the current text of the
+ *  combo boxes. */
+inline QMap<QString, QString> testiCaselle(const QWidget* w) {
+    QMap<QString, QString> testi;
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>()) testi[e->objectName()] = e->text();
+    for (const QComboBox* c : w->findChildren<QComboBox*>()) testi[c->objectName()] = c->currentText();
+    return testi;
+}
 
 /** Closes `w` once `fatto` holds (looked at every 50 ms), at the latest after `attesaMs`; never
  *  waits in place, so the handler that made `w` the active window can go on meanwhile. */
@@ -137,7 +158,8 @@ public slots:
 
 /** Step of a result window on the road to a data sheet: the first visit runs `prima` (looks at
  *  the window) and opens the accessory dialog, the second prints the current row, the third
- *  closes the window once the exported data sheet has reached the desktop. */
+ *  closes the window once the exported data sheet has reached the desktop (it comes 500 ms after
+ *  the print button's handler has returned). */
 inline std::function<void(QWidget*, int)> passoRisultati(DocumentiAperti& documenti,
                                                          std::function<void(QWidget*)> prima = {}) {
     return [&documenti, prima](QWidget* w, int n) {

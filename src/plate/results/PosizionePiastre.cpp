@@ -100,6 +100,18 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
     s.pannello(QStringLiteral("V1"), casella::V1);
     s.pannello(QStringLiteral("V2"), casella::V2);
 
+    // The condensing temperatures as the refrigerant forms have them, and their water side.
+    const auto condensazione = [&s] {
+        s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
+        s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
+        s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+    };
+    const auto latoAcqua = [&s, &f] {
+        s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
+        s.controlloOppure(QStringLiteral("Twout"), QStringLiteral("txtTwu"), f.tuFluido);
+        s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
+        s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
+    };
     switch (p) {
         case ProdottoPiastre::Evaporatore:
         case ProdottoPiastre::Condensatore:
@@ -107,27 +119,17 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
             s.controllo(QStringLiteral("TE"), QStringLiteral("txtTe"));
             s.controllo(QStringLiteral("TEMedia"), QStringLiteral("txtTeMedia"));
             s.controllo(QStringLiteral("TEDew"), QStringLiteral("txtTeDew"));
-            s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
-            s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
-            s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+            condensazione();
             s.controllo(QStringLiteral("DTSurr"), QStringLiteral("txtDTSurr"));
             s.controllo(QStringLiteral("DTSott"), QStringLiteral("txtDTSub"));
-            s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
-            s.controlloOppure(QStringLiteral("Twout"), QStringLiteral("txtTwu"), f.tuFluido);
-            s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
-            s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
+            latoAcqua();
             s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
             break;
         case ProdottoPiastre::Desurriscaldatore:
             s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
-            s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
-            s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
-            s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+            condensazione();
             s.controllo(QStringLiteral("TScarico"), QStringLiteral("txtTScarico"));
-            s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
-            s.controlloOppure(QStringLiteral("Twout"), QStringLiteral("txtTwu"), f.tuFluido);
-            s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
-            s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
+            latoAcqua();
             // The absorbed power drives the desuperheater selection: it is the duty asked for.
             s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtPa"), true);
             break;
@@ -149,9 +151,7 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
             s.doppio(QStringLiteral("TE"), f.teMid);
             s.doppio(QStringLiteral("TEMedia"), f.teMid);
             s.doppio(QStringLiteral("TEDew"), f.teDew);
-            s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
-            s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
-            s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
+            condensazione();
             s.griglia(QStringLiteral("DTSurr"), 4);  // the subcooled-liquid temperature
             s.testo(QStringLiteral("Fluido"), QStringLiteral("acqua"));
             s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);

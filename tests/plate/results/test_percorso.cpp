@@ -55,12 +55,7 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
     int righeGriglia = 0;
     QString modelloRiga0, etichettaAccessori, cliente = QStringLiteral("Termoidraulica Rossi S.r.l.");
     testsupport::Pilota p;
-    p.passi[QStringLiteral("frmPrincipale")] = [&](QWidget* w, int n) {
-        if (n == 1)
-            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdEvaporatoriPiastre")));
-        else
-            testsupport::chiudiDopo(w);
-    };
+    p.passi[QStringLiteral("frmPrincipale")] = testsupport::passoPulsante("cmdEvaporatoriPiastre");
     p.passi[QStringLiteral("frmEvaporatorePiastre")] = [&](QWidget* w, int n) {
         if (n > 1) return testsupport::chiudiDopo(w);
         auto* cap = w->findChild<QLineEdit*>(QStringLiteral("txtCap"));
@@ -70,27 +65,14 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
         w->findChild<QCheckBox*>(QStringLiteral("chkSTDOnly"))->click();
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
     };
-    p.passi[QStringLiteral("DatiPT")] = [&](QWidget* w, int n) {
+    p.passi[QStringLiteral("DatiPT")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
         auto* d = static_cast<piastre::DatiPiastre*>(w);
-        if (n == 1) {
-            righeGriglia = d->grModelli().rows();
-            modelloRiga0 = d->grModelli().item(0, 0)->text();
-            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdAccessori")));
-        } else if (n == 2) {
-            testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
-        } else {
-            // The data sheet comes 500 ms after the print button's handler has returned.
-            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
-        }
-    };
+        righeGriglia = d->grModelli().rows();
+        modelloRiga0 = d->grModelli().item(0, 0)->text();
+    });
     // the first accessory not chosen yet that may be chosen
     p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(1, &etichettaAccessori);
-    p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
-        auto* c = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
-        c->setFocus();
-        QTest::keyClicks(c, cliente);
-        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
-    };
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({cliente});
     auto* zv1 = finestra.get();
     p.esegui([&] {
         // The plate tile: the pointer over it shows the picture, a click opens the sub-menu.

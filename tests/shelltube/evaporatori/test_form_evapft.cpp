@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "properties/Interpolazioni.h"
 #include "offers/lista/ListaOfferte.h"
@@ -171,16 +172,12 @@ void TestFormEvapFT::gestoDiAccesso() {
                          {Qt::LeftButton, Qt::ControlModifier, false},
                          {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, false}};
     for (const Caso& c : casi) {
-        bool aperto = false;
-        QTimer::singleShot(50, [&] {
-            if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == QLatin1String("PasswordDatiVel")) {
-                aperto = true;
-                m->close();
-            }
+        testsupport::Pilota p;  // the password window, when it opens, is closed
+        p.esegui([&] {
+            QTest::mouseClick(area, c.tasto, c.mod);
+            QTest::qWait(120);
         });
-        QTest::mouseClick(area, c.tasto, c.mod);
-        QTest::qWait(120);
-        QCOMPARE(aperto, c.apre);
+        QCOMPARE(p.visite.contains(QStringLiteral("PasswordDatiVel:1")), c.apre);
     }
 }
 
@@ -197,17 +194,15 @@ void TestFormEvapFT::riaperturaDueCircuiti() {
         "0.000086, 220, 20, 'EC2', 'EC2 240 ', '240')"));
     QMap<QString, QString> c;
     QWidget lista;
-    QTimer t;
-    t.setInterval(20);
-    connect(&t, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || m->objectName() != QLatin1String("frmEvaporatoriFTin")) return;
-        for (QLineEdit* e : m->findChildren<QLineEdit*>()) c[e->objectName()] = e->text();
-        for (QComboBox* e : m->findChildren<QComboBox*>()) c[e->objectName()] = e->currentText();
-        m->close();
-    });
-    t.start();
-    QVERIFY(offers::riapriOfferta(ctx, QString::fromLatin1(offers::riaperture::apriFT), 41, true, &lista));
+    bool riaperta = false;
+    testsupport::allaFinestra(
+        QStringLiteral("frmEvaporatoriFTin"),
+        [&](QWidget* m) {
+            c = testsupport::testiCaselle(m);
+            testsupport::chiudiDopo(m);
+        },
+        [&] { riaperta = offers::riapriOfferta(ctx, QString::fromLatin1(offers::riaperture::apriFT), 41, true, &lista); });
+    QVERIFY(riaperta);
     const QLocale loc;
     QCOMPARE(c["cboCircuiti"], QStringLiteral("2"));
     QCOMPARE(c["cmbSerie"], QStringLiteral("EC2"));

@@ -54,40 +54,18 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
     QString sigla, prezzoCella, etichettaAccessori, intestazione3;
     const QString cliente = QStringLiteral("Refrigerazione Bianchi S.p.A.");
     testsupport::Pilota p;
-    p.passi[QStringLiteral("frmFasciTubieri")] = [&](QWidget* w, int n) {
-        if (n == 1)
-            testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdEvaporatori")));
-        else
-            testsupport::chiudiDopo(w);
-    };
-    p.passi[QStringLiteral("frmEvaporatoriFTin")] = [&](QWidget* w, int n) {
-        if (n == 1)
-            testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
-        else
-            testsupport::chiudiDopo(w);
-    };
-    p.passi[QStringLiteral("DatiFT")] = [&](QWidget* w, int n) {
+    p.passi[QStringLiteral("frmFasciTubieri")] = testsupport::passoPulsante("cmdEvaporatori");
+    p.passi[QStringLiteral("frmEvaporatoriFTin")] = testsupport::passoPulsante("Tasti_0");
+    p.passi[QStringLiteral("DatiFT")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
         auto* d = static_cast<shelltube::evaporatori::DatiFT*>(w);
-        if (n == 1) {
-            righe = d->grModelli().rows();
-            sigla = d->grModelli().item(0, 0)->text();
-            prezzoCella = d->grModelli().item(0, 7)->text();
-            intestazione3 = d->colonnaTw2() ? QStringLiteral("Tw2") : QStringLiteral("Mw");
-            testsupport::clickDopo(d->findChild<QAbstractButton*>(QStringLiteral("cmdAccessori")));
-        } else if (n == 2) {
-            testsupport::clickDopo(d->findChild<QAbstractButton*>(QStringLiteral("cmdStampa")));
-        } else {
-            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
-        }
-    };
+        righe = d->grModelli().rows();
+        sigla = d->grModelli().item(0, 0)->text();
+        prezzoCella = d->grModelli().item(0, 7)->text();
+        intestazione3 = d->colonnaTw2() ? QStringLiteral("Tw2") : QStringLiteral("Mw");
+    });
     // the first accessory not chosen yet that may be chosen
     p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(1, &etichettaAccessori);
-    p.passi[QStringLiteral("Offerta")] = [&](QWidget* w, int) {
-        auto* c = w->findChild<QLineEdit*>(QStringLiteral("DatoOfferta_0"));
-        c->setFocus();
-        QTest::keyClicks(c, cliente);
-        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
-    };
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({cliente});
     auto* zv1 = finestra.get();
     p.esegui([&] {
         testsupport::apriTessera(zv1, 0);
@@ -153,10 +131,7 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
         if (n == 1) testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
     };
     r.passi[QStringLiteral("frmEvaporatoriFTin")] = [&](QWidget* w, int) {
-        for (const char* n : {"txtTEFT", "txtSurr", "txtTC", "txtSottoRFR", "txtIAFT", "txtUAFT", "txtPAFT", "txtFSporc"})
-            caselle[QString::fromLatin1(n)] = w->findChild<QLineEdit*>(QString::fromLatin1(n))->text();
-        for (const char* n : {"cboRefFT", "cboCircuiti", "cmbSerie", "cboFluido", "cboMargineFT", "cboSetti"})
-            caselle[QString::fromLatin1(n)] = w->findChild<QComboBox*>(QString::fromLatin1(n))->currentText();
+        caselle = testsupport::testiCaselle(w);
         testsupport::chiudiDopo(w);
     };
     r.esegui([&] { zv1->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
