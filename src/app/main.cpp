@@ -3,6 +3,7 @@
 
 #include "aircooler/forms/AeroEvaporatori.h"
 #include "drycooler/forms/INDryCooler.h"
+#include "drycooler/forms/RiaperturaDC.h"
 #include "aircondenser/forms/inCND.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);  // shell-and-tube evaporators, apriFT
     aeroevap::registraAeroevaporatori(*ctx.aperture);   // unit air coolers: family entry, offer re-open
     drycooler::registraDryCooler(*ctx.aperture);  // the dry coolers' entry (hidden tile of family 3)
+    drycooler::registraRiaperturaDC(*ctx.aperture);  // dry-cooler offers: apriDC, apriDCR
     condassiali::registraCondensatoriAssiali(ctx);  // axial condensers: entry and re-opening of offers
     shelltube::registraCondensatoriFT(ctx);  // the shell-and-tube condensers and their offers (apriCFT)
     const std::unique_ptr<QWidget> finestra =

@@ -165,4 +165,10 @@ QString getModelloDC(const QString& codiceGriglia, bool orizzontale) {
     return codiceGriglia + (orizzontale ? QStringLiteral(" H") : QStringLiteral(" V"));
 }
 
+float prezzoModelloDC(platform::AppContext& ctx, const ModelloDC& m, bool orizzontale) {
+    ListinoDC listino(ctx);
+    const float prezzo = listino.prezzo(m, orizzontale);
+    return prezzo > 0 ? prezzoDiListino(ctx, prezzo) : 0.0f;
+}
+
 }  // namespace drycooler

@@ -70,4 +70,8 @@ std::vector<QStringList> caricaGrigliaDC(shell::clsSel& sel);
 /** A grid code with its air-flow letter: "<code> H" or "<code> V". */
 QString getModelloDC(const QString& codiceGriglia, bool orizzontale);
 
+/** The list price of one model as a run lists it (price-list code, "V" for a vertical air flow,
+ *  exchange factor, price rule); 0 when the price list has no positive price for it. */
+float prezzoModelloDC(platform::AppContext& ctx, const ModelloDC& m, bool orizzontale);
+
 }  // namespace drycooler

@@ -219,6 +219,7 @@ bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
         };
         elimina(posizione, QStringLiteral("Offerta"));
         if (posizione == QLatin1String("posCNDAssiali")) elimina(QStringLiteral("CircuitiCNDAria"), QStringLiteral("Offerta"));
+        elimina(QStringLiteral("Descr"), QStringLiteral("Offerta"));  // the print texts of the offer
         elimina(QStringLiteral("Accessori"), QStringLiteral("Offerta"));
         elimina(QStringLiteral("Offerte"), QStringLiteral("Codice"));
         db.commitTrans();

@@ -13,6 +13,7 @@ const std::vector<TipoOfferta>& tipiOfferta() {
         {"DFT", nullptr, BoxDesurriscaldatoriFT, "posCondensatoriFT", r::apriDFT},
         {"WWS", nullptr, BoxAcquaAcquaFT, "posCondensatoriFT", r::apriWWS},
         {"DC", nullptr, BoxDryCooler, "posDrycoolers", r::apriDC},
+        {"DCR", nullptr, BoxDryCooler, "posDrycoolers", r::apriDCR},  // from the recalculation window
         {"AE", nullptr, BoxAeroevaporatori, "posAeroevaporatori", r::apriAE},
         // Every axial-condenser kind re-opens in the one input form.
         {"CAE", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},

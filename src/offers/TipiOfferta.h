@@ -20,6 +20,7 @@ inline constexpr const char* apriCFT = "apriCFT";
 inline constexpr const char* apriDFT = "apriDFT";
 inline constexpr const char* apriWWS = "apriWWS";
 inline constexpr const char* apriDC = "apriDC";
+inline constexpr const char* apriDCR = "apriDCR";  // a dry cooler offered from its recalculation
 inline constexpr const char* apriCA = "apriCA";
 inline constexpr const char* apriAE = "apriAE";
 }  // namespace riaperture

@@ -1,19 +1,27 @@
 #include "RicDC.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "DatiDC.h"
 #include "INDryCooler.h"
 #include "drycooler/ArchivioDC.h"
+#include "drycooler/OffertaDC.h"
+#include "drycooler/SelezioneDC.h"
 #include "drycooler/SuonoDC.h"
 #include "properties/Interpolazioni.h"
 #include "properties/forms/ListeProprieta.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/forms/Controls.h"
+#include "offers/Arkoff.h"
+#include "offers/stampa/forms/StampaReport.h"
+#include "offers/stampa/forms/StepStampa.h"
+#include "platform/AppContext.h"
 #include "shell/forms/Griglia.h"
+#include "shell/forms/TagBinding.h"
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/Traduzione.h"
 #include "ui_PannelloDC.h"
@@ -26,7 +34,7 @@ RicDC::RicDC(platform::AppContext& ctx, DatiDC* dati, INDryCooler* formIngresso)
     : QDialog(dati), m_ctx(ctx), m_dati(dati), m_form(formIngresso), ui(std::make_unique<Ui::RicDC>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ui->cmdStampa->hide();  // the offer of a recalculation comes with the family's offers
+    connect(ui->cmdStampa, &QPushButton::clicked, this, &RicDC::stampaRicalcolo);
     for (QLineEdit* b : {ui->Qw, ui->Tain, ui->Tif, ui->Alt}) connect(b, &QLineEdit::textChanged, this, &RicDC::cambio);
     connect(ui->TFluido, &QComboBox::currentIndexChanged, this, &RicDC::cambio);
     connect(ui->CollegamentoVent_0, &QRadioButton::clicked, this, [this] { CollegamentoVent_Click(0); });
@@ -99,6 +107,7 @@ void RicDC::ricalcola() {
     RisultatoRicalcoloDC r;
     if (!m_ricalcolo.ricalcoloDC(m_ctx, m, passi, ingressi(), r)) return;
     ui->lblFallito->setVisible(!r.riuscito);
+    ui->cmdStampa->setEnabled(r.riuscito);  // no offer of a model that could not be rated
     if (!r.riuscito) {
         for (QLabel* l : {ui->Vel, ui->Tau, ui->d_19, ui->PC}) l->clear();
         ui->PC->setVisible(false);
@@ -141,6 +150,7 @@ void RicDC::aggiornaModello() {
     const QString nome = getNewModello(m_dati->form()->lbModello->text(), getCollegamento(ui->Mod->text()));
     if (!a.posizionaModello(nome)) {
         ui->lblFallito->setVisible(true);
+        ui->cmdStampa->setEnabled(false);
         return;
     }
     const ModelloDC m = leggiModello(*a.rsDatiTec);
@@ -148,6 +158,62 @@ void RicDC::aggiornaModello() {
                                              shell::valoreControllo(m_form->form()->DistDC), m_form->orizzontale());
     ui->d_0->setText(shell::formatta(double(Lp), QStringLiteral("0")));
     ricalcola();
+}
+
+bool RicDC::stampaRicalcolo() {
+    if (!ui->cmdStampa->isEnabled()) return false;
+    ArchivioDC& a = m_form->archivio();
+    const QString modello = ui->Mod->text();
+    const bool orizzontale = m_form->orizzontale();
+    // The model offered is the one shown, also after a switch to a connection the grid never held.
+    float prezzo = 0;
+    try {
+        if (a.posizionaModello(modello)) prezzo = prezzoModelloDC(m_ctx, leggiModello(*a.rsDatiTec), orizzontale);
+    } catch (const dao::DaoError&) {
+        prezzo = 0;
+    }
+    if (!(prezzo > 0)) {
+        if (m_ctx.ui) {
+            m_ctx.ui->beep();
+            m_ctx.ui->msgBox(QStringLiteral("Listino.mdb: ") + chiaveModelloDC(modello), platform::vbCritical, QString());
+        }
+        return false;
+    }
+    const TipoOffertaDC& tipo = tipoOffertaDC(true);
+    stampa::ConfigStampa c;
+    c.tabellaPosizione = QString::fromLatin1(kPosizioneDC);
+    c.selezione = tipo.selezione;
+    c.codDescr = tipo.selezione;
+    c.fileReport = tipo.report;
+    c.nf = tipo.nf;
+    c.codiceStampa = tipo.selezione;
+    c.codiceBase = [&] { return modello; };
+    c.formIngresso = m_form;
+    c.completaOfferta = [&](dao::Recordset& o) {
+        o.setValue(QStringLiteral("NFDescr"), tipo.nfDescr);
+        o.setValue(QStringLiteral("Modello"), modello);  // the accessory letters it shows are part of it
+    };
+    c.completaPosizione = [&](offers::ScritturaOfferta& s) {
+        // The result window's values, then this window's over them: the conditions and the results
+        // of the recalculation, the altitude it was rated at included.
+        if (!shell::salvaForm(m_ctx, s.posizione, m_dati) || !shell::salvaForm(m_ctx, s.posizione, this)) return false;
+        PosizioneDC p;
+        p.disegno = m_dati->codiceDisegno();
+        p.orizzontale = orizzontale;
+        p.potCalc = ui->PC->text();
+        p.fluido = qint16(ui->TFluido->currentIndex());
+        scriviPosizioneDC(m_ctx, s.posizione, p, a.posizionaModello(modello) ? a.rsDatiTec.get() : nullptr);
+        scriviDescrDC(m_ctx, s.db, s.codice);
+        return true;
+    };
+    c.reportDalChiamante = true;
+    if (!stampa::stampaPosizione(m_ctx, *this, prezzo, c)) return false;
+    // The offer is written: the window closes, then the data sheet comes over the result window.
+    QWidget* sopra = parentWidget();
+    accept();
+    QCoreApplication::processEvents();
+    stampa::stampaReport(m_ctx, sopra);
+    return true;
 }
 
 }  // namespace drycooler

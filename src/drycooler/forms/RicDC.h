@@ -38,6 +38,10 @@ public:
     void cambio();
     /** The connection options' handler. */
     void CollegamentoVent_Click(int indice);
+    /** The print button (stampaRicalcolo): the model shown, at the conditions shown, becomes a new
+     *  offer of its own kind, priced as a run would list that model; once it is written the window
+     *  closes and the data sheet follows at once. False when no offer was written. */
+    bool stampaRicalcolo();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -54,11 +54,16 @@ QTimer& timerReport(platform::AppContext& ctx, QWidget& finestra) {
 
 }  // namespace
 
-bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Griglia& grModelli, const ConfigStampa& config) {
+namespace {
+
+// The steps of the print step; `griglia` is the window's result grid (none: a window without one,
+// priced by `prezzoListino`).
+bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* griglia,
+                  const std::function<float()>& prezzoListino, const ConfigStampa& config) {
     bool armato = false;
     try {
         std::optional<platform::BusyGuard> occupato(std::in_place, ctx.ui.get());
-        if (ctx.objSel) ctx.objSel->CurIndex = grModelli.row();
+        if (griglia && ctx.objSel) ctx.objSel->CurIndex = griglia->row();
         offers::OperazioneOfferte operazione(ctx);  // closed on every way out, also after a leave
         if (!operazione.aperta()) return false;
 
@@ -66,7 +71,8 @@ bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Grigli
         offers::Offerta& offerta = offers::Offerta::istanza(ctx);
         float przMak = 0;
         {
-            GrigliaNascosta nascosta(grModelli);
+            std::optional<GrigliaNascosta> nascosta;
+            if (griglia) nascosta.emplace(*griglia);
             occupato.reset();
             const qint32 codice = offers::nuovoCodiceOfferta(ctx);
             offerta.impostaCodice(codice);
@@ -75,8 +81,7 @@ bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Grigli
                 accessori.modBase = config.codiceBase();
                 accessori.Inizio();
             }
-            grModelli.setCol(config.colonnaPrezzo);
-            const float prezzo = shell::getValoreControllo(ctx, &grModelli);
+            const float prezzo = prezzoListino();
             const float totale = prezzo + (ctx.objAccessori ? ctx.objAccessori->getTotaleAccessori() : 0.0f);
             przMak = config.prezzoProdotto ? config.prezzoProdotto(prezzo) : prezzo;
             offerta.impostaPrezzi(shell::testoNumero(totale), shell::testoNumero(przMak));
@@ -106,13 +111,13 @@ bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Grigli
                 if (config.formIngresso && !shell::salvaForm(ctx, s.posizione, config.formIngresso)) return false;
                 return !config.completaPosizione || config.completaPosizione(s);
             });
-            grModelli.setCol(0);
+            if (griglia) griglia->setCol(0);
             if (confermata) {
                 offers::salvaCurOffer(ctx, a.numeroOfferta);
                 if (preparaStampa(ctx, codice, config.codiceStampa, float(famiglia::numeroDaTesto(offerta.testoPrzMak())))) {
                     a.fileReport = ctx.dataFile(config.fileReport);
                     a.formulaSelezione = offers::formulaOfferta(codice);
-                    timerReport(ctx, finestra).start(kRitardoReport);
+                    if (!config.reportDalChiamante) timerReport(ctx, finestra).start(kRitardoReport);
                     armato = true;
                 }
             }
@@ -121,8 +126,22 @@ bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Grigli
         mostraErroreStampa(ctx, MsgArchivio, e.message());
         armato = false;
     }
+    return armato;
+}
+
+}  // namespace
+
+bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Griglia& grModelli, const ConfigStampa& config) {
+    const bool armato = eseguiStampa(ctx, finestra, &grModelli, [&] {
+        grModelli.setCol(config.colonnaPrezzo);
+        return shell::getValoreControllo(ctx, &grModelli);
+    }, config);
     shell::selezionaRiga(grModelli, grModelli.row());
     return armato;
+}
+
+bool stampaPosizione(platform::AppContext& ctx, QWidget& finestra, float prezzoListino, const ConfigStampa& config) {
+    return eseguiStampa(ctx, finestra, nullptr, [prezzoListino] { return prezzoListino; }, config);
 }
 
 }  // namespace stampa

@@ -64,6 +64,9 @@ struct ConfigStampa {
     /** Columns of Offerte a family writes besides the common ones (the shell-and-tube
      *  evaporators' TotaleListino), inside the same edit of the offer row. */
     std::function<void(dao::Recordset& offerta)> completaOfferta;
+    /** True where the caller produces the report itself (stampaReport) once the step has returned
+     *  true, instead of the window's timer (a window that closes when its offer is written). */
+    bool reportDalChiamante = false;
 };
 
 /** The print button of a result window (`finestra`, with its result grid `grModelli`): the steps of
@@ -71,6 +74,11 @@ struct ConfigStampa {
  *  armed; false when the user left the offer window or a step failed (the user has been told,
  *  nothing of the offer was kept). */
 bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Griglia& grModelli, const ConfigStampa& config);
+
+/** The print step of a window without a result grid (a recalculation of one model): the same
+ *  steps as stampaRisultato, the list price of one unit given by the caller (colonnaPrezzo is not
+ *  read). */
+bool stampaPosizione(platform::AppContext& ctx, QWidget& finestra, float prezzoListino, const ConfigStampa& config);
 
 /** Delay between the print button's handler and the report, in milliseconds. */
 inline constexpr int kRitardoReport = 500;
