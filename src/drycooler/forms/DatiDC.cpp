@@ -1,4 +1,5 @@
 #include "DatiDC.h"
+#include "ui_INDryCooler.h"
 #include "ui_PannelloDC.h"
 
 #include "INDryCooler.h"
@@ -10,9 +11,11 @@
 #include <QToolButton>
 
 #include "drycooler/ArchivioDC.h"
+#include "drycooler/OffertaDC.h"
 #include "drycooler/SelezioneDC.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/accessori/ClsAccessori.h"
+#include "offers/Arkoff.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "platform/AppContext.h"
 #include "shell/Formato.h"
@@ -45,6 +48,13 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiDC() {
         r.chiaviPulsanti[1] = QStringLiteral("d24");
         r.chiaviPulsanti[2] = QStringLiteral("d26");
         r.chiaviPulsanti[3] = QStringLiteral("d21");
+        const TipoOffertaDC& tipo = tipoOffertaDC(false);
+        r.selezione = tipo.selezione;
+        r.codDescr = tipo.selezione;
+        r.report = tipo.report;
+        r.nf = tipo.nf;
+        r.codiceStampa = tipo.selezione;
+        r.tabellaPosizione = QString::fromLatin1(kPosizioneDC);
         return r;
     }();
     return c;
@@ -76,8 +86,6 @@ DatiDC::DatiDC(platform::AppContext& ctx, QWidget* form)
     for (const char* nome : {"cmdCopia", "cmdAccessori"}) pulsante(nome)->disconnect(this);
     connect(pulsante("cmdCopia"), &QToolButton::clicked, this, &DatiDC::copiaDC);
     connect(pulsante("cmdAccessori"), &QToolButton::clicked, this, &DatiDC::accessoriDC);
-    // The print comes with the offers of the family.
-    pulsante("cmdStampa")->hide();
     caricaFinestra();
 }
 
@@ -180,6 +188,25 @@ void DatiDC::copiaDC() { shell::copiaGriglia(grModelli(), 4); }
 QString DatiDC::baseAccessori() const {
     const INDryCooler* f = formDC();
     return getModelloDC(m_ctx.objSel->iSiglaCompleta(), !f || f->orizzontale());
+}
+
+QString DatiDC::codiceBase() const { return baseAccessori(); }
+
+bool DatiDC::completaPosizione(offers::ScritturaOfferta& s) {
+    // The input form's values, then this window's: the conditions of the run, the row's results.
+    if (!DatiModelli::completaPosizione(s) || !shell::salvaForm(m_ctx, s.posizione, this)) return false;
+    const INDryCooler* f = formDC();
+    PosizioneDC p;
+    p.disegno = codiceDisegno();
+    p.orizzontale = !f || f->orizzontale();
+    p.potCalc = cella(grModelli().row(), 1);
+    p.fluido = f ? qint16(f->form()->LFluidoDc->currentIndex()) : 0;
+    scriviPosizioneDC(m_ctx, s.posizione, p);
+    scriviDescrDC(m_ctx, s.db, s.codice);
+    s.offerta.edit();
+    s.offerta.setValue(QStringLiteral("NFDescr"), tipoOffertaDC(false).nfDescr);
+    s.offerta.update();
+    return true;
 }
 
 void DatiDC::accessoriDC() {

@@ -251,8 +251,7 @@ void INDryCooler::Calcolo() {
     // the result window has been shown and closed: the input form stays
 }
 
-void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent) {
-    ArchivioDC archivio;
+bool apriArchiviDC(platform::AppContext& ctx, ArchivioDC& archivio) {
     try {
         apriDB_DC(ctx, archivio);
         properties::Interpolazioni::apriFluidi(ctx);
@@ -260,8 +259,14 @@ void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent) {
         chiudiDB_DC(archivio);
         if (ctx.ui)
             ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, QStringLiteral("DRY COOLERS"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent) {
+    ArchivioDC archivio;
+    if (!apriArchiviDC(ctx, archivio)) return;
     {
         INDryCooler form(ctx, archivio, parent);
         if (ctx.ui) ctx.ui->setBusy(false);

@@ -65,6 +65,10 @@ private:
     bool m_tipiInCorso = false;
 };
 
+/** Opens the catalogue and the fluid database for the family's windows; a database that cannot
+ *  be opened is a message box naming the file, and nothing stays open (false). */
+bool apriArchiviDC(platform::AppContext& ctx, ArchivioDC& archivio);
+
 /** The family's entry (main window, family 3): opens the databases, shows the form, closes them.
  *  A catalogue or fluid database that cannot be opened is a message box naming the file. */
 void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent);

@@ -1,6 +1,7 @@
 #include "RiaperturaDC.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -17,78 +18,80 @@
 #include "shell/Letture.h"
 #include "shell/clsSel.h"
 #include "shell/forms/TagBinding.h"
-#include "ui_DatiDC.h"
+#include "ui_PannelloDC.h"
 #include "ui_INDryCooler.h"
 
 namespace drycooler {
 
 namespace {
 
+// Runs `carica` on offer `numero`'s position row, read through a connection of its own that is
+// closed again before any window shows (the offer operations of the windows write through theirs).
+// False when the offer has no position row.
+bool conPosizione(platform::AppContext& ctx, qint32 numero, const std::function<void(const dao::Recordset&)>& carica) {
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto pos = db.openQuery(QStringLiteral("select * from %1 where Offerta = ?").arg(QLatin1String(kPosizioneDC)), {numero});
+    if (pos->eof()) return false;
+    carica(*pos);
+    return true;
+}
+
 // The recalculation window of a stored recalculation offer, over the input form: the result
 // window's labels and this window's boxes as stored, the model positioned, the selection list
 // holding the model (the accessory dialog of its print reads it).
-void apriRicalcolo(platform::AppContext& ctx, INDryCooler& form, const dao::Recordset& pos) {
-    DatiDC* dati = form.risultati();
-    if (!dati) return;
-    dati->initDB_DC();
-    shell::caricaForm(ctx, pos, dati);
-    dati->form()->Ref->setText(form.nomeFluido());
-    const QString modello = dati->form()->lbModello->text();
-    if (!form.archivio().posizionaModello(modello)) return;
-    const QString chiave = shell::getCampoTesto(*form.archivio().rsDatiTec, QStringLiteral("Mod"));
-    if (ctx.objSel) {
-        shell::clsSel& sel = *ctx.objSel;
-        sel.ClearSel();
-        sel.CurIndex = 0;
-        sel.oSerie(chiave.left(3));
-        sel.oModello(chiave.mid(4));
-        sel.oSiglaCompleta(chiave);
-        sel.nSel = 1;
+void apriRicalcolo(platform::AppContext& ctx, INDryCooler& form, qint32 numero) {
+    DatiDC dati(ctx, &form);
+    RicDC finestra(ctx, &dati, &form);
+    bool pronta = false;
+    try {
+        dati.initDB();
+        conPosizione(ctx, numero, [&](const dao::Recordset& pos) {
+            shell::caricaForm(ctx, pos, dati.pannelloModello());
+            dati.form()->Ref->setText(form.nomeFluido());
+            if (!form.archivio().posizionaModello(dati.form()->lbModello->text())) return;
+            const QString chiave = shell::getCampoTesto(*form.archivio().rsDatiTec, QStringLiteral("Mod"));
+            if (ctx.objSel) {
+                shell::clsSel& sel = *ctx.objSel;
+                sel.ClearSel();
+                sel.CurIndex = 0;
+                sel.oSerie(chiave.left(3));
+                sel.oModello(chiave.mid(4));
+                sel.oSiglaCompleta(chiave);
+                sel.nSel = 1;
+            }
+            finestra.riempi();
+            shell::caricaForm(ctx, pos, &finestra);  // what was offered, as it was shown
+            pronta = true;
+        });
+    } catch (const dao::DaoError& e) {
+        if (ctx.ui) ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, form.windowTitle());
+        return;
     }
-    RicDC finestra(ctx, dati, &form);
-    finestra.riempi();
-    // what was offered, as it was shown
-    shell::caricaForm(ctx, pos, &finestra);
-    finestra.exec();
+    if (pronta) finestra.exec();
 }
 
 }  // namespace
 
 void riapriDC(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista, bool ricalcolo) {
     ArchivioDC archivio;
-    try {
-        apriDB_DC(ctx, archivio);
-        properties::Interpolazioni::apriFluidi(ctx);
-    } catch (const dao::DaoError& e) {
-        chiudiDB_DC(archivio);
-        if (ctx.ui) ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, QStringLiteral("DRY COOLERS"));
-        return;
-    }
+    if (!apriArchiviDC(ctx, archivio)) return;
     {
-        INDryCooler form(ctx, archivio, lista);
-        std::unique_ptr<dao::Recordset> pos;
-        dao::Database db;
+        INDryCooler form(ctx, archivio, lista);  // its load step: lists, texts
+        bool trovata = false;
         try {
-            form.prepara();
-            // A connection of its own: the offer operations of the windows open the archive again.
-            db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-            pos = db.openQuery(QStringLiteral("select * from %1 where Offerta = ?").arg(QLatin1String(kPosizioneDC)), {numero});
-            if (pos->eof()) {
-                pos.reset();
-            } else {
-                shell::caricaForm(ctx, *pos, &form);
-                const bool orizzontale = shell::getCampoNumero(*pos, QStringLiteral("insDC")) != 0;
+            trovata = conPosizione(ctx, numero, [&](const dao::Recordset& pos) {
+                shell::caricaForm(ctx, pos, &form);
+                const bool orizzontale = shell::getCampoNumero(pos, QStringLiteral("insDC")) != 0;
                 (orizzontale ? form.form()->InstDc_0 : form.form()->InstDc_1)->setChecked(true);
-            }
+            });
         } catch (const dao::DaoError& e) {
-            pos.reset();
             if (ctx.ui) ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, form.windowTitle());
         }
-        if (ricalcolo && pos) {
+        if (ricalcolo && trovata) {
             if (apriScheda)
-                QTimer::singleShot(0, &form, [&] { apriRicalcolo(ctx, form, *pos); });
+                QTimer::singleShot(0, &form, [&] { apriRicalcolo(ctx, form, numero); });
             else
-                apriRicalcolo(ctx, form, *pos);
+                apriRicalcolo(ctx, form, numero);
         }
         if (apriScheda) form.exec();
     }

@@ -1,8 +1,9 @@
 // The offers of the dry coolers on a started copy of the program, from the main window: the family's
 // entry -> calculate -> result window -> recalculation at another fluid inlet, air temperature and
-// altitude -> offer window -> PDF; the offer row, its position, its print texts and the data sheet
-// that adds up and states the altitude the model was rated at; then the offer list lists the offer
-// and re-opens it in the recalculation window with what it was offered with.
+// altitude -> offer window -> PDF, then the result window's own print -> PDF; both offers, their
+// positions, their print texts and data sheets that add up and state the altitude each model was
+// rated at; then the offer list lists both and re-opens them, the recalculation's in the
+// recalculation window.
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,12 +11,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
 #include "FakeUi.h"
 #include "Pilota.h"
 #include "TestSupport.h"
+#include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
 #include "drycooler/forms/RiaperturaDC.h"
 #include "offers/lista/forms/ListaOff.h"
@@ -23,14 +26,16 @@
 #include "shell/Letture.h"
 #include "shell/Pincipale.h"
 #include "shell/forms/Avvio.h"
+#include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
+#include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/ZV1.h"
 
 class TestOfferteDC : public QObject {
     Q_OBJECT
 
 private slots:
-    void ricalcoloAlPdfEAllaRiapertura();
+    void dueOfferteAlPdfEAllaRiapertura();
 };
 
 namespace {
@@ -47,9 +52,28 @@ void scrivi(QWidget* w, const char* nome, const QString& valore) {
     QTest::keyClicks(e, valore);
 }
 
+QString testoPdf(const QUrl& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file.toLocalFile(), QStringLiteral("-")});
+    return pdftotext.waitForFinished(30000) ? QString::fromUtf8(pdftotext.readAllStandardOutput()) : QString();
+}
+
+// Selects the list's row of offer `numero`; false when the list does not show it.
+bool scegliOfferta(QWidget* lista, int numero) {
+    auto* l = static_cast<offers::ListaOff*>(lista);
+    const QAbstractItemModel* m = l->grOff().model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString().trimmed() == QString::number(numero)) {
+            l->selezionaRiga(r);
+            l->grOff_Click();
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
-void TestOfferteDC::ricalcoloAlPdfEAllaRiapertura() {
+void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     shell::LocaleRegionaleDiProva locale(QLocale(QLocale::Italian, QLocale::Italy));
     testsupport::CopiedProgram copia;
     platform::AppContext ctx = copia.context();
@@ -73,7 +97,7 @@ void TestOfferteDC::ricalcoloAlPdfEAllaRiapertura() {
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     auto* zv1 = static_cast<shell::ZV1*>(finestra.get());
 
-    QString mod, pc, tau, alt, lp;
+    QString mod, pc, tau, modRiga, potRiga, schedaRicalcolo;
     const QString cliente = QStringLiteral("Termotecnica Rossi S.r.l.");
     testsupport::Pilota p;
     p.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int n) {
@@ -83,8 +107,25 @@ void TestOfferteDC::ricalcoloAlPdfEAllaRiapertura() {
         testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
     };
     p.passi[QStringLiteral("DatiDC")] = [&](QWidget* w, int n) {
-        if (n > 1) return testsupport::chiudiDopo(w);
-        testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdRicalcolo")));
+        auto* d = static_cast<drycooler::DatiDC*>(w);
+        if (n == 1) {
+            testsupport::clickDopo(d->pulsante("cmdRicalcolo"));
+        } else if (n == 2) {
+            // back from the recalculation, whose data sheet comes right after (exported to the one
+            // PDF file the next print overwrites): then the result window's own offer of its row
+            auto* attesa = new QTimer(w);
+            QObject::connect(attesa, &QTimer::timeout, w, [&, d, attesa] {
+                if (documenti.aperti.isEmpty()) return;
+                attesa->stop();
+                schedaRicalcolo = testoPdf(documenti.aperti.first());
+                modRiga = testo(d, "lbModello");
+                potRiga = d->cella(d->grModelli().row(), 1);
+                testsupport::clickDopo(d->pulsante("cmdStampa"));
+            });
+            attesa->start(50);
+        } else {
+            testsupport::chiudiQuando(w, [&documenti] { return documenti.aperti.size() >= 2; });
+        }
     };
     p.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int n) {
         if (n > 1) return;  // active again under the closing offer window: it closes by itself
@@ -94,88 +135,112 @@ void TestOfferteDC::ricalcoloAlPdfEAllaRiapertura() {
         mod = testo(w, "Mod");
         pc = testo(w, "PC");
         tau = testo(w, "Tau");
-        alt = testo(w, "Alt");
-        lp = testo(w, "d_0");
         testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdStampa")));
     };
     p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({cliente});
     p.esegui([&] { zv1->apriFamiglia(3); });
-    QVERIFY2(p.visite.contains(QStringLiteral("Offerta:1")) && !p.visite.contains(QStringLiteral("Offerta:2")) &&
+    QVERIFY2(p.visite.contains(QStringLiteral("Offerta:2")) && !p.visite.contains(QStringLiteral("Offerta:3")) &&
                  p.visite.endsWith(QStringLiteral("INDryCooler:2")),
              qPrintable(p.visite.join(' ')));
     QVERIFY2(ui->boxes.isEmpty(), ui->boxes.isEmpty() ? "" : qPrintable(ui->boxes[0].text));
     QVERIFY2(pc.toInt() > 0, qPrintable(pc));
+    QCOMPARE(documenti.aperti.size(), 2);
 
+    struct Attesa {
+        QString selezione, report, modello, potenza;
+        float altitudine, twi, ta;
+        QString scheda;
+    };
+    const Attesa attese[] = {
+        {"DCR", "7_DC_Ric.rpt", mod, pc, 1000, 50, 28, schedaRicalcolo},
+        {"DC", "7_DC.rpt", modRiga, potRiga, 500, 45, 32, testoPdf(documenti.aperti[1])},
+    };
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-    auto o = db.openQuery(QStringLiteral("SELECT * FROM Offerte WHERE Codice > 0"));
-    QCOMPARE(o->recordCount(), 1);
-    const int codice = o->value(QStringLiteral("Codice")).toInt();
-    const QMap<QString, QString> riga = {{"Selezione", "DCR"}, {"CodDescr", "DCR"}, {"Report", "7_DC_Ric.rpt"},
-                                          {"NFDescr", "STAMPADESCR"}, {"Modello", mod}, {"Cliente", cliente}};
-    for (auto it = riga.begin(); it != riga.end(); ++it) QCOMPARE(o->value(it.key()).toString(), it.value());
-    // the same totals as every offer: the list price less 10 %, rounded by the price rule
-    const float listino = o->value(QStringLiteral("TotaleListino")).toFloat();
-    const float netto = o->value(QStringLiteral("TotaleNetto")).toFloat();
-    QVERIFY(listino > 0);
-    float atteso = listino * 0.9f;
-    shell::formattaPrezzo(ctx, atteso);
-    QCOMPARE(netto, atteso);
+    QList<int> codici;
+    for (const Attesa& a : attese) {
+        auto o = db.openQuery(QStringLiteral("SELECT * FROM Offerte WHERE Selezione = ?"), {a.selezione});
+        QCOMPARE(o->recordCount(), 1);
+        const int codice = o->value(QStringLiteral("Codice")).toInt();
+        codici << codice;
+        const QMap<QString, QString> riga = {{"CodDescr", a.selezione}, {"Report", a.report}, {"NFDescr", "STAMPADESCR"},
+                                              {"Modello", a.modello}, {"Cliente", cliente}};
+        for (auto it = riga.begin(); it != riga.end(); ++it) QCOMPARE(o->value(it.key()).toString(), it.value());
+        // the same totals as every offer: the list price less 10 %, rounded by the price rule
+        float listino = o->value(QStringLiteral("TotaleListino")).toFloat();
+        float netto = o->value(QStringLiteral("TotaleNetto")).toFloat();
+        QVERIFY(listino > 0);
+        float atteso = listino * 0.9f;
+        shell::formattaPrezzo(ctx, atteso);
+        QCOMPARE(netto, atteso);
 
-    // the recalculated conditions and results, the altitude it was rated at
-    auto pos = db.openQuery(QStringLiteral("SELECT * FROM posDrycoolers WHERE Offerta = ?"), {codice});
-    QCOMPARE(pos->recordCount(), 1);
-    QCOMPARE(pos->value(QStringLiteral("AltDC")).toFloat(), 1000.0f);
-    QCOMPARE(pos->value(QStringLiteral("TwiDC")).toFloat(), 50.0f);
-    QCOMPARE(pos->value(QStringLiteral("TiDC")).toFloat(), 28.0f);
-    QCOMPARE(pos->value(QStringLiteral("PotCalc")).toFloat(), float(pc.toInt()));
-    QCOMPARE(pos->value(QStringLiteral("Modello")).toString(), mod);
-    QVERIFY(!pos->value(QStringLiteral("DenomFluido")).toString().isEmpty());
-    QVERIFY(pos->value(QStringLiteral("Mrpm")).toFloat() > 0);
+        // the conditions the model was rated at and its results
+        auto pos = db.openQuery(QStringLiteral("SELECT * FROM posDrycoolers WHERE Offerta = ?"), {codice});
+        QCOMPARE(pos->recordCount(), 1);
+        QCOMPARE(pos->value(QStringLiteral("AltDC")).toFloat(), a.altitudine);
+        QCOMPARE(pos->value(QStringLiteral("TwiDC")).toFloat(), a.twi);
+        QCOMPARE(pos->value(QStringLiteral("TiDC")).toFloat(), a.ta);
+        double potenza = 0;
+        QVERIFY(shell::leggiNumero(a.potenza, &potenza));
+        QCOMPARE(pos->value(QStringLiteral("PotCalc")).toFloat(), float(potenza));
+        QCOMPARE(pos->value(QStringLiteral("Modello")).toString(), a.modello);
+        QVERIFY(!pos->value(QStringLiteral("DenomFluido")).toString().isEmpty());
+        QVERIFY(pos->value(QStringLiteral("Mrpm")).toFloat() > 0);
+        QVERIFY(!pos->value(QStringLiteral("Disegno")).toString().isEmpty());
 
-    // the offer's print texts, and the earlier offer's kept
+        const QString& scheda = a.scheda;
+        QVERIFY2(scheda.contains(cliente), qPrintable(scheda));
+        QVERIFY2(scheda.contains(a.modello), qPrintable(scheda));
+        QVERIFY2(scheda.contains(QStringLiteral("Altitudine")) &&
+                     scheda.contains(QRegularExpression(QStringLiteral("Altitudine\\s+%1\\s+m").arg(a.altitudine))),
+                 qPrintable(scheda));
+        QVERIFY2(scheda.contains(shell::formattaPrezzo(ctx, listino)), qPrintable(scheda));
+        QVERIFY2(scheda.contains(shell::formattaPrezzo(ctx, netto)), qPrintable(scheda));
+    }
+    QVERIFY2(schedaRicalcolo.contains(tau), qPrintable(tau));
+
+    // each offer's print texts, and the earlier offer's kept
     auto descr = db.openQuery(QStringLiteral("SELECT Offerta, T1 FROM Descr ORDER BY Offerta"));
-    QCOMPARE(descr->recordCount(), 2);
-    QCOMPARE(descr->value(0).toInt(), codice);
-    QCOMPARE(descr->value(1).toString(), QStringLiteral("DRY COOLER"));
+    QCOMPARE(descr->recordCount(), 3);
+    for (int codice : codici) {
+        auto d = db.openQuery(QStringLiteral("SELECT T1 FROM Descr WHERE Offerta = ?"), {codice});
+        QCOMPARE(d->value(0).toString(), QStringLiteral("DRY COOLER"));
+    }
 
-    QCOMPARE(documenti.aperti.size(), 1);
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), documenti.aperti.first().toLocalFile(), QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished(30000));
-    const QString scheda = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    QVERIFY2(scheda.contains(cliente), qPrintable(scheda));
-    QVERIFY2(scheda.contains(mod), qPrintable(scheda));
-    QVERIFY2(scheda.contains(QStringLiteral("Altitudine")) && scheda.contains(QStringLiteral("1000")), qPrintable(scheda));
-    QVERIFY2(scheda.contains(tau), qPrintable(scheda));
-    float l = listino, n = netto;
-    QVERIFY2(scheda.contains(shell::formattaPrezzo(ctx, l)), qPrintable(scheda));
-    QVERIFY2(scheda.contains(shell::formattaPrezzo(ctx, n)), qPrintable(scheda));
-
-    // The offer list lists it and re-opens it in the recalculation window over the input form.
-    QString modRiaperto, altRiaperto, tifRiaperto, pcRiaperto, altForm;
-    testsupport::Pilota r;
-    r.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
-        if (n == 1) testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
-        else testsupport::chiudiDopo(w);
-    };
-    r.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int) {
-        modRiaperto = testo(w, "Mod");
-        altRiaperto = testo(w, "Alt");
-        tifRiaperto = testo(w, "Tif");
-        pcRiaperto = testo(w, "PC");
-        testsupport::chiudiDopo(w);
-    };
-    r.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int) {
-        altForm = testo(w, "Altdc");
-        testsupport::chiudiDopo(w);
-    };
-    r.esegui([&] { zv1->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
-    QVERIFY2(r.visite.contains(QStringLiteral("RicDC:1")), qPrintable(r.visite.join(' ')));
+    // The offer list lists both; the result window's offer re-opens in the input form, the
+    // recalculation's in the recalculation window over it.
+    QString altForm, potForm, modRiaperto, altRiaperto, tifRiaperto, pcRiaperto, altFormRic;
+    for (int i : {1, 0}) {
+        bool trovata = false;
+        testsupport::Pilota r;
+        r.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            trovata = scegliOfferta(w, codici[i]);
+            testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
+        };
+        r.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int) {
+            modRiaperto = testo(w, "Mod");
+            altRiaperto = testo(w, "Alt");
+            tifRiaperto = testo(w, "Tif");
+            pcRiaperto = testo(w, "PC");
+            testsupport::chiudiDopo(w);
+        };
+        r.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int) {
+            (i == 1 ? altForm : altFormRic) = testo(w, "Altdc");
+            if (i == 1) potForm = testo(w, "QRichDc");
+            testsupport::chiudiDopo(w);
+        };
+        r.esegui([&] { zv1->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
+        QVERIFY(trovata);
+        QVERIFY2(r.visite.contains(QStringLiteral("INDryCooler:1")) && r.visite.contains(QStringLiteral("RicDC:1")) == (i == 0),
+                 qPrintable(r.visite.join(' ')));
+    }
+    QCOMPARE(altForm, QStringLiteral("500"));
+    QCOMPARE(potForm, QStringLiteral("100"));
     QCOMPARE(modRiaperto, mod);
     QCOMPARE(altRiaperto, QStringLiteral("1000"));
     QCOMPARE(tifRiaperto, QStringLiteral("50"));
     QCOMPARE(pcRiaperto, pc);
-    QCOMPARE(altForm, QStringLiteral("1000"));
+    QCOMPARE(altFormRic, QStringLiteral("1000"));
 
     finestra.reset();
     shell::chiudiDatabase(ctx);
