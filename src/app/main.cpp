@@ -16,6 +16,7 @@
 #include "shell/forms/ZV1.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
+#include "shelltube/condensatori/forms/frmScambiatoriWW.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     drycooler::registraRiaperturaDC(*ctx.aperture);  // dry-cooler offers: apriDC, apriDCR
     condassiali::registraCondensatoriAssiali(ctx);  // axial condensers: entry and re-opening of offers
     shelltube::registraCondensatoriFT(ctx);  // the shell-and-tube condensers and their offers (apriCFT)
+    shelltube::registraScambiatoriWW(ctx);  // the shell-and-tube water/water exchangers and their offers (apriWWS)
     const std::unique_ptr<QWidget> finestra =
         shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
                     // The refrigerant object lives for the whole run (its database open from the start).

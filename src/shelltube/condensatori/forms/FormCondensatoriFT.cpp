@@ -1,4 +1,5 @@
 #include "FormCondensatoriFT.h"
+#include "SessioneCondensatori.h"
 
 #include "DatiCFT.h"
 
@@ -63,30 +64,8 @@ void FormCondensatoriFT::leggiPassi(const QComboBox* passi) {
 }
 
 QString FormCondensatoriFT::controlloFluido(int fluido, float twout, int& stile) const {
-    auto& s = properties::Interpolazioni::stato(m_ctx);
-    // The first temperature of a fluid's property table, when the table has the fluid.
-    auto minimo = [&](int codice, bool* trovato) -> float {
-        *trovato = false;
-        if (!s.rsCoeffFluidi) return 0;
-        s.rsCoeffFluidi->seek(QStringLiteral("="), QVariantList{codice, QStringLiteral("F")});
-        if (s.rsCoeffFluidi->noMatch()) return 0;
-        *trovato = true;
-        return shell::getCampoNumero(*s.rsCoeffFluidi, QStringLiteral("0"));
-    };
-    bool trovato = false;
-    if (!(minimo(fluido, &trovato) > twout && trovato)) return {};
     QString nome;
-    for (int g = fluido + 1;; ++g) {
-        const float t = minimo(g, &trovato);
-        if (!trovato) break;
-        if (t <= twout) {
-            if (s.rsFluidi) {
-                s.rsFluidi->seek(QStringLiteral("="), QVariantList{m_ctx.lingua, g});
-                if (!s.rsFluidi->noMatch()) nome = shell::getCampoTesto(*s.rsFluidi, QStringLiteral("Fluido"));
-            }
-            break;
-        }
-    }
+    if (!fluidoNonAdatto(m_ctx, fluido, twout, &nome)) return {};
     stile = 0;
     int st = 1;
     return shell::getMessaggio(m_ctx, st, QStringLiteral("CFTGlic")) + QLatin1Char(' ') + nome;
@@ -124,31 +103,6 @@ void FormCondensatoriFT::consegnaRighe(const std::vector<QStringList>& righe) {
 }
 
 // --- entry and re-opening ----------------------------------------------------------------------
-
-namespace {
-
-// Opens the archive and the fluid database for the form's life and closes them after it.
-class SessioneCondensatori {
-public:
-    explicit SessioneCondensatori(platform::AppContext& ctx) : m_ctx(ctx), m_ft(ctx) {
-        m_ft.apriDB_CondFT();
-        properties::Interpolazioni::apriFluidi(ctx);
-    }
-    ~SessioneCondensatori() {
-        m_ft.chiudiDB_CondFT();
-        try {
-            properties::Interpolazioni::chiudiFluidi(m_ctx);
-        } catch (...) {
-        }
-    }
-    CondensatoriFT& ft() { return m_ft; }
-
-private:
-    platform::AppContext& m_ctx;
-    CondensatoriFT m_ft;
-};
-
-}  // namespace
 
 void apriFormCondensatoriFT(platform::AppContext& ctx,
                             const std::function<std::unique_ptr<FormCondensatoriFT>(CondensatoriFT&)>& crea,

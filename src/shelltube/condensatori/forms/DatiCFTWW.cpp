@@ -1,0 +1,171 @@
+#include "DatiCFTWW.h"
+#include "ui_PannelloCFTWW.h"
+
+#include "frmScambiatoriWW.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "famiglia/forms/DisegnoModello.h"
+#include "offers/Arkoff.h"
+#include "shell/Letture.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/TagBinding.h"
+#include "shelltube/condensatori/AcquaAcquaFT.h"
+
+namespace shelltube {
+
+const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW() {
+    static const famiglia::ConfigurazioneRisultati c = [] {
+        famiglia::ConfigurazioneRisultati r;
+        r.finestra = QStringLiteral("DatiCFTWW");
+        r.titolo = QStringLiteral("SCAMBIATORI ACQUA/ACQUA A FASCIO TUBIERO");
+        r.larghezza = 18300;
+        r.altezza = 9300;
+        r.disegnoLarghezza = 17900;
+        r.disegnoAltezza = 4300;
+        // "t" the tube side, "m" the shell side; the widths give room to the translated titles
+        r.colonne = {{QStringLiteral("Modello"), QStringLiteral("d0"), 1155},
+                     {QStringLiteral("Qn [kW]"), QStringLiteral("d1"), 700},
+                     {QStringLiteral(" Marg. [%]"), QStringLiteral("d2"), 700},
+                     {QStringLiteral("Tt2 [°C]"), QStringLiteral("d5"), 700},
+                     {QStringLiteral("Mt [m³/h]"), QStringLiteral("d20"), 760},
+                     {QStringLiteral("vt [m/s]"), QStringLiteral("d6"), 660},
+                     {QStringLiteral("Dpt [kPa]"), QStringLiteral("d21"), 720},
+                     {QStringLiteral("Tm2 [°C]"), QStringLiteral("d8"), 700},
+                     {QStringLiteral("Mm [m³/h]"), QStringLiteral("d3"), 760},
+                     {QStringLiteral("vm [m/s]"), QStringLiteral("d22"), 660},
+                     {QStringLiteral("Dpm [kPa]"), QStringLiteral("d4"), 720},
+                     {QStringLiteral("Setti [nr.]"), QStringLiteral("d23"), 660},
+                     {QStringLiteral("Listino"), QStringLiteral("d7"), 860}};
+        r.colonnaPrezzo = 12;
+        r.chiaviPulsanti[0] = QStringLiteral("d14");
+        r.chiaviPulsanti[1] = QStringLiteral("d13");
+        r.chiaviPulsanti[2] = QStringLiteral("d15");
+        r.chiaviPulsanti[3] = QStringLiteral("d16");
+        r.selezione = QStringLiteral("WWS");
+        r.codDescr = QStringLiteral("CFTWW");
+        r.report = QStringLiteral("7_FTSWW.rpt");
+        r.nf = QStringLiteral("STAMPA_DATIFTww");
+        r.codiceStampa = QStringLiteral("CFTWW");
+        r.tabellaPosizione = QStringLiteral("posCondensatoriFT");
+        return r;
+    }();
+    return c;
+}
+
+DatiCFTWW::DatiCFTWW(platform::AppContext& ctx, QWidget* form)
+    : DatiModelli(ctx, configurazioneDatiCFTWW(), form), pannello(std::make_unique<Ui::PannelloCFTWW>()) {
+    pannello->setupUi(pannelloModello());
+    famiglia::stilePannello(pannello->fraDati);
+    famiglia::stilePannello(pannello->fraDimensioni);
+    // The connections of the pass option not chosen are neither shown nor saved.
+    int p = 0;
+    if (form)
+        if (auto* passi = form->findChild<QComboBox*>(QStringLiteral("cmbPassi"))) p = passi->currentIndex();
+    QLabel* esclusa = p != 0 ? cella(18) : cella(19);
+    shell::setTag(esclusa, QString());
+    esclusa->setText(QStringLiteral("-"));
+    caricaFinestra();
+}
+
+DatiCFTWW::~DatiCFTWW() = default;
+
+frmScambiatoriWW* DatiCFTWW::form() const { return qobject_cast<frmScambiatoriWW*>(formIngresso()); }
+
+QLabel* DatiCFTWW::cella(int indice) const {
+    return pannelloModello()->findChild<QLabel*>(QStringLiteral("txtFT_%1").arg(indice));
+}
+
+bool DatiCFTWW::haDisegno() const { return OLE1().haDisegno(); }
+
+QString DatiCFTWW::motivoSenzaOfferta() const {
+    return form() ? QString() : QStringLiteral("CondensatoriFT2000.mdb");
+}
+
+void DatiCFTWW::mostraModello(int riga) {
+    frmScambiatoriWW* f = form();
+    if (!f) return;
+    shell::clsSel& sel = *m_ctx.objSel;
+    sel.CurIndex = riga;
+    const QString serie = sel.iSerie();
+    const QString modello = sel.iModello().section(QLatin1Char(' '), 0, 0).trimmed();
+    if (modello.isEmpty()) return;
+    const double portataMantello = double(sel.iMm());
+    dao::Recordset& rs = f->archivio().rsCondensatori();
+    rs.seek(QStringLiteral("="), QVariantList{serie, modello});
+    if (rs.noMatch()) return;
+    const QString chiave = shell::getCampoTesto(rs, QStringLiteral("DisegnoCond"));
+    shell::caricaForm(m_ctx, rs, pannelloModello());
+    // An empty or zero value shows "-"; the shell-side volume is not in the catalogue.
+    for (QLabel* l : pannelloModello()->findChildren<QLabel*>()) {
+        if (!l->objectName().startsWith(QLatin1String("txtFT_"))) continue;
+        const QString t = l->text().trimmed();
+        if (t.isEmpty() || t == QLatin1String("0")) l->setText(QStringLiteral("-"));
+    }
+    cella(21)->setText(QStringLiteral("-"));
+    // The shell-side connection is always sized from the row's shell flow.
+    cella(20)->setText(getDiametroAttacchiWW(portataMantello));
+    try {
+        auto disegni = f->archivio().db().openTable(QStringLiteral("TDisegno"));
+        disegni->setIndex(QStringLiteral("PrimaryKey"));
+        disegni->seek(QStringLiteral("="), chiave);
+        OLE1().setDisegno(disegni->noMatch() ? QByteArray() : disegni->value(QStringLiteral("Disegno")).toByteArray());
+    } catch (const dao::DaoError&) {
+        OLE1().setDisegno(QByteArray());
+    }
+    sel.CurIndex = riga;
+}
+
+bool DatiCFTWW::completaPosizione(offers::ScritturaOfferta& s) {
+    // The input form's data controls and this window's panel (the dialogs opened over the windows
+    // carry text keys in their Tags, which are not the position's).
+    frmScambiatoriWW* f = form();
+    QWidget* ingressi = f ? f->findChild<QWidget*>(QStringLiteral("pnlIngressi")) : nullptr;
+    if (ingressi && !shell::salvaForm(m_ctx, s.posizione, ingressi)) return false;
+    if (!shell::salvaForm(m_ctx, s.posizione, pannelloModello())) return false;
+    shell::clsSel& sel = *m_ctx.objSel;
+    const int riga = grModelli().row();
+    sel.CurIndex = riga;
+    auto valore = [&](int colonna) {
+        grModelli().setCol(colonna);
+        return shell::getValoreControllo(m_ctx, &grModelli());
+    };
+    dao::Recordset& p = s.posizione;
+    p.edit();
+    p.setValue(QStringLiteral("Condensatore"), cella(riga, 0));
+    // The series and the catalogue model as they are (a stored blank or a model cut to its digits
+    // would not select them again when the offer is re-opened).
+    p.setValue(QStringLiteral("Serie"), sel.iSerie());
+    p.setValue(QStringLiteral("Modello"), sel.iModello().section(QLatin1Char(' '), 0, 0));
+    p.setValue(QStringLiteral("Qt"), valore(1));
+    p.setValue(QStringLiteral("Tt2"), valore(3));
+    p.setValue(QStringLiteral("Mt"), valore(4));
+    p.setValue(QStringLiteral("vt"), valore(5));
+    p.setValue(QStringLiteral("Dpt"), valore(6));
+    p.setValue(QStringLiteral("Tm2"), valore(7));
+    p.setValue(QStringLiteral("Mm"), valore(8));
+    p.setValue(QStringLiteral("vm"), valore(9));
+    p.setValue(QStringLiteral("Dpm"), valore(10));
+    p.setValue(QStringLiteral("NSetti"), valore(11));
+    // No required capacity typed: none stored (the data sheet leaves the line out).
+    if (auto* qtRic = f ? f->findChild<QLineEdit*>(QStringLiteral("txtPRFT")) : nullptr;
+        qtRic && qtRic->text().trimmed().isEmpty())
+        p.setValue(QStringLiteral("QtRic"), QVariant());
+    p.update();
+    grModelli().setCol(0);
+    return true;
+}
+
+void registraDatiCFTWW(shell::RegistroAperture& registro) {
+    registro.registraForm(QStringLiteral("DatiCFTWW"),
+                          [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
+                              return std::make_unique<DatiCFTWW>(ctx, parent);
+                          });
+}
+
+}  // namespace shelltube

@@ -1,0 +1,322 @@
+#include "frmScambiatoriWW.h"
+#include "ui_frmScambiatoriWW.h"
+
+#include "DatiCFTWW.h"
+#include "SessioneCondensatori.h"
+
+#include "famiglia/Corsa.h"
+#include "famiglia/forms/Caselle.h"
+#include "famiglia/forms/NumeriCaselle.h"
+#include "offers/lista/ListaOfferte.h"
+#include "offers/lista/forms/Riaperture.h"
+#include "properties/Interpolazioni.h"
+#include "properties/forms/ListeProprieta.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/Messaggi.h"
+#include "shell/clsSel.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/TagBinding.h"
+#include "shell/forms/Traduzione.h"
+
+#include <QListWidget>
+#include <QShowEvent>
+
+static void initRisorseScambiatoriWW() { Q_INIT_RESOURCE(condensatori_forms); }
+
+namespace shelltube {
+
+namespace {
+
+namespace Fl = properties::Interpolazioni;
+
+constexpr int kAcquaDiMare = 18;
+
+bool digitata(const QLineEdit* e) { return !e->text().trimmed().isEmpty(); }
+
+}  // namespace
+
+frmScambiatoriWW::frmScambiatoriWW(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
+    : FormSelezione(ctx, parent, "DatiCFTWW"), m_ft(ft), ui(std::make_unique<Ui::frmScambiatoriWW>()) {
+    initRisorseScambiatoriWW();
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    for (QLineEdit* e : {ui->txtIAFT, ui->txtUAFT, ui->txtPAFT, ui->txt_qwM, ui->txtTwoutM, ui->txtTwinM, ui->txtFSporc,
+                         ui->txtFSporcM, ui->txtPRFT})
+        famiglia::selezionaTestoAlFuoco(e);
+    // A flow typed on a side clears that side's outlet, and the reverse.
+    famiglia::svuotaDigitando(ui->txtPAFT, {ui->txtUAFT}, puntoInVirgola());
+    famiglia::svuotaDigitando(ui->txtUAFT, {ui->txtPAFT}, puntoInVirgola());
+    famiglia::svuotaDigitando(ui->txt_qwM, {ui->txtTwoutM}, puntoInVirgola());
+    famiglia::svuotaDigitando(ui->txtTwoutM, {ui->txt_qwM}, puntoInVirgola());
+    using shell::Grandezza;
+    for (auto [casella, g] : {std::pair<QWidget*, Grandezza>{ui->txtIAFT, Grandezza::Temperatura},
+                              {ui->txtUAFT, Grandezza::Temperatura},
+                              {ui->txtTwinM, Grandezza::Temperatura},
+                              {ui->txtTwoutM, Grandezza::Temperatura},
+                              {ui->txtPAFT, Grandezza::Portata},
+                              {ui->txt_qwM, Grandezza::Portata},
+                              {ui->txtPRFT, Grandezza::Potenza},
+                              {ui->txtFSporc, Grandezza::Sporcamento},
+                              {ui->txtFSporcM, Grandezza::Sporcamento}})
+        famiglia::dichiaraGrandezza(casella, g);
+    connect(ui->Tasti_0, &QToolButton::clicked, this, [this] { Tasti_Click(0); });
+    connect(ui->Tasti_1, &QToolButton::clicked, this, [this] { Tasti_Click(1); });
+    connect(ui->cmbSerie, &QComboBox::currentIndexChanged, this, [this] { serieScelta(); });
+    connect(ui->cmbPassi, &QComboBox::currentIndexChanged, this, [this] { passiScelti(); });
+
+    carica([this] {
+        // The series of the archive whose names start with "R" (RK, RL); the first one chosen lists
+        // its models and passes, and the pass handler derives the tube outlet (40 - 6 = 34).
+        const QStringList serie = m_ft.serie(QStringLiteral("R"));
+        if (!serie.isEmpty()) {
+            const QSignalBlocker b(ui->cmbSerie);
+            ui->cmbSerie->clear();
+            ui->cmbSerie->addItems(serie);
+            ui->cmbSerie->setCurrentIndex(-1);
+        }
+        ui->cmbSerie->setCurrentIndex(0);
+    });
+}
+
+frmScambiatoriWW::~frmScambiatoriWW() = default;
+
+void frmScambiatoriWW::riempiListe() {
+    ui->cboFluido->clear();
+    properties::forms::caricaFluidi(m_ctx, *ui->cboFluido);
+    ui->cmbFluidoMantello->clear();
+    properties::forms::caricaFluidi(m_ctx, *ui->cmbFluidoMantello);
+    // Sea water is offered in the tubes only.
+    if (ui->cmbFluidoMantello->count() > kAcquaDiMare) ui->cmbFluidoMantello->removeItem(kAcquaDiMare);
+    ui->cboMargineFT->setCurrentIndex(1);
+    ui->cboFluido->setCurrentIndex(0);
+    // The shell side opens with a fluid chosen (water), like the tube side.
+    ui->cmbFluidoMantello->setCurrentIndex(0);
+    try {
+        if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    } catch (const dao::DaoError&) {
+        // no texts for the language: the design texts stay
+    }
+}
+
+void frmScambiatoriWW::showEvent(QShowEvent* e) {
+    // Sea water (the 19th fluid) is not offered in the tubes either.
+    if (ui->cboFluido->count() == 19) ui->cboFluido->removeItem(kAcquaDiMare);
+    FormSelezione::showEvent(e);
+}
+
+// --- series, passes, models ----------------------------------------------------------------------
+
+void frmScambiatoriWW::elencaModelli() {
+    QStringList modelli;
+    for (int i = 0; i < ui->lstModelli->count(); ++i) modelli << ui->lstModelli->item(i)->text();
+    m_ft.caricaModelliCondFT(&modelli, ui->cmbSerie->currentText(), ui->cmbPassi->currentIndex(), 0);
+    ui->lstModelli->clear();
+    ui->lstModelli->addItems(modelli);
+    ui->lstModelli->selectAll();
+}
+
+void frmScambiatoriWW::serieScelta() {
+    if (ui->cmbSerie->currentIndex() < 0) return;
+    QStringList modelli;
+    const int tipo = m_ft.caricaModelliCondFT(&modelli, ui->cmbSerie->currentText(), ui->cmbPassi->currentIndex(), 0);
+    ui->lstModelli->clear();
+    ui->lstModelli->addItems(modelli);
+    ui->lstModelli->selectAll();
+    {
+        const QSignalBlocker b(ui->cmbPassi);
+        ui->cmbPassi->clear();
+        if (tipo == 0)
+            ui->cmbPassi->addItems({QStringLiteral("1"), QStringLiteral("2")});
+        else
+            ui->cmbPassi->addItems({QStringLiteral("2"), QStringLiteral("4")});
+        ui->cmbPassi->setCurrentIndex(-1);
+    }
+    ui->cmbPassi->setCurrentIndex(0);  // the pass handler: defaults and the model list
+}
+
+void frmScambiatoriWW::passiScelti() {
+    if (ui->cmbPassi->currentIndex() < 0) return;
+    impostaCondizioniPassi();
+    elencaModelli();
+}
+
+void frmScambiatoriWW::impostaCondizioniPassi() {
+    m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
+    if (m_caricamento || !digitata(ui->txtUAFT)) return;
+    // The tube outlet follows the inlet in the direction the two typed values have.
+    const double tin = famiglia::valoreCasella(ui->txtIAFT), tout = famiglia::valoreCasella(ui->txtUAFT);
+    const bool primo = ui->cmbPassi->currentIndex() == 0;
+    const double uscita = tout >= tin ? tin + (primo ? 5 : 10) : tin - (primo ? 6 : 10);
+    ui->txtUAFT->setText(shell::formatta(uscita, QStringLiteral("0")));
+}
+
+void frmScambiatoriWW::caricaPosizione(const dao::Recordset& posizione) {
+    m_caricamento = true;
+    shell::caricaForm(m_ctx, posizione, this);
+    // The stored series lists its models and passes; then every stored value again, as stored.
+    const QString npassi = shell::getCampoTesto(posizione, QStringLiteral("NPassi")).trimmed();
+    serieScelta();
+    const int pos = ui->cmbPassi->findText(npassi);
+    ui->cmbPassi->setCurrentIndex(pos >= 0 ? pos : 0);
+    shell::caricaForm(m_ctx, posizione, this);
+    m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
+    elencaModelli();
+    m_caricamento = false;
+}
+
+// --- checks and run --------------------------------------------------------------------------------
+
+InputAcquaAcqua frmScambiatoriWW::input() const {
+    InputAcquaAcqua in;
+    auto v = [](const QLineEdit* e) { return famiglia::valoreCasella(e); };
+    in.fluidoTubi = short(ui->cboFluido->currentIndex());
+    in.fluidoMantello = short(ui->cmbFluidoMantello->currentIndex());
+    in.Tt1 = v(ui->txtIAFT);
+    in.conTt2 = digitata(ui->txtUAFT);
+    in.Tt2 = v(ui->txtUAFT);
+    in.Mt = v(ui->txtPAFT);
+    in.Tm1 = v(ui->txtTwinM);
+    in.conTm1 = digitata(ui->txtTwinM);
+    in.conTm2 = digitata(ui->txtTwoutM);
+    in.Tm2 = v(ui->txtTwoutM);
+    in.Mm = v(ui->txt_qwM);
+    in.QtRichiesta = v(ui->txtPRFT);
+    in.margine = double(shell::valoreControllo(ui->cboMargineFT));
+    in.RfTubi = v(ui->txtFSporc);
+    in.RfMantello = v(ui->txtFSporcM);
+    in.modelli = famiglia::modelliScelti(ui->lstModelli);
+    in.serie = ui->cmbSerie->currentText();
+    in.passi = m_ft.nPassi;
+    return in;
+}
+
+bool frmScambiatoriWW::controlliSWWFT() {
+    const InputAcquaAcqua in = input();
+    int stile = 1;
+    QString testo;
+    auto campo = [&](double v, const char* codice) {
+        testo += shell::controllaValore(m_ctx, stile, float(v), QLatin1String(codice));
+    };
+    auto messaggio = [&](const char* codice) {
+        int st = 1;
+        testo += shell::getMessaggio(m_ctx, st, QLatin1String(codice)) + QStringLiteral("\r\n\r\n");
+        stile = 0;
+    };
+    switch (rifiutoInput(in)) {
+        case RifiutoWW::FluidoMantello: messaggio("SWWFTFluido"); break;
+        case RifiutoWW::LatoIndefinito: messaggio("SWWFTLato"); break;
+        case RifiutoWW::Nessuno: break;
+    }
+    // An outlet left empty is the one the flow variant starts from, never 0 degC: the direction
+    // and the coldest temperatures are checked on it, the temperature changes only where typed.
+    double Tt2 = 0, Tm2 = 0;
+    uscitePresunte(in, &Tt2, &Tm2);
+    if ((in.Tt1 - Tt2) * (in.Tm1 - Tm2) >= 0) {
+        campo(1, "SWWFTTe");
+    } else if (in.Tt1 - Tt2 > 0) {
+        if (in.conTt2) campo(in.Tt1 - Tt2, "SWWFTDtwT");
+        if (in.conTm2) campo(Tm2 - in.Tm1, "SWWFTDtwM");
+        campo(Tt2, "SWWFTTfT");
+        campo(in.Tm1, "SWWFTTfM");
+    } else {
+        if (in.conTt2) campo(Tt2 - in.Tt1, "SWWFTDtwT");
+        if (in.conTm2) campo(in.Tm1 - Tm2, "SWWFTDtwM");
+        campo(in.Tt1, "SWWFTTfT");
+        campo(Tm2, "SWWFTTfM");
+    }
+    // The tube fluid's table must reach the side's coldest temperature; otherwise the next fluid
+    // that does is suggested.
+    QString nome;
+    if (fluidoNonAdatto(m_ctx, in.fluidoTubi, float(std::min(in.Tt1, Tt2)), &nome)) {
+        int st = 1;
+        testo += shell::getMessaggio(m_ctx, st, QStringLiteral("SWWFTGlic")) + QLatin1Char(' ') + nome;
+        stile = 0;
+    }
+    if (testo.isEmpty()) return true;
+    m_ctx.ui->beep();
+    if (stile == 0) {
+        m_ctx.ui->msgBox(testo.trimmed(), platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+        return false;
+    }
+    return m_ctx.ui->msgBox(testo.trimmed(), platform::vbExclamation | platform::vbOKCancel, QStringLiteral(" ")) ==
+           platform::vbOK;
+}
+
+bool frmScambiatoriWW::calcoloCondFasciTubieri() {
+    platform::BusyGuard attesa(m_ctx.ui.get());
+    shell::clsSel& sel = famiglia::selezioneCondivisa(m_ctx);
+    m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
+    const EsitoAcquaAcqua e = calcoloScambiatoriWW(m_ft, sel, input());
+    if (e.portataTubiDerivata)
+        ui->txtPAFT->setText(shell::formatta(*e.portataTubiDerivata, QStringLiteral("0.0")));
+    return e.righe >= 1;
+}
+
+void frmScambiatoriWW::Tasti_Click(int indice) {
+    m_ft.formChiamante = QStringLiteral("frmScambiatoriWW");
+    famiglia::selezioneCondivisa(m_ctx).ClearSel();
+    if (indice == 1) {
+        accept();
+        return;
+    }
+    calcola([this] {
+        if (!controlliSWWFT()) return;
+        if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
+        if (!calcoloCondFasciTubieri()) {
+            m_ctx.ui->beep();
+            int stile = 1;
+            m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("SWWFTNoSce")),
+                             platform::vbExclamation | platform::vbOKOnly, QString());
+            return;
+        }
+        famiglia::RisultatoSelezione r;
+        r.righe = riempiGrigliaWWFT(*m_ctx.objSel);
+        if (m_consegna) m_consegna->consegna(r);
+    });
+}
+
+// --- entry, re-opening, registration ------------------------------------------------------------
+
+namespace {
+
+void riapriScambiatoreWW(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
+    try {
+        SessioneCondensatori sessione(ctx);
+        frmScambiatoriWW form(ctx, sessione.ft(), lista);
+        form.riempiListe();
+        {
+            dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+            auto pos = db.openQuery(QStringLiteral("select * from posCondensatoriFT where Offerta = ?"), {numero});
+            if (!pos->eof()) form.caricaPosizione(*pos);
+        }
+        if (apriScheda) form.exec();
+    } catch (const dao::DaoError& e) {
+        erroreArchivio(ctx, e);
+    }
+}
+
+}  // namespace
+
+void apriSelezioneWW(platform::AppContext& ctx, QWidget* parent) {
+    try {
+        SessioneCondensatori sessione(ctx);
+        frmScambiatoriWW form(ctx, sessione.ft(), parent);
+        form.riempiListe();
+        form.exec();
+    } catch (const dao::DaoError& e) {
+        erroreArchivio(ctx, e);
+    }
+}
+
+void registraScambiatoriWW(platform::AppContext& ctx) {
+    if (!ctx.aperture) return;
+    registraDatiCFTWW(*ctx.aperture);
+    ctx.aperture->registra(QString::fromLatin1(shell::aperture::frmScambiatoriWW),
+                           [](platform::AppContext& c, QWidget* parent) { apriSelezioneWW(c, parent); });
+    offers::registraRiapertura(*ctx.aperture, QString::fromLatin1(offers::riaperture::apriWWS), riapriScambiatoreWW);
+}
+
+}  // namespace shelltube
