@@ -1,0 +1,155 @@
+// The water/water input form without its result window: what it opens with, the pass handler's
+// tube outlet, the checks on typed and empty outlets, the refusals, the rows a run hands over.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+#include "Cattura.h"
+#include "ProgrammaAvviato.h"
+#include "famiglia/Corsa.h"
+#include "properties/Interpolazioni.h"
+#include "shelltube/condensatori/forms/frmScambiatoriWW.h"
+
+class TestFormAcquaAcqua : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void apreConIValoriDiProgetto();
+    void ilPassoRiscriveLUscitaTubi();
+    void controlli_data();
+    void controlli();
+    void unaCorsaConsegnaLeRighe();
+
+private:
+    std::unique_ptr<testsupport::ProgrammaAvviato> m_run;
+    std::unique_ptr<shelltube::CondensatoriFT> m_ft;
+    std::unique_ptr<shelltube::frmScambiatoriWW> m_form;
+
+    QString testo(const char* nome) const { return m_form->findChild<QLineEdit*>(QLatin1String(nome))->text(); }
+    void imposta(const char* nome, const QString& t) { m_form->findChild<QLineEdit*>(QLatin1String(nome))->setText(t); }
+    QComboBox* lista(const char* nome) const { return m_form->findChild<QComboBox*>(QLatin1String(nome)); }
+};
+
+namespace {
+
+// Records the rows a run hands over instead of showing the result window.
+struct Consegna : famiglia::ConsegnaRisultati {
+    int preparate = 0;
+    std::vector<QStringList> righe;
+    void prepara(bool) override { ++preparate; }
+    void consegna(const famiglia::RisultatoSelezione& r) override { righe = r.righe; }
+};
+
+}  // namespace
+
+void TestFormAcquaAcqua::init() {
+    m_run = std::make_unique<testsupport::ProgrammaAvviato>(false, 1);
+    m_ft = std::make_unique<shelltube::CondensatoriFT>(m_run->ctx());
+    m_ft->apriDB_CondFT();
+    properties::Interpolazioni::apriFluidi(m_run->ctx());
+    m_form = std::make_unique<shelltube::frmScambiatoriWW>(m_run->ctx(), *m_ft);
+    m_form->riempiListe();
+}
+
+void TestFormAcquaAcqua::cleanup() {
+    m_form.reset();
+    properties::Interpolazioni::chiudiFluidi(m_run->ctx());
+    m_ft.reset();
+    m_run.reset();
+}
+
+void TestFormAcquaAcqua::apreConIValoriDiProgetto() {
+    QCOMPARE(lista("cmbSerie")->currentText(), QStringLiteral("RK"));
+    QCOMPARE(lista("cmbPassi")->currentText(), QStringLiteral("2"));
+    QCOMPARE(m_ft->nPassi, qint16(2));
+    QCOMPARE(testo("txtIAFT"), QStringLiteral("40"));
+    QCOMPARE(testo("txtUAFT"), QStringLiteral("34"));  // 40 - 6 by the pass handler
+    QCOMPARE(testo("txtTwinM"), QStringLiteral("15"));
+    QCOMPARE(testo("txtTwoutM"), QStringLiteral("20"));
+    QCOMPARE(lista("cboMargineFT")->currentText(), QStringLiteral("10"));
+    QCOMPARE(lista("cboFluido")->currentIndex(), 0);
+    // The shell side opens with a fluid chosen and without sea water.
+    QCOMPARE(lista("cmbFluidoMantello")->currentIndex(), 0);
+    QCOMPARE(lista("cmbFluidoMantello")->count(), 18);
+    QVERIFY(m_form->findChild<QListWidget*>(QStringLiteral("lstModelli"))->selectedItems().size() >= 6);
+    // RL: 1 or 2 passes.
+    lista("cmbSerie")->setCurrentIndex(1);
+    QCOMPARE(lista("cmbSerie")->currentText(), QStringLiteral("RL"));
+    QCOMPARE(lista("cmbPassi")->currentText(), QStringLiteral("1"));
+    QCOMPARE(m_ft->nPassi, qint16(1));
+}
+
+void TestFormAcquaAcqua::ilPassoRiscriveLUscitaTubi() {
+    imposta("txtUAFT", QStringLiteral("34.5"));
+    lista("cmbPassi")->setCurrentIndex(1);
+    QCOMPARE(testo("txtUAFT"), QStringLiteral("30"));
+    lista("cmbPassi")->setCurrentIndex(0);
+    QCOMPARE(testo("txtUAFT"), QStringLiteral("34"));
+    // A heating tube stream keeps its direction.
+    imposta("txtUAFT", QStringLiteral("45"));
+    lista("cmbPassi")->setCurrentIndex(1);
+    QCOMPARE(testo("txtUAFT"), QStringLiteral("50"));
+    // No outlet: nothing is written.
+    imposta("txtUAFT", QString());
+    lista("cmbPassi")->setCurrentIndex(0);
+    QCOMPARE(testo("txtUAFT"), QString());
+}
+
+void TestFormAcquaAcqua::controlli_data() {
+    QTest::addColumn<QStringList>("caselle");  // name=value pairs typed over the opening values
+    QTest::addColumn<bool>("prosegue");
+    QTest::addColumn<int>("stile");             // icon of the box: 16 critical, 48 exclamation, 0 none
+    QTest::newRow("opening values") << QStringList{} << true << 0;
+    QTest::newRow("shell flow, shell outlet empty") << QStringList{"txtTwoutM=", "txt_qwM=10"} << true << 0;
+    QTest::newRow("tube flow, tube outlet empty") << QStringList{"txtUAFT=", "txtPAFT=8"} << true << 0;
+    QTest::newRow("both cooling") << QStringList{"txtTwinM=25", "txtTwoutM=20"} << false << 16;
+    QTest::newRow("no tube change") << QStringList{"txtUAFT=40"} << false << 16;
+    QTest::newRow("tube change too large") << QStringList{"txtIAFT=80", "txtUAFT=40"} << false << 16;
+    QTest::newRow("a side without outlet or flow") << QStringList{"txtUAFT="} << false << 16;
+    QTest::newRow("cold end near freezing") << QStringList{"txtTwinM=1", "txtTwoutM=6"} << true << 48;
+}
+
+void TestFormAcquaAcqua::controlli() {
+    QFETCH(QStringList, caselle);
+    QFETCH(bool, prosegue);
+    QFETCH(int, stile);
+    for (const QString& c : caselle) imposta(qPrintable(c.section(QLatin1Char('='), 0, 0)), c.section(QLatin1Char('='), 1));
+    m_run->ui().answers = {platform::vbOK};
+    QCOMPARE(m_form->controlliSWWFT(), prosegue);
+    if (stile == 0) {
+        QVERIFY(m_run->ui().boxes.isEmpty());
+    } else {
+        QCOMPARE(m_run->ui().boxes.size(), 1);
+        QCOMPARE(m_run->ui().boxes.first().style & 0x70, stile);
+    }
+}
+
+void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {
+    Consegna c;
+    m_form->setConsegna(&c);
+    m_form->Tasti_Click(0);
+    QCOMPARE(c.preparate, 1);
+    QVERIFY(c.righe.size() >= 6);
+    QCOMPARE(c.righe.front().size(), 13);
+    QVERIFY(c.righe.front().at(0).startsWith(QLatin1String("RK ")));
+    // No shell fluid: refused with its own message, nothing rated.
+    c.righe.clear();
+    lista("cmbFluidoMantello")->setCurrentIndex(-1);
+    m_form->Tasti_Click(0);
+    QVERIFY(c.righe.empty());
+    QVERIFY(!m_run->ui().boxes.isEmpty());
+    QVERIFY(m_run->ui().boxes.last().text.contains(QLatin1String("shell-side fluid")));
+    // A required capacity writes the tube flow it derives into the flow box.
+    lista("cmbFluidoMantello")->setCurrentIndex(0);
+    imposta("txtPRFT", QStringLiteral("60"));
+    m_form->Tasti_Click(0);
+    QVERIFY(!testo("txtPAFT").isEmpty());
+    QVERIFY(!c.righe.empty());
+}
+
+QTEST_MAIN(TestFormAcquaAcqua)
+#include "test_form_acquaacqua.moc"
