@@ -365,7 +365,9 @@ private slots:
         });
         QCOMPARE(m.visite, (QStringList{QStringLiteral("frmFasciTubieri:1"), QStringLiteral("frmPrincipale:1")}));
         visibili.sort();
-        QCOMPARE(visibili, (QStringList{QStringLiteral("cmdCondensatori"), QStringLiteral("cmdEsci"), QStringLiteral("cmdEvaporatori")}));
+        // The desuperheater button stays hidden; the water/water one is shown.
+        QCOMPARE(visibili, (QStringList{QStringLiteral("cmdAltriScambiatori"), QStringLiteral("cmdCondensatori"),
+                                        QStringLiteral("cmdEsci"), QStringLiteral("cmdEvaporatori")}));
         QCOMPARE(esciTip, QStringLiteral("Exit"));
         QCOMPARE(esciTesto, QString());
         QCOMPARE(condensatori, QStringLiteral("Condensers"));
