@@ -171,6 +171,13 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         QVERIFY2(tce > 32 && tce <= 45.05f, qPrintable(d.testo(QStringLiteral("TCE"))));
         QVERIFY(d.testo(QStringLiteral("Mod")).endsWith(QLatin1String(" V")));
         modello = d.grModelli().item(0, 0)->text();
+        // An accessory chosen: the window's model caption carries its suffix, as the dialog shows it.
+        testsupport::Pilota acc;
+        QString etichetta;
+        acc.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(1, &etichetta);
+        acc.esegui([&] { d.findChild<QToolButton*>(QStringLiteral("cmdAccessori"))->click(); });
+        QVERIFY2(etichetta.startsWith(d.testo(QStringLiteral("Mod"))), qPrintable(etichetta));
+        QCOMPARE(d.testo(QStringLiteral("lbModello")), etichetta);
         codice = stampaPdf(ctx, d, documenti, QStringLiteral("Frigoristi Uniti S.r.l."));
         QVERIFY(codice > 0);
         const QString pdf = testoPdf(documenti.aperti.last());

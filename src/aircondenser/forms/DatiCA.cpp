@@ -5,6 +5,7 @@
 #include "ui_PannelloCA.h"
 
 #include "famiglia/forms/DisegnoModello.h"
+#include "offers/accessori/forms/frmAccessori.h"
 #include "offers/stampa/forms/StepStampa.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
@@ -16,6 +17,7 @@
 
 #include <QLayout>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace condassiali {
 
@@ -89,6 +91,15 @@ DatiCA::DatiCA(platform::AppContext& ctx, QWidget* form)
         pannello->PNC_0->setVisible(v == 0);
         pannello->PNC_1->setVisible(v != 0);
     });
+    // After the accessory dialog the model caption carries the chosen accessories' suffixes.
+    if (auto* accessori = findChild<QToolButton*>(QStringLiteral("cmdAccessori")))
+        connect(accessori, &QToolButton::clicked, this, [this] {
+            if (grModelli().rows() == 0 || !m_ctx.objSel) return;
+            offers::frmAccessori dlg(m_ctx, this);
+            dlg.modBase = baseAccessori();
+            dlg.Inizio();
+            pannello->lbModello->setText(dlg.lbModelloText());
+        });
     caricaFinestra();
     // The circuit grid's headers in the window's language, then every column in sight.
     intestazioni(g2, *this, QStringLiteral("Label5"), 9);
