@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Cattura.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "aircooler/forms/AeroEvaporatori.h"
@@ -26,6 +27,8 @@
 #include "shell/forms/ZV1.h"
 
 namespace {
+
+using testsupport::scrivi;
 
 // What the form shows: the inputs an offer stores.
 struct Ingressi {
@@ -58,13 +61,6 @@ char* toString(const Ingressi& i) {
     return qstrdup(qPrintable(QStringLiteral("cat %1 serie %2 tol %3 t1 %4 pot %5 te %6 refr %7 models %8")
                                   .arg(i.catalogo).arg(i.serie).arg(i.tol).arg(i.t1, i.potenza, i.te, i.refrigerante)
                                   .arg(i.modelliScelti)));
-}
-
-void scrivi(QWidget* form, const char* nome, const QString& testo) {
-    auto* e = figlio<QLineEdit>(form, nome);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
 }
 
 // The offer window: PDF output, or its exit button.

@@ -7,11 +7,11 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include "ListaFixture.h"
+#include "Pilota.h"
 #include "offers/Arkoff.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "offers/lista/forms/Riaperture.h"
@@ -260,13 +260,13 @@ private slots:
 
         offers::arkoff(l.p.ctx()).modoStampa = offers::StampaVideo;
         QString anteprima;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
+        testsupport::allaFinestra(
+            QStringLiteral("frmStampa"),
+            [&](QWidget* w) {
                 anteprima = w->windowTitle();
                 w->close();
-            }
-        });
-        l.w->Anteprima_Click();
+            },
+            [&] { l.w->Anteprima_Click(); });
         QCOMPARE(anteprima, QStringLiteral("Anteprima"));
         QCOMPARE(aperti.size(), 2);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -424,14 +424,15 @@ private slots:
         ProgrammaLista p(0, false);
         QList<qint32> righe;
         bool aperti = false;
-        QTimer::singleShot(0, [&] {
-            auto* lista = qobject_cast<offers::ListaOff*>(QApplication::activeModalWidget());
-            QVERIFY(lista);
-            righe = numeri(lista->grOff());
-            aperti = p.ctx().dbOfferte.isOpen();
-            lista->Annulla_Click();
-        });
-        offers::apriListaOfferte(p.ctx(), nullptr);
+        testsupport::allaFinestra(
+            QStringLiteral("ListaOff"),
+            [&](QWidget* w) {
+                auto* lista = qobject_cast<offers::ListaOff*>(w);
+                righe = numeri(lista->grOff());
+                aperti = p.ctx().dbOfferte.isOpen();
+                lista->Annulla_Click();
+            },
+            [&] { offers::apriListaOfferte(p.ctx(), nullptr); });
         QCOMPARE(righe, QList<qint32>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
         QVERIFY(aperti);
         QVERIFY(!p.ctx().dbOfferte.isOpen());  // closed with the list
@@ -444,15 +445,15 @@ private slots:
         offers::registraListaOfferte(*p.ctx().aperture);
         shell::ZV1 principale(p.ctx());
         QString titolo;
-        QTimer::singleShot(0, [&] {
-            if (auto* lista = qobject_cast<offers::ListaOff*>(QApplication::activeModalWidget())) {
-                titolo = lista->windowTitle();
-                lista->Annulla_Click();
-            }
-        });
         auto* pulsante = principale.findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"));
         QVERIFY(pulsante);
-        pulsante->click();
+        testsupport::allaFinestra(
+            QStringLiteral("ListaOff"),
+            [&](QWidget* lista) {
+                titolo = lista->windowTitle();
+                static_cast<offers::ListaOff*>(lista)->Annulla_Click();
+            },
+            [&] { pulsante->click(); });
         QCOMPARE(titolo, QStringLiteral("OFFERTE ARCHIVIATE"));
         QVERIFY(!p.ctx().dbOfferte.isOpen());
     }
