@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Cattura.h"
 #include "FakeUi.h"
 #include "Pilota.h"
 #include "TestSupport.h"
@@ -44,12 +45,6 @@ QString testo(QWidget* w, const char* nome) {
     if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(nome))) return l->text();
     if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nome))) return e->text();
     return {};
-}
-
-void scrivi(QWidget* w, const char* nome, const QString& valore) {
-    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nome));
-    e->selectAll();
-    QTest::keyClicks(e, valore);
 }
 
 QString testoPdf(const QUrl& file) {
@@ -102,8 +97,8 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     testsupport::Pilota p;
     p.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int n) {
         if (n > 1) return testsupport::chiudiDopo(w);
-        scrivi(w, "QRichDc", QStringLiteral("100"));
-        scrivi(w, "Altdc", QStringLiteral("500"));
+        testsupport::scrivi(w, "QRichDc", QStringLiteral("100"));
+        testsupport::scrivi(w, "Altdc", QStringLiteral("500"));
         testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
     };
     p.passi[QStringLiteral("DatiDC")] = [&](QWidget* w, int n) {
@@ -129,9 +124,9 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     };
     p.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int n) {
         if (n > 1) return;  // active again under the closing offer window: it closes by itself
-        scrivi(w, "Tif", QStringLiteral("50"));
-        scrivi(w, "Tain", QStringLiteral("28"));
-        scrivi(w, "Alt", QStringLiteral("1000"));
+        testsupport::scrivi(w, "Tif", QStringLiteral("50"));
+        testsupport::scrivi(w, "Tain", QStringLiteral("28"));
+        testsupport::scrivi(w, "Alt", QStringLiteral("1000"));
         mod = testo(w, "Mod");
         pc = testo(w, "PC");
         tau = testo(w, "Tau");
