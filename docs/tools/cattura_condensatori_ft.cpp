@@ -1,5 +1,5 @@
-// Pictures for docs/: the shell-and-tube condenser input form, its result window after a real run
-// and the exported data sheet (first page through pdftoppm). Run by hand on a copy of the program
+// Pictures for docs/: the shell-and-tube condenser and desuperheater input forms, their result
+// window after a real run and the exported data sheets (first page through pdftoppm). Run by hand on a copy of the program
 // folder:
 //   SELEZIONE_PROGRAM_DIR=$PWD/build/program QT_QPA_PLATFORM=offscreen build/bin/cattura_condensatori_ft docs [language]
 
@@ -16,6 +16,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/condensatori/forms/DatiCFT.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
+#include "shelltube/condensatori/forms/frmDesurriscaldatori.h"
 
 namespace {
 
@@ -76,5 +77,15 @@ int main(int argc, char** argv) {
             testsupport::scrivi(w, "txtUAFT", QStringLiteral("34.4"));
         },
         docs, QStringLiteral("condensatore"), suffisso);
-    return condensatore ? 0 : 1;
+    // A desuperheater on the compressor's defaults (300 kW, 100 kW absorbed), gas at 95 °C, water
+    // 40 -> 50 °C.
+    const bool desurriscaldatore = strada(
+        programma, shell::aperture::frmDesurriscaldatori, QStringLiteral("frmDesurriscaldatori"),
+        [](QWidget* w) {
+            testsupport::scrivi(w, "txtTSurr", QStringLiteral("95"));
+            testsupport::scrivi(w, "txtUAFT", QStringLiteral("50"));
+            testsupport::scrivi(w, "txtFSporc", QStringLiteral("0.000043"));
+        },
+        docs, QStringLiteral("desurriscaldatore"), suffisso);
+    return condensatore && desurriscaldatore ? 0 : 1;
 }

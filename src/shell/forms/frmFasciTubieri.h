@@ -1,7 +1,6 @@
 #pragma once
-// The shell-and-tube sub-menu: the evaporator and condenser buttons run the family's opening
-// procedures (registered in RegistroAperture); the desuperheater and water/water buttons exist but
-// stay hidden (those products are reached through the offer list).
+// The shell-and-tube sub-menu: the evaporator, condenser, desuperheater and water/water buttons
+// run the family's opening procedures (registered in RegistroAperture).
 
 #include "SottoMenu.h"
 

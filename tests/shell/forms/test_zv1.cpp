@@ -365,9 +365,10 @@ private slots:
         });
         QCOMPARE(m.visite, (QStringList{QStringLiteral("frmFasciTubieri:1"), QStringLiteral("frmPrincipale:1")}));
         visibili.sort();
-        // The desuperheater button stays hidden; the water/water one is shown.
+        // Every product's button is shown.
         QCOMPARE(visibili, (QStringList{QStringLiteral("cmdAltriScambiatori"), QStringLiteral("cmdCondensatori"),
-                                        QStringLiteral("cmdEsci"), QStringLiteral("cmdEvaporatori")}));
+                                        QStringLiteral("cmdEsci"), QStringLiteral("cmdEvaporatori"),
+                                        QStringLiteral("cmdRecuperatori")}));
         QCOMPARE(esciTip, QStringLiteral("Exit"));
         QCOMPARE(esciTesto, QString());
         QCOMPARE(condensatori, QStringLiteral("Condensers"));

@@ -141,3 +141,42 @@ TEST_F(Desurriscaldatori, AcquaDiMareEIngressiImpossibili) {
         EXPECT_EQ(calcoloDesurriscaldatori(ft, sel, x).righe, 0) << c.cosa;
     }
 }
+
+// The gas connections: the bore for 15 m/s taken up to the copper size whose bound it does not
+// pass (a bound belongs to its own size), and no size at all without a vapour density.
+TEST(AttacchiDesurriscaldatori, MisuraDelGasPerLaPortata) {
+    // Mf giving a bore of exactly d at density 1: d = 2000 sqrt(Mf / 3600 / 15 / 3.14).
+    auto portataPer = [](double d) { return std::pow(d / 2000.0, 2) * 3600.0 * 15.0 * 3.14; };
+    const struct {
+        double Mf, rho;
+        std::optional<int> misura;
+    } casi[] = {
+        {1000, 50, 22},                  // 21.72 mm
+        {portataPer(22), 1, 22},         {portataPer(22) * 1.001, 1, 28},
+        {portataPer(28), 1, 28},         {portataPer(28.01), 1, 35},
+        {portataPer(76), 1, 76},         {portataPer(76.1), 1, 89},
+        {portataPer(500), 1, 89},        {0, 40, 22},
+        {1000, 0, std::nullopt},         {1000, -3, std::nullopt},
+        {-1, 40, std::nullopt},          {1000, std::nan(""), std::nullopt},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << "Mf " << c.Mf << " rho " << c.rho);
+        EXPECT_EQ(diametroAttacchiDES(c.Mf, c.rho), c.misura);
+        EXPECT_EQ(getDiametroAttacchiDES(c.Mf, c.rho),
+                  c.misura ? QString::number(*c.misura) : QStringLiteral("-"));
+    }
+}
+
+// The run leaves the chosen refrigerant's vapour density for the gas connections: denser for a
+// high-pressure refrigerant, and the listed rows get sizes that grow with the refrigerant flow.
+TEST_F(Desurriscaldatori, DensitaDelGasPerGliAttacchi) {
+    InputDesurriscaldatore in = input(QStringLiteral("CK"), 0);
+    in.refrigerante = QStringLiteral("R134a");
+    const EsitoDesurriscaldatore r134a = calcoloDesurriscaldatori(ft, sel, in);
+    sel.ClearSel();
+    in.refrigerante = QStringLiteral("R410A");
+    const EsitoDesurriscaldatore r410a = calcoloDesurriscaldatori(ft, sel, in);
+    ASSERT_GT(r134a.densitaGas, 10);
+    EXPECT_GT(r410a.densitaGas, r134a.densitaGas);
+    EXPECT_LE(*diametroAttacchiDES(r134a.Mf, r134a.densitaGas), *diametroAttacchiDES(4 * r134a.Mf, r134a.densitaGas));
+}

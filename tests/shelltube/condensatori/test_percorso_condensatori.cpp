@@ -15,8 +15,8 @@
 #include <QtTest>
 
 #include "Cattura.h"
-#include "FakeUi.h"
 #include "Pilota.h"
+#include "ProgrammaCondensatori.h"
 #include "TestSupport.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/forms/Avvio.h"
@@ -42,23 +42,10 @@ QString testo(QWidget* form, const char* nome) { return form->findChild<QLineEdi
 }  // namespace
 
 void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoAperto() {
-    testsupport::CopiedProgram copia;
-    platform::AppContext ctx = copia.context();
-    auto ui = std::make_shared<testsupport::FakeUi>();
-    ctx.ui = ui;
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    offers::registraListaOfferte(*ctx.aperture);
-    shelltube::registraCondensatoriFT(ctx);
-    {
-        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1, Sconto = 5"));
-        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
-    }
-    testsupport::DocumentiAperti documenti;
-    std::unique_ptr<QWidget> finestra = shell::Main(
-        ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
-    QVERIFY(finestra);
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    testsupport::ProgrammaCondensatori programma;
+    QVERIFY(programma.avviato());
+    platform::AppContext& ctx = programma.ctx;
+    testsupport::DocumentiAperti& documenti = programma.documenti;
 
     const QString cliente = QStringLiteral("Impianti Frigoriferi Bianchi S.p.A.");
     QString modelloRiga0, etichettaAccessori, passi, allungati;
@@ -98,7 +85,7 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
         QTest::keyClicks(c, cliente);
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1")));  // PDF
     };
-    auto* zv1 = finestra.get();
+    auto* zv1 = programma.finestra.get();
     p.esegui([&] {
         testsupport::apriTessera(zv1, 0);
     });
@@ -150,11 +137,8 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
 
     // The data sheet says what the offer holds.
     QCOMPARE(documenti.aperti.size(), 1);
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-layout"), documenti.aperti.first().toLocalFile(), QStringLiteral("-")});
-    if (pdftotext.waitForFinished(30000)) {
-        const QString t = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    {
+        const QString t = programma.testoScheda();
         QVERIFY2(t.contains(cliente), qPrintable(t));
         QVERIFY2(t.contains(modelloOfferta), qPrintable(t));
         QVERIFY2(t.contains(QStringLiteral("WATER-COOLED SHELL-AND-TUBE CONDENSER")), qPrintable(t));
@@ -187,9 +171,8 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
     QCOMPARE(refrigerante, QStringLiteral("R22"));
     QVERIFY(allungamento);
 
-    finestra.reset();
-    shell::chiudiDatabase(ctx);
-    QCOMPARE(ui->busyDepth, 0);
+    programma.chiudi();
+    QCOMPARE(programma.ui->busyDepth, 0);
 }
 
 QTEST_MAIN(TestPercorsoCondensatori)

@@ -4,6 +4,11 @@
 #include "DatiCFT.h"
 
 #include <QComboBox>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "famiglia/forms/Caselle.h"
+#include "famiglia/forms/NumeriCaselle.h"
 
 #include "properties/Interpolazioni.h"
 #include "properties/forms/ListeProprieta.h"
@@ -26,6 +31,50 @@ FormCondensatoriFT::FormCondensatoriFT(platform::AppContext& ctx, CondensatoriFT
 int FormCondensatoriFT::posPassi() const {
     const auto* passi = c<QComboBox>("cmbPassi");
     return passi ? passi->currentIndex() : -1;
+}
+
+QStringList FormCondensatoriFT::modelliScelti() const { return famiglia::modelliScelti(c<QListWidget>("lstModelli")); }
+
+void FormCondensatoriFT::preparaControlli() {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    c<QWidget>("cboSetti")->hide();
+    for (const char* nome : {"txtIAFT", "txtUAFT", "txtPAFT", "txtTC", "txtFSporc"})
+        famiglia::selezionaTestoAlFuoco(c<QLineEdit>(nome));
+    auto* portata = c<QLineEdit>("txtPAFT");
+    auto* uscita = c<QLineEdit>("txtUAFT");
+    famiglia::svuotaDigitando(portata, {uscita}, puntoInVirgola());
+    famiglia::svuotaDigitando(uscita, {portata}, puntoInVirgola());
+    using shell::Grandezza;
+    for (auto [nome, g] : {std::pair<const char*, Grandezza>{"txtTC", Grandezza::Temperatura},
+                           {"txtTSurr", Grandezza::Temperatura},
+                           {"txtIAFT", Grandezza::Temperatura},
+                           {"txtUAFT", Grandezza::Temperatura},
+                           {"txtPAFT", Grandezza::Portata},
+                           {"txtFSporc", Grandezza::Sporcamento}})
+        famiglia::dichiaraGrandezza(c<QWidget>(nome), g);
+    connect(c<QToolButton>("Tasti_0"), &QToolButton::clicked, this, [this] { Tasti_Click(0); });
+    connect(c<QToolButton>("Tasti_1"), &QToolButton::clicked, this, [this] { Tasti_Click(1); });
+}
+
+void FormCondensatoriFT::elencaModelli(int codAllung) {
+    auto* lista = c<QListWidget>("lstModelli");
+    QStringList modelli;
+    for (int i = 0; i < lista->count(); ++i) modelli << lista->item(i)->text();
+    m_ft.caricaModelliCondFT(&modelli, c<QComboBox>("cmbSerie")->currentText(), posPassi(), codAllung);
+    lista->clear();
+    lista->addItems(modelli);
+    lista->selectAll();
+}
+
+void FormCondensatoriFT::ripristinaPassi(const dao::Recordset& posizione, int codAllung) {
+    auto* passi = c<QComboBox>("cmbPassi");
+    QStringList modelli;
+    riempiPassi(passi, m_ft.caricaModelliCondFT(&modelli, c<QComboBox>("cmbSerie")->currentText(), 0, codAllung));
+    const int pos = passi->findText(shell::getCampoTesto(posizione, QStringLiteral("NPassi")).trimmed());
+    passi->setCurrentIndex(pos >= 0 ? pos : 0);
+    leggiPassi(passi);
+    elencaModelli(codAllung);
 }
 
 QWidget* FormCondensatoriFT::datiIngresso() const { return c<QWidget>("pnlIngressi"); }

@@ -10,9 +10,10 @@
 
 #include "shelltube/condensatori/CondensatoriFT.h"
 
-#include <functional>
+#include <QComboBox>
+#include <QLineEdit>
 
-class QComboBox;
+#include <functional>
 
 namespace dao {
 class Recordset;
@@ -31,6 +32,8 @@ public:
 
     /** Position of the chosen pass option (0 or 1); -1 when the list is empty. */
     int posPassi() const;
+    /** The models left selected in the list. */
+    QStringList modelliScelti() const;
     /** Tube-length code of the listed models: 0 standard, 2 or 4 (+200, +400 mm). */
     virtual int codAllung() const { return 0; }
     /** Whether the form selects desuperheaters (rows "... P H") rather than condensers. */
@@ -46,8 +49,24 @@ public:
      *  were rated with; no default replaces a stored value. */
     virtual void caricaPosizione(const dao::Recordset& posizione) = 0;
 
+    /** The calculate button (index 0) and the exit button (1). */
+    virtual void Tasti_Click(int indice) = 0;
+
 protected:
     FormCondensatoriFT(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent);
+
+    /** What both designs share, once they are set up: the fixed border, the buttons "Tasti_0" and
+     *  "Tasti_1", the water boxes (whole text selected on focus; typing a flow empties the outlet
+     *  and the reverse) and the quantities of the shared boxes for the check of typed numbers. */
+    void preparaControlli();
+    /** Lists the models of the chosen series, length code and pass option, all selected. */
+    void elencaModelli(int codAllung);
+    /** After a stored position was loaded: the pass list of the stored series and length, on the
+     *  stored pass count, and the models; no handler sets a default. */
+    void ripristinaPassi(const dao::Recordset& posizione, int codAllung);
+    /** The values both runs read from the shared controls. */
+    template <class In>
+    void leggiComuni(In& in) const;
 
     /** The refrigerants of the archive ("R22" chosen), the fluids (position 0), margin "10". */
     void riempiListe(QComboBox* refrigeranti, QComboBox* fluidi, QComboBox* margine);
@@ -75,6 +94,20 @@ protected:
     double m_densitaGas = 0;
     bool m_caricamento = false;  // values set by a load: the handlers set no defaults
 };
+
+template <class In>
+void FormCondensatoriFT::leggiComuni(In& in) const {
+    in.refrigerante = c<QComboBox>("cboRefFT")->currentText();
+    in.Tc = valore("txtTC");
+    in.margine = valore("cboMargineFT");
+    in.fluido = short(c<QComboBox>("cboFluido")->currentIndex());
+    in.conUscita = !c<QLineEdit>("txtUAFT")->text().trimmed().isEmpty();
+    in.portata = valore("txtPAFT");
+    in.Rf = double(valore("txtFSporc"));
+    in.modelli = modelliScelti();
+    in.serie = c<QComboBox>("cmbSerie")->currentText();
+    in.posPassi = posPassi();
+}
 
 /** Opens the condenser archive and the fluid tables for a form's life, builds the form with
  *  `crea` (over the caller's window) and shows it modally; a missing or damaged archive is a message box

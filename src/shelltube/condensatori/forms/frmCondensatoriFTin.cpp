@@ -2,6 +2,8 @@
 
 #include "ui_frmCondensatoriFTin.h"
 
+#include "frmDesurriscaldatori.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,25 +26,10 @@ namespace shelltube {
 frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
     : FormCondensatoriFT(ctx, ft, parent), ui(std::make_unique<Ui::frmCondensatoriFTin>()) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    ui->cboSetti->hide();
-
-    for (QLineEdit* e : {ui->txtIAFT, ui->txtUAFT, ui->txtPAFT, ui->txtTC, ui->txtSottoRFR, ui->txtFSporc, ui->txtPRFT})
-        famiglia::selezionaTestoAlFuoco(e);
-    famiglia::svuotaDigitando(ui->txtPAFT, {ui->txtUAFT}, puntoInVirgola());
-    famiglia::svuotaDigitando(ui->txtUAFT, {ui->txtPAFT}, puntoInVirgola());
-    // What each box holds, for the check of typed numbers before a run.
-    using shell::Grandezza;
-    for (auto [casella, g] : {std::pair<QWidget*, Grandezza>{ui->txtTC, Grandezza::Temperatura},
-                              {ui->txtTSurr, Grandezza::Temperatura},
-                              {ui->txtSottoRFR, Grandezza::DifferenzaTemperatura},
-                              {ui->txtIAFT, Grandezza::Temperatura},
-                              {ui->txtUAFT, Grandezza::Temperatura},
-                              {ui->txtPAFT, Grandezza::Portata},
-                              {ui->txtPRFT, Grandezza::Potenza},
-                              {ui->txtFSporc, Grandezza::Sporcamento}})
-        famiglia::dichiaraGrandezza(casella, g);
+    preparaControlli();
+    for (QLineEdit* e : {ui->txtSottoRFR, ui->txtPRFT}) famiglia::selezionaTestoAlFuoco(e);
+    famiglia::dichiaraGrandezza(ui->txtSottoRFR, shell::Grandezza::DifferenzaTemperatura);
+    famiglia::dichiaraGrandezza(ui->txtPRFT, shell::Grandezza::Potenza);
 
     connect(ui->cmbSerie, &QComboBox::currentIndexChanged, this, [this] { serieScelta(); });
     connect(ui->cmbPassi, &QComboBox::currentIndexChanged, this, [this] { passiScelti(); });
@@ -60,8 +47,6 @@ frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, Condensatori
         if (m_caricamento || pos != 18) return;
         ui->txtFSporc->setText(shell::formatta(0.000086, QStringLiteral("0.000000")));
     });
-    connect(ui->Tasti_0, &QToolButton::clicked, this, [this] { Tasti_Click(0); });
-    connect(ui->Tasti_1, &QToolButton::clicked, this, [this] { Tasti_Click(1); });
 
     // Load step: the condenser series ("CF..."), the first one with its passes and defaults, then
     // the refrigerant and fluid lists.
@@ -80,17 +65,6 @@ frmCondensatoriFTin::~frmCondensatoriFTin() = default;
 
 // --- model list, lengths, passes ---------------------------------------------------------------
 
-void frmCondensatoriFTin::elencaModelli() {
-    QStringList modelli;
-    for (int i = 0; i < ui->lstModelli->count(); ++i) modelli << ui->lstModelli->item(i)->text();
-    const int tipo = m_ft.caricaModelliCondFT(&modelli, ui->cmbSerie->currentText(), ui->cmbPassi->currentIndex(),
-                                              m_codAllung);
-    (void)tipo;
-    ui->lstModelli->clear();
-    ui->lstModelli->addItems(modelli);
-    ui->lstModelli->selectAll();
-}
-
 void frmCondensatoriFTin::serieScelta() {
     if (ui->cmbSerie->currentIndex() < 0) return;
     m_codAllung = ui->optLung_2->isChecked() ? 4 : (ui->optLung_1->isChecked() ? 2 : 0);
@@ -108,13 +82,13 @@ void frmCondensatoriFTin::serieScelta() {
 
 void frmCondensatoriFTin::lunghezzaScelta(int codice) {
     m_codAllung = codice;
-    if (!m_caricamento) elencaModelli();
+    if (!m_caricamento) elencaModelli(m_codAllung);
 }
 
 void frmCondensatoriFTin::passiScelti() {
     if (ui->cmbPassi->currentIndex() < 0) return;
     impostaCondizioniPassi();
-    elencaModelli();
+    elencaModelli(m_codAllung);
 }
 
 void frmCondensatoriFTin::impostaCondizioniPassi() {
@@ -134,7 +108,6 @@ void frmCondensatoriFTin::impostaCondizioniPassi() {
 
 void frmCondensatoriFTin::caricaPosizione(const dao::Recordset& posizione) {
     m_caricamento = true;
-    const QString npassi = shell::getCampoTesto(posizione, QStringLiteral("NPassi"));
     shell::caricaForm(m_ctx, posizione, this);
     // The series, tube length and pass option the offer was rated with, without any default.
     const int allung = posizione.hasField(QStringLiteral("CodAllung"))
@@ -147,13 +120,7 @@ void frmCondensatoriFTin::caricaPosizione(const dao::Recordset& posizione) {
         ui->optLung_2->setChecked(allung == 4);
     }
     m_codAllung = allung == 2 || allung == 4 ? allung : 0;
-    QStringList modelli;
-    const int tipo = m_ft.caricaModelliCondFT(&modelli, ui->cmbSerie->currentText(), 0, m_codAllung);
-    riempiPassi(ui->cmbPassi, tipo);
-    const int pos = ui->cmbPassi->findText(npassi.trimmed());
-    ui->cmbPassi->setCurrentIndex(pos >= 0 ? pos : 0);
-    leggiPassi(ui->cmbPassi);
-    elencaModelli();
+    ripristinaPassi(posizione, m_codAllung);
     m_caricamento = false;
 }
 
@@ -178,21 +145,12 @@ bool frmCondensatoriFTin::controlliCFT() {
 
 InputCondensatore frmCondensatoriFTin::input() const {
     InputCondensatore in;
-    in.refrigerante = ui->cboRefFT->currentText();
-    in.Tc = valore(ui->txtTC);
+    leggiComuni(in);
     in.sottoraffreddamento = valore(ui->txtSottoRFR);
     in.Tgas = valore(ui->txtTSurr);
     in.QtRichiesta = valore(ui->txtPRFT);
-    in.margine = float(shell::valoreControllo(ui->cboMargineFT));
-    in.fluido = short(ui->cboFluido->currentIndex());
     in.Tw1 = valore(ui->txtIAFT);
-    in.conUscita = !ui->txtUAFT->text().trimmed().isEmpty();
     in.Tw2 = valore(ui->txtUAFT);
-    in.portata = valore(ui->txtPAFT);
-    in.Rf = double(valore(ui->txtFSporc));
-    in.modelli = famiglia::modelliScelti(ui->lstModelli);
-    in.serie = ui->cmbSerie->currentText();
-    in.posPassi = ui->cmbPassi->currentIndex();
     return in;
 }
 
@@ -238,11 +196,19 @@ void registraCondensatoriFT(platform::AppContext& ctx) {
     if (!ctx.aperture) return;
     registraDatiCFT(*ctx.aperture);
     ctx.aperture->registra(QString::fromLatin1(shell::aperture::frmCondensatoriFTin), &apriSelezioneCondFT);
+    ctx.aperture->registra(QString::fromLatin1(shell::aperture::frmDesurriscaldatori), &apriSelezioneDesFT);
     offers::registraRiapertura(
         *ctx.aperture, QString::fromLatin1(offers::riaperture::apriCFT),
         [](platform::AppContext& c, qint32 numero, bool apriScheda, QWidget* lista) {
             apriFormCondensatoriFT(c, [&](CondensatoriFT& ft) { return creaForm(ft, c, lista); }, numero,
                                    apriScheda);
+        });
+    offers::registraRiapertura(
+        *ctx.aperture, QString::fromLatin1(offers::riaperture::apriDFT),
+        [](platform::AppContext& c, qint32 numero, bool apriScheda, QWidget* lista) {
+            apriFormCondensatoriFT(
+                c, [&](CondensatoriFT& ft) { return std::make_unique<frmDesurriscaldatori>(c, ft, lista); }, numero,
+                apriScheda);
         });
 }
 

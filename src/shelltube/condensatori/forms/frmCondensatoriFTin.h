@@ -43,7 +43,7 @@ public:
     InputCondensatore input() const;
 
     /** The calculate button (index 0) and the exit button (1). */
-    void Tasti_Click(int indice);
+    void Tasti_Click(int indice) override;
 
     int codAllung() const override { return m_codAllung; }
 
@@ -52,8 +52,8 @@ private:
     void lunghezzaScelta(int codice);
     void passiScelti();
     void impostaCondizioniPassi();
-    void elencaModelli();
     float valore(const QLineEdit* casella) const;
+    using FormSelezione::valore;
 
     std::unique_ptr<Ui::frmCondensatoriFTin> ui;
     int m_codAllung = 0;
@@ -64,8 +64,9 @@ private:
  *  closes them. A missing or damaged archive is a message box naming the file. */
 void apriSelezioneCondFT(platform::AppContext& ctx, QWidget* parent);
 
-/** Registers the entry under the sub-menu's name (shell::aperture::frmCondensatoriFTin), the
- *  result window and the offer list's re-opening of condenser offers (apriCFT). */
+/** Registers the condenser and desuperheater entries under the sub-menu's names
+ *  (shell::aperture::frmCondensatoriFTin, frmDesurriscaldatori), their result window and the offer
+ *  list's re-opening of condenser and desuperheater offers (apriCFT, apriDFT). */
 void registraCondensatoriFT(platform::AppContext& ctx);
 
 }  // namespace shelltube
