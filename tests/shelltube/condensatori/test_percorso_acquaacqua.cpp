@@ -207,6 +207,22 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     QCOMPARE(riaperti[7], QStringLiteral("0.000080"));
     QVERIFY(righeDiNuovo > 0);
     QTRY_COMPARE_WITH_TIMEOUT(documenti.aperti.size(), 2, 20000);
+    // The second offer keeps every input of the first (the rated outlets and flows are rated again).
+    {
+        dao::Database d2 = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        auto righe = d2.openQuery(QStringLiteral("SELECT * FROM posCondensatoriFT ORDER BY Offerta"));
+        QCOMPARE(righe->recordCount(), 2);
+        QStringList prima, seconda;
+        for (const char* c : {"Serie", "NPassi", "Fluido", "FluidoMantello", "Tt1", "Tm1", "FSporc", "FSporcM", "Margine"})
+            prima << righe->value(QLatin1String(c)).toString();
+        righe->moveNext();
+        for (const char* c : {"Serie", "NPassi", "Fluido", "FluidoMantello", "Tt1", "Tm1", "FSporc", "FSporcM", "Margine"})
+            seconda << righe->value(QLatin1String(c)).toString();
+        QCOMPARE(seconda, prima);
+        auto offerte = d2.openQuery(QStringLiteral("SELECT Selezione FROM Offerte ORDER BY Codice"));
+        offerte->moveNext();
+        QCOMPARE(offerte->value(QStringLiteral("Selezione")).toString(), QStringLiteral("WWS"));
+    }
 
     finestra.reset();
     shell::chiudiDatabase(ctx);
