@@ -212,13 +212,16 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
             trovata = scegliOfferta(w, codici[i]);
             testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
         };
-        r.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int) {
+        r.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int n) {
+            if (n > 1) return;
             modRiaperto = testo(w, "Mod");
             altRiaperto = testo(w, "Alt");
             tifRiaperto = testo(w, "Tif");
             pcRiaperto = testo(w, "PC");
-            testsupport::chiudiDopo(w);
+            // offered again as it was stored: a new offer of its own
+            testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdStampa")));
         };
+        r.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({cliente});
         r.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int) {
             (i == 1 ? altForm : altFormRic) = testo(w, "Altdc");
             if (i == 1) potForm = testo(w, "QRichDc");
@@ -236,6 +239,16 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     QCOMPARE(tifRiaperto, QStringLiteral("50"));
     QCOMPARE(pcRiaperto, pc);
     QCOMPARE(altFormRic, QStringLiteral("1000"));
+    // the re-opened recalculation printed a third offer with the same model, conditions and result
+    auto terza = db.openQuery(QStringLiteral("SELECT p.AltDC, p.TwiDC, p.PotCalc, o.Modello FROM Offerte o JOIN posDrycoolers p "
+                                             "ON p.Offerta = o.Codice WHERE o.Codice NOT IN (?, ?) AND o.Codice > 0"),
+                              {codici[0], codici[1]});
+    QCOMPARE(terza->recordCount(), 1);
+    QCOMPARE(terza->value(0).toFloat(), 1000.0f);
+    QCOMPARE(terza->value(1).toFloat(), 50.0f);
+    QCOMPARE(terza->value(2).toFloat(), float(pc.toInt()));
+    QCOMPARE(terza->value(3).toString(), mod);
+    QCOMPARE(documenti.aperti.size(), 3);
 
     finestra.reset();
     shell::chiudiDatabase(ctx);
