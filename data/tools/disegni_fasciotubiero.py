@@ -88,9 +88,16 @@ def main():
         if nome == tabella + ".csv" or (nome.startswith(tabella + ".") and nome.endswith(".csv")):
             with open(os.path.join(cartella, nome), newline="") as f:
                 righe += [r for r in csv.DictReader(f) if r.get("CodAllung", "0") == "0" and r.get("A")]
+    # Series whose drawings a part file of TDisegno lists are drawn by their own tool.
+    propri = set()
+    for nome in os.listdir(cartella):
+        if nome.startswith("TDisegno.") and nome.endswith(".csv") and nome != "TDisegno.csv":
+            with open(os.path.join(cartella, nome), newline="") as f:
+                propri |= {r["Codice"] for r in csv.DictReader(f)}
     serie = {}
     for r in righe:
-        serie[r["Serie"]] = r  # the last (largest) standard model of each series
+        if r["Serie"] not in propri:
+            serie[r["Serie"]] = r  # the last (largest) standard model of each series
     os.makedirs(os.path.join(cartella, "disegni"), exist_ok=True)
     for s, m in serie.items():
         with open(os.path.join(cartella, "disegni", s + ".svg"), "w") as f:
