@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
@@ -27,13 +28,16 @@
 #include "shelltube/condensatori/CondensatoriFT.h"
 #include "shelltube/condensatori/forms/DatiCFT.h"
 #include "shelltube/condensatori/forms/FormCondensatoriFT.h"
+#include "shelltube/condensatori/forms/SessioneCondensatori.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
+#include "shelltube/condensatori/forms/frmDesurriscaldatori.h"
 
 class TestPercorsoDesurriscaldatori : public QObject {
     Q_OBJECT
 
 private slots:
     void desurriscaldatoreDalSottomenuAlPdfEDiNuovoAperto();
+    void aperturaControlliEConsegna();
 };
 
 namespace {
@@ -51,7 +55,81 @@ QStringList valori(QWidget* form) {
     return v;
 }
 
+// Keeps the rows a run hands over instead of showing the result window.
+struct ConsegnaRegistrata : famiglia::ConsegnaRisultati {
+    std::vector<QStringList> righe;
+    int consegne = 0;
+    void prepara(bool) override {}
+    void consegna(const famiglia::RisultatoSelezione& r) override {
+        righe = r.righe;
+        ++consegne;
+    }
+};
+
 }  // namespace
+
+// The form as it opens, its pass defaults, the lists without handlers, and its checks: neither an
+// outlet nor a flow stops the run with "CFTInseris", a letter in a power box names the box, and a
+// sound request hands its rows over.
+void TestPercorsoDesurriscaldatori::aperturaControlliEConsegna() {
+    testsupport::ProgrammaCondensatori programma;
+    platform::AppContext& ctx = programma.ctx;
+    shelltube::SessioneCondensatori sessione(ctx);
+    shelltube::frmDesurriscaldatori form(ctx, sessione.ft());
+    ConsegnaRegistrata consegna;
+    form.setConsegna(&consegna);
+    QVERIFY(form.caricato());
+    form.show();  // laid out: a bad box is named by the label beside it
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(valori(&form), (QStringList{"0", "90", "40", "50", "45", "300", "100", "CK", "2", "R22"}));
+    QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("txtFSporc"))->text().isEmpty());
+    QVERIFY(form.findChild<QListWidget*>(QStringLiteral("lstModelli"))->count() > 0);
+
+    // The second pass option, another refrigerant and the sea water leave every box alone.
+    scrivi(&form, "txtTSurr", QStringLiteral("95"));
+    scrivi(&form, "txtIAFT", QStringLiteral("35"));
+    form.findChild<QComboBox*>(QStringLiteral("cmbPassi"))->setCurrentIndex(1);
+    form.findChild<QComboBox*>(QStringLiteral("cboRefFT"))->setCurrentText(QStringLiteral("R404A"));
+    form.findChild<QComboBox*>(QStringLiteral("cboFluido"))->setCurrentIndex(18);
+    QCOMPARE(valori(&form), (QStringList{"0", "95", "35", "50", "45", "300", "100", "CK", "4", "R404A"}));
+    QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("txtFSporc"))->text().isEmpty());
+
+    // Neither an outlet nor a flow.
+    form.findChild<QComboBox*>(QStringLiteral("cboFluido"))->setCurrentIndex(0);
+    form.findChild<QLineEdit*>(QStringLiteral("txtUAFT"))->clear();
+    form.findChild<QLineEdit*>(QStringLiteral("txtPAFT"))->clear();
+    programma.ui->boxes.clear();
+    form.Tasti_Click(0);
+    QCOMPARE(consegna.consegne, 0);
+    QCOMPARE(programma.ui->boxes.size(), 1);
+    QVERIFY2(programma.ui->boxes.first().text.contains(QStringLiteral("outlet temperature or the water flow")),
+             qPrintable(programma.ui->boxes.first().text));
+
+    // A letter in the absorbed power: the box is named, nothing is rated.
+    scrivi(&form, "txtUAFT", QStringLiteral("55"));
+    scrivi(&form, "txtPaCompr", QStringLiteral("2O"));
+    programma.ui->boxes.clear();
+    form.Tasti_Click(0);
+    QCOMPARE(consegna.consegne, 0);
+    QCOMPARE(programma.ui->boxes.size(), 1);
+    QVERIFY2(programma.ui->boxes.first().text.contains(QStringLiteral("Absorbed power")),
+             qPrintable(programma.ui->boxes.first().text));
+
+    // The request of the road test: one model, its gas density known.
+    form.findChild<QComboBox*>(QStringLiteral("cboRefFT"))->setCurrentText(QStringLiteral("R134a"));
+    scrivi(&form, "txtIAFT", QStringLiteral("40"));
+    scrivi(&form, "txtPfCompr", QStringLiteral("60"));
+    scrivi(&form, "txtPaCompr", QStringLiteral("20"));
+    scrivi(&form, "txtFSporc", QStringLiteral("0.000050"));
+    programma.ui->boxes.clear();
+    form.Tasti_Click(0);
+    QVERIFY2(programma.ui->boxes.isEmpty(), qPrintable(programma.ui->boxes.value(0).text));
+    QCOMPARE(consegna.consegne, 1);
+    QVERIFY(!consegna.righe.empty());
+    QVERIFY(consegna.righe.front().first().endsWith(QLatin1String("4P H")));
+    QVERIFY(form.densitaGas() > 10);
+    programma.chiudi();
+}
 
 void TestPercorsoDesurriscaldatori::desurriscaldatoreDalSottomenuAlPdfEDiNuovoAperto() {
     testsupport::ProgrammaCondensatori programma;
