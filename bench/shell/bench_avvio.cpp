@@ -1,23 +1,31 @@
 // Start-up to the shown main window, against a bare Qt window shown on the same display.
 //
-// BM_Processo*: each iteration starts a process (this program in a child mode) and waits for it to
-// end as soon as its window is shown: the bare one builds a QApplication and shows an empty
-// window; the other pays the program's whole start (Qt, the archives' key, the run's context on
-// the bundled program folder, the kept archives, the refrigerant object, the main window built,
-// translated and shown). The counter "x_bare" is the program's time over the bare window's: it
-// must stay under 1.5.
+// BM_AvvioControFinestraNuda: each iteration starts two processes one after the other and waits
+// for each to end: the bare window's program (Qt Widgets only: a QApplication, an empty window
+// shown and painted) and the program itself with "--solo-avvio", which pays the whole start (Qt,
+// the archives' key stretched from the settings' password, the program folder of the build, the
+// kept archives, the refrigerant object, the main window built, translated, shown and painted)
+// and ends there. Running them in turns puts both under the same load. Counters: the medians of
+// both (wall "nuda_ms", "programma_ms"; processor time user + system "nuda_cpu_ms",
+// "programma_cpu_ms") and their ratios "x_bare" (wall) and "x_bare_cpu": they must stay under 1.5.
 // BM_AvvioFinestraPrincipale: the same start inside one process (Qt already up), the key derived
 // again at every iteration, for finding where the time goes.
-// Run under the display that is to be judged, e.g. xvfb-run -a build/bin/bench_avvio.
+// Run under the display that is to be judged (offscreen when none is set), on a quiet machine,
+// with repetitions, e.g. xvfb-run -a build/bin/bench_avvio --benchmark_min_time=5s.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QWidget>
 
-#include <cstring>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "FakeUi.h"
 #include "TestSupport.h"
@@ -27,65 +35,62 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 
+extern char** environ;
+
 namespace {
 
-double g_nudaMs = 0;  // mean time of the bare window's process, set by its benchmark (which runs first)
-QString g_programma;  // this program, started in a child mode
+struct Tempi {
+    double muroMs = -1;  // wall
+    double cpuMs = -1;   // user + system of the process
+};
 
-// Runs this program in `modo` until it ends; returns its wall time in ns, or -1 when it failed.
-qint64 processo(const char* modo) {
-    QElapsedTimer t;
-    t.start();
-    QProcess p;
-    p.start(g_programma, {QString::fromLatin1(modo)});
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
-    return t.nsecsElapsed();
+double ms(const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; }
+
+// Runs a program to its end; wall and processor times, or -1 when it failed.
+Tempi processo(const char* programma, const char* argomento) {
+    char* argv[] = {const_cast<char*>(programma), const_cast<char*>(argomento), nullptr};
+    const auto inizio = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programma, nullptr, nullptr, argv, environ) != 0) return {};
+    int stato = 0;
+    rusage uso{};
+    if (wait4(pid, &stato, 0, &uso) != pid || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) return {};
+    Tempi t;
+    t.muroMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
+    t.cpuMs = ms(uso.ru_utime) + ms(uso.ru_stime);
+    return t;
 }
 
-void misuraProcesso(benchmark::State& state, const char* modo, bool nuda) {
-    qint64 totale = 0, n = 0;
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void BM_AvvioControFinestraNuda(benchmark::State& state) {
+    std::vector<double> nudaMuro, nudaCpu, progMuro, progCpu;
     for (auto _ : state) {
-        const qint64 ns = processo(modo);
-        if (ns < 0) {
-            state.SkipWithError("the child process failed");
+        const Tempi nuda = processo(FINESTRA_NUDA, nullptr);
+        const Tempi prog = processo(SELEZIONE_PROGRAMMA, "--solo-avvio");
+        if (nuda.muroMs < 0 || prog.muroMs < 0) {
+            state.SkipWithError("a child process failed");
             return;
         }
-        totale += ns;
-        ++n;
+        nudaMuro.push_back(nuda.muroMs);
+        nudaCpu.push_back(nuda.cpuMs);
+        progMuro.push_back(prog.muroMs);
+        progCpu.push_back(prog.cpuMs);
+        state.SetIterationTime(prog.muroMs / 1e3);
     }
-    if (!n) return;
-    const double ms = double(totale) / double(n) / 1e6;
-    if (nuda) g_nudaMs = ms;
-    else if (g_nudaMs > 0) state.counters["x_bare"] = ms / g_nudaMs;
+    if (progMuro.empty()) return;
+    state.counters["nuda_ms"] = mediana(nudaMuro);
+    state.counters["programma_ms"] = mediana(progMuro);
+    state.counters["nuda_cpu_ms"] = mediana(nudaCpu);
+    state.counters["programma_cpu_ms"] = mediana(progCpu);
+    state.counters["x_bare"] = mediana(progMuro) / mediana(nudaMuro);
+    state.counters["x_bare_cpu"] = mediana(progCpu) / mediana(nudaCpu);
 }
-
-void BM_ProcessoFinestraNuda(benchmark::State& state) { misuraProcesso(state, "--figlio-nudo", true); }
-BENCHMARK(BM_ProcessoFinestraNuda)->Unit(benchmark::kMillisecond)->UseRealTime();
-void BM_ProcessoAvvio(benchmark::State& state) { misuraProcesso(state, "--figlio-avvio", false); }
-BENCHMARK(BM_ProcessoAvvio)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The child modes: show the window, let it be painted, end.
-int figlioNudo(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.resize(800, 600);
-    w.show();
-    QCoreApplication::processEvents();
-    return 0;
-}
-
-int figlioAvvio(int argc, char** argv) {
-    QApplication app(argc, argv);
-    auto ctx = platform::AppContext::forProgramFolder(testsupport::programDir());
-    ctx.ui = std::make_shared<testsupport::FakeUi>();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    auto finestra = shell::Main(
-        ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
-        [](platform::AppContext& c) { c.objFreon = std::make_shared<properties::clsFreon>(c); });
-    if (!finestra) return 1;
-    QCoreApplication::processEvents();
-    return 0;
-}
+BENCHMARK(BM_AvvioControFinestraNuda)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_AvvioFinestraPrincipale(benchmark::State& state) {
     for (auto _ : state) {
@@ -115,11 +120,10 @@ BENCHMARK(BM_AvvioFinestraPrincipale)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    if (argc == 2 && std::strcmp(argv[1], "--figlio-nudo") == 0) return figlioNudo(argc, argv);
-    if (argc == 2 && std::strcmp(argv[1], "--figlio-avvio") == 0) return figlioAvvio(argc, argv);
+    // The children inherit the display: offscreen when there is none.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty() && qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_programma = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

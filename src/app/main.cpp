@@ -44,5 +44,9 @@ int main(int argc, char** argv) {
                     // The refrigerant object lives for the whole run (its database open from the start).
                     [](platform::AppContext& c) { c.objFreon = std::make_shared<properties::clsFreon>(c); });
     if (!finestra) return 1;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--solo-avvio"))) {
+        QCoreApplication::processEvents();  // start-up measure: ends once the window is painted
+        return 0;
+    }
     return app.exec();
 }

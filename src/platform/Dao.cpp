@@ -2,7 +2,10 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <openssl/evp.h>
+// The one-block SHA-256 functions work on a context on the stack: PBKDF2 over them spares the
+// allocations the generic digest interface makes at every round.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -48,15 +51,8 @@ QByteArray rawKeyFor(const QString& password) {
     QMutexLocker lock(&g_keyMutex);
     auto it = g_keys.find(password);
     if (it != g_keys.end()) return it.value();
-    static const QByteArray salt = QByteArrayLiteral("selezione-archivi-v1");
-    // PBKDF2-HMAC-SHA256, 20000 rounds, 32 bytes: OpenSSL's is several times faster than Qt's and
-    // gives the same key, which the start-up pays once.
-    const QByteArray pw = password.toUtf8();
-    QByteArray key(32, '\0');
-    if (PKCS5_PBKDF2_HMAC(pw.constData(), int(pw.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          int(salt.size()), 20000, EVP_sha256(), int(key.size()),
-                          reinterpret_cast<unsigned char*>(key.data())) != 1)
-        throw DaoError(ErrNotADatabase, QStringLiteral("Cannot derive the archives' key."));
+    // PBKDF2-HMAC-SHA256, 20000 rounds, 32 bytes: paid once per run, at start-up.
+    const QByteArray key = pbkdf2Sha256(password.toUtf8(), QByteArrayLiteral("selezione-archivi-v1"), 20000, 32);
     ++g_derivations;
     const QByteArray pragma = "x'" + key.toHex().toUpper() + "'";
     g_keys.insert(password, pragma);
@@ -234,6 +230,48 @@ bool parseFieldType(const QString& word, FieldType* out) {
             return true;
         }
     return false;
+}
+
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
+    // HMAC with the key's inner and outer blocks hashed once: each round then hashes one block each.
+    unsigned char chiave[SHA256_CBLOCK] = {};
+    if (password.size() > SHA256_CBLOCK)
+        SHA256(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()), chiave);
+    else
+        std::copy(password.cbegin(), password.cend(), chiave);
+    unsigned char ipad[SHA256_CBLOCK], opad[SHA256_CBLOCK];
+    for (int i = 0; i < SHA256_CBLOCK; ++i) {
+        ipad[i] = chiave[i] ^ 0x36;
+        opad[i] = chiave[i] ^ 0x5c;
+    }
+    SHA256_CTX interno, esterno;
+    SHA256_Init(&interno);
+    SHA256_Update(&interno, ipad, sizeof ipad);
+    SHA256_Init(&esterno);
+    SHA256_Update(&esterno, opad, sizeof opad);
+    auto hmac = [&](const unsigned char* dati, size_t n, const unsigned char* dati2, size_t n2, unsigned char* out) {
+        SHA256_CTX c = interno;
+        SHA256_Update(&c, dati, n);
+        if (n2) SHA256_Update(&c, dati2, n2);
+        SHA256_Final(out, &c);
+        c = esterno;
+        SHA256_Update(&c, out, SHA256_DIGEST_LENGTH);
+        SHA256_Final(out, &c);
+    };
+    QByteArray out;
+    for (quint32 blocco = 1; out.size() < length; ++blocco) {
+        const unsigned char indice[4] = {uchar(blocco >> 24), uchar(blocco >> 16), uchar(blocco >> 8), uchar(blocco)};
+        unsigned char u[SHA256_DIGEST_LENGTH], t[SHA256_DIGEST_LENGTH];
+        hmac(reinterpret_cast<const unsigned char*>(salt.constData()), size_t(salt.size()), indice, 4, u);
+        std::copy(u, u + SHA256_DIGEST_LENGTH, t);
+        for (int r = 1; r < rounds; ++r) {
+            hmac(u, SHA256_DIGEST_LENGTH, nullptr, 0, u);
+            for (int j = 0; j < SHA256_DIGEST_LENGTH; ++j) t[j] ^= u[j];
+        }
+        out.append(reinterpret_cast<const char*>(t), SHA256_DIGEST_LENGTH);
+    }
+    out.truncate(length);
+    return out;
 }
 
 int keyDerivations() {
@@ -616,6 +654,27 @@ std::unique_ptr<Recordset> Database::openTable(const QString& table) const {
     impl->isTable = true;
     impl->table = real;
     impl->loadTable();
+    auto rs = std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
+    rs->d->moveTo(rs->d->rows.empty() ? -1 : 0);
+    return rs;
+}
+
+std::unique_ptr<Recordset> Database::openTable(const QString& table, const Recordset& letto) const {
+    const auto& c = conn();
+    const Recordset::Impl& o = *letto.d;
+    const bool stessoStato = o.open && o.isTable && o.editMode == Recordset::Impl::Edit::None && o.conn &&
+                             o.conn->writes == c->writes && o.version == c->version() &&
+                             o.table == c->tableName(table);
+    if (!stessoStato) return openTable(table);
+    auto impl = std::make_unique<Recordset::Impl>();
+    impl->conn = c;
+    impl->isTable = true;
+    impl->table = o.table;
+    impl->names = o.names;
+    impl->types = o.types;
+    impl->keyCols = o.keyCols;
+    impl->rows = o.rows;
+    impl->version = o.version;
     auto rs = std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
     rs->d->moveTo(rs->d->rows.empty() ? -1 : 0);
     return rs;

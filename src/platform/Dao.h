@@ -93,6 +93,10 @@ public:
 
     /** A table recordset on `table` in primary-key order (the index "PrimaryKey"). */
     std::unique_ptr<Recordset> openTable(const QString& table) const;
+    /** The same, with the rows `letto` (a table recordset on the same table of the same file, on
+     *  any connection) holds, when this program has written nothing to the file since it read
+     *  them: a table read at start-up by two owners is read once. Otherwise reads the table. */
+    std::unique_ptr<Recordset> openTable(const QString& table, const Recordset& letto) const;
     /** A query recordset; `?` placeholders take `params` in order. */
     std::unique_ptr<Recordset> openQuery(const QString& sql, const QVariantList& params = {}) const;
     /** Runs a statement; returns the number of rows it changed. */
@@ -185,6 +189,9 @@ private:
 /** Converts a value to what a column of type `t` stores; throws DaoError on a mismatch. */
 QVariant coerce(FieldType t, const QVariant& v);
 
+/** PBKDF2-HMAC-SHA256 (RFC 8018) of `password` with `salt` over `rounds` rounds, `length` bytes:
+ *  how the archives' key is stretched from the settings' password. */
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int length);
 /** Number of key derivations performed so far in this process (one per distinct password). */
 int keyDerivations();
 /** Forgets the keys derived so far, so the next open derives again (what a new run pays). */

@@ -35,10 +35,11 @@ dao::Database apriArchivio(const platform::AppContext& ctx, const QString& nome)
     }
 }
 
-std::shared_ptr<dao::Recordset> apriTabella(const dao::Database& db, const QString& tabella) {
+std::shared_ptr<dao::Recordset> apriTabella(const dao::Database& db, const QString& tabella,
+                                            const dao::Recordset* letto = nullptr) {
     if (!db.hasTable(tabella))
         throw ErroreAvvio(db.path(), QStringLiteral("Manca la tabella %1.\nThe table %1 is missing.").arg(tabella));
-    std::shared_ptr<dao::Recordset> rs = db.openTable(tabella);
+    std::shared_ptr<dao::Recordset> rs = letto ? db.openTable(tabella, *letto) : db.openTable(tabella);
     rs->setIndex(QStringLiteral("PrimaryKey"));
     return rs;
 }
@@ -67,7 +68,18 @@ void ignoraErrori(F f) {
     }
 }
 
+// The offers archive for a read at start-up: the run's kept connection when it is open (its
+// schema is read once), else one of its own, closed by the caller (`proprio`).
+dao::Database archivioOfferte(const platform::AppContext& ctx, bool* proprio) {
+    *proprio = !ctx.dbOfferte.isOpen();
+    return *proprio ? apriArchivio(ctx, kOfferte) : ctx.dbOfferte;
+}
+
 }  // namespace
+
+void apriArchivioOfferte(platform::AppContext& ctx) {
+    if (!ctx.dbOfferte.isOpen()) ctx.dbOfferte = apriArchivio(ctx, kOfferte);
+}
 
 void rilasciaOggetti(platform::AppContext& ctx) {
     ctx.objSel.reset();
@@ -110,7 +122,8 @@ void verificaTabella(const platform::AppContext& ctx, const QString& file, const
 }
 
 void calcolaAvvisoAggiornamento(platform::AppContext& ctx) {
-    dao::Database db = apriArchivio(ctx, kOfferte);
+    bool proprio = false;
+    dao::Database db = archivioOfferte(ctx, &proprio);
     auto rs = apriTabella(db, QStringLiteral("Aggiornamenti"));
     primoRecord(db, *rs, QStringLiteral("Aggiornamenti"));
     richiediCampo(db, *rs, QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
@@ -124,12 +137,13 @@ void calcolaAvvisoAggiornamento(platform::AppContext& ctx) {
         ctx.avvisoAggiornamento = trascorsi > intervallo;
     }
     rs->close();
-    db.close();
+    if (proprio) db.close();
 }
 
 void caricaCambioValuta(platform::AppContext& ctx) {
     ctx.cambio = 0;
-    dao::Database db = apriArchivio(ctx, kOfferte);
+    bool proprio = false;
+    dao::Database db = archivioOfferte(ctx, &proprio);
     auto def = apriTabella(db, QStringLiteral("Default"));
     primoRecord(db, *def, QStringLiteral("Default"));
     richiediCampo(db, *def, QStringLiteral("Default"), QStringLiteral("Valuta"));
@@ -139,14 +153,14 @@ void caricaCambioValuta(platform::AppContext& ctx) {
     if (!valute->noMatch()) ctx.cambio = double(getCampoNumero(*valute, QStringLiteral("Cambio")));
     valute->close();
     def->close();
-    db.close();
+    if (proprio) db.close();
 }
 
-void apriDatabase(platform::AppContext& ctx) {
+void apriDatabase(platform::AppContext& ctx, const dao::Recordset* testiVideo) {
     ctx.dbCNDAssiali = apriArchivio(ctx, QStringLiteral("CNDAssiali2000.mdb"));
     ctx.rsDistanza = apriTabella(ctx.dbCNDAssiali, QStringLiteral("Distanza"));
 
-    ctx.dbOfferte = apriArchivio(ctx, kOfferte);
+    apriArchivioOfferte(ctx);
     ctx.rsAppDc = apriTabella(ctx.dbOfferte, QStringLiteral("AppDc"));
     ctx.rsDefault = apriTabella(ctx.dbOfferte, QStringLiteral("Default"));
     primoRecord(ctx.dbOfferte, *ctx.rsDefault, QStringLiteral("Default"));
@@ -163,7 +177,7 @@ void apriDatabase(platform::AppContext& ctx) {
     ctx.linguaOfferta = ctx.lingua;
 
     ctx.dbTesti = apriArchivio(ctx, QStringLiteral("Testi2000.mdb"));
-    ctx.rsTestiVideo = apriTabella(ctx.dbTesti, QStringLiteral("TestiVideo"));
+    ctx.rsTestiVideo = apriTabella(ctx.dbTesti, QStringLiteral("TestiVideo"), testiVideo);
     if (!ctx.dbTesti.hasTable(QStringLiteral("MessaggiErrore")))
         throw ErroreAvvio(ctx.dbTesti.path(),
                           QStringLiteral("Manca la tabella MessaggiErrore.\nThe table MessaggiErrore is missing."));

@@ -29,17 +29,21 @@ private:
     QString m_file, m_cosa;
 };
 
+/** Opens the offers archive kept for the run (ctx.dbOfferte) unless it is open. Throws ErroreAvvio. */
+void apriArchivioOfferte(platform::AppContext& ctx);
 /** Sets ctx.avvisoAggiornamento: more days (with fraction) than Aggiornamenti.Interval have passed
  *  since Aggiornamenti.dataUA of the first record (strictly; an empty Interval counts as 0, an
- *  empty dataUA as never updated). Uses a connection of its own. Throws ErroreAvvio. */
+ *  empty dataUA as never updated). Reads on ctx.dbOfferte when it is open, else on a connection
+ *  of its own. Throws ErroreAvvio. */
 void calcolaAvvisoAggiornamento(platform::AppContext& ctx);
 /** Sets ctx.cambio to Valute.Cambio of the currency Default.Valuta, or 0 when there is none.
- *  Uses a connection of its own. Throws ErroreAvvio. */
+ *  Reads as calcolaAvvisoAggiornamento. Throws ErroreAvvio. */
 void caricaCambioValuta(platform::AppContext& ctx);
-/** Opens the kept records in this order: Distanza, AppDc, Default (first record, sets lingua and
+/** Opens the kept records in this order: Distanza, AppDc (the offers archive opened unless open), Default (first record, sets lingua and
  *  linguaOfferta; a value outside 0..5 gives 0), TestiVideo, Descrizioni, Errore, Compressori.
- *  Throws ErroreAvvio. */
-void apriDatabase(platform::AppContext& ctx);
+ *  `testiVideo`, when given, is a TestiVideo table recordset already read (the utility object's):
+ *  its rows are taken instead of reading the table again. Throws ErroreAvvio. */
+void apriDatabase(platform::AppContext& ctx, const dao::Recordset* testiVideo = nullptr);
 /** Closes the kept records and databases, ignoring every error. */
 void chiudiDatabase(platform::AppContext& ctx);
 /** Shutdown: chiudiDatabase, releases objSel, objFreon and objUtilities, ends the event loop. */

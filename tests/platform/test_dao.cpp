@@ -84,6 +84,25 @@ TEST(DaoOpen, KeyIsDerivedOncePerPassword) {
     EXPECT_EQ(dao::keyDerivations(), before);
 }
 
+// The archives' key: the published PBKDF2-HMAC-SHA256 vectors (RFC 7914), one over two blocks, and
+// a password longer than the hash block, which is hashed first.
+TEST(DaoOpen, KeyStretchingIsPbkdf2HmacSha256) {
+    struct Caso {
+        QByteArray password, salt;
+        int rounds, length;
+        const char* hex;
+    };
+    const Caso casi[] = {
+        {"passwd", "salt", 1, 64,
+         "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
+        {"Password", "NaCl", 80000, 64,
+         "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
+        {QByteArray(100, 'x'), "selezione-archivi-v1", 20000, 32, "ae1b90f93f7013bf1d1f5587081ef0fb4be3847d4f15a4b253d8f5647dd5bbb5"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(dao::pbkdf2Sha256(c.password, c.salt, c.rounds, c.length).toHex(), QByteArray(c.hex)) << c.password.left(10).constData();
+}
+
 TEST_F(DaoTest, TableWalksInKeyOrderWithoutRegardToCase) {
     auto rs = db.openTable(QStringLiteral("modelli"));
     rs->setIndex(QStringLiteral("Primarykey"));
@@ -287,6 +306,28 @@ TEST_F(DaoTest, KeptTableSeesWritesOfOtherConnections) {
         other.close();
     }
     EXPECT_EQ(kept->value(QStringLiteral("Codice")).toInt(), 77);
+}
+
+TEST_F(DaoTest, TableAlreadyReadIsTakenOverUntilTheProgramWritesTheFile) {
+    auto letto = db.openTable(QStringLiteral("Modelli"));
+    letto->setIndex(QStringLiteral("PrimaryKey"));
+    dao::Database altro = archive.open();
+    auto copia = altro.openTable(QStringLiteral("modelli"), *letto);
+    copia->setIndex(QStringLiteral("PrimaryKey"));
+    EXPECT_EQ(walk(*copia), (QStringList{"A/P15", "A/P7", "b/P15", "B/P30", "C/O'Brien"}));
+    // A cursor and a connection of its own: what it writes reaches the file and the first one.
+    copia->seek(QStringLiteral("="), QVariantList{"A", "P7"});
+    copia->edit();
+    copia->setValue(QStringLiteral("Codice"), 55);
+    copia->update();
+    letto->seek(QStringLiteral("="), QVariantList{"A", "P7"});
+    EXPECT_EQ(letto->value(QStringLiteral("Codice")).toInt(), 55);
+    // Rows read before a write of this program are not taken over: the table is read again.
+    altro.execute(QStringLiteral("update Modelli set Codice = 78 where Modello = ?"), {QStringLiteral("P30")});
+    auto dopo = db.openTable(QStringLiteral("Modelli"), *letto);
+    dopo->setIndex(QStringLiteral("PrimaryKey"));
+    dopo->seek(QStringLiteral("="), QVariantList{"B", "P30"});
+    EXPECT_EQ(dopo->value(QStringLiteral("Codice")).toInt(), 78);
 }
 
 TEST_F(DaoTest, TransactionRollsBack) {

@@ -42,9 +42,10 @@ std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const CreaFinestraPrinc
             throw;
         }
         ctx.esportaWord = false;
+        apriArchivioOfferte(ctx);  // kept for the run: the reads of start-up share it
         calcolaAvvisoAggiornamento(ctx);
         caricaCambioValuta(ctx);
-        apriDatabase(ctx);
+        apriDatabase(ctx, &ctx.objUtilities->testiVideo());  // TestiVideo is read once
 
         std::unique_ptr<QWidget> finestra = creaFinestra(ctx);
         selezionaLingua(finestra.get(), ctx.lingua);

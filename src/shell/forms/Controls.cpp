@@ -44,7 +44,8 @@ bool parseNumber(const QString& text, double* out) {
 ControlKind kindOf(const QWidget* w) {
     if (!w) return ControlKind::Other;
     if (auto l = qobject_cast<const QLabel*>(w)) {
-        const bool picture = !l->pixmap().isNull() && l->text().isEmpty();
+        // A picture control draws its picture itself when painted: it names it in property "svg".
+        const bool picture = (!l->pixmap().isNull() || !l->property("svg").toString().isEmpty()) && l->text().isEmpty();
         return picture ? ControlKind::Picture : ControlKind::Label;
     }
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||

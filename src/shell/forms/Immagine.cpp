@@ -1,7 +1,10 @@
 #include "Immagine.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace shell {
@@ -15,10 +18,20 @@ void Immagine::setSvg(const QString& svg, Cornice cornice, qreal margine) {
     m_svg = svg;
     m_cornice = cornice;
     m_margine = margine;
-    ridisegna();
+    m_disegno = QPixmap();
+    update();
 }
 
 namespace {
+// Each picture of the program is read once (an icon and its tile share one), for as long as the
+// application lives.
+QSvgRenderer& renderer(const QString& svg) {
+    static QHash<QString, QPointer<QSvgRenderer>> letti;
+    QPointer<QSvgRenderer>& r = letti[svg];
+    if (!r) r = new QSvgRenderer(svg, QCoreApplication::instance());
+    return *r;
+}
+
 void disegnaCornice(QPainter& p, const QRectF& all, Immagine::Cornice cornice) {
     if (cornice == Immagine::Cornice::Nessuna) return;
     const bool attiva = cornice == Immagine::Cornice::SchedaAttiva;
@@ -39,7 +52,7 @@ void disegnaCornice(QPainter& p, const QRectF& all, Immagine::Cornice cornice) {
     const qreal d = bordo * 2;
     p.drawRoundedRect(r.adjusted(d, d, -d, -d), raggio * 0.8, raggio * 0.8);
     const qreal b = lato * 0.16;
-    QSvgRenderer(QStringLiteral(":/shell/puntatore.svg")).render(&p, QRectF(r.right() - b - d * 1.5, r.top() + d * 1.5, b, b));
+    renderer(QStringLiteral(":/shell/puntatore.svg")).render(&p, QRectF(r.right() - b - d * 1.5, r.top() + d * 1.5, b, b));
 }
 }  // namespace
 
@@ -52,7 +65,7 @@ QPixmap Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QS
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(QPointF(0, 0), QSizeF(size));
     disegnaCornice(p, all, cornice);
-    QSvgRenderer r(svg);
+    QSvgRenderer& r = renderer(svg);
     if (r.isValid()) {
         const qreal m = margine * std::min(all.width(), all.height());
         const QRectF box = all.adjusted(m, m, -m, -m);
@@ -63,14 +76,15 @@ QPixmap Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QS
     return pm;
 }
 
-void Immagine::ridisegna() {
-    if (m_svg.isEmpty()) return;
-    setPixmap(disegna(m_svg, m_cornice, m_margine, size(), devicePixelRatioF()));
-}
-
-void Immagine::resizeEvent(QResizeEvent* e) {
-    QLabel::resizeEvent(e);
-    ridisegna();
+void Immagine::paintEvent(QPaintEvent* e) {
+    if (m_svg.isEmpty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    if (m_disegno.isNull() || m_disegno.size() != size() * dpr || m_disegno.devicePixelRatio() != dpr)
+        m_disegno = disegna(m_svg, m_cornice, m_margine, size(), dpr);
+    QPainter(this).drawPixmap(0, 0, m_disegno);
 }
 
 void Immagine::mousePressEvent(QMouseEvent* e) {

@@ -1,7 +1,8 @@
 #pragma once
-// A picture control: a label showing one of the program's SVG pictures, drawn again at the
-// label's size whenever it changes (the windows are scaled to the screen), optionally on a card
-// of its own. It reports clicks, presses with their keys held, and pointer moves.
+// A picture control: a label showing one of the program's SVG pictures at the label's size (the
+// windows are scaled to the screen), optionally on a card of its own. The picture is drawn when
+// the control is first painted at a size and kept until the size changes, so a hidden tile costs
+// nothing until it is shown. It reports clicks, presses with their keys held, and pointer moves.
 
 #include <QLabel>
 
@@ -9,6 +10,7 @@ namespace shell {
 
 class Immagine : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QString svg READ svg)
 
 public:
     explicit Immagine(QWidget* parent = nullptr);
@@ -34,14 +36,14 @@ signals:
     void mouseMoved();
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    void ridisegna();
     QString m_svg;
+    QPixmap m_disegno;  // the picture at the size it was last painted
     Cornice m_cornice = Cornice::Nessuna;
     qreal m_margine = 0.0;
     bool m_premuto = false;

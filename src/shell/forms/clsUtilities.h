@@ -51,6 +51,8 @@ public:
     void adeguaControlli(QWidget* finestra, QSize schermoTwips) const;
     /** Selects the whole text of a text box. */
     void SelTestoInt(QLineEdit* casella) const;
+    /** The object's TestiVideo recordset (start-up takes its rows for the kept one). */
+    const dao::Recordset& testiVideo() const { return *m_testiVideo; }
 
 private:
     std::shared_ptr<platform::UiServices> m_ui;
