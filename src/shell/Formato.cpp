@@ -1,5 +1,6 @@
 #include "Formato.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -228,6 +229,14 @@ QString formatta(double valore, const QString& pattern) {
     if (!frazione.empty()) s += loc.decimalPoint() + QString::fromLatin1(frazione.c_str());
     const bool negativo = valore < 0 && !zero;
     return (negativo ? QStringLiteral("-") : QString()) + m.prefisso + s + m.suffisso;
+}
+
+QString formattaCifre(double valore, int cifre) {
+    if (!std::isfinite(valore)) return testoNumero(valore, 15);
+    if (valore == 0) return QStringLiteral("0");
+    const int esponente = int(std::floor(std::log10(std::fabs(valore))));
+    const int decimali = std::max(0, cifre - 1 - esponente);
+    return formatta(valore, decimali ? QStringLiteral("0.") + QString(decimali, QLatin1Char('#')) : QStringLiteral("0"));
 }
 
 QString formattaData(const QDateTime& data, const QString& pattern) {

@@ -53,6 +53,10 @@ QString testoValore(const QVariant& v);
  *  value's 15-digit decimal form). "#" shows 0 as an empty text. An empty pattern gives
  *  testoNumero. */
 QString formatta(double valore, const QString& pattern);
+/** A number with `cifre` significant digits in the regional notation, without exponent and without
+ *  trailing zeros: 0.000043 gives "0,000043", 0.0001 "0,0001", 0.0000172 "0,0000172" (Italian
+ *  regional settings); whole digits are never dropped (12345 gives "12345"). */
+QString formattaCifre(double valore, int cifre);
 /** Formats a date: "dd-mm-yyyy", "dd/mm/yy", ... d dd day, m mm month, yy yyyy year, h hh hour,
  *  nn minutes (mm right after an hour), ss seconds; other characters are copied. */
 QString formattaData(const QDateTime& data, const QString& pattern);

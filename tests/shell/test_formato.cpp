@@ -63,6 +63,30 @@ TEST(Formatta, PatternsUnderBothLocales) {
     }
 }
 
+// Significant digits (the fouling factors of the data sheets): no trailing zeros, no exponent.
+TEST(Formatta, SignificantDigits) {
+    const CasoFormato casi[] = {
+        {0.000043, "3", "0,000043", "0.000043"},
+        {double(0.000043f), "3", "0,000043", "0.000043"},  // as a single-precision column holds it
+        {0.0001, "3", "0,0001", "0.0001"},
+        {0.0000172, "3", "0,0000172", "0.0000172"},
+        {0.00034449, "3", "0,000344", "0.000344"},
+        {0.00099996, "3", "0,001", "0.001"},
+        {0, "3", "0", "0"},
+        {12345, "3", "12345", "12345"},
+        {-0.5, "2", "-0,5", "-0.5"},
+    };
+    for (const auto& c : casi) {
+        const int cifre = QByteArray(c.pattern).toInt();
+        {
+            LocaleRegionaleDiProva l(kVirgola);
+            EXPECT_EQ(shell::formattaCifre(c.valore, cifre), QString::fromUtf8(c.virgola)) << c.valore;
+        }
+        LocaleRegionaleDiProva l(kPunto);
+        EXPECT_EQ(shell::formattaCifre(c.valore, cifre), QString::fromUtf8(c.punto)) << c.valore;
+    }
+}
+
 TEST(Formatta, DatesAndTheSingleEntry) {
     const QDateTime d(QDate(2026, 3, 7), QTime(14, 5, 9));
     EXPECT_EQ(shell::formattaData(d, QStringLiteral("dd-mm-yyyy")), QStringLiteral("07-03-2026"));

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextBlock>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -109,6 +110,11 @@ private:
         if (pattern.compare(QLatin1String("prezzo"), Qt::CaseInsensitive) == 0)
             return shell::formatta(v, m_data.priceFormat.isEmpty() ? QStringLiteral("#,##0") : m_data.priceFormat);
         if (pattern.isEmpty()) return shell::testoValore(v);
+        static const QRegularExpression cifre(QStringLiteral("^cifre:([1-9])$"), QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = cifre.match(pattern);
+        bool numero = false;
+        const double d = v.toDouble(&numero);
+        if (m.hasMatch() && numero) return shell::formattaCifre(d, m.captured(1).toInt());
         return shell::formatta(v, pattern);
     }
 

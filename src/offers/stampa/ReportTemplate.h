@@ -5,7 +5,8 @@
 //
 //   {{Offerte.Cliente}}              a column of a record, HTML-escaped
 //   {{Offerte.Sconto|0.00}}          the same with a display pattern ("0", "0.0", "#,##0", "dd/mm/yy",
-//                                    "prezzo" = the price format of the settings)
+//                                    "prezzo" = the price format of the settings, "cifre:3" = three
+//                                    significant digits, e.g. a fouling factor "0,000043")
 //   {{Righe.PCond/1000|0.0}}         a number column divided first (W shown in kW, ...)
 //   {{T:Capacita}}                   a label in the language of the offer (table TestiStampa)
 //   {{img:Disegno.Disegno}}          the URL of a picture column, for <img src="...">

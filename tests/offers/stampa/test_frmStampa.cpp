@@ -90,7 +90,7 @@ private slots:
             vista = true;
             auto* f = qobject_cast<stampa::frmStampa*>(w);
             QVERIFY(f);
-            QCOMPARE(f->windowTitle(), QStringLiteral("Anteprima"));  // in every language
+            QCOMPARE(f->windowTitle(), QStringLiteral("Print preview"));  // in the language of the program
             QCOMPARE(f->findChild<QToolButton*>(QStringLiteral("cmdStampa"))->text(), QStringLiteral("Print"));
             QCOMPARE(f->Rep9()->pageCount(), 1);
             QCOMPARE(f->printer().pageLayout().pageSize().id(), QPageSize::A4);

@@ -132,6 +132,26 @@ TEST(Modello, EveryBundledTemplateIsValid) {
     }
 }
 
+// The title the PDF and word-processor files carry: every bundled sheet takes the translated title
+// with the offer's number and model, none a fixed text.
+TEST(Modello, EveryBundledSheetTitlesItsFileInTheLanguageOfThePrint) {
+    const QDir archivi(platform::AppContext::forProgramFolder(testsupport::programDir()).dataFolder);
+    const QStringList schede = archivi.entryList({QStringLiteral("7_*.rpt")}, QDir::Files, QDir::Name);
+    ASSERT_GE(schede.size(), 8);
+    stampa::ReportData dati;
+    dati.language = 4;
+    dati.labels.insert(QStringLiteral("Titolo"), QStringLiteral("DATENBLATT UND ANGEBOT"));
+    stampa::ReportRecord offerta;
+    offerta.set(QStringLiteral("Codice"), 12);
+    offerta.set(QStringLiteral("Modello"), QStringLiteral("MODELL-7"));
+    dati.records.insert(QStringLiteral("offerte"), offerta);
+    for (const QString& nome : schede) {
+        SCOPED_TRACE(qPrintable(nome));
+        const stampa::ReportDocument scheda(ReportTemplate::load(archivi.filePath(nome)), dati);
+        EXPECT_EQ(scheda.title(), QStringLiteral("DATENBLATT UND ANGEBOT 12 - MODELL-7"));
+    }
+}
+
 TEST(Impaginazione, LongSheetBreaksIntoNumberedA4PagesWithTheTableHeadingRepeated) {
     const ReportTemplate t = ReportTemplate::parse(
         QStringLiteral("<h1>{{Offerte.Cliente}}</h1><table width=\"100%\"><thead><tr><td>Codice</td><td>Prezzo</td></tr></thead>"
@@ -457,10 +477,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoScheda{"7_SP.rpt", "SP", "SP",
                    "Refrigerante=null;TE=null;TEDew=null;TEMedia=null;TC=null;TCMedia=null;TCBubble=null;DTSurr=null;"
                    "DTSott=null;FluidoCaldo=Glicole etilenico 30%;TwinCaldo=45;TwoutCaldo=40;QW=9.1;QWC=8.7;dpwC=22;"
-                   "FSporcPri=0.000043;FSporc=0.000086",
+                   "FSporcPri=0.0001;FSporc=0.000086",
                    {"SCAMBIATORE ACQUA/ACQUA A PIASTRE SALDOBRASATE", "DATI DI FUNZIONAMENTO | LATO FREDDO | LATO CALDO",
                     "Fluido | Acqua | Glicole etilenico 30%", "Temperatura ingresso fluido | 12,0 | 45,0 | °C",
-                    "Portata fluido | 9,10 | 8,70 | m³/h", "Fattore di sporcamento | 0,000043 | 0,000086 | m²K/W"},
+                    "Portata fluido | 9,10 | 8,70 | m³/h", "Fattore di sporcamento | 0,0001 | 0,000086 | m²K/W"},
                    {"Refrigerante", "condensazione"}},
         CasoScheda{"7_EP.rpt", "EP", "EP",
                    "PEvap=4.12;TEDew=-5;TEMedia=-6.2;TE=-6.2;DTSurr=8.5;DTSott=null;QW=420;Fluido=acqua;Twin=null;Twout=null;FSporc=null",

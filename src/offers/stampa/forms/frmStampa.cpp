@@ -84,7 +84,7 @@ frmStampa::frmStampa(platform::AppContext& ctx, const ReportDocument& report, QW
     connect(cmdPagina, &QToolButton::clicked, m_rep9, &QPrintPreviewWidget::fitInView);
     connect(mEsci, &QToolButton::clicked, this, &QDialog::accept);
 
-    // The caption stays "Anteprima" in every language; the buttons take the language's texts.
+    // The caption and the buttons take the language's texts.
     if (ctx.rsTestiVideo) shell::traduciForm(ctx, ctx.lingua, this);
     if (ctx.objUtilities) ctx.objUtilities->adeguaControlli(this);
     setFixedSize(size());
