@@ -56,7 +56,11 @@ inline void allaFinestra(const QString& nome, const std::function<void(QWidget*)
                          const std::function<void()>& azione) {
     Pilota p;
     p.passi[nome] = [&passo](QWidget* w, int visita) {
-        if (visita == 1) passo(w);
+        if (visita != 1) return;
+        // Focus moves (and what a box does when it is left) need the window to be the active one;
+        // on a busy machine its activation can come after it has become the modal window.
+        if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+        passo(w);
     };
     p.esegui(azione);
 }

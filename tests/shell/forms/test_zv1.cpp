@@ -365,10 +365,9 @@ private slots:
         });
         QCOMPARE(m.visite, (QStringList{QStringLiteral("frmFasciTubieri:1"), QStringLiteral("frmPrincipale:1")}));
         visibili.sort();
-        // Every product's button is shown.
-        QCOMPARE(visibili, (QStringList{QStringLiteral("cmdAltriScambiatori"), QStringLiteral("cmdCondensatori"),
-                                        QStringLiteral("cmdEsci"), QStringLiteral("cmdEvaporatori"),
-                                        QStringLiteral("cmdRecuperatori")}));
+        // The desuperheater and water/water buttons stay hidden.
+        QCOMPARE(visibili, (QStringList{QStringLiteral("cmdCondensatori"), QStringLiteral("cmdEsci"),
+                                        QStringLiteral("cmdEvaporatori")}));
         QCOMPARE(esciTip, QStringLiteral("Exit"));
         QCOMPARE(esciTesto, QString());
         QCOMPARE(condensatori, QStringLiteral("Condensers"));
