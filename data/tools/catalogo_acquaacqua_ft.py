@@ -23,13 +23,13 @@ diameter on the larger shells) up to one shell diameter.
     python3 data/tools/catalogo_acquaacqua_ft.py
 """
 
-import csv
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogo_condensatori_ft as cf  # noqa: E402  (water properties of the fluid archive)
+from tabelle_archivi import scrivi_disegni, scrivi_tabella  # noqa: E402
 
 ARCHIVI = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "archivi"))
 DE, BORE, PITCH = 19.05, 17.0, 25.0
@@ -240,28 +240,14 @@ def disegno(m):
 def main():
     righe, prezzi, controlli = modelli()
     cartella = os.path.join(ARCHIVI, "CondensatoriFT2000")
-    with open(os.path.join(cartella, "Condensatori.acquaacqua.csv"), "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(COLONNE)
-        for r in righe:
-            w.writerow([r[c] for c in COLONNE])
-    with open(os.path.join(ARCHIVI, "Listino", "Listino.acquaacquaFT.csv"), "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["CodiceProdotto", "CodDescrizione", "Prezzo"])
-        for p in prezzi:
-            w.writerow(p)
+    scrivi_tabella(os.path.join(cartella, "Condensatori.acquaacqua.csv"), COLONNE,
+                   ([r[c] for c in COLONNE] for r in righe))
+    scrivi_tabella(os.path.join(ARCHIVI, "Listino", "Listino.acquaacquaFT.csv"),
+                   ["CodiceProdotto", "CodDescrizione", "Prezzo"], prezzi)
     ultimo = {}
     for r in righe:
         ultimo[r["Serie"]] = r
-    os.makedirs(os.path.join(cartella, "disegni"), exist_ok=True)
-    for s, m in ultimo.items():
-        with open(os.path.join(cartella, "disegni", s + ".svg"), "w") as f:
-            f.write(disegno(m))
-    with open(os.path.join(cartella, "TDisegno.acquaacqua.csv"), "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["Codice", "Disegno"])
-        for s in ultimo:
-            w.writerow([s, f"@disegni/{s}.svg"])
+    scrivi_disegni(cartella, ultimo, disegno, "TDisegno.acquaacqua.csv")
     if not all(controlli):
         sys.exit("a nominal point lies outside the limits")
 

@@ -23,6 +23,8 @@ import csv
 import math
 import os
 
+from tabelle_archivi import scrivi_tabella
+
 QUI = os.path.dirname(os.path.abspath(__file__))
 ARCHIVI = os.path.normpath(os.path.join(QUI, "..", "archivi"))
 FLUIDI = os.path.join(ARCHIVI, "Fluidi2000", "CoeffFluidi.csv")
@@ -178,16 +180,10 @@ COLONNE = ["Serie", "Modello", "CodAllung", "Ordinamento", "Tipo", "Pt2p", "Pt4p
 
 def main():
     righe, prezzi = modelli()
-    with open(os.path.join(ARCHIVI, "CondensatoriFT2000", "Condensatori.csv"), "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(COLONNE)
-        for r in righe:
-            w.writerow([r[c] for c in COLONNE])
-    with open(os.path.join(ARCHIVI, "Listino", "Listino.condensatoriFT.csv"), "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["CodiceProdotto", "CodDescrizione", "Prezzo"])
-        for p in prezzi:
-            w.writerow([p[0], p[1], int(p[2])])
+    scrivi_tabella(os.path.join(ARCHIVI, "CondensatoriFT2000", "Condensatori.csv"), COLONNE,
+                   ([r[c] for c in COLONNE] for r in righe))
+    scrivi_tabella(os.path.join(ARCHIVI, "Listino", "Listino.condensatoriFT.csv"),
+                   ["CodiceProdotto", "CodDescrizione", "Prezzo"], ([p[0], p[1], int(p[2])] for p in prezzi))
     for r in righe:
         print(f'{r["Serie"]:4}{r["Modello"]:>7} S={r["SupScambio"]:6.2f} Q1={r["Pt2p"]:7.1f} Q2={r["Pt4p"]:7.1f} '
               f'M1={r["PH2O2p"]:6.2f} M2={r["PH2O4p"]:6.2f} v={r["_v"]} dp={r["_dp"]}')

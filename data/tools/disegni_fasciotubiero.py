@@ -17,6 +17,8 @@ import csv
 import os
 import sys
 
+from tabelle_archivi import scrivi_disegni
+
 QUI = os.path.dirname(os.path.abspath(__file__))
 W, H = 1400, 600
 INK, DIM, CENTRE = "#1b2a3a", "#1d4f91", "#b03a2e"
@@ -98,15 +100,7 @@ def main():
     for r in righe:
         if r["Serie"] not in propri:
             serie[r["Serie"]] = r  # the last (largest) standard model of each series
-    os.makedirs(os.path.join(cartella, "disegni"), exist_ok=True)
-    for s, m in serie.items():
-        with open(os.path.join(cartella, "disegni", s + ".svg"), "w") as f:
-            f.write(disegno(m))
-    with open(os.path.join(cartella, "TDisegno.csv"), "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["Codice", "Disegno"])
-        for s in serie:
-            w.writerow([s, f"@disegni/{s}.svg"])
+    scrivi_disegni(cartella, serie, disegno, "TDisegno.csv")
 
 
 if __name__ == "__main__":

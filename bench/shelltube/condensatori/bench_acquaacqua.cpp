@@ -2,9 +2,7 @@
 // both pass options, by temperatures (the form's opening duty) and by the two flows.
 #include <benchmark/benchmark.h>
 
-#include "ProgrammaAvviato.h"
-#include "properties/Interpolazioni.h"
-#include "shell/clsSel.h"
+#include "BancoCondensatori.h"
 #include "shelltube/condensatori/AcquaAcquaFT.h"
 
 #include <QCoreApplication>
@@ -13,14 +11,7 @@ using namespace shelltube;
 
 namespace {
 
-struct Banco {
-    testsupport::ProgrammaAvviato run;
-    CondensatoriFT ft{run.ctx()};
-    shell::clsSel sel;
-    Banco() {
-        properties::Interpolazioni::apriFluidi(run.ctx());  // open while the input form is
-        ft.apriDB_CondFT();
-    }
+struct Banco : BancoCondensatori {
     int tutto(bool perPortata) {
         int n = 0;
         for (const char* serie : {"RK", "RL"}) {

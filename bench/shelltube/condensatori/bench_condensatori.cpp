@@ -3,9 +3,7 @@
 // whole catalogue (both series, three lengths, both pass options) in one go.
 #include <benchmark/benchmark.h>
 
-#include "ProgrammaAvviato.h"
-#include "properties/Interpolazioni.h"
-#include "shell/clsSel.h"
+#include "BancoCondensatori.h"
 #include "shelltube/condensatori/CondensatoriFT.h"
 
 #include <QCoreApplication>
@@ -14,15 +12,7 @@ using namespace shelltube;
 
 namespace {
 
-struct Banco {
-    testsupport::ProgrammaAvviato run;
-    CondensatoriFT ft{run.ctx()};
-    shell::clsSel sel;
-    Banco() {
-        properties::Interpolazioni::apriFluidi(run.ctx());  // open while the input form is
-        ft.apriDB_CondFT();
-    }
-
+struct Banco : BancoCondensatori {
     InputCondensatore input(const QString& serie, int pos, int allung, bool conUscita) {
         InputCondensatore in;
         in.refrigerante = QStringLiteral("R410A");

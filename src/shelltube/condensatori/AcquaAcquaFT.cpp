@@ -1,4 +1,5 @@
 #include "AcquaAcquaFT.h"
+#include "ModelloCatalogo.h"
 
 #include "properties/Interpolazioni.h"
 #include "properties/RecordCoeffFluido.h"
@@ -80,29 +81,28 @@ private:
     bool m_aperti = false;
 };
 
+// Both sides' fluids for one run: their database open while the run lasts, each side's table.
+struct FluidiWW {
+    FluidiWW(platform::AppContext& ctx, const DatiAcquaAcqua& d)
+        : apertura(ctx), tubi(ctx, d.fluidoTubi), mantello(ctx, d.fluidoMantello) {}
+    // Each side's properties at the mean of its inlet and the given outlet; false when either
+    // table does not reach it.
+    bool a(const DatiAcquaAcqua& d, double Tt2, double Tm2, Proprieta* pt, Proprieta* pm) const {
+        return tubi.a(float((d.Tt1 + Tt2) / 2), pt) && mantello.a(float((d.Tm1 + Tm2) / 2), pm);
+    }
+    FluidiDellaCorsa apertura;
+    const TabellaFluido tubi, mantello;
+};
+
 // The catalogue values of one model that the water/water rating reads.
-struct ModelloWW {
-    QString serie, modello, codProdotto;
-    float S = 0, nTubi = 0, Pt2p = 0, Pt4p = 0, PH2O2p = 0, PH2O4p = 0, L = 0, KCorr = 0;
+struct ModelloWW : ModelloCatalogo {
     GeometriaMantello g;
 };
 
 bool leggiModello(CondensatoriFT& ft, const QString& serie, const QString& modello, ModelloWW* m) {
+    if (!leggiModelloCatalogo(ft, serie, modello, m)) return false;
     dao::Recordset& rs = ft.rsCondensatori();
-    rs.seek(QStringLiteral("="), QVariantList{serie, modello});
-    if (rs.noMatch()) return false;
     auto n = [&](const char* c) { return shell::getCampoNumero(rs, QLatin1String(c)); };
-    m->serie = serie;
-    m->modello = modello;
-    m->codProdotto = shell::getCampoTesto(rs, QStringLiteral("codProdotto"));
-    m->S = n("SupScambio");
-    m->nTubi = n("NTubiTot");
-    m->Pt2p = n("Pt2p");
-    m->Pt4p = n("Pt4p");
-    m->PH2O2p = n("PH2O2p");
-    m->PH2O4p = n("PH2O4p");
-    m->L = n("LungTubi");
-    m->KCorr = n("KCorr");
     m->g.A = shell::interoArrotondato(double(n("A")));
     m->g.K = shell::interoArrotondato(double(n("K")));
     m->g.C = n("C");
@@ -287,12 +287,9 @@ QString getDiametroAttacchiWW(double portata) {
 EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const DatiAcquaAcqua& d) {
     EsitoAcquaAcqua esito;
     if (!numeriFiniti(d)) return esito;
-    platform::AppContext& ctx = ft.ctx();
-    FluidiDellaCorsa fluidi(ctx);
-    const TabellaFluido tubi(ctx, d.fluidoTubi);
-    const TabellaFluido mantello(ctx, d.fluidoMantello);
+    const FluidiWW fluidi(ft.ctx(), d);
     Proprieta pt, pm;
-    if (!tubi.a(float((d.Tt1 + d.Tt2) / 2), &pt) || !mantello.a(float((d.Tm1 + d.Tm2) / 2), &pm)) return esito;
+    if (!fluidi.a(d, d.Tt2, d.Tm2, &pt, &pm)) return esito;
 
     // No change on a side, or both streams warming (or cooling): nothing to exchange.
     const double dTt = d.Tt1 - d.Tt2, dTm = d.Tm1 - d.Tm2;
@@ -353,12 +350,9 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
     // The warm stream must enter warmer than the cold one.
     if (!(segno * float(d.Tt1 - d.Tm1) > 0)) return esito;
 
-    platform::AppContext& ctx = ft.ctx();
-    FluidiDellaCorsa fluidi(ctx);
-    const TabellaFluido tubi(ctx, d.fluidoTubi);
-    const TabellaFluido mantello(ctx, d.fluidoMantello);
+    const FluidiWW fluidi(ft.ctx(), d);
     Proprieta pt0, pm0;
-    if (!tubi.a(float((d.Tt1 + d.Tt2) / 2), &pt0) || !mantello.a(float((d.Tm1 + d.Tm2) / 2), &pm0)) return esito;
+    if (!fluidi.a(d, d.Tt2, d.Tm2, &pt0, &pm0)) return esito;
     const Limiti lim = leggiLimiti(ft);
 
     for (const QString& nome : d.modelli) {
@@ -388,8 +382,7 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
             } else {
                 r->Mm = portataPer(Q, dTm, p.pm);
             }
-            if (!tubi.a(float((d.Tt1 + r->Tt2) / 2), &r->pt) || !mantello.a(float((d.Tm1 + r->Tm2) / 2), &r->pm))
-                return false;
+            if (!fluidi.a(d, r->Tt2, r->Tm2, &r->pt, &r->pm)) return false;
             return valuta(d, m, segno, r);
         };
 

@@ -1,4 +1,5 @@
 #include "CondensatoriFT.h"
+#include "ModelloCatalogo.h"
 
 #include "properties/Interpolazioni.h"
 #include "properties/ModuliProprieta.h"
@@ -12,6 +13,25 @@
 #include <cmath>
 
 namespace shelltube {
+
+bool leggiModelloCatalogo(CondensatoriFT& ft, const QString& serie, const QString& modello, ModelloCatalogo* m) {
+    dao::Recordset& rs = ft.rsCondensatori();
+    rs.seek(QStringLiteral("="), QVariantList{serie, modello});
+    if (rs.noMatch()) return false;
+    auto n = [&](const char* c) { return shell::getCampoNumero(rs, QLatin1String(c)); };
+    m->serie = serie;
+    m->modello = modello;
+    m->codProdotto = shell::getCampoTesto(rs, QStringLiteral("codProdotto"));
+    m->S = n("SupScambio");
+    m->nTubi = n("NTubiTot");
+    m->Pt2p = n("Pt2p");
+    m->Pt4p = n("Pt4p");
+    m->PH2O2p = n("PH2O2p");
+    m->PH2O4p = n("PH2O4p");
+    m->L = n("LungTubi");
+    m->KCorr = n("KCorr");
+    return true;
+}
 
 namespace {
 
@@ -32,29 +52,16 @@ float comeMostrato(float v, const char* pattern) {
 }
 
 // The catalogue values of one model that the condenser rating reads.
-struct ModelloCond {
-    QString serie, modello, codProdotto;
-    float S = 0, nTubi = 0, Pt2p = 0, Pt4p = 0, PH2O2p = 0, PH2O4p = 0, L = 0, KCorr = 0, Kd2 = 0, Kd4 = 0;
+struct ModelloCond : ModelloCatalogo {
+    float Kd2 = 0, Kd4 = 0;
     float KR = 1;
 };
 
 bool leggiModello(CondensatoriFT& ft, const QString& serie, const QString& modello, const QString& refrigerante,
                   ModelloCond* m) {
+    if (!leggiModelloCatalogo(ft, serie, modello, m)) return false;
     dao::Recordset& rs = ft.rsCondensatori();
-    rs.seek(QStringLiteral("="), QVariantList{serie, modello});
-    if (rs.noMatch()) return false;
     auto n = [&](const char* c) { return shell::getCampoNumero(rs, QLatin1String(c)); };
-    m->serie = serie;
-    m->modello = modello;
-    m->codProdotto = shell::getCampoTesto(rs, QStringLiteral("codProdotto"));
-    m->S = n("SupScambio");
-    m->nTubi = n("NTubiTot");
-    m->Pt2p = n("Pt2p");
-    m->Pt4p = n("Pt4p");
-    m->PH2O2p = n("PH2O2p");
-    m->PH2O4p = n("PH2O4p");
-    m->L = n("LungTubi");
-    m->KCorr = n("KCorr");
     m->Kd2 = n("KCorrdpw2");
     m->Kd4 = n("KCorrdpw4");
     // Compared exactly, letter case included: another spelling rates with 1.

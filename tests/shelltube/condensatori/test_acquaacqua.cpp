@@ -4,7 +4,7 @@
 // pressure drop, the connection size, the rows and the grid.
 #include <gtest/gtest.h>
 
-#include "ProgrammaAvviato.h"
+#include "ArchivioCondensatori.h"
 #include "properties/Interpolazioni.h"
 #include "shell/clsSel.h"
 #include "shell/Formato.h"
@@ -19,20 +19,7 @@ using namespace shelltube;
 
 namespace {
 
-struct AcquaAcqua : ::testing::Test {
-    static inline std::unique_ptr<testsupport::ProgrammaAvviato> programma;
-    static void SetUpTestSuite() { programma = std::make_unique<testsupport::ProgrammaAvviato>(); }
-    static void TearDownTestSuite() { programma.reset(); }
-    testsupport::ProgrammaAvviato& run = *programma;
-    CondensatoriFT ft{run.ctx()};
-    shell::clsSel sel;
-
-    void SetUp() override {
-        properties::Interpolazioni::apriFluidi(run.ctx());
-        ft.apriDB_CondFT();
-    }
-    void TearDown() override { properties::Interpolazioni::chiudiFluidi(run.ctx()); }
-
+struct AcquaAcqua : testsupport::ArchivioCondensatori {
     // The opening duty of the form: tubes 40 -> 34 (or -> 30 with the second pass option), shell
     // 15 -> 20, every model of the series.
     InputAcquaAcqua input(const QString& serie, int pos) {

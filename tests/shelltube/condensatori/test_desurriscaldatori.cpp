@@ -3,7 +3,7 @@
 // on a round trip, its own price rows and model texts.
 #include <gtest/gtest.h>
 
-#include "ProgrammaAvviato.h"
+#include "ArchivioCondensatori.h"
 #include "properties/Interpolazioni.h"
 #include "shell/clsSel.h"
 #include "shell/Letture.h"
@@ -15,20 +15,7 @@ using namespace shelltube;
 
 namespace {
 
-struct Desurriscaldatori : ::testing::Test {
-    static inline std::unique_ptr<testsupport::ProgrammaAvviato> programma;
-    static void SetUpTestSuite() { programma = std::make_unique<testsupport::ProgrammaAvviato>(); }
-    static void TearDownTestSuite() { programma.reset(); }
-    testsupport::ProgrammaAvviato& run = *programma;
-    CondensatoriFT ft{run.ctx()};
-    shell::clsSel sel;
-
-    void SetUp() override {
-        properties::Interpolazioni::apriFluidi(run.ctx());
-        ft.apriDB_CondFT();
-    }
-    void TearDown() override { properties::Interpolazioni::chiudiFluidi(run.ctx()); }
-
+struct Desurriscaldatori : testsupport::ArchivioCondensatori {
     InputDesurriscaldatore input(const QString& serie, int pos) {
         InputDesurriscaldatore in;
         in.refrigerante = QStringLiteral("R22");

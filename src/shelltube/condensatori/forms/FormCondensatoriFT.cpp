@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "famiglia/Corsa.h"
 #include "famiglia/forms/Caselle.h"
 #include "famiglia/forms/NumeriCaselle.h"
 
@@ -133,9 +134,15 @@ bool FormCondensatoriFT::esitoControlli(const QString& testo, int stile) const {
 
 shell::clsSel& FormCondensatoriFT::nuovaSelezione() {
     m_ft.formChiamante = objectName();
-    if (!m_ctx.objSel) m_ctx.objSel = std::make_shared<shell::clsSel>();
-    m_ctx.objSel->ClearSel();
-    return *m_ctx.objSel;
+    shell::clsSel& sel = famiglia::selezioneCondivisa(m_ctx);
+    sel.ClearSel();
+    return sel;
+}
+
+shell::clsSel& FormCondensatoriFT::selezioneCorsa(const QComboBox* passi) {
+    shell::clsSel& sel = famiglia::selezioneCondivisa(m_ctx);
+    leggiPassi(passi);
+    return sel;
 }
 
 void FormCondensatoriFT::consegnaRighe(const std::vector<QStringList>& righe) {

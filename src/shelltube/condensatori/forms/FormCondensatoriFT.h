@@ -89,6 +89,8 @@ protected:
     void consegnaRighe(const std::vector<QStringList>& righe);
     /** Empties the run's selection list and names this form as the one that calculated. */
     shell::clsSel& nuovaSelezione();
+    /** The selection list a run fills, once the archive's pass count is read from `passi`. */
+    shell::clsSel& selezioneCorsa(const QComboBox* passi);
 
     CondensatoriFT& m_ft;
     double m_densitaGas = 0;

@@ -156,9 +156,7 @@ InputCondensatore frmCondensatoriFTin::input() const {
 
 std::vector<QStringList> frmCondensatoriFTin::calcoloCondFasciTubieri() {
     platform::BusyGuard attesa(m_ctx.ui.get());
-    if (!m_ctx.objSel) m_ctx.objSel = std::make_shared<shell::clsSel>();
-    shell::clsSel& sel = *m_ctx.objSel;
-    leggiPassi(ui->cmbPassi);
+    shell::clsSel& sel = selezioneCorsa(ui->cmbPassi);
     const EsitoSelezione e = shelltube::calcoloCondFasciTubieri(m_ft, sel, input());
     if (e.portataDerivata) ui->txtPAFT->setText(shell::formatta(double(*e.portataDerivata), QStringLiteral("0.0")));
     if (e.righe == 0) return {};

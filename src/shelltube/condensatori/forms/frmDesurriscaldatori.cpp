@@ -116,9 +116,7 @@ InputDesurriscaldatore frmDesurriscaldatori::input() const {
 
 std::vector<QStringList> frmDesurriscaldatori::calcoloDesurriscaldatori() {
     platform::BusyGuard attesa(m_ctx.ui.get());
-    if (!m_ctx.objSel) m_ctx.objSel = std::make_shared<shell::clsSel>();
-    shell::clsSel& sel = *m_ctx.objSel;
-    leggiPassi(ui->cmbPassi);
+    shell::clsSel& sel = selezioneCorsa(ui->cmbPassi);
     const EsitoDesurriscaldatore e = shelltube::calcoloDesurriscaldatori(m_ft, sel, input());
     m_densitaGas = e.densitaGas;
     if (e.righe == 0) return {};
