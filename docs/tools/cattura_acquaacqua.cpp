@@ -20,14 +20,12 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    const int lingua = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
-    testsupport::ProgrammaAvviato programma(true, lingua);
-    platform::AppContext& ctx = programma.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    testsupport::AvvioCattura avvio(argc, argv);
+    const QDir& docs = avvio.docs;
+    const QString& suffisso = avvio.suffisso;
+    platform::AppContext& ctx = avvio.ctx();
     shelltube::registraScambiatoriWW(ctx);
     testsupport::DocumentiAperti documenti;
-    const QString suffisso = lingua == 0 ? QString() : QStringLiteral("-%1").arg(lingua);
 
     int righe = 0;
     testsupport::Pilota p;
@@ -57,12 +55,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("Termotecnica Valle Isarco S.r.l."), QStringLiteral("Via Brennero 40"),
          QStringLiteral("39100 Bolzano"), QStringLiteral("Ing. Marco Gruber"), QStringLiteral("Rif. 31/26")});
     p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::frmScambiatoriWW), ctx, nullptr); });
-    std::printf("DatiCFTWW: %d rows, visits %s\n", righe, qPrintable(p.visite.join(QLatin1Char(' '))));
-    for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
-    if (documenti.aperti.isEmpty()) {
-        std::fprintf(stderr, "no data sheet\n");
-        return 1;
-    }
+    testsupport::stampaVisite(QStringLiteral("DatiCFTWW: %1 rows, ").arg(righe), p, avvio.programma.ui());
     const QString png = docs.filePath(QStringLiteral("datasheet-acquaacqua-ft%1").arg(suffisso));
-    return testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(), png) ? 0 : 1;
+    return testsupport::salvaScheda(documenti, png) ? 0 : 1;
 }

@@ -29,14 +29,12 @@ using testsupport::salva;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    const int lingua = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
-    testsupport::ProgrammaAvviato programma(true, lingua);
-    platform::AppContext& ctx = programma.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    testsupport::AvvioCattura avvio(argc, argv);
+    const QDir& docs = avvio.docs;
+    const QString& suffisso = avvio.suffisso;
+    platform::AppContext& ctx = avvio.ctx();
     aeroevap::registraAeroevaporatori(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
-    const QString suffisso = lingua ? QStringLiteral("-%1").arg(lingua) : QString();
 
     int righe = 0;
     testsupport::Pilota p;
@@ -64,14 +62,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("Frigoriferi Adriatici S.p.A."), QStringLiteral("Via del Porto 14"),
          QStringLiteral("60121 Ancona"), QStringLiteral("Ing. Paola Ricci"), QStringLiteral("Cella -2 °C, rif. 44/26")});
     p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
-    std::printf("DatiAE: %d rows, visits %s\n", righe, qPrintable(p.visite.join(QLatin1Char(' '))));
-    for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
-    if (documenti.aperti.isEmpty()) {
-        std::fprintf(stderr, "no data sheet\n");
-        return 1;
-    }
-    return testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(),
-                                    docs.filePath(QStringLiteral("datasheet-aircooler%1").arg(suffisso)))
-               ? 0
-               : 1;
+    testsupport::stampaVisite(QStringLiteral("DatiAE: %1 rows, ").arg(righe), p, avvio.programma.ui());
+    return testsupport::salvaScheda(documenti, docs.filePath(QStringLiteral("datasheet-aircooler%1").arg(suffisso))) ? 0
+                                                                                                                   : 1;
 }

@@ -42,10 +42,9 @@ bool foto(QWidget& w, const QString& file)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    testsupport::ProgrammaAvviato prog(true, 0);
-    platform::AppContext& ctx = prog.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    testsupport::AvvioCattura avvio(argc, argv);
+    const QDir& docs = avvio.docs;
+    platform::AppContext& ctx = avvio.ctx();
     registraCondensatoriAssiali(ctx);
     testsupport::DocumentiAperti documenti;
     CondAssiali motore(ctx);

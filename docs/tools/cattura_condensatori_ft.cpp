@@ -46,28 +46,19 @@ bool strada(testsupport::ProgrammaAvviato& programma, const char* apertura, cons
         {QStringLiteral("Frigoimpianti Adriatica S.r.l."), QStringLiteral("Via del Porto 12"),
          QStringLiteral("60121 Ancona"), QStringLiteral("Ing. Paola Ricci"), QStringLiteral("Rif. 77/26")});
     p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(apertura), ctx, nullptr); });
-    std::printf("%s: %d rows, visits %s\n", qPrintable(nome), righe, qPrintable(p.visite.join(QLatin1Char(' '))));
-    for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
-    programma.ui().boxes.clear();
-    if (documenti.aperti.isEmpty()) {
-        std::fprintf(stderr, "no data sheet\n");
-        return false;
-    }
-    return testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(),
-                                         docs.filePath(QStringLiteral("datasheet-%1-ft%2").arg(nome, suffisso)));
+    testsupport::stampaVisite(QStringLiteral("%1: %2 rows, ").arg(nome).arg(righe), p, programma.ui());
+    return testsupport::salvaScheda(documenti, docs.filePath(QStringLiteral("datasheet-%1-ft%2").arg(nome, suffisso)));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    const int lingua = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
-    testsupport::ProgrammaAvviato programma(true, lingua);
-    platform::AppContext& ctx = programma.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    shelltube::registraCondensatoriFT(ctx);
-    const QString suffisso = lingua == 0 ? QString() : QStringLiteral("-%1").arg(lingua);
+    testsupport::AvvioCattura avvio(argc, argv);
+    testsupport::ProgrammaAvviato& programma = avvio.programma;
+    const QDir& docs = avvio.docs;
+    const QString& suffisso = avvio.suffisso;
+    shelltube::registraCondensatoriFT(avvio.ctx());
 
     // A condenser of 120 kW, the water warmed to 34.4 °C.
     const bool condensatore = strada(

@@ -22,10 +22,9 @@ using testsupport::clickDopo;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    testsupport::ProgrammaAvviato programma(true, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0);
-    platform::AppContext& ctx = programma.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    testsupport::AvvioCattura avvio(argc, argv);
+    const QDir& docs = avvio.docs;
+    platform::AppContext& ctx = avvio.ctx();
     drycooler::registraDryCooler(*ctx.aperture);
     int errori = 0;
     auto salva = [&](QWidget* w, const char* nome) {

@@ -35,13 +35,11 @@ using testsupport::salva;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    testsupport::ProgrammaAvviato programma(true, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0);
-    platform::AppContext& ctx = programma.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    testsupport::AvvioCattura avvio(argc, argv);
+    const QDir& docs = avvio.docs;
+    platform::AppContext& ctx = avvio.ctx();
     registraEvaporatoriFT(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
-    int errori = 0;
     {
         ArchivioEvapFT archivio(ctx);
         properties::Interpolazioni::apriFluidi(ctx);
@@ -82,15 +80,8 @@ int main(int argc, char** argv) {
                                   QStringLiteral("Rif. chiller 2x125 kW")};
         p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(clienti);
         p.esegui([&] { form.exec(); });
-        std::printf("visits %s\n", qPrintable(p.visite.join(QLatin1Char(' '))));
-        for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
+        testsupport::stampaVisite(QString(), p, avvio.programma.ui());
         properties::Interpolazioni::chiudiFluidi(ctx);
     }
-    if (documenti.aperti.isEmpty()) {
-        std::fprintf(stderr, "no data sheet\n");
-        return 1;
-    }
-    if (!testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(), docs.filePath(QStringLiteral("datasheet-evaporatore-ft"))))
-        ++errori;
-    return errori == 0 ? 0 : 1;
+    return testsupport::salvaScheda(documenti, docs.filePath(QStringLiteral("datasheet-evaporatore-ft"))) ? 0 : 1;
 }

@@ -45,10 +45,9 @@ struct Caso {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    testsupport::ProgrammaAvviato programma(true, 0);
-    platform::AppContext& ctx = programma.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    testsupport::AvvioCattura avvio(argc, argv);
+    const QDir& docs = avvio.docs;
+    platform::AppContext& ctx = avvio.ctx();
     piastre::registraFormPiastre(*ctx.aperture);
     piastre::registraFinestreRisultati(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
@@ -101,15 +100,9 @@ int main(int argc, char** argv) {
         p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(2);
         p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf(clienti);
         p.esegui([&] { form->exec(); });
-        std::printf("%s: %d rows, visits %s\n", caso.finestra, righe, qPrintable(p.visite.join(QLatin1Char(' '))));
-        for (const auto& b : programma.ui().boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
-        programma.ui().boxes.clear();
-        if (documenti.aperti.isEmpty()) {
-            std::fprintf(stderr, "%s: no data sheet\n", caso.finestra);
-            ++errori;
-            continue;
-        }
-        if (!testsupport::salvaPrimaPagina(documenti.aperti.first().toLocalFile(),
+        testsupport::stampaVisite(QStringLiteral("%1: %2 rows, ").arg(QLatin1String(caso.finestra)).arg(righe), p,
+                                  avvio.programma.ui());
+        if (!testsupport::salvaScheda(documenti,
                                       docs.filePath(QStringLiteral("datasheet-%1").arg(QLatin1String(caso.nome)))))
             ++errori;
     }

@@ -2,6 +2,7 @@
 // the programs that take the screenshots of docs/.
 #pragma once
 
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QString>
@@ -9,6 +10,11 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
+
+#include "Pilota.h"
+#include "ProgrammaAvviato.h"
+#include "shell/forms/RegistroAperture.h"
 
 namespace testsupport {
 
@@ -42,6 +48,44 @@ inline bool salvaPrimaPagina(const QString& pdf, const QString& png) {
                                        QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, png}) == 0;
     if (!ok) std::fprintf(stderr, "pdftoppm failed on %s\n", qPrintable(pdf));
     return ok;
+}
+
+// What a screenshot program starts from, read from its arguments `[folder [language]]`: the
+// folder the pictures go to (docs/ by default), the language (0 by default) and the suffix of the
+// picture names in it ("-<language>" past the first), and a started copy of the program in that
+// language with an empty window registry for the program's family to fill.
+struct AvvioCattura {
+    QDir docs;
+    int lingua;
+    QString suffisso;
+    ProgrammaAvviato programma;
+
+    AvvioCattura(int argc, char** argv)
+        : docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs")),
+          lingua(argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0),
+          suffisso(lingua == 0 ? QString() : QStringLiteral("-%1").arg(lingua)),
+          programma(true, lingua) {
+        programma.ctx().aperture = std::make_shared<shell::RegistroAperture>();
+    }
+    platform::AppContext& ctx() { return programma.ctx(); }
+};
+
+// Prints the windows a run went through after `intestazione` and the messages it showed, then
+// forgets the messages.
+inline void stampaVisite(const QString& intestazione, const Pilota& p, FakeUi& ui) {
+    std::printf("%svisits %s\n", qPrintable(intestazione), qPrintable(p.visite.join(QLatin1Char(' '))));
+    for (const auto& b : ui.boxes) std::printf("  message: %s\n", qPrintable(b.text.simplified()));
+    ui.boxes.clear();
+}
+
+// Renders the first page of the first data sheet the run exported into `png` (salvaPrimaPagina);
+// false when there is none.
+inline bool salvaScheda(const DocumentiAperti& documenti, const QString& png) {
+    if (documenti.aperti.isEmpty()) {
+        std::fprintf(stderr, "no data sheet\n");
+        return false;
+    }
+    return salvaPrimaPagina(documenti.aperti.first().toLocalFile(), png);
 }
 
 }  // namespace testsupport

@@ -17,6 +17,7 @@
 
 #include "Cattura.h"
 #include "FakeUi.h"
+#include "Percorso.h"
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "drycooler/forms/DatiDC.h"
@@ -70,24 +71,16 @@ bool scegliOfferta(QWidget* lista, int numero) {
 
 void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     shell::LocaleRegionaleDiProva locale(QLocale(QLocale::Italian, QLocale::Italy));
-    testsupport::CopiedProgram copia;
-    platform::AppContext ctx = copia.context();
-    auto ui = std::make_shared<testsupport::FakeUi>();
-    ctx.ui = ui;
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    offers::registraListaOfferte(*ctx.aperture);
+    testsupport::Percorso percorso(QStringLiteral("Lingua = 0, Sconto = 10"));
+    platform::AppContext& ctx = percorso.ctx;
+    const auto ui = percorso.ui;
     drycooler::registraDryCooler(*ctx.aperture);
     drycooler::registraRiaperturaDC(*ctx.aperture);
-    {
-        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 0, Sconto = 10"));
-        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
-        // the print texts of an earlier offer
-        db.execute(QStringLiteral("INSERT INTO Descr (Offerta, T1) VALUES (999, 'earlier')"));
-    }
+    // the print texts of an earlier offer
+    ctx.openArchive(QStringLiteral("Offerte2000.mdb"))
+        .execute(QStringLiteral("INSERT INTO Descr (Offerta, T1) VALUES (999, 'earlier')"));
     testsupport::DocumentiAperti documenti;
-    std::unique_ptr<QWidget> finestra = shell::Main(
-        ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+    std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     auto* zv1 = static_cast<shell::ZV1*>(finestra.get());

@@ -14,6 +14,7 @@
 
 #include "Cattura.h"
 #include "FakeUi.h"
+#include "Percorso.h"
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "offers/lista/forms/ListaOff.h"
@@ -45,21 +46,12 @@ const char* const kCaselle[] = {"txtIAFT", "txtUAFT", "txtPAFT", "txtTwinM", "tx
 }  // namespace
 
 void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoAperta() {
-    testsupport::CopiedProgram copia;
-    platform::AppContext ctx = copia.context();
-    auto ui = std::make_shared<testsupport::FakeUi>();
-    ctx.ui = ui;
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    offers::registraListaOfferte(*ctx.aperture);
+    testsupport::Percorso percorso(QStringLiteral("Lingua = 1"));
+    platform::AppContext& ctx = percorso.ctx;
+    const auto ui = percorso.ui;
     shelltube::registraScambiatoriWW(ctx);
-    {
-        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1"));
-        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
-    }
     testsupport::DocumentiAperti documenti;
-    std::unique_ptr<QWidget> finestra = shell::Main(
-        ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+    std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
 

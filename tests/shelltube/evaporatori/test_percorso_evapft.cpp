@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "FakeUi.h"
+#include "Percorso.h"
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "offers/lista/forms/ListaOff.h"
@@ -32,21 +33,12 @@ private slots:
 };
 
 void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
-    testsupport::CopiedProgram copia;
-    platform::AppContext ctx = copia.context();
-    auto ui = std::make_shared<testsupport::FakeUi>();
-    ctx.ui = ui;
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    offers::registraListaOfferte(*ctx.aperture);
+    testsupport::Percorso percorso(QStringLiteral("Lingua = 1, Sconto = 10"));
+    platform::AppContext& ctx = percorso.ctx;
+    const auto ui = percorso.ui;
     shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);
-    {
-        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1, Sconto = 10"));
-        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
-    }
     testsupport::DocumentiAperti documenti;
-    std::unique_ptr<QWidget> finestra = shell::Main(
-        ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+    std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
 
