@@ -1,6 +1,7 @@
 #include "Finestre.h"
 
 #include "shell/forms/Controls.h"
+#include "shell/forms/ImmaginiSalvate.h"
 #include "shell/forms/clsUtilities.h"
 
 #include "platform/AppContext.h"
@@ -105,7 +106,7 @@ QToolButton* pulsanteImmagine(QWidget* parent, const QString& nome, const QStrin
 }
 
 void immaginePulsante(QToolButton* b, const QString& svg, qreal riempimento) {
-    b->setIcon(QIcon(svg));
+    b->setIcon(iconaSvg(svg));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);

@@ -1,10 +1,9 @@
 #include "Immagine.h"
 
-#include <QCoreApplication>
-#include <QHash>
+#include "shell/forms/ImmaginiSalvate.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QSvgRenderer>
 
 namespace shell {
@@ -23,14 +22,7 @@ void Immagine::setSvg(const QString& svg, Cornice cornice, qreal margine) {
 }
 
 namespace {
-// Each picture of the program is read once (an icon and its tile share one), for as long as the
-// application lives.
-QSvgRenderer& renderer(const QString& svg) {
-    static QHash<QString, QPointer<QSvgRenderer>> letti;
-    QPointer<QSvgRenderer>& r = letti[svg];
-    if (!r) r = new QSvgRenderer(svg, QCoreApplication::instance());
-    return *r;
-}
+const QString kPuntatore = QStringLiteral(":/shell/puntatore.svg");
 
 void disegnaCornice(QPainter& p, const QRectF& all, Immagine::Cornice cornice) {
     if (cornice == Immagine::Cornice::Nessuna) return;
@@ -52,20 +44,20 @@ void disegnaCornice(QPainter& p, const QRectF& all, Immagine::Cornice cornice) {
     const qreal d = bordo * 2;
     p.drawRoundedRect(r.adjusted(d, d, -d, -d), raggio * 0.8, raggio * 0.8);
     const qreal b = lato * 0.16;
-    renderer(QStringLiteral(":/shell/puntatore.svg")).render(&p, QRectF(r.right() - b - d * 1.5, r.top() + d * 1.5, b, b));
+    rendererSvg(kPuntatore).render(&p, QRectF(r.right() - b - d * 1.5, r.top() + d * 1.5, b, b));
 }
 }  // namespace
 
-QPixmap Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    if (size.isEmpty()) return pm;
-    QPainter p(&pm);
+QImage Immagine::disegnaOra(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    if (size.isEmpty()) return img;
+    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(QPointF(0, 0), QSizeF(size));
     disegnaCornice(p, all, cornice);
-    QSvgRenderer& r = renderer(svg);
+    QSvgRenderer& r = rendererSvg(svg);
     if (r.isValid()) {
         const qreal m = margine * std::min(all.width(), all.height());
         const QRectF box = all.adjusted(m, m, -m, -m);
@@ -73,6 +65,21 @@ QPixmap Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QS
         s.scale(box.size(), Qt::KeepAspectRatio);
         r.render(&p, QRectF(box.center() - QPointF(s.width() / 2, s.height() / 2), s));
     }
+    return img;
+}
+
+QPixmap Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
+    QStringList fonti{svg};
+    if (cornice == Cornice::SchedaAttiva) fonti << kPuntatore;
+    const QString variante = QStringLiteral("c%1-m%2-%3x%4@%5")
+                                 .arg(int(cornice))
+                                 .arg(qRound(margine * 10000))
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(dpr);
+    QPixmap pm = QPixmap::fromImage(immagineSalvata(fonti, variante, size * dpr, Misura::Esatta,
+                                                    [&] { return disegnaOra(svg, cornice, margine, size, dpr); }));
+    pm.setDevicePixelRatio(dpr);
     return pm;
 }
 

@@ -2,8 +2,9 @@
 // A picture control: a label showing one of the program's SVG pictures at the label's size (the
 // windows are scaled to the screen), optionally on a card of its own. The picture is drawn when
 // the control is first painted at a size and kept until the size changes, so a hidden tile costs
-// nothing until it is shown. It reports clicks, presses with their keys held, and pointer moves.
+// nothing until it is shown; once drawn at a size it is kept between runs (ImmaginiSalvate.h). It reports clicks, presses with their keys held, and pointer moves.
 
+#include <QImage>
 #include <QLabel>
 
 namespace shell {
@@ -24,8 +25,11 @@ public:
     void setSvg(const QString& svg, Cornice cornice = Cornice::Nessuna, qreal margine = 0.0);
     QString svg() const { return m_svg; }
 
-    /** The picture of `svg` drawn into `size` pixels (aspect kept, centred) on its card. */
+    /** The picture of `svg` drawn into `size` pixels (aspect kept, centred) on its card, read
+     *  from the pictures kept between runs when it was drawn before. */
     static QPixmap disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
+    /** The same picture, drawn now. */
+    static QImage disegnaOra(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
 
     /** Whether pointer moves stop here (an icon or a tile) or go on to the window below. */
     void setTrattieniMovimenti(bool on) { m_trattieni = on; }

@@ -3,6 +3,7 @@
 #include "Documenti.h"
 #include "Finestre.h"
 #include "Immagine.h"
+#include "ImmaginiSalvate.h"
 #include "Password.h"
 #include "RegistroAperture.h"
 #include "RoutineGriglia.h"
@@ -74,7 +75,7 @@ QPushButton* pulsante(QWidget* parent, const QString& nome, const QString& chiav
     auto* b = new QPushButton(testo, parent);
     b->setObjectName(nome);
     if (!chiaveTesto.isEmpty()) chiave(b, chiaveTesto);
-    if (!icona.isEmpty()) b->setIcon(QIcon(icona));
+    if (!icona.isEmpty()) b->setIcon(iconaSvg(icona));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
