@@ -5,7 +5,7 @@
 function(selezione_add_test name)
   cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support moduli_collegati)
   if(T_QT)
     target_link_libraries(${name} PRIVATE Qt6::Test)
   else()

@@ -1,7 +1,7 @@
 #include "CodiciAccesso.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include "platform/Dao.h"
+
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -12,7 +12,7 @@ constexpr int kKeyLength = 32;
 const QLatin1String kSchema("pbkdf2-sha256");
 
 QByteArray derive(const QString& code, const QByteArray& salt, int iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, iterations, kKeyLength);
+    return dao::pbkdf2Sha256(code.toUtf8(), salt, iterations, kKeyLength);
 }
 
 // Compares without stopping at the first difference, so the time taken tells nothing.

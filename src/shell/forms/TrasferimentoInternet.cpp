@@ -19,6 +19,7 @@ void TrasferimentoInternet::setStato(int s) {
     if (s == m_stato) return;
     m_stato = s;
     emit stateChanged(s);
+    if (m_segui) m_segui(s);
 }
 
 QByteArray TrasferimentoInternet::digestDa(const QByteArray& digestFile) {

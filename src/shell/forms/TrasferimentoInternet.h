@@ -8,6 +8,11 @@
 // Refused without contacting anybody: an address that is not HTTPS. Refused after the transfer:
 // a failed or timed-out fetch, a missing, malformed or different digest. The earlier file is
 // kept in every refused case.
+//
+// It is built into the module "selezione_rete" (the program loads the network only when a
+// download starts) and linked directly by the tests.
+
+#include "Scaricamento.h"
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
@@ -19,7 +24,7 @@ class QNetworkReply;
 
 namespace shell {
 
-class TrasferimentoInternet : public QObject {
+class TrasferimentoInternet : public QObject, public Scaricamento {
     Q_OBJECT
 
 public:
@@ -40,34 +45,26 @@ public:
         icResponseCompleted = 12,
     };
 
-    enum class Esito {
-        Verificato,     // fetched, matches its digest, written
-        NonSicuro,      // not an HTTPS address: nothing fetched
-        Occupato,       // an earlier transfer is still running
-        Fallito,        // no answer, an error status, too large, or the file could not be written
-        Scaduto,        // no data for longer than the request time-out
-        NonVerificato,  // digest missing, malformed or different from the file's
-        Annullato,      // cancelled
-    };
-    Q_ENUM(Esito)
-
     explicit TrasferimentoInternet(QObject* parent = nullptr);
 
     /** Time without data after which a request is abandoned (seconds; 120 by default). */
     int requestTimeout() const { return m_timeoutMs / 1000; }
-    void setRequestTimeout(int seconds) { m_timeoutMs = seconds * 1000; }
+    void setRequestTimeout(int seconds) override { m_timeoutMs = seconds * 1000; }
     /** Milliseconds, for tests that cannot wait two minutes. */
     void setRequestTimeoutMs(int ms) { m_timeoutMs = ms; }
 
     /** True while a transfer runs. */
-    bool stillExecuting() const { return m_busy; }
+    bool stillExecuting() const override { return m_busy; }
 
     /** Fetches `url` and its digest, checks the file and writes it to `destFile` (replacing it
      *  atomically, executable). Returns when the transfer has ended. */
-    Esito scaricaVerificato(const QUrl& url, const QString& destFile);
+    Esito scaricaVerificato(const QUrl& url, const QString& destFile) override;
 
     /** Cancels any transfer still running. */
-    void cancel();
+    void cancel() override;
+
+    /** Besides the signal stateChanged. */
+    void seguiStati(std::function<void(int)> f) override { m_segui = std::move(f); }
 
     /** The digest (64 lower-case hex digits) of a digest file: its first word, "sha256sum"
      *  style ("<hex>  <name>"); empty when the text holds none. */
@@ -90,9 +87,19 @@ private:
     QNetworkAccessManager m_nam;
     QPointer<QNetworkReply> m_reply;
     int m_timeoutMs = 120 * 1000;
+    std::function<void(int)> m_segui;
     int m_stato = icNone;
     bool m_busy = false;
     bool m_cancelled = false;
+};
+
+/** The root object of the module "selezione_rete" (and what the tests register in its place). */
+class FabbricaTrasferimento : public QObject, public FabbricaScaricamento {
+    Q_OBJECT
+    Q_INTERFACES(shell::FabbricaScaricamento)
+
+public:
+    std::unique_ptr<Scaricamento> crea() override { return std::make_unique<TrasferimentoInternet>(); }
 };
 
 }  // namespace shell

@@ -12,6 +12,7 @@
 
 #include "shell/forms/Controls.h"
 #include "shell/Letture.h"
+#include "shell/Moduli.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Traduzione.h"
 
@@ -90,7 +91,6 @@ ZV1::ZV1(platform::AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ct
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("PROGRAMMA DI SELEZIONE COMPONENTI - rev. 5.0"));
     costruisci();
-    connect(&m_inet, &TrasferimentoInternet::stateChanged, this, &ZV1::mostraStato);
 
     // Load step.
     m_modo = -1;
@@ -103,7 +103,9 @@ ZV1::ZV1(platform::AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ct
     if (m_ctx.avvisoAggiornamento) mostraAvviso(m_ctx, this);
 }
 
-ZV1::~ZV1() { m_inet.cancel(); }
+ZV1::~ZV1() {
+    if (m_inet) m_inet->cancel();
+}
 
 void ZV1::costruisci() {
     finestraBianca(*this, 8.5);
@@ -433,19 +435,25 @@ void ZV1::messaggio(const char* etichetta) {
 
 bool ZV1::prova() {
     const QUrl indirizzo(m_txtURL->text().trimmed());
-    m_inet.setRequestTimeout(120);
+    if (!m_inet) {
+        auto* fabbrica = moduloProgramma<FabbricaScaricamento>(m_ctx, kModuloRete);
+        if (!fabbrica) return false;  // the user has been told which file is missing
+        m_inet = fabbrica->crea();
+        m_inet->seguiStati([this](int stato) { mostraStato(stato); });
+    }
+    m_inet->setRequestTimeout(120);
     bool avviato = false;
-    if (!m_inet.stillExecuting()) {
-        TrasferimentoInternet::Esito esito;
+    if (!m_inet->stillExecuting()) {
+        Scaricamento::Esito esito;
         const QString file = m_ctx.dataFile(kUpgrade);
         {
             platform::BusyGuard busy(m_ctx.ui.get());
             m_cmdApriURL->setEnabled(false);
-            esito = m_inet.scaricaVerificato(indirizzo, file);
+            esito = m_inet->scaricaVerificato(indirizzo, file);
             m_cmdApriURL->setEnabled(true);
             QCoreApplication::processEvents();
         }
-        using E = TrasferimentoInternet::Esito;
+        using E = Scaricamento::Esito;
         switch (esito) {
         case E::Verificato:
             avviato = QProcess::startDetached(file, {}, m_ctx.dataFolder);
@@ -467,7 +475,7 @@ bool ZV1::prova() {
             }
         }
     }
-    m_inet.cancel();
+    m_inet->cancel();
     return avviato;
 }
 
@@ -477,7 +485,7 @@ void ZV1::cmdApriURL_Click() {
 }
 
 void ZV1::closeEvent(QCloseEvent* e) {
-    m_inet.cancel();
+    if (m_inet) m_inet->cancel();
     chiudiProgramma(m_ctx);
     e->accept();
 }

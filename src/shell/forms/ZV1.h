@@ -12,12 +12,13 @@
 // download messages lbErroreAgg ("d14"), lbNonVerificato ("d15"), lbIndirizzoAgg ("d16"),
 // lbAvvioAgg ("d17"), lblWord over the logo picLogo, and the colour swatch picBase.
 
-#include "TrasferimentoInternet.h"
+#include "Scaricamento.h"
 
 #include <QColor>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -68,10 +69,9 @@ public:
     /** Opens a family: 1 the shell-and-tube sub-menu, 7 the plate sub-menu, 2, 3 and 5 the
      *  selections the families registered; any other, nothing. */
     void apriFamiglia(int famiglia);
-    /** The update download; true when a verified file was written and started. */
+    /** The update download (the module "selezione_rete", loaded by the first one); true when a
+     *  verified file was written and started. */
     bool prova();
-
-    TrasferimentoInternet& inet1() { return m_inet; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -94,7 +94,7 @@ private:
     platform::AppContext& m_ctx;
     int m_modo = -1;
     int m_famiglia = 0;
-    TrasferimentoInternet m_inet;
+    std::unique_ptr<Scaricamento> m_inet;  // from the first download on
 
     std::array<QToolButton*, 3> m_operator{};
     std::array<QToolButton*, 6> m_lingua{};

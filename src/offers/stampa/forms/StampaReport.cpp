@@ -1,10 +1,15 @@
 #include "StampaReport.h"
 
-#include "frmStampa.h"
+#include "Anteprima.h"
 #include "offers/Arkoff.h"
+#include "offers/stampa/ReportDocument.h"
 #include "offers/stampa/modStampa.h"
 #include "platform/AppContext.h"
+#include "shell/Moduli.h"
 #include "shell/forms/Documenti.h"
+#include "shell/forms/RoutineGriglia.h"
+#include "shell/forms/Traduzione.h"
+#include "shell/forms/clsUtilities.h"
 
 namespace stampa {
 
@@ -26,8 +31,25 @@ bool stampaReport(platform::AppContext& ctx, QWidget* parent) {
         mostraErroreReport(ctx, e);
         return false;
     }
-    frmStampa anteprima(ctx, *r.report, parent);
-    anteprima.exec();
+    // The preview window lives in a module loaded when first needed.
+    auto* fabbrica = shell::moduloProgramma<FabbricaAnteprima>(ctx, kModuloStampa);
+    if (!fabbrica) {  // the user has been told which file is missing
+        rilasciaReport(r);
+        return false;
+    }
+    const ReportDocument& report = *r.report;
+    DatiAnteprima dati;
+    dati.titolo = report.title();
+    dati.pagina = ReportDocument::pageLayout();
+    dati.pagine = report.pageCount();
+    dati.disegna = [&report](QPagedPaintDevice& device, int da, int a) { return report.print(device, da, a); };
+    dati.adatta = [&ctx](QDialog& finestra) {
+        if (ctx.rsTestiVideo) shell::traduciForm(ctx, ctx.lingua, &finestra);
+        if (ctx.objUtilities) ctx.objUtilities->adeguaControlli(&finestra);
+        shell::centraForm(finestra);
+    };
+    dati.stampanteNonUsabile = [&ctx](const QString& nome) { mostraErroreStampa(ctx, MsgStampante, nome); };
+    fabbrica->crea(std::move(dati), parent)->exec();
     rilasciaReport(r);
     return true;
 }

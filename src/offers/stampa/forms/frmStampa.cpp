@@ -1,12 +1,5 @@
 #include "frmStampa.h"
 
-#include "offers/stampa/ReportDocument.h"
-#include "offers/stampa/modStampa.h"
-#include "platform/AppContext.h"
-#include "shell/forms/Traduzione.h"
-#include "shell/forms/clsUtilities.h"
-#include "shell/forms/RoutineGriglia.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -34,16 +27,16 @@ QToolButton* pulsante(QWidget* parent, const char* nome, const QString& testo, c
 
 }  // namespace
 
-frmStampa::frmStampa(platform::AppContext& ctx, const ReportDocument& report, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_report(report), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+frmStampa::frmStampa(DatiAnteprima dati, QWidget* parent)
+    : QDialog(parent), m_dati(std::move(dati)), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("frmStampa"));
     setWindowTitle(QStringLiteral("Anteprima"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(11910 / kTwips, 8520 / kTwips);
 
-    m_printer->setPageLayout(ReportDocument::pageLayout());
+    m_printer->setPageLayout(m_dati.pagina);
     m_printer->setFullPage(true);
-    m_printer->setDocName(report.title());
+    m_printer->setDocName(m_dati.titolo);
 
     auto* barra = new QHBoxLayout;
     barra->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +59,7 @@ frmStampa::frmStampa(platform::AppContext& ctx, const ReportDocument& report, QW
     // The viewer: Qt's print preview on the window's printer, so what is seen is what prints.
     m_rep9 = new QPrintPreviewWidget(m_printer.get(), this);
     m_rep9->setObjectName(QStringLiteral("Rep9"));
-    connect(m_rep9, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { m_report.print(*p); });
+    connect(m_rep9, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { m_dati.disegna(*p, 0, 0); });
     connect(m_rep9, &QPrintPreviewWidget::previewChanged, this, &frmStampa::aggiornaPagina);
 
     auto* layout = new QVBoxLayout(this);
@@ -84,11 +77,9 @@ frmStampa::frmStampa(platform::AppContext& ctx, const ReportDocument& report, QW
     connect(cmdPagina, &QToolButton::clicked, m_rep9, &QPrintPreviewWidget::fitInView);
     connect(mEsci, &QToolButton::clicked, this, &QDialog::accept);
 
-    // The caption and the buttons take the language's texts.
-    if (ctx.rsTestiVideo) shell::traduciForm(ctx, ctx.lingua, this);
-    if (ctx.objUtilities) ctx.objUtilities->adeguaControlli(this);
+    // The caption and the buttons take the language's texts and the program's look and place.
+    if (m_dati.adatta) m_dati.adatta(*this);
     setFixedSize(size());
-    shell::centraForm(*this);
     m_rep9->fitToWidth();
     aggiornaPagina();
 }
@@ -101,7 +92,7 @@ void frmStampa::aggiornaPagina() {
 
 void frmStampa::cmdStampa_Click() {
     QPrintDialog dialog(m_printer.get(), this);
-    dialog.setMinMax(1, m_report.pageCount());
+    dialog.setMinMax(1, m_dati.pagine);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted) return;
     stampa(*m_printer);
@@ -109,11 +100,11 @@ void frmStampa::cmdStampa_Click() {
 
 bool frmStampa::stampa(QPrinter& printer) {
     // The sheet is an A4 page with margins of its own, whatever paper the dialog left selected.
-    printer.setPageLayout(ReportDocument::pageLayout());
+    printer.setPageLayout(m_dati.pagina);
     printer.setFullPage(true);
     const bool range = printer.printRange() == QPrinter::PageRange;
-    if (m_report.print(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0)) return true;
-    mostraErroreStampa(m_ctx, MsgStampante, printer.printerName());
+    if (m_dati.disegna(printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0)) return true;
+    if (m_dati.stampanteNonUsabile) m_dati.stampanteNonUsabile(printer.printerName());
     return false;
 }
 

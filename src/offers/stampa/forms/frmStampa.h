@@ -1,6 +1,9 @@
 #pragma once
 // The preview window "Anteprima": the data sheet page by page in the viewer Rep9 (Qt's print
 // preview), with buttons to print through the print dialog, zoom, fit and turn the pages.
+// Built into the module "selezione_stampa" (see Anteprima.h) and linked directly by the tests.
+
+#include "Anteprima.h"
 
 #include <QDialog>
 
@@ -11,20 +14,14 @@ class QPrinter;
 class QPrintPreviewWidget;
 class QToolButton;
 
-namespace platform {
-struct AppContext;
-}
-
 namespace stampa {
-
-class ReportDocument;
 
 class frmStampa : public QDialog {
     Q_OBJECT
 
 public:
-    /** The window for `report`, which must outlive it. */
-    frmStampa(platform::AppContext& ctx, const ReportDocument& report, QWidget* parent = nullptr);
+    /** The window for the sheet of `dati`. */
+    frmStampa(DatiAnteprima dati, QWidget* parent = nullptr);
     ~frmStampa() override;
 
     QPrintPreviewWidget* Rep9() const { return m_rep9; }
@@ -42,11 +39,21 @@ public slots:
 private:
     void aggiornaPagina();
 
-    platform::AppContext& m_ctx;
-    const ReportDocument& m_report;
+    DatiAnteprima m_dati;
     std::unique_ptr<QPrinter> m_printer;
     QPrintPreviewWidget* m_rep9 = nullptr;
     QLabel* m_pagina = nullptr;
+};
+
+/** The root object of the module "selezione_stampa" (and what the tests register in its place). */
+class FabbricaFrmStampa : public QObject, public FabbricaAnteprima {
+    Q_OBJECT
+    Q_INTERFACES(stampa::FabbricaAnteprima)
+
+public:
+    std::unique_ptr<QDialog> crea(DatiAnteprima dati, QWidget* parent) override {
+        return std::make_unique<frmStampa>(std::move(dati), parent);
+    }
 };
 
 }  // namespace stampa

@@ -1,0 +1,55 @@
+#pragma once
+// The update download as the main window uses it, behind the module "selezione_rete" that holds
+// it (the network libraries are loaded only when a download starts): see shell/Moduli.h and
+// TrasferimentoInternet.h, the implementation.
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace shell {
+
+/** The module's name (file "libselezione_rete.so" beside the executable). */
+inline const QString kModuloRete = QStringLiteral("selezione_rete");
+
+/** One download at a time, checked against its published digest before it is written. */
+class Scaricamento {
+public:
+    enum class Esito {
+        Verificato,     // fetched, matches its digest, written
+        NonSicuro,      // not an HTTPS address: nothing fetched
+        Occupato,       // an earlier transfer is still running
+        Fallito,        // no answer, an error status, too large, or the file could not be written
+        Scaduto,        // no data for longer than the request time-out
+        NonVerificato,  // digest missing, malformed or different from the file's
+        Annullato,      // cancelled
+    };
+
+    virtual ~Scaricamento() = default;
+
+    /** Time without data after which a request is abandoned (seconds; 120 by default). */
+    virtual void setRequestTimeout(int seconds) = 0;
+    /** True while a transfer runs. */
+    virtual bool stillExecuting() const = 0;
+    /** Fetches `url` and its digest, checks the file and writes it to `destFile` (replacing it
+     *  atomically, executable). Returns when the transfer has ended. */
+    virtual Esito scaricaVerificato(const QUrl& url, const QString& destFile) = 0;
+    /** Cancels any transfer still running. */
+    virtual void cancel() = 0;
+    /** `f` is told each transfer state (numbered from 1 as the status sentences count them). */
+    virtual void seguiStati(std::function<void(int)> f) = 0;
+};
+
+/** The root object of the module: makes downloads. */
+class FabbricaScaricamento {
+public:
+    virtual ~FabbricaScaricamento() = default;
+    virtual std::unique_ptr<Scaricamento> crea() = 0;
+};
+
+}  // namespace shell
+
+Q_DECLARE_INTERFACE(shell::FabbricaScaricamento, "selezione.shell.FabbricaScaricamento/1")
