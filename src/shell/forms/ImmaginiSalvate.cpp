@@ -17,6 +17,9 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QTimer>
+
+#include <utility>
 
 namespace shell {
 
@@ -72,6 +75,37 @@ void salva(const QString& cartella, const QString& file, const QImage& img) {
     if (w.write(img)) f.commit();
     else f.cancelWriting();
 }
+
+// Pictures drawn in this run wait to be written until the event loop is idle again (the window
+// that asked for them is painted by then) or the application ends.
+class DaScrivere : public QObject {
+public:
+    static DaScrivere* coda() {
+        static QPointer<DaScrivere> c;
+        if (!c && QCoreApplication::instance()) c = new DaScrivere(QCoreApplication::instance());
+        return c;
+    }
+    ~DaScrivere() override { scrivi(); }
+
+    void aggiungi(const QString& cartella, const QString& file, const QImage& img) {
+        if (m_voci.isEmpty()) QTimer::singleShot(0, this, &DaScrivere::scrivi);
+        m_voci.insert(file, {cartella, img});
+    }
+    QImage trova(const QString& file) const { return m_voci.value(file).immagine; }
+
+private:
+    explicit DaScrivere(QObject* app) : QObject(app) {}
+    void scrivi() {
+        const auto voci = std::exchange(m_voci, {});
+        for (auto it = voci.cbegin(); it != voci.cend(); ++it) salva(it->cartella, it.key(), it->immagine);
+    }
+
+    struct Voce {
+        QString cartella;
+        QImage immagine;
+    };
+    QHash<QString, Voce> m_voci;
+};
 
 // Icons of SVG pictures, each size drawn once and kept.
 class IconaSalvata : public QIconEngine {
@@ -158,11 +192,15 @@ QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize 
                    .arg(cartella, QString::fromLatin1(impronta(fonti)), variante)
                    .arg(pixel.width())
                    .arg(pixel.height());
-        QImage letta = leggi(file, pixel, misura);
+        QImage letta = DaScrivere::coda() ? DaScrivere::coda()->trova(file) : QImage();
+        if (letta.isNull()) letta = leggi(file, pixel, misura);
         if (!letta.isNull()) return letta;
     }
     QImage img = disegna();
-    if (!img.isNull() && !file.isEmpty()) salva(cartella, file, img);
+    if (!img.isNull() && !file.isEmpty()) {
+        if (DaScrivere* c = DaScrivere::coda()) c->aggiungi(cartella, file, img);
+        else salva(cartella, file, img);
+    }
     return img;
 }
 

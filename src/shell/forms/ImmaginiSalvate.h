@@ -35,7 +35,7 @@ enum class Misura {
 
 /** The picture drawn from the SVG files `fonti` in the variant `variante` with `pixel` device
  *  pixels: read from its kept file, or drawn by `disegna` (a null image: nothing to show, nothing
- *  kept) and kept. */
+ *  kept) and kept: written once the event loop is idle again, or when the application ends. */
 QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize pixel, Misura misura,
                        const std::function<QImage()>& disegna);
 

@@ -21,7 +21,11 @@ namespace {
 
 QImage premoltiplicata(const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
-QStringList salvate() { return QDir(shell::cartellaImmagini()).entryList({QStringLiteral("*.png")}, QDir::Files); }
+// The kept files, once the pictures waiting to be written are written (when the event loop is idle).
+QStringList salvate() {
+    QCoreApplication::processEvents();
+    return QDir(shell::cartellaImmagini()).entryList({QStringLiteral("*.png")}, QDir::Files);
+}
 
 QString scrivi(const QString& file, const QByteArray& dati) {
     QFile f(file);
@@ -84,13 +88,16 @@ private slots:
         const QImage ora = Immagine::disegnaOra(svg, c, margine, size, dpr);
         QCOMPARE(ora.size(), size * dpr);
 
-        const QPixmap primo = Immagine::disegna(svg, c, margine, size, dpr);  // drawn and kept
+        const QPixmap primo = Immagine::disegna(svg, c, margine, size, dpr);  // drawn
+        QVERIFY(QDir(shell::cartellaImmagini()).isEmpty());                   // kept when idle
+        const QPixmap ancora = Immagine::disegna(svg, c, margine, size, dpr);  // not yet written
         const QStringList file = salvate();
         QCOMPARE(file.size(), 1);
         const QPixmap letto = Immagine::disegna(svg, c, margine, size, dpr);  // read back
         QCOMPARE(salvate(), file);
         QCOMPARE(letto.devicePixelRatio(), dpr);
         QCOMPARE(premoltiplicata(primo.toImage()), ora);
+        QCOMPARE(premoltiplicata(ancora.toImage()), ora);
         QCOMPARE(premoltiplicata(letto.toImage()), ora);
 
         // What is shown comes from the file.
@@ -119,6 +126,7 @@ private slots:
             const QImage atteso = premoltiplicata(qt.pixmap(size, 1.0, modo).toImage());
             QVERIFY(!atteso.isNull());
             for (int giro = 0; giro < 2; ++giro) {  // drawn and kept, then read back
+                salvate();
                 QPixmapCache::clear();
                 const QPixmap pm = nostra.pixmap(size, 1.0, modo);
                 QCOMPARE(premoltiplicata(pm.toImage()), atteso);
@@ -170,6 +178,7 @@ private slots:
         const QSize s(228, 184);
         const QImage ora = Immagine::disegnaOra(svg, c, 0.09, s, 1);
         Immagine::disegna(svg, c, 0.09, s, 1);
+        QCOMPARE(salvate().size(), 1);
         const QString file = QDir(shell::cartellaImmagini()).filePath(salvate().value(0));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -189,6 +198,7 @@ private slots:
 
         QCOMPARE(premoltiplicata(Immagine::disegna(svg, c, 0.09, s, 1).toImage()), ora);
         // The entry is written again whole.
+        salvate();
         QImage riletta;
         QVERIFY(riletta.load(file, "png"));
         QCOMPARE(premoltiplicata(riletta), ora);
@@ -204,6 +214,7 @@ private slots:
             QCOMPARE(premoltiplicata(Immagine::disegna(svg, Immagine::Cornice::SchedaAttiva, 0.09, QSize(120, 90), 1).toImage()),
                      Immagine::disegnaOra(svg, Immagine::Cornice::SchedaAttiva, 0.09, QSize(120, 90), 1));
             QPixmapCache::clear();
+            QCOMPARE(salvate(), QStringList());
             QCOMPARE(premoltiplicata(shell::iconaSvg(svg).pixmap(QSize(40, 40)).toImage()),
                      premoltiplicata(QIcon(svg).pixmap(QSize(40, 40)).toImage()));
         }
