@@ -101,7 +101,7 @@ void BM_AvvioFinestraPrincipale(benchmark::State& state) {
         ctx.ui = std::make_shared<testsupport::FakeUi>();
         ctx.aperture = std::make_shared<shell::RegistroAperture>();
         auto finestra = shell::Main(
-            ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
+            ctx, shell::ZV1::principale(),
             [](platform::AppContext& c) { c.objFreon = std::make_shared<properties::clsFreon>(c); });
         if (!finestra) {
             state.SkipWithError("start-up failed");

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = ?"), {lingua});
         db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?"), {QDateTime::currentDateTime()});
     }
-    auto w = shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+    auto w = shell::Main(ctx, shell::ZV1::principale());
     if (!w) return 1;
     QDir().mkpath(out);
     if (argc > 4 && qstrcmp(argv[4], "tile") == 0) {

@@ -19,14 +19,29 @@
 #include "shelltube/condensatori/forms/frmScambiatoriWW.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <memory>
 
+namespace {
+
+// The folder of the executable, known before the Qt application exists.
+QString cartellaEseguibile(const char* argv0) {
+    const QFileInfo proc(QStringLiteral("/proc/self/exe"));
+    const QString eseguibile = proc.exists() ? proc.canonicalFilePath() : QFileInfo(QString::fromLocal8Bit(argv0)).absoluteFilePath();
+    return QFileInfo(eseguibile).absolutePath();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    auto ctx = platform::AppContext::forProgramFolder(cartellaEseguibile(argv[0]));
+    ctx.ui = std::make_shared<shell::WidgetUi>();
+    // The archives open on a thread of their own while Qt starts and the main window is built.
+    // The refrigerant object lives for the whole run (its database open from the start).
+    shell::AperturaArchivi archivi(ctx, [](platform::AppContext& c) { c.objFreon = std::make_shared<properties::clsFreon>(c); });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selezione"));
-    auto ctx = platform::AppContext::forProgramFolder(QCoreApplication::applicationDirPath());
-    ctx.ui = std::make_shared<shell::WidgetUi>();
     // The families register here the windows the main window and the sub-menus open.
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
     offers::registraListaOfferte(*ctx.aperture);  // the offers button
@@ -39,10 +54,7 @@ int main(int argc, char** argv) {
     condassiali::registraCondensatoriAssiali(ctx);  // axial condensers: entry and re-opening of offers
     shelltube::registraCondensatoriFT(ctx);  // the shell-and-tube condensers and their offers (apriCFT)
     shelltube::registraScambiatoriWW(ctx);  // the shell-and-tube water/water exchangers and their offers (apriWWS)
-    const std::unique_ptr<QWidget> finestra =
-        shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); },
-                    // The refrigerant object lives for the whole run (its database open from the start).
-                    [](platform::AppContext& c) { c.objFreon = std::make_shared<properties::clsFreon>(c); });
+    const std::unique_ptr<QWidget> finestra = shell::Main(ctx, shell::ZV1::principale(), archivi);
     if (!finestra) return 1;
     if (QCoreApplication::arguments().contains(QStringLiteral("--solo-avvio"))) {
         QCoreApplication::processEvents();  // start-up measure: ends once the window is painted

@@ -5,6 +5,7 @@
 // The one-block SHA-256 functions work on a context on the stack: PBKDF2 over them spares the
 // allocations the generic digest interface makes at every round.
 #define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/evp.h>
 #include <openssl/sha.h>
 
 #include <QCryptographicHash>
@@ -282,6 +283,13 @@ int keyDerivations() {
 void forgetKeys() {
     QMutexLocker lock(&g_keyMutex);
     g_keys.clear();
+}
+
+void preparaCifratura() {
+    // Page encryption (AES-256-CBC) and page authentication (HMAC-SHA1) of SQLCipher: the first
+    // fetch of each loads the providers and builds the algorithm tables; later fetches are cheap.
+    EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr));
+    EVP_MD_free(EVP_MD_fetch(nullptr, "SHA1", nullptr));
 }
 
 QVariant coerce(FieldType t, const QVariant& v) {

@@ -196,5 +196,9 @@ QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int 
 int keyDerivations();
 /** Forgets the keys derived so far, so the next open derives again (what a new run pays). */
 void forgetKeys();
+/** Starts the cryptographic library the archives are read with and looks up the algorithms the
+ *  archives' encryption uses, which the first open would otherwise do: a start-up can run it on a
+ *  thread of its own while the key is derived. Safe to call from any thread, any number of times. */
+void preparaCifratura();
 
 }  // namespace dao

@@ -157,9 +157,17 @@ void caricaCambioValuta(platform::AppContext& ctx) {
 }
 
 void apriDatabase(platform::AppContext& ctx, const dao::Recordset* testiVideo) {
+    apriDistanze(ctx);
+    apriRecordOfferteTesti(ctx, testiVideo);
+    apriTraduzioni(ctx);
+}
+
+void apriDistanze(platform::AppContext& ctx) {
     ctx.dbCNDAssiali = apriArchivio(ctx, QStringLiteral("CNDAssiali2000.mdb"));
     ctx.rsDistanza = apriTabella(ctx.dbCNDAssiali, QStringLiteral("Distanza"));
+}
 
+void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* testiVideo) {
     apriArchivioOfferte(ctx);
     ctx.rsAppDc = apriTabella(ctx.dbOfferte, QStringLiteral("AppDc"));
     ctx.rsDefault = apriTabella(ctx.dbOfferte, QStringLiteral("Default"));
@@ -181,7 +189,9 @@ void apriDatabase(platform::AppContext& ctx, const dao::Recordset* testiVideo) {
     if (!ctx.dbTesti.hasTable(QStringLiteral("MessaggiErrore")))
         throw ErroreAvvio(ctx.dbTesti.path(),
                           QStringLiteral("Manca la tabella MessaggiErrore.\nThe table MessaggiErrore is missing."));
+}
 
+void apriTraduzioni(platform::AppContext& ctx) {
     ctx.dbTraduz = apriArchivio(ctx, QStringLiteral("Traduz2000.mdb"));
     ctx.rsDescrizioni = apriTabella(ctx.dbTraduz, QStringLiteral("Descrizioni"));
     ctx.rsErrore = apriTabella(ctx.dbTraduz, QStringLiteral("Errore"));

@@ -44,6 +44,13 @@ void caricaCambioValuta(platform::AppContext& ctx);
  *  `testiVideo`, when given, is a TestiVideo table recordset already read (the utility object's):
  *  its rows are taken instead of reading the table again. Throws ErroreAvvio. */
 void apriDatabase(platform::AppContext& ctx, const dao::Recordset* testiVideo = nullptr);
+/** The three parts of apriDatabase, in its order; each touches only its own databases and
+ *  records, so the first and the last may run beside the second on other threads. Distanza: */
+void apriDistanze(platform::AppContext& ctx);
+/** AppDc, Default (lingua, linguaOfferta), TestiVideo: */
+void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* testiVideo = nullptr);
+/** Descrizioni, Errore, Compressori: */
+void apriTraduzioni(platform::AppContext& ctx);
 /** Closes the kept records and databases, ignoring every error. */
 void chiudiDatabase(platform::AppContext& ctx);
 /** Shutdown: chiudiDatabase, releases objSel, objFreon and objUtilities, ends the event loop. */

@@ -38,7 +38,7 @@ struct Percorso {
     /** The main window as start-up shows it; null when start-up stopped. */
     std::unique_ptr<QWidget> avvia() {
         return shell::Main(
-            ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+            ctx, shell::ZV1::principale());
     }
 };
 

@@ -84,15 +84,18 @@ QPushButton* pulsante(QWidget* parent, const QString& nome, const QString& chiav
 
 QColor coloreBase() { return QColor(0xEA, 0xF0, 0xF6); }
 
-ZV1::ZV1(platform::AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
+ZV1::ZV1(platform::AppContext& ctx, QWidget* parent) : ZV1(ctx, SoloControlli, parent) { carica(); }
+
+ZV1::ZV1(platform::AppContext& ctx, SoloControlli_t, QWidget* parent) : QWidget(parent), m_ctx(ctx) {
     inizializzaRisorse();
     setObjectName(QStringLiteral("ZV1"));
     // Fixed border, no minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("PROGRAMMA DI SELEZIONE COMPONENTI - rev. 5.0"));
     costruisci();
+}
 
-    // Load step.
+void ZV1::carica() {
     m_modo = -1;
     m_operator[Selezione]->setChecked(true);
     adattaFinestra(m_ctx, *this);
@@ -105,6 +108,11 @@ ZV1::ZV1(platform::AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ct
 
 ZV1::~ZV1() {
     if (m_inet) m_inet->cancel();
+}
+
+FinestraPrincipale ZV1::principale() {
+    return {[](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<ZV1>(c, SoloControlli); },
+            [](QWidget& w) { static_cast<ZV1&>(w).carica(); }};
 }
 
 void ZV1::costruisci() {

@@ -12,6 +12,7 @@
 // download messages lbErroreAgg ("d14"), lbNonVerificato ("d15"), lbIndirizzoAgg ("d16"),
 // lbAvvioAgg ("d17"), lblWord over the logo picLogo, and the colour swatch picBase.
 
+#include "Avvio.h"
 #include "Scaricamento.h"
 
 #include <QColor>
@@ -47,7 +48,16 @@ public:
     /** Builds and loads the window: selection mode, centred, translated, and the update notice
      *  when one is due. The language button is chosen by the start-up. */
     explicit ZV1(platform::AppContext& ctx, QWidget* parent = nullptr);
+    /** Builds the controls only, reading neither the archives nor the language; carica() is the
+     *  load step. */
+    enum SoloControlli_t { SoloControlli };
+    ZV1(platform::AppContext& ctx, SoloControlli_t, QWidget* parent = nullptr);
     ~ZV1() override;
+
+    /** The load step: selection mode, sizes, centred, translated, the update notice. */
+    void carica();
+    /** The main window for the start-up: built while the archives open, then loaded. */
+    static FinestraPrincipale principale();
 
     /** -1 while loading, then 0 catalogue, 1 video, 2 selection. */
     int modo() const { return m_modo; }

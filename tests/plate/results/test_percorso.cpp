@@ -48,7 +48,7 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
     }
     testsupport::DocumentiAperti documenti;
     std::unique_ptr<QWidget> finestra = shell::Main(
-        ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<shell::ZV1>(c); });
+        ctx, shell::ZV1::principale());
     QVERIFY(finestra);
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
 

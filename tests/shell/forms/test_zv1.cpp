@@ -83,7 +83,7 @@ struct Avvio {
         ctx.openArchive(QStringLiteral("Offerte2000.mdb")).execute(frase, parametri);
     }
     bool avvia() {
-        finestra = shell::Main(ctx, [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<ZV1>(c); });
+        finestra = shell::Main(ctx, shell::ZV1::principale());
         zv1 = qobject_cast<ZV1*>(finestra.get());
         return zv1 && QTest::qWaitForWindowExposed(zv1);
     }
