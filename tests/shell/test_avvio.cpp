@@ -32,15 +32,19 @@ public:
 
 // A main window as start-up expects one: named "ZV1", with the hidden notice label; its load step
 // translates it and shows a due update notice; closing it ends the run.
+// Built in one go, or (solo controls) while the archives open, the load step run later.
 class FinestraPrincipale : public QMainWindow {
 public:
-    explicit FinestraPrincipale(platform::AppContext& ctx) : m_ctx(ctx) {
+    explicit FinestraPrincipale(platform::AppContext& ctx, bool carica = true) : m_ctx(ctx) {
         setObjectName(QStringLiteral("ZV1"));
         setWindowTitle(QStringLiteral("PROGRAMMA DI SELEZIONE COMPONENTI - rev. 5.0"));
         auto avviso = new QLabel(this);
         avviso->setObjectName(QStringLiteral("lbAvviso"));
         shell::setDataField(avviso, QStringLiteral("d50"));
         avviso->hide();
+        if (carica) caricaFinestra();
+    }
+    void caricaFinestra() {
         shell::traduciForm(m_ctx, m_ctx.lingua, this);
         if (m_ctx.avvisoAggiornamento) shell::mostraAvviso(m_ctx, this);
     }
@@ -74,14 +78,27 @@ struct Avvio {
     void sql(const QString& archivio, const QString& frase, const QVariantList& parametri = {}) {
         ctx.openArchive(archivio).execute(frase, parametri);
     }
-    bool avvia() {
-        finestra = shell::Main(
-            ctx, [](platform::AppContext& c) { return std::make_unique<FinestraPrincipale>(c); },
-            [this](platform::AppContext&) {
-                oggettiCreati = ctx.objSel != nullptr && ctx.objUtilities == nullptr;  // between the two
+    // Sequential, or with the archives opened on threads while the window is built.
+    bool avvia(bool inParallelo = false) {
+        if (inParallelo) {
+            shell::FinestraPrincipale principale{
+                [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<FinestraPrincipale>(c, false); },
+                [](QWidget& w) { static_cast<FinestraPrincipale&>(w).caricaFinestra(); }};
+            finestra = shell::Main(ctx, principale, [this](platform::AppContext&) {
+                oggettiCreati = true;
+                if (guastoOggetti) throw shell::ErroreAvvio(QStringLiteral("Refrigeranti2000.mdb"), QStringLiteral("missing"));
             });
+        } else {
+            finestra = shell::Main(
+                ctx, [](platform::AppContext& c) { return std::make_unique<FinestraPrincipale>(c); },
+                [this](platform::AppContext&) {
+                    oggettiCreati = ctx.objSel != nullptr && ctx.objUtilities == nullptr;  // between the two
+                    if (guastoOggetti) throw shell::ErroreAvvio(QStringLiteral("Refrigeranti2000.mdb"), QStringLiteral("missing"));
+                });
+        }
         return finestra != nullptr;
     }
+    bool guastoOggetti = false;  // the families' objects fail (their archive is missing)
 };
 
 }  // namespace
@@ -90,10 +107,17 @@ class TestAvvio : public QObject {
     Q_OBJECT
 
 private slots:
+    void avvioNellaLinguaMemorizzata_data() {
+        QTest::addColumn<bool>("inParallelo");
+        QTest::newRow("sequential") << false;
+        QTest::newRow("archives on threads") << true;
+    }
+
     void avvioNellaLinguaMemorizzata() {
+        QFETCH(bool, inParallelo);
         Avvio a;
         a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Lingua = 3"));
-        QVERIFY(a.avvia());
+        QVERIFY(a.avvia(inParallelo));
         QVERIFY(a.finestra->isVisible());
         QCOMPARE(a.finestra->objectName(), QStringLiteral("ZV1"));
         QCOMPARE(a.finestra->windowTitle(), QStringLiteral("PROGRAMA DE SELECCIÓN DE COMPONENTES - rev. 5.0"));
@@ -215,41 +239,63 @@ private slots:
         QTest::addColumn<QString>("guasto");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("cosa");
-        QTest::newRow("missing file") << QStringLiteral("rm Traduz2000.mdb") << QStringLiteral("Traduz2000.mdb")
-                                      << QStringLiteral("missing");
-        QTest::newRow("missing texts") << QStringLiteral("rm Testi2000.mdb") << QStringLiteral("Testi2000.mdb")
-                                       << QStringLiteral("missing");
-        QTest::newRow("missing table") << QStringLiteral("drop Traduz2000.mdb Errore")
-                                       << QStringLiteral("Traduz2000.mdb") << QStringLiteral("Errore");
-        QTest::newRow("missing form texts") << QStringLiteral("drop Testi2000.mdb TestiVideo")
-                                            << QStringLiteral("Testi2000.mdb") << QStringLiteral("TestiVideo");
-        QTest::newRow("missing distances") << QStringLiteral("drop CNDAssiali2000.mdb Distanza")
-                                           << QStringLiteral("CNDAssiali2000.mdb") << QStringLiteral("Distanza");
-        QTest::newRow("no settings record") << QStringLiteral("empty Offerte2000.mdb Default")
-                                            << QStringLiteral("Offerte2000.mdb") << QStringLiteral("Default");
-        QTest::newRow("no update record") << QStringLiteral("empty Offerte2000.mdb Aggiornamenti")
-                                          << QStringLiteral("Offerte2000.mdb") << QStringLiteral("Aggiornamenti");
-        QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("Testi2000.mdb")
-                                        << QStringLiteral("Wrong password");
-        QTest::newRow("damaged file") << QStringLiteral("garbage Offerte2000.mdb") << QStringLiteral("Offerte2000.mdb")
-                                      << QStringLiteral("damaged");
+        QTest::addColumn<bool>("inParallelo");
+        const struct {
+            const char* nome;
+            const char* guasto;
+            const char* file;
+            const char* cosa;
+        } righe[] = {
+            {"missing file", "rm Traduz2000.mdb", "Traduz2000.mdb", "missing"},
+            {"missing texts", "rm Testi2000.mdb", "Testi2000.mdb", "missing"},
+            {"missing table", "drop Traduz2000.mdb Errore", "Traduz2000.mdb", "Errore"},
+            {"missing form texts", "drop Testi2000.mdb TestiVideo", "Testi2000.mdb", "TestiVideo"},
+            {"missing distances", "drop CNDAssiali2000.mdb Distanza", "CNDAssiali2000.mdb", "Distanza"},
+            {"no settings record", "empty Offerte2000.mdb Default", "Offerte2000.mdb", "Default"},
+            {"no update record", "empty Offerte2000.mdb Aggiornamenti", "Offerte2000.mdb", "Aggiornamenti"},
+            {"wrong password", "password", "Testi2000.mdb", "Wrong password"},
+            {"damaged file", "garbage Offerte2000.mdb", "Offerte2000.mdb", "damaged"},
+            // Two faults: the message names the one of the earlier step, as a sequential start meets it.
+            {"objects and texts", "objects rm Testi2000.mdb", "Refrigeranti2000.mdb", "missing"},
+            {"texts and distances", "rm Testi2000.mdb rm CNDAssiali2000.mdb", "Testi2000.mdb", "missing"},
+            {"settings and translations", "empty Offerte2000.mdb Default rm Traduz2000.mdb", "Offerte2000.mdb", "Default"},
+            {"distances and translations", "drop CNDAssiali2000.mdb Distanza rm Traduz2000.mdb", "CNDAssiali2000.mdb",
+             "Distanza"},
+        };
+        for (const bool inParallelo : {false, true})
+            for (const auto& r : righe)
+                QTest::newRow((QByteArray(r.nome) + (inParallelo ? " (archives on threads)" : "")).constData())
+                    << QString::fromLatin1(r.guasto) << QString::fromLatin1(r.file) << QString::fromLatin1(r.cosa)
+                    << inParallelo;
     }
 
     void archiviGuasti() {
         QFETCH(QString, guasto);
         QFETCH(QString, file);
         QFETCH(QString, cosa);
+        QFETCH(bool, inParallelo);
         Avvio a;
-        const QStringList g = guasto.split(QLatin1Char(' '));
-        if (g[0] == QLatin1String("rm")) QVERIFY(QFile::remove(a.ctx.dataFile(g[1])));
-        if (g[0] == QLatin1String("drop")) a.sql(g[1], QStringLiteral("DROP TABLE \"%1\"").arg(g[2]));
-        if (g[0] == QLatin1String("empty")) a.sql(g[1], QStringLiteral("DELETE FROM \"%1\"").arg(g[2]));
-        if (g[0] == QLatin1String("password"))
-            a.ctx.settings.setValue(QLatin1String(platform::Settings::DatabasePassword), QStringLiteral("sbagliata"));
-        if (g[0] == QLatin1String("garbage"))
-            testsupport::writeFile(a.ctx.dataFile(g[1]), QStringLiteral("non un archivio"));
+        // Faults one after the other: "rm FILE", "drop FILE TABLE", "empty FILE TABLE", "password",
+        // "garbage FILE", "objects" (the families' objects fail).
+        QStringList g = guasto.split(QLatin1Char(' '));
+        while (!g.isEmpty()) {
+            const QString op = g.takeFirst();
+            if (op == QLatin1String("rm")) QVERIFY(QFile::remove(a.ctx.dataFile(g.takeFirst())));
+            if (op == QLatin1String("drop")) {
+                const QString f = g.takeFirst();
+                a.sql(f, QStringLiteral("DROP TABLE \"%1\"").arg(g.takeFirst()));
+            }
+            if (op == QLatin1String("empty")) {
+                const QString f = g.takeFirst();
+                a.sql(f, QStringLiteral("DELETE FROM \"%1\"").arg(g.takeFirst()));
+            }
+            if (op == QLatin1String("password"))
+                a.ctx.settings.setValue(QLatin1String(platform::Settings::DatabasePassword), QStringLiteral("sbagliata"));
+            if (op == QLatin1String("garbage")) testsupport::writeFile(a.ctx.dataFile(g.takeFirst()), QStringLiteral("non un archivio"));
+            if (op == QLatin1String("objects")) a.guastoOggetti = true;
+        }
 
-        QVERIFY(!a.avvia());
+        QVERIFY(!a.avvia(inParallelo));
         QCOMPARE(a.ui->boxes.size(), 1);
         QCOMPARE(a.ui->boxes[0].style, int(platform::vbCritical));
         QVERIFY2(a.ui->boxes[0].text.contains(file), qPrintable(a.ui->boxes[0].text));
@@ -257,6 +303,7 @@ private slots:
         // Everything opened is closed again.
         QVERIFY(!a.ctx.rsDefault && !a.ctx.rsDistanza && !a.ctx.dbTesti.isOpen() && !a.ctx.dbCNDAssiali.isOpen());
         QVERIFY(!a.ctx.objSel && !a.ctx.objUtilities);
+        QVERIFY(!a.ctx.dbTraduz.isOpen() && !a.ctx.dbOfferte.isOpen() && !a.ctx.rsCompressori);
     }
 
     void chiusuraDopoLaConnessioneDelleOfferte() {
