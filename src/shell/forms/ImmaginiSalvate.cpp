@@ -4,10 +4,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -17,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+
+#include <cstring>
 #include <QTimer>
 
 #include <utility>
@@ -26,7 +27,7 @@ namespace shell {
 namespace {
 
 // Raised when what is kept, or how it is drawn, changes: older entries are then left unread.
-const QString kSottocartella = QStringLiteral("immagini-1");
+const QString kSottocartella = QStringLiteral("immagini-2");
 
 QString& cartellaImpostata() {
     static QString c;
@@ -50,6 +51,36 @@ QByteArray impronta(const QStringList& fonti) {
     return *impronte.insert(chiave, h.result().toHex());
 }
 
+
+// An entry: a header (mark, width, height, bytes per line, a hash of the pixels) and the pixels
+// as the program paints them (32-bit premultiplied ARGB), so reading one is one read into the
+// picture's own memory, with nothing to decode.
+constexpr char kMarca[8] = {'S', 'E', 'L', 'I', 'M', 'G', '\x01', '\0'};
+struct Testata {
+    char marca[8];
+    qint32 larghezza, altezza, byteRiga;
+    quint32 riservato;
+    quint64 impronta;
+};
+static_assert(sizeof(Testata) == 32);
+
+// A hash of the pixels that is the same in every run (Qt's own hashes are seeded per process), to
+// tell a damaged entry: 64-bit words mixed by multiplication, then the size.
+quint64 improntaPixel(const QImage& img) {
+    const uchar* p = img.constBits();
+    const qsizetype n = img.sizeInBytes();
+    quint64 h = 0x9e3779b97f4a7c15ull ^ quint64(n);
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
+    }
+    for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    return h ^ (h >> 29);
+}
+
 bool misuraGiusta(QSize letta, QSize chiesta, Misura misura) {
     if (misura == Misura::Esatta) return letta == chiesta;
     return !letta.isEmpty() && letta.width() <= chiesta.width() && letta.height() <= chiesta.height() &&
@@ -57,23 +88,23 @@ bool misuraGiusta(QSize letta, QSize chiesta, Misura misura) {
 }
 
 QImage leggi(const QString& file, QSize pixel, Misura misura) {
-    if (!QFile::exists(file)) return {};
-    QImageReader r(file, "png");
-    r.setAutoDetectImageFormat(false);
-    if (!misuraGiusta(r.size(), pixel, misura)) return {};
-    QImage img;
-    if (!r.read(&img) || !misuraGiusta(img.size(), pixel, misura)) return {};
-    return std::move(img).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage img = leggiVoceImmagine(file);
+    return !img.isNull() && misuraGiusta(img.size(), pixel, misura) ? img : QImage();
+}
+
+// The folders of earlier formats in the user's cache folder are removed once a run writes.
+void togliFormatiPrecedenti(const QString& cartella) {
+    static bool fatto = false;
+    if (fatto || !cartellaImpostata().isEmpty()) return;
+    fatto = true;
+    QDir cache(QFileInfo(cartella).absolutePath());
+    for (const QString& vecchia : cache.entryList({QStringLiteral("immagini-*")}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (vecchia != kSottocartella) QDir(cache.filePath(vecchia)).removeRecursively();
 }
 
 void salva(const QString& cartella, const QString& file, const QImage& img) {
-    if (!QDir().mkpath(cartella)) return;
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    QImageWriter w(&f, "png");
-    w.setQuality(100);  // not compressed: read back in about half the time, for a few hundred KB a card
-    if (w.write(img)) f.commit();
-    else f.cancelWriting();
+    togliFormatiPrecedenti(cartella);
+    if (QDir().mkpath(cartella)) scriviVoceImmagine(file, img);
 }
 
 // Pictures drawn in this run wait to be written until the event loop is idle again (the window
@@ -188,7 +219,7 @@ QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize 
     const QString cartella = cartellaImmagini();
     QString file;
     if (!cartella.isEmpty() && !pixel.isEmpty()) {
-        file = QStringLiteral("%1/%2-%3-%4x%5.png")
+        file = QStringLiteral("%1/%2-%3-%4x%5.img")
                    .arg(cartella, QString::fromLatin1(impronta(fonti)), variante)
                    .arg(pixel.width())
                    .arg(pixel.height());
@@ -205,5 +236,38 @@ QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize 
 }
 
 QIcon iconaSvg(const QString& svg) { return QIcon(new IconaSalvata(svg)); }
+
+QImage leggiVoceImmagine(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    Testata t{};
+    if (f.read(reinterpret_cast<char*>(&t), sizeof t) != qint64(sizeof t) || memcmp(t.marca, kMarca, sizeof kMarca) != 0 ||
+        t.larghezza <= 0 || t.altezza <= 0 || t.larghezza > 8192 || t.altezza > 8192)
+        return {};
+    QImage img(t.larghezza, t.altezza, QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull() || img.bytesPerLine() != t.byteRiga || f.size() != qint64(sizeof t) + img.sizeInBytes() ||
+        f.read(reinterpret_cast<char*>(img.bits()), img.sizeInBytes()) != img.sizeInBytes() || improntaPixel(img) != t.impronta)
+        return {};
+    return img;
+}
+
+bool scriviVoceImmagine(const QString& file, const QImage& immagine) {
+    const QImage img = immagine.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull()) return false;
+    Testata t{};
+    memcpy(t.marca, kMarca, sizeof kMarca);
+    t.larghezza = img.width();
+    t.altezza = img.height();
+    t.byteRiga = qint32(img.bytesPerLine());
+    t.impronta = improntaPixel(img);
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(reinterpret_cast<const char*>(&t), sizeof t) != qint64(sizeof t) ||
+        f.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()) != img.sizeInBytes()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
 
 }  // namespace shell

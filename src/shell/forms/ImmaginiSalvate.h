@@ -1,7 +1,7 @@
 #pragma once
-// Pictures kept between runs. The program's SVG pictures, once drawn at a size, are kept as PNG
-// files in the user's cache folder, so that a later start shows its windows without reading or
-// drawing any SVG. An entry is found by the content of the SVG files it was drawn from, the Qt
+// Pictures kept between runs. The program's SVG pictures, once drawn at a size, are kept as files
+// of their pixels in the user's cache folder, so that a later start shows its windows without
+// reading or drawing any SVG. An entry is found by the content of the SVG files it was drawn from, the Qt
 // version, what else changes its pixels (card, margin, pixel ratio) and its size in pixels. A
 // missing, damaged or wrongly sized entry, or a folder that cannot be written, only means the
 // picture is drawn again (and kept when possible).
@@ -38,6 +38,12 @@ enum class Misura {
  *  kept) and kept: written once the event loop is idle again, or when the application ends. */
 QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize pixel, Misura misura,
                        const std::function<QImage()>& disegna);
+
+/** One kept file: the picture it holds, or a null image when the file is missing, damaged
+ *  (its pixels no longer match their hash) or not such a file. */
+QImage leggiVoceImmagine(const QString& file);
+/** Writes `immagine` as a kept file, whole or not at all. */
+bool scriviVoceImmagine(const QString& file, const QImage& immagine);
 
 /** An icon of `svg` drawn sharp at every size asked (proportions kept), read from the kept
  *  pictures; the SVG is read only for a size never drawn before. */

@@ -6,8 +6,9 @@
 #include "shell/forms/Immagine.h"
 #include "shell/forms/ImmaginiSalvate.h"
 
-#include <QBuffer>
+#include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QIcon>
 #include <QPixmapCache>
@@ -24,7 +25,7 @@ QImage premoltiplicata(const QImage& i) { return i.convertToFormat(QImage::Forma
 // The kept files, once the pictures waiting to be written are written (when the event loop is idle).
 QStringList salvate() {
     QCoreApplication::processEvents();
-    return QDir(shell::cartellaImmagini()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    return QDir(shell::cartellaImmagini()).entryList({QStringLiteral("*.img")}, QDir::Files);
 }
 
 QString scrivi(const QString& file, const QByteArray& dati) {
@@ -38,6 +39,14 @@ QByteArray svg(const char* colore) {
     return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 40 20'>"
                       "<ellipse cx='20' cy='10' rx='18' ry='8' fill='") +
            colore + "'/></svg>";
+}
+
+// A picture with every byte of its pixels telling: a gradient with transparency.
+QImage prova() {
+    QImage img(37, 23, QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgba(x * 7, y * 11, (x * y) % 256, 128 + x));
+    return img;
 }
 
 }  // namespace
@@ -103,7 +112,7 @@ private slots:
         // What is shown comes from the file.
         QImage segno(size * dpr, QImage::Format_ARGB32);
         segno.fill(Qt::red);
-        QVERIFY(segno.save(QDir(shell::cartellaImmagini()).filePath(file.first()), "png"));
+        QVERIFY(shell::scriviVoceImmagine(QDir(shell::cartellaImmagini()).filePath(file.first()), segno));
         segno.setDevicePixelRatio(dpr);
         QCOMPARE(premoltiplicata(Immagine::disegna(svg, c, margine, size, dpr).toImage()), premoltiplicata(segno));
     }
@@ -189,19 +198,30 @@ private slots:
             for (qsizetype i = dati.size() / 3; i < dati.size() * 2 / 3; i += 7) dati[i] = char(dati[i] ^ 0x5a);
         else if (danno == QLatin1String("empty")) dati.clear();
         else if (danno == QLatin1String("size")) {
-            dati.clear();
-            QBuffer b(&dati);
-            b.open(QIODevice::WriteOnly);
-            QImage(s / 2, QImage::Format_ARGB32).save(&b, "png");
+            QImage piccola(s / 2, QImage::Format_ARGB32);
+            piccola.fill(Qt::red);
+            QVERIFY(shell::scriviVoceImmagine(file, piccola));
         } else dati = "<svg/>";
-        QVERIFY(!scrivi(file, dati).isEmpty());
+        if (danno != QLatin1String("size")) QVERIFY(!scrivi(file, dati).isEmpty());
 
         QCOMPARE(premoltiplicata(Immagine::disegna(svg, c, 0.09, s, 1).toImage()), ora);
         // The entry is written again whole.
         salvate();
-        QImage riletta;
-        QVERIFY(riletta.load(file, "png"));
-        QCOMPARE(premoltiplicata(riletta), ora);
+        QCOMPARE(shell::leggiVoceImmagine(file), ora);
+    }
+
+    void entryOfAnotherRun() {
+        // This program run again writes an entry; this run reads it as it was written.
+        const QString file = QDir(shell::cartellaImmagini()).filePath(QStringLiteral("altra.img"));
+        QVERIFY(QDir().mkpath(shell::cartellaImmagini()));
+        QProcess altra;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SCRIVI_VOCE_IMMAGINE"), file);
+        altra.setProcessEnvironment(env);
+        altra.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(altra.waitForFinished(30000));
+        QCOMPARE(altra.exitCode(), 0);
+        QCOMPARE(shell::leggiVoceImmagine(file), premoltiplicata(prova()));
     }
 
     void folderThatCannotBeWritten() {
@@ -222,5 +242,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImmagini)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Run by entryOfAnotherRun: write the test picture's entry and end.
+    const QString voce = qEnvironmentVariable("SCRIVI_VOCE_IMMAGINE");
+    if (!voce.isEmpty()) return shell::scriviVoceImmagine(voce, prova()) ? 0 : 1;
+    TestImmagini t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_immagini.moc"
