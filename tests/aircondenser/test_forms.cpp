@@ -64,12 +64,14 @@ struct RisultatiNascosti : famiglia::ConsegnaRisultati {
     }
     void consegna(const famiglia::RisultatoSelezione& r) override
     {
+        ++consegne;
         famiglia::scriviGriglia(finestra->grModelli(), r);
         finestra->initDati(0);
     }
     platform::AppContext& ctx;
     inCND& form;
     std::unique_ptr<DatiCA> finestra;
+    int consegne = 0;  // the runs that listed models
 };
 
 // Prints the current row of the result window to a PDF through the offer window; the offer number.
@@ -380,6 +382,23 @@ void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
         }
         scrivi(&form, c.casella, prima);
     }
+    // Through the calculate button: what no condenser can see is refused the same way (a float
+    // reads 1e30 as a number, the box's quantity does not).
+    const Caso fuoriCampo[] = {
+        {"Pc", "1e30", "Qc [kW]"},     {"TAria", "-300", "Air in"}, {"Tc", "1e20", "tc [°C]"},
+        {"Alt", "-1e6", "Altitude"},   {"Metri", "-5", "Measured at"},
+    };
+    const int consegneFatte = risultati.consegne;
+    for (const Caso& c : fuoriCampo) {
+        const QString prima = testo(&form, c.casella);
+        scrivi(&form, c.casella, QString::fromUtf8(c.testo));
+        prog.ui().boxes.clear();
+        form.findChild<QPushButton*>(QStringLiteral("Tasti_0"))->click();
+        QCOMPARE(prog.ui().boxes.size(), 1);
+        QVERIFY2(prog.ui().boxes[0].text.contains(QString::fromUtf8(c.didascalia)), qPrintable(prog.ui().boxes[0].text));
+        QCOMPARE(risultati.consegne, consegneFatte);  // nothing rated
+        scrivi(&form, c.casella, prima);
+    }
     // The circuit dialog names its box too.
     form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
     MultiCircuito dlg(ctx, form, 0);
@@ -388,6 +407,11 @@ void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
     prog.ui().boxes.clear();
     QVERIFY(!dlg.conferma());
     QVERIFY(prog.ui().boxes.last().text.contains(QStringLiteral("ts")));
+    scrivi(&dlg, "Ts", QStringLiteral("70"));
+    scrivi(&dlg, "Pc", QStringLiteral("1e30"));
+    prog.ui().boxes.clear();
+    QVERIFY(!dlg.conferma());
+    QCOMPARE(prog.ui().boxes.size(), 1);
     QCOMPARE(form.griglia().rows(), 1);
 }
 

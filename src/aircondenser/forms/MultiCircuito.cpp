@@ -4,6 +4,8 @@
 #include "inCND.h"
 #include "ui_MultiCircuito.h"
 
+#include "famiglia/forms/NumeriCaselle.h"
+
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
@@ -28,6 +30,13 @@ MultiCircuito::MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, Q
     ui->Ref->setCurrentIndex(std::min(2, ui->Ref->count() - 1));
     const shell::Griglia& g = form.griglia();
     ui->NC->setText(QString::number(riga + 1));
+    using G = shell::Grandezza;
+    for (auto [casella, gr] : {std::pair{ui->Pc, G::Potenza}, {ui->Pe, G::Potenza}, {ui->Te, G::Temperatura},
+                               {ui->Tc, G::Temperatura}, {ui->Ts, G::Temperatura}})
+    {
+        famiglia::dichiaraGrandezza(casella, gr);
+        if (auto* didascalia = findChild<QLabel*>(QStringLiteral("lbl") + casella->objectName())) didascalia->setBuddy(casella);
+    }
     if (riga < g.rows() - 1 && !cella(g, riga, 0).isEmpty()) {
         ui->Comp->setCurrentText(cella(g, riga, 0));
         ui->Ref->setCurrentText(cella(g, riga, 1));
@@ -79,7 +88,9 @@ RigaCircuito MultiCircuito::circuito() const
 
 bool MultiCircuito::conferma()
 {
-    // Every box a number, or empty where the value may be derived (Qc, Qe, te).
+    // Every typed number finite and physically possible, its box named otherwise; then every box
+    // a number, or empty where the value may be derived (Qc, Qe, te).
+    if (!famiglia::controllaCaselleNumeriche(m_ctx, this)) return false;
     for (QLineEdit* e : {ui->Pc, ui->Pe, ui->Te, ui->Tc, ui->Ts}) {
         bool ok = false;
         leggi(e, &ok);

@@ -8,6 +8,7 @@
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "shell/forms/Controls.h"
+#include "famiglia/forms/NumeriCaselle.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
@@ -68,6 +69,19 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
     ui->picCertificazione->setPixmap(figura(QStringLiteral("certificazione")));
     ui->picCertificazione2->setPixmap(figura(QStringLiteral("certificazione2")));
     ui->CMargineCA->setCurrentIndex(0);
+    // What each typed box holds: the shared check refuses what it cannot physically be.
+    using G = shell::Grandezza;
+    for (auto [casella, g] : {std::pair{ui->Pc, G::Potenza}, {ui->Pe, G::Potenza}, {ui->Te, G::Temperatura},
+                              {ui->Tc, G::Temperatura}, {ui->TSurr, G::Temperatura}, {ui->TAria, G::Temperatura},
+                              {ui->Alt, G::Altitudine}, {ui->Ls_1, G::LivelloSonoro}, {ui->Ls_0, G::LivelloSonoro},
+                              {ui->Metri, G::Distanza}})
+        famiglia::dichiaraGrandezza(casella, g);
+    // Each box is named by its caption.
+    for (auto [casella, didascalia] : {std::pair{ui->Pc, ui->lblPc}, {ui->Pe, ui->lblPe}, {ui->Te, ui->lblTe},
+                                       {ui->Tc, ui->lblTc}, {ui->TSurr, ui->lblTSurr}, {ui->TAria, ui->lblTAria},
+                                       {ui->Alt, ui->lblAlt}, {ui->Ls_1, ui->lblLs1}, {ui->Ls_0, ui->lblLs0},
+                                       {ui->Metri, ui->lblMetri}})
+        didascalia->setBuddy(casella);
 
     // Lists and defaults from the family's archive; translated, then the grid's headers.
     carica([&] {
@@ -97,10 +111,13 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
     connect(ui->Elimina, &QPushButton::clicked, this, [this] { eliminaCircuito(); });
     connect(ui->Tasti_0, &QPushButton::clicked, this, [this] {
         if (m_ctx.objSel) m_ctx.objSel->ClearSel();
-        if (numero(QStringLiteral("Tc")) - numero(QStringLiteral("TAria")) != 0.0f || ui->MltCirc->isChecked())
-            calcola([this] { calcoloCondAssiali(); });
-        else
-            mostraMessaggio(MsgTcUgualeTa);
+        // The typed numbers are checked first: a bad box is named, never read as 0.
+        calcola([this] {
+            if (numero(QStringLiteral("Tc")) - numero(QStringLiteral("TAria")) != 0.0f || ui->MltCirc->isChecked())
+                calcoloCondAssiali();
+            else
+                mostraMessaggio(MsgTcUgualeTa);
+        });
     });
     connect(ui->Tasti_1, &QPushButton::clicked, this, [this] {
         if (m_ctx.objSel) m_ctx.objSel->ClearSel();
