@@ -7,9 +7,13 @@
 #include "platform/AppContext.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QWidget>
 
@@ -60,21 +64,164 @@ void finestraBianca(QWidget& finestra, qreal puntiCarattere) {
     finestra.setFont(f);
 }
 
-QWidget* pannello(QWidget* parent, const QString& nome, const QString& stile, int left, int top, int width, int height) {
-    auto* f = new QFrame(parent);
+namespace {
+// The raster engine hands a fill of more than about 96 spans (rows, and a few more on each row
+// with an antialiased edge) to Qt's thread pool. Painted in bands of 16 rows, the main window
+// starts no pool thread at all; the bands join without a seam.
+constexpr int kRigheFascia = 16;
+
+template <typename Disegno>
+void perFasce(QPainter& p, const QRect& area, Disegno&& disegno) {
+    for (int y = area.top(); y <= area.bottom(); y += kRigheFascia) {
+        p.save();
+        p.setClipRect(QRect(area.left(), y, area.width(), std::min(kRigheFascia, area.bottom() + 1 - y)), Qt::IntersectClip);
+        disegno();
+        p.restore();
+    }
+}
+
+// A box with a rounded border over its fill: straight edges as rectangles, each corner a quarter
+// arc of the border's width, antialiased as the fill's rounded outline.
+void disegnaRiquadro(QPainter& p, const QRectF& r, const QBrush& fondo, const QColor& bordo, qreal spessore, qreal raggio) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath contorno;
+    contorno.addRoundedRect(r, raggio, raggio);
+    p.fillPath(contorno, fondo);
+    if (!bordo.isValid() || spessore <= 0) return;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const qreal s = spessore, d = 2 * raggio;
+    p.fillRect(QRectF(r.left() + raggio, r.top(), r.width() - d, s), bordo);
+    p.fillRect(QRectF(r.left() + raggio, r.bottom() - s, r.width() - d, s), bordo);
+    p.fillRect(QRectF(r.left(), r.top() + raggio, s, r.height() - d), bordo);
+    p.fillRect(QRectF(r.right() - s, r.top() + raggio, s, r.height() - d), bordo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(bordo, s, Qt::SolidLine, Qt::SquareCap));
+    p.setBrush(Qt::NoBrush);
+    const qreal m = s / 2, l = d - s;
+    const qreal x2 = r.left() + r.width() - d, y2 = r.top() + r.height() - d;
+    p.drawArc(QRectF(r.left() + m, r.top() + m, l, l), 90 * 16, 90 * 16);
+    p.drawArc(QRectF(x2 + m, r.top() + m, l, l), 0, 90 * 16);
+    p.drawArc(QRectF(r.left() + m, y2 + m, l, l), 180 * 16, 90 * 16);
+    p.drawArc(QRectF(x2 + m, y2 + m, l, l), 270 * 16, 90 * 16);
+}
+
+// The brush stretched over the rectangle when given in 0..1 coordinates.
+QBrush suRettangolo(QBrush b, const QRectF& r) {
+    if (b.gradient() && b.gradient()->coordinateMode() == QGradient::ObjectBoundingMode) {
+        QGradient g = *b.gradient();
+        g.setCoordinateMode(QGradient::LogicalMode);
+        QBrush nuovo(g);
+        nuovo.setTransform(QTransform(r.width(), 0, 0, r.height(), r.x(), r.y()));
+        return nuovo;
+    }
+    return b;
+}
+
+class Pannello : public QWidget {
+public:
+    Pannello(const AspettoPannello& a, QWidget* parent) : QWidget(parent), m_a(a) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        const QRect r = rect();
+        const QBrush fondo = suRettangolo(m_a.fondo, r);
+        perFasce(p, e->rect(), [&] {
+            if (m_a.raggio > 0) {
+                disegnaRiquadro(p, r, fondo, m_a.bordo, m_a.spessore, m_a.raggio);
+                return;
+            }
+            p.fillRect(r, fondo);
+            if (m_a.bordo.isValid()) {
+                const QRect linea(r.left(), r.top(), r.width(), m_a.spessore);
+                if (m_a.soloSopra) p.fillRect(linea, m_a.bordo);
+                else {
+                    p.setPen(QPen(m_a.bordo, m_a.spessore));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(QRectF(r).adjusted(m_a.spessore / 2.0, m_a.spessore / 2.0, -m_a.spessore / 2.0, -m_a.spessore / 2.0));
+                }
+            }
+        });
+    }
+
+private:
+    AspettoPannello m_a;
+};
+}  // namespace
+
+QBrush sfumatura(qreal x1, qreal y1, qreal x2, qreal y2, const QColor& da, const QColor& a) {
+    QLinearGradient g(x1, y1, x2, y2);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    g.setColorAt(0, da);
+    g.setColorAt(1, a);
+    return QBrush(g);
+}
+
+QWidget* pannello(QWidget* parent, const QString& nome, const AspettoPannello& aspetto, int left, int top, int width,
+                  int height) {
+    auto* f = new Pannello(aspetto, parent);
     f->setObjectName(nome);
-    f->setStyleSheet(QLatin1Char('#') + nome + QStringLiteral(" { ") + stile + QStringLiteral(" }"));
     posiziona(f, left, top, width, height);
     return f;
 }
 
 void setBackColor(QWidget* w, const QColor& c) {
     w->setProperty("BackColor", c);
-    // Buttons keep their border and show the colour whether chosen or not.
-    w->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: 1px solid #8796a5; border-radius: 5px; }"
-                                    "QToolButton:checked { background-color: %1; border: 2px solid #2f6db5; }"
-                                    "QToolButton:hover { border: 2px solid #5b9bd5; }")
-                         .arg(c.name()));
+    w->update();
+}
+
+void PulsanteColorato::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const bool sopra = (opt.state & QStyle::State_MouseOver) && isEnabled();
+    const int spessore = sopra || isChecked() ? 2 : 1;
+    const QColor bordo = sopra ? QColor(0x5b, 0x9b, 0xd5) : isChecked() ? QColor(0x2f, 0x6d, 0xb5) : QColor(0x87, 0x96, 0xa5);
+    const QColor fondo = backColor(this).isValid() ? backColor(this) : palette().color(QPalette::Button);
+    perFasce(p, e->rect(), [&] { disegnaRiquadro(p, rect(), fondo, bordo, spessore, 5); });
+    p.setRenderHint(QPainter::Antialiasing, false);
+    opt.rect = rect().adjusted(spessore, spessore, -spessore, -spessore);
+    style()->drawControl(QStyle::CE_ToolButtonLabel, &opt, &p, this);
+}
+
+PulsanteFinestra::PulsanteFinestra(Aspetto aspetto, const QString& testo, QWidget* parent)
+    : QPushButton(testo, parent), m_aspetto(aspetto) {
+    setAttribute(Qt::WA_Hover);
+    QPalette pal = palette();
+    const QColor testoColore = aspetto == Collegamento ? QColor(Qt::white) : QColor(0x1d, 0x3b, 0x5c);
+    for (auto g : {QPalette::Active, QPalette::Inactive}) pal.setColor(g, QPalette::ButtonText, testoColore);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, aspetto == Collegamento ? testoColore : QColor(0x87, 0x96, 0xa5));
+    setPalette(pal);
+}
+
+void PulsanteFinestra::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const bool sopra = (opt.state & QStyle::State_MouseOver) && isEnabled();
+    if (m_aspetto == Collegamento) {
+        if (sopra) {
+            QFont f = font();
+            f.setUnderline(true);
+            p.setFont(f);
+            opt.fontMetrics = QFontMetrics(f);
+        }
+        // The icon, then the text, the pair against the right edge.
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        const int largo = opt.fontMetrics.boundingRect(rect(), flags, opt.text).width();
+        const int x = width() - largo;
+        if (!opt.icon.isNull())
+            opt.icon.paint(&p, QRect(x - 4 - opt.iconSize.width(), (height() - opt.iconSize.height()) / 2, opt.iconSize.width(),
+                                     opt.iconSize.height()));
+        style()->drawItemText(&p, rect().adjusted(x, 0, 0, 0), flags, opt.palette, isEnabled(), opt.text, QPalette::ButtonText);
+        return;
+    }
+    const QColor fondo = isDown() ? QColor(0xd6, 0xe6, 0xf8) : sopra ? QColor(0xee, 0xf5, 0xfd) : QColor(Qt::white);
+    const QColor bordo = sopra ? QColor(0x2f, 0x6d, 0xb5) : QColor(0x87, 0x96, 0xa5);
+    perFasce(p, e->rect(), [&] { disegnaRiquadro(p, rect(), fondo, bordo, 1, 5); });
+    p.setRenderHint(QPainter::Antialiasing, false);
+    opt.rect = rect().adjusted(1 + 6, 1 + 2, -1 - 6, -1 - 2);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, this);
 }
 
 QColor backColor(const QWidget* w) { return w->property("BackColor").value<QColor>(); }
@@ -102,6 +249,15 @@ QToolButton* pulsanteImmagine(QWidget* parent, const QString& nome, const QStrin
     auto* b = new QToolButton(parent);
     b->setObjectName(nome);
     immaginePulsante(b, svg, riempimento);
+    return b;
+}
+
+PulsanteColorato* pulsanteColorato(QWidget* parent, const QString& nome, const QString& svg, qreal riempimento) {
+    auto* b = new PulsanteColorato(parent);
+    b->setObjectName(nome);
+    immaginePulsante(b, svg, riempimento);
+    b->setAutoRaise(false);
+    b->setAttribute(Qt::WA_Hover);
     return b;
 }
 

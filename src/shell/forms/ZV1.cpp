@@ -72,8 +72,8 @@ QLabel* etichettaNascosta(QWidget* parent, const QString& nome, const QString& c
 }
 
 QPushButton* pulsante(QWidget* parent, const QString& nome, const QString& chiaveTesto, const QString& testo,
-                      const QString& icona) {
-    auto* b = new QPushButton(testo, parent);
+                      const QString& icona, PulsanteFinestra::Aspetto aspetto = PulsanteFinestra::Riquadro) {
+    auto* b = new PulsanteFinestra(aspetto, testo, parent);
     b->setObjectName(nome);
     if (!chiaveTesto.isEmpty()) chiave(b, chiaveTesto);
     if (!icona.isEmpty()) b->setIcon(iconaSvg(icona));
@@ -121,16 +121,13 @@ void ZV1::costruisci() {
     posiziona(this, 0, 0, 9600, 7200);
 
     // Decorative panels: the banner, the family area, the bar of the buttons, the modes' card.
-    QWidget* banner = pannello(this, QStringLiteral("picBanner"),
-                               QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #153654, stop:1 #2f6db5);"),
+    QWidget* banner = pannello(this, QStringLiteral("picBanner"), {sfumatura(0, 0, 1, 1, QColor(0x15, 0x36, 0x54), QColor(0x2f, 0x6d, 0xb5))},
                                0, 0, 9600, 1560);
-    QWidget* fondo = pannello(this, QStringLiteral("picFondo"),
-                              QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f7f9fb, stop:1 #e4eaf0);"),
+    QWidget* fondo = pannello(this, QStringLiteral("picFondo"), {sfumatura(0, 0, 0, 1, QColor(0xf7, 0xf9, 0xfb), QColor(0xe4, 0xea, 0xf0))},
                               0, 1560, 9600, 4560);
-    QWidget* barra = pannello(this, QStringLiteral("picBarra"), QStringLiteral("background: #dde5ed; border-top: 1px solid #b8c4d0;"),
+    QWidget* barra = pannello(this, QStringLiteral("picBarra"), {QColor(0xdd, 0xe5, 0xed), QColor(0xb8, 0xc4, 0xd0), 1, true},
                               0, 6120, 9600, 1080);
-    QWidget* pannelloModi = pannello(this, QStringLiteral("picModi"),
-                                     QStringLiteral("background: #ffffff; border: 1px solid #c3ccd6; border-radius: 8px;"),
+    QWidget* pannelloModi = pannello(this, QStringLiteral("picModi"), {Qt::white, QColor(0xc3, 0xcc, 0xd6), 1, false, 8},
                                      300, 1860, 1380, 3840);
 
     // Logo, with the hidden access to the word-export form laid over it.
@@ -153,8 +150,7 @@ void ZV1::costruisci() {
 
     // Language buttons: flags in the banner.
     for (int i = 0; i < 6; ++i) {
-        auto* b = pulsanteImmagine(this, QStringLiteral("RLingua_%1").arg(i), QString::fromLatin1(kBandiere[i]), 0.82);
-        b->setAutoRaise(false);
+        auto* b = pulsanteColorato(this, QStringLiteral("RLingua_%1").arg(i), QString::fromLatin1(kBandiere[i]), 0.82);
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setToolTip(QString::fromUtf8(kLingue[i]));
@@ -168,8 +164,7 @@ void ZV1::costruisci() {
 
     // Operator modes.
     for (int i = 0; i < 3; ++i) {
-        auto* b = pulsanteImmagine(this, QStringLiteral("ROperator_%1").arg(i), QString::fromLatin1(kModi[i]), 0.8);
-        b->setAutoRaise(false);
+        auto* b = pulsanteColorato(this, QStringLiteral("ROperator_%1").arg(i), QString::fromLatin1(kModi[i]), 0.8);
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setToolTip(QStringLiteral("*"));
@@ -218,7 +213,9 @@ void ZV1::costruisci() {
         f.setBold(true);
         f.setPointSizeF(grande ? 10.5 : 8);
         d->setFont(f);
-        d->setStyleSheet(QStringLiteral("color: #1d3b5c;"));
+        QPalette pal = d->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x1d, 0x3b, 0x5c));
+        d->setPalette(pal);
         posiziona(d, x, y + h + 60, w, grande ? 480 : 300);
         d->setVisible(grande);
         m_descr[i] = d;
@@ -237,7 +234,7 @@ void ZV1::costruisci() {
 
     m_sitoWeb = m_ctx.settings.text(QLatin1String(platform::Settings::WebSite)).trimmed();
     m_cmdExplorer = pulsante(this, QStringLiteral("cmdExplorer"), QString(), senzaSchema(m_sitoWeb),
-                             QStringLiteral(":/shell/web.svg"));
+                             QStringLiteral(":/shell/web.svg"), PulsanteFinestra::Collegamento);
     posiziona(m_cmdExplorer, 5400, 1020, 3900, 420);
     m_cmdExplorer->setVisible(!m_sitoWeb.isEmpty());
     connect(m_cmdExplorer, &QPushButton::clicked, this, &ZV1::cmdExplorer_Click);
@@ -246,22 +243,21 @@ void ZV1::costruisci() {
                           QStringLiteral(":/shell/esci.svg"));
     posiziona(fine, 7800, 6270, 1500, 510);
     connect(fine, &QPushButton::clicked, this, &QWidget::close);
-    // The web site is a link under the flags, white on the banner.
-    m_cmdExplorer->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: #ffffff; text-align: right; }"
-                                                "QPushButton:hover { text-decoration: underline; }"));
-    for (QPushButton* b : {off, m_cmdApriURL, fine})
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #ffffff; border: 1px solid #8796a5; border-radius: 5px; padding: 2px 6px; color: #1d3b5c; }"
-                                        "QPushButton:hover { border-color: #2f6db5; background: #eef5fd; }"
-                                        "QPushButton:pressed { background: #d6e6f8; }"
-                                        "QPushButton:disabled { color: #8796a5; }"));
-
     m_txtStato = new QTextEdit(this);
     m_txtStato->setObjectName(QStringLiteral("txtStato"));
     m_txtStato->setEnabled(false);
     m_txtStato->setFrameShape(QFrame::NoFrame);
     m_txtStato->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtStato->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtStato->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: #33475b; }"));
+    {
+        // On the bar's colour, in the same colour whether enabled or not.
+        QPalette pal = m_txtStato->palette();
+        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(g, QPalette::Base, Qt::transparent);
+            pal.setColor(g, QPalette::Text, QColor(0x33, 0x47, 0x5b));
+        }
+        m_txtStato->setPalette(pal);
+    }
     posiziona(m_txtStato, 2820, 6810, 4860, 330);
 
     // Hidden texts: the status sentences, the update address and the messages.

@@ -15,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,25 @@ struct Avvio {
 
 QColor bianco() { return QColor(Qt::white); }
 
+// Threads of Qt's pools in this process ("Thread (pooled)"), as the system lists them.
+int threadDelPool() {
+    int n = 0;
+    for (const QFileInfo& t : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(t.filePath() + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)")) ++n;
+    }
+    return n;
+}
+
+// The colour of the window's picture at a point of one of its controls.
+QColor colore(const QImage& img, const QWidget* w, QPoint p) {
+    return img.pixelColor(w->mapTo(w->window(), p) * img.devicePixelRatio());
+}
+
+bool vicino(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
+}
+
 }  // namespace
 
 class TestZV1 : public QObject {
@@ -126,6 +146,64 @@ class TestZV1 : public QObject {
 
 private slots:
     void initTestCase() { m_tls.crea(); }
+
+    // First in this run, so that no earlier paint has started a pool: the window is built and
+    // painted by the widget style alone (no style sheet, whose style re-polishes every control at
+    // show), in bands the raster engine fills without its thread pool, in the colours of its design.
+    void paintedWithoutStyleSheetsOrPoolThreads() {
+        const int poolPrima = threadDelPool();
+        Avvio a;
+        QVERIFY(a.avvia());
+        const QImage img = a.zv1->grab().toImage();
+        QCOMPARE(threadDelPool(), poolPrima);
+        QVERIFY(qApp->styleSheet().isEmpty());
+        const QList<QWidget*> tutti = a.zv1->findChildren<QWidget*>() << a.zv1;
+        for (const QWidget* w : tutti) {
+            QVERIFY2(w->styleSheet().isEmpty(), qPrintable(w->objectName()));
+            QVERIFY2(w->style() == QApplication::style(), qPrintable(w->objectName()));
+        }
+        struct Campione {
+            const char* controllo;
+            double x, y;  // in the control, 0..1 of its size (negative: pixels from the far edge)
+            QColor atteso;
+        };
+        const auto hex = [](const char* c) { return QColor(QLatin1String(c)); };
+        const Campione campioni[] = {
+            {"picBanner", 0, 0, hex("#153654")},          {"picBanner", -1, -1, hex("#2f6db5")},
+            {"picFondo", 0.5, 0, hex("#f7f9fb")},         {"picFondo", 0.5, -1, hex("#e4eaf0")},
+            {"picBarra", 0.5, 0, hex("#b8c4d0")},         {"picBarra", 3, 0.5, hex("#dde5ed")},   
+            {"picModi", 0.5, 0, hex("#c3ccd6")},          {"picModi", 3, 0.5, bianco()},
+            {"RLingua_0", 0, 0.5, hex("#2f6db5")},        {"RLingua_0", 2, 0.5, bianco()},     // chosen
+            {"RLingua_1", 0, 0.5, hex("#8796a5")},        {"RLingua_1", 2, 0.5, shell::grigioChiaro()},
+            {"ROperator_2", 3, 0.5, bianco()},
+            {"ROperator_0", 0, 0.5, hex("#8796a5")},      {"ROperator_0", 3, 0.5, shell::grigioChiaro()},
+            {"cmdOfferte", 0.5, 0, hex("#8796a5")},       {"cmdOfferte", 3, 0.5, bianco()},
+        };
+        for (const Campione& c : campioni) {
+            const QWidget* w = a.c(QString::fromLatin1(c.controllo));
+            QVERIFY2(w, c.controllo);
+            const auto pos = [](double v, int lato) { return v < 0 ? lato + int(v) : v > 1 ? int(v) : std::min(lato - 1, int(v * lato)); };
+            const QColor visto = colore(img, w, QPoint(pos(c.x, w->width()), pos(c.y, w->height())));
+            QVERIFY2(vicino(visto, c.atteso), qPrintable(QStringLiteral("%1 (%2, %3): %4, not %5")
+                                                             .arg(QLatin1String(c.controllo))
+                                                             .arg(c.x)
+                                                             .arg(c.y)
+                                                             .arg(visto.name(), c.atteso.name())));
+        }
+        // Under the pointer: the push button lightens and takes the blue border, the picture
+        // button the light blue one; pressed, the push button darkens.
+        auto* offerte = a.c<QPushButton>(QStringLiteral("cmdOfferte"));
+        QTest::mouseMove(offerte);
+        QTRY_VERIFY(vicino(colore(a.zv1->grab().toImage(), offerte, QPoint(3, offerte->height() / 2)), hex("#eef5fd")));
+        QVERIFY(vicino(colore(a.zv1->grab().toImage(), offerte, QPoint(offerte->width() / 2, 0)), hex("#2f6db5")));
+        offerte->setDown(true);
+        QVERIFY(vicino(colore(a.zv1->grab().toImage(), offerte, QPoint(3, offerte->height() / 2)), hex("#d6e6f8")));
+        offerte->setDown(false);
+        auto* lingua = a.c(QStringLiteral("RLingua_3"));
+        QTest::mouseMove(lingua);
+        QTRY_VERIFY(vicino(colore(a.zv1->grab().toImage(), lingua, QPoint(0, lingua->height() / 2)), hex("#5b9bd5")));
+        QCOMPARE(threadDelPool(), poolPrima);
+    }
 
     void frenchAtStart() {
         Avvio a(2);
