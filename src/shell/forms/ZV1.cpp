@@ -19,6 +19,7 @@
 #include "platform/AppContext.h"
 #include "platform/Paths.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -148,11 +149,14 @@ void ZV1::costruisci() {
         }
     });
 
-    // Language buttons: flags in the banner.
+    // Language buttons: flags in the banner. The flags and the modes are two sets of options, each
+    // with one chosen: choosing a mode leaves the language chosen, and the other way round.
+    auto* lingue = new QButtonGroup(this);
+    auto* modi = new QButtonGroup(this);
     for (int i = 0; i < 6; ++i) {
         auto* b = pulsanteColorato(this, QStringLiteral("RLingua_%1").arg(i), QString::fromLatin1(kBandiere[i]), 0.82);
         b->setCheckable(true);
-        b->setAutoExclusive(true);
+        lingue->addButton(b);
         b->setToolTip(QString::fromUtf8(kLingue[i]));
         setBackColor(b, grigioChiaro());
         posiziona(b, 4815 + i * (660 + 105), 360, 660, 480);
@@ -166,7 +170,7 @@ void ZV1::costruisci() {
     for (int i = 0; i < 3; ++i) {
         auto* b = pulsanteColorato(this, QStringLiteral("ROperator_%1").arg(i), QString::fromLatin1(kModi[i]), 0.8);
         b->setCheckable(true);
-        b->setAutoExclusive(true);
+        modi->addButton(b);
         b->setToolTip(QStringLiteral("*"));
         chiave(b, QString::fromLatin1(kChiaviModi[i]));
         setBackColor(b, grigioChiaro());

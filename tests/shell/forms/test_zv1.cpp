@@ -213,6 +213,9 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(shell::backColor(a.c(QStringLiteral("ROperator_%1").arg(i))), i == 2 ? bianco() : shell::grigioChiaro());
         QCOMPARE(a.zv1->modo(), int(ZV1::Selezione));
+        // One flag and one mode shown chosen: the two sets of options do not clear each other.
+        for (int i = 0; i < 6; ++i) QCOMPARE(a.c<QToolButton>(QStringLiteral("RLingua_%1").arg(i))->isChecked(), i == 2);
+        for (int i = 0; i < 3; ++i) QCOMPARE(a.c<QToolButton>(QStringLiteral("ROperator_%1").arg(i))->isChecked(), i == 2);
         QCOMPARE(a.zv1->famiglia(), 0);
         QCOMPARE(a.zv1->windowTitle(), QStringLiteral("PROGRAMME DE SÉLECTION DES COMPOSANTS - rév. 5.0"));
         QCOMPARE(a.c<QLabel>(QStringLiteral("lblDescr_6"))->text(), QStringLiteral("Échangeurs à plaques"));
@@ -357,6 +360,8 @@ private slots:
         testsupport::Pilota m;
         QTest::mouseClick(a.c(QStringLiteral("ROperator_1")), Qt::LeftButton);
         QCOMPARE(a.zv1->modo(), int(ZV1::Video));
+        QVERIFY(a.c<QToolButton>(QStringLiteral("RLingua_0"))->isChecked());  // the language stays chosen
+        QVERIFY(!a.c<QToolButton>(QStringLiteral("ROperator_2"))->isChecked());
         m.esegui([&] {
             a.clickTile(6);
             a.clickTile(0);
