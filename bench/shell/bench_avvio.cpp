@@ -11,7 +11,8 @@
 // BM_AvvioFinestraPrincipale: the same start inside one process (Qt already up), the key derived
 // again at every iteration, for finding where the time goes.
 // Run under the display that is to be judged (offscreen when none is set), on a quiet machine,
-// with repetitions, e.g. xvfb-run -a build/bin/bench_avvio --benchmark_min_time=5s.
+// with enough iterations, e.g. build/bin/bench_avvio --benchmark_filter=Nuda --benchmark_min_time=10
+// (seconds of the program's own time; a suffix such as "10s" is not understood by this version).
 
 #include <benchmark/benchmark.h>
 
