@@ -247,22 +247,11 @@ void ZV1::costruisci() {
                           QStringLiteral(":/shell/esci.svg"));
     posiziona(fine, 7800, 6270, 1500, 510);
     connect(fine, &QPushButton::clicked, this, &QWidget::close);
-    m_txtStato = new QTextEdit(this);
-    m_txtStato->setObjectName(QStringLiteral("txtStato"));
-    m_txtStato->setEnabled(false);
-    m_txtStato->setFrameShape(QFrame::NoFrame);
-    m_txtStato->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtStato->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    {
-        // On the bar's colour, in the same colour whether enabled or not.
-        QPalette pal = m_txtStato->palette();
-        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            pal.setColor(g, QPalette::Base, Qt::transparent);
-            pal.setColor(g, QPalette::Text, QColor(0x33, 0x47, 0x5b));
-        }
-        m_txtStato->setPalette(pal);
-    }
-    posiziona(m_txtStato, 2820, 6810, 4860, 330);
+    // The status line's place: the line itself, a text box, is made at the first status shown
+    // (nothing shows there until then), in the place and font the window's scaling gave this one.
+    m_postoStato = new QWidget(this);
+    m_postoStato->setObjectName(QStringLiteral("postoStato"));
+    posiziona(m_postoStato, 2820, 6810, 4860, 330);
 
     // Hidden texts: the status sentences, the update address and the messages.
     m_txtMess = new QLineEdit(this);
@@ -429,8 +418,29 @@ void ZV1::cmdExplorer_Click() {
     if (schema == QLatin1String("https") || schema == QLatin1String("http")) apriDocumento(m_ctx, m_sitoWeb);
 }
 
+QTextEdit* ZV1::lineaStato() {
+    if (m_txtStato) return m_txtStato;
+    m_txtStato = new QTextEdit(this);
+    m_txtStato->setObjectName(QStringLiteral("txtStato"));
+    m_txtStato->setEnabled(false);
+    m_txtStato->setFrameShape(QFrame::NoFrame);
+    m_txtStato->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtStato->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On the bar's colour, in the same colour whether enabled or not.
+    QPalette pal = m_txtStato->palette();
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Base, Qt::transparent);
+        pal.setColor(g, QPalette::Text, QColor(0x33, 0x47, 0x5b));
+    }
+    m_txtStato->setPalette(pal);
+    m_txtStato->setFont(m_postoStato->font());
+    m_txtStato->setGeometry(m_postoStato->geometry());
+    m_txtStato->show();
+    return m_txtStato;
+}
+
 void ZV1::mostraStato(int stato) {
-    m_txtStato->clear();
+    lineaStato()->clear();
     m_txtStato->setPlainText(fraseStato(m_txtMess->text(), stato));
     m_txtStato->setAlignment(Qt::AlignCenter);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -488,7 +498,7 @@ bool ZV1::prova() {
 }
 
 void ZV1::cmdApriURL_Click() {
-    m_txtStato->clear();
+    lineaStato()->clear();
     prova();
 }
 

@@ -8,9 +8,10 @@
 // Controls (objectName, text key): ROperator_0..2 (Tag "d11", "d10", "d12"), RLingua_0..5,
 // PicIco_0..6 and PicImg_0..6 (icons and tiles of families 1..7), lblDescr_0..6 (DataField "d2",
 // "d3", "d5", "d4", "d6", "d0", "d7"), cmdOfferte ("d8"), cmdFine ("d9"), cmdApriURL ("d13"),
-// cmdExplorer, txtStato, txtMess ("d48", the status sentences), txtURL, lbAvviso ("d50"), the
-// download messages lbErroreAgg ("d14"), lbNonVerificato ("d15"), lbIndirizzoAgg ("d16"),
-// lbAvvioAgg ("d17"), lblWord over the logo picLogo, and the colour swatch picBase.
+// cmdExplorer, txtStato (made at the first status shown, in the place of postoStato), txtMess
+// ("d48", the status sentences), txtURL, lbAvviso ("d50"), the download messages lbErroreAgg
+// ("d14"), lbNonVerificato ("d15"), lbIndirizzoAgg ("d16"), lbAvvioAgg ("d17"), lblWord over the
+// logo picLogo, and the colour swatch picBase.
 
 #include "Avvio.h"
 #include "Scaricamento.h"
@@ -99,6 +100,7 @@ private:
     void cmdOfferte_Click();
     void cmdExplorer_Click();
     void mostraStato(int stato);
+    QTextEdit* lineaStato();
     void messaggio(const char* etichetta);
 
     platform::AppContext& m_ctx;
@@ -113,7 +115,8 @@ private:
     std::array<QLabel*, 7> m_descr{};
     QPushButton* m_cmdApriURL = nullptr;
     QPushButton* m_cmdExplorer = nullptr;
-    QTextEdit* m_txtStato = nullptr;
+    QTextEdit* m_txtStato = nullptr;  // made at the first status shown (lineaStato)
+    QWidget* m_postoStato = nullptr;
     QLineEdit* m_txtMess = nullptr;
     QLineEdit* m_txtURL = nullptr;
     QString m_sitoWeb;

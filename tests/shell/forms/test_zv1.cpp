@@ -544,7 +544,13 @@ private slots:
         QCOMPARE(a.ui->boxes.size(), 0);
         QTRY_VERIFY(QFile::exists(marcatore));
         QCOMPARE(a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA")).toDateTime(), kAdesso);
-        QCOMPARE(a.c<QTextEdit>(QStringLiteral("txtStato"))->toPlainText(), QStringLiteral(" Download complete."));
+        const auto* stato = a.c<QTextEdit>(QStringLiteral("txtStato"));
+        QCOMPARE(stato->toPlainText(), QStringLiteral(" Download complete."));
+        // Made at the first status, where the window's scaling put its place, in its font.
+        const QWidget* posto = a.c(QStringLiteral("postoStato"));
+        QVERIFY(stato->isVisible());
+        QCOMPARE(stato->geometry(), posto->geometry());
+        QCOMPARE(stato->font(), posto->font());
         QCOMPARE(a.ui->busyDepth, 0);
     }
 
