@@ -23,7 +23,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -254,11 +253,9 @@ void ZV1::costruisci() {
     posiziona(m_postoStato, 2820, 6810, 4860, 330);
 
     // Hidden texts: the status sentences, the update address and the messages.
-    m_txtMess = new QLineEdit(this);
-    m_txtMess->setObjectName(QStringLiteral("txtMess"));
-    setDataField(m_txtMess, QStringLiteral("d48"));
-    m_txtMess->hide();
-    m_txtURL = new QLineEdit(m_ctx.settings.text(QLatin1String(platform::Settings::UpdateUrl)).trimmed(), this);
+    // Hidden labels: they only hold texts, and a label lays out its text only when it is shown.
+    m_txtMess = etichettaNascosta(this, QStringLiteral("txtMess"), QStringLiteral("d48"), QString());
+    m_txtURL = new QLabel(m_ctx.settings.text(QLatin1String(platform::Settings::UpdateUrl)).trimmed(), this);
     m_txtURL->setObjectName(QStringLiteral("txtURL"));
     m_txtURL->hide();
     etichettaNascosta(this, QStringLiteral("lbAvviso"), QStringLiteral("d50"), QString());

@@ -23,7 +23,6 @@
 #include <memory>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -117,8 +116,8 @@ private:
     QPushButton* m_cmdExplorer = nullptr;
     QTextEdit* m_txtStato = nullptr;  // made at the first status shown (lineaStato)
     QWidget* m_postoStato = nullptr;
-    QLineEdit* m_txtMess = nullptr;
-    QLineEdit* m_txtURL = nullptr;
+    QLabel* m_txtMess = nullptr;
+    QLabel* m_txtURL = nullptr;
     QString m_sitoWeb;
 };
 

@@ -516,7 +516,7 @@ private slots:
         QVERIFY(a.avvia());
         testsupport::ServerLocale http;
         http.routes["/home/software/upgrade/upgrade.exe"] = {200, "#!/bin/sh\n", {}};
-        a.c<QLineEdit>(QStringLiteral("txtURL"))->setText(http.base("http") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
+        a.c<QLabel>(QStringLiteral("txtURL"))->setText(http.base("http") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
         const QVariant prima = a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
         QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
         QCOMPARE(a.ui->boxes.size(), 1);
@@ -539,7 +539,7 @@ private slots:
         https.routes["/home/software/upgrade/upgrade.exe"] = {200, programma, {}};
         https.routes["/home/software/upgrade/upgrade.exe.sha256"] = {
             200, QCryptographicHash::hash(programma, QCryptographicHash::Sha256).toHex() + "  upgrade.exe\n", {}};
-        a.c<QLineEdit>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
+        a.c<QLabel>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
         QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
         QCOMPARE(a.ui->boxes.size(), 0);
         QTRY_VERIFY(QFile::exists(marcatore));
@@ -562,7 +562,7 @@ private slots:
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
         https.routes["/home/software/upgrade/upgrade.exe"] = {200, "#!/bin/sh\necho altro\n", {}};
         https.routes["/home/software/upgrade/upgrade.exe.sha256"] = {200, QByteArray(64, 'a'), {}};
-        a.c<QLineEdit>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
+        a.c<QLabel>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
         const QVariant prima = a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
         QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
         QCOMPARE(a.ui->boxes.size(), 1);
