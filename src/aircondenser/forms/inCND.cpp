@@ -45,6 +45,25 @@ enum { ColComp, ColRef, ColTc, ColTs, ColQc, ColQe, ColTe, ColN, ColTCompr, NCol
 
 const int kLarghezze[NCol] = {2400, 1000, 900, 900, 1000, 1000, 900, 1, 1};
 
+// The typed boxes: the caption that names them, what they hold (the shared check refuses what it
+// cannot physically be), whether they must be filled, whether they belong to the single-circuit
+// panel.
+struct Casella {
+    const char* nome;
+    const char* didascalia;
+    shell::Grandezza grandezza;
+    bool obbligatoria;
+    bool singolo;
+};
+using G = shell::Grandezza;
+const Casella kCaselle[] = {
+    {"Pc", "lblPc", G::Potenza, false, true},           {"Pe", "lblPe", G::Potenza, false, true},
+    {"Te", "lblTe", G::Temperatura, false, true},       {"Tc", "lblTc", G::Temperatura, true, true},
+    {"TSurr", "lblTSurr", G::Temperatura, true, true},  {"TAria", "lblTAria", G::Temperatura, true, false},
+    {"Alt", "lblAlt", G::Altitudine, true, false},      {"Ls_1", "lblLs1", G::LivelloSonoro, true, false},
+    {"Ls_0", "lblLs0", G::LivelloSonoro, true, false},  {"Metri", "lblMetri", G::Distanza, true, false},
+};
+
 QPixmap figura(const QString& nome)
 {
     return QIcon(QStringLiteral(":/aircondenser/icone/") + nome + QStringLiteral(".svg")).pixmap(96, 64);
@@ -69,19 +88,12 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
     ui->picCertificazione->setPixmap(figura(QStringLiteral("certificazione")));
     ui->picCertificazione2->setPixmap(figura(QStringLiteral("certificazione2")));
     ui->CMargineCA->setCurrentIndex(0);
-    // What each typed box holds: the shared check refuses what it cannot physically be.
-    using G = shell::Grandezza;
-    for (auto [casella, g] : {std::pair{ui->Pc, G::Potenza}, {ui->Pe, G::Potenza}, {ui->Te, G::Temperatura},
-                              {ui->Tc, G::Temperatura}, {ui->TSurr, G::Temperatura}, {ui->TAria, G::Temperatura},
-                              {ui->Alt, G::Altitudine}, {ui->Ls_1, G::LivelloSonoro}, {ui->Ls_0, G::LivelloSonoro},
-                              {ui->Metri, G::Distanza}})
-        famiglia::dichiaraGrandezza(casella, g);
-    // Each box is named by its caption.
-    for (auto [casella, didascalia] : {std::pair{ui->Pc, ui->lblPc}, {ui->Pe, ui->lblPe}, {ui->Te, ui->lblTe},
-                                       {ui->Tc, ui->lblTc}, {ui->TSurr, ui->lblTSurr}, {ui->TAria, ui->lblTAria},
-                                       {ui->Alt, ui->lblAlt}, {ui->Ls_1, ui->lblLs1}, {ui->Ls_0, ui->lblLs0},
-                                       {ui->Metri, ui->lblMetri}})
-        didascalia->setBuddy(casella);
+    // Each typed box declares its quantity and is named by its caption.
+    for (const Casella& c : kCaselle) {
+        auto* casella = shell::findControlAs<QLineEdit>(this, QLatin1String(c.nome));
+        famiglia::dichiaraGrandezza(casella, c.grandezza);
+        shell::findControlAs<QLabel>(this, QLatin1String(c.didascalia))->setBuddy(casella);
+    }
 
     // Lists and defaults from the family's archive; translated, then the grid's headers.
     carica([&] {
@@ -350,19 +362,7 @@ IngressoCA inCND::ingresso()
 
 bool inCND::caselleValide()
 {
-    struct Casella {
-        const char* nome;
-        const char* didascalia;
-        bool obbligatoria;
-        bool singolo;  // a box of the single-circuit panel
-    };
-    static const Casella caselle[] = {
-        {"Pc", "lblPc", false, true},       {"Pe", "lblPe", false, true},         {"Te", "lblTe", false, true},
-        {"Tc", "lblTc", true, true},        {"TSurr", "lblTSurr", true, true},    {"TAria", "lblTAria", true, false},
-        {"Alt", "lblAlt", true, false},     {"Ls_1", "lblLs1", true, false},      {"Ls_0", "lblLs0", true, false},
-        {"Metri", "lblMetri", true, false},
-    };
-    for (const Casella& c : caselle) {
+    for (const Casella& c : kCaselle) {
         if (c.singolo && ui->MltCirc->isChecked()) continue;
         auto* e = shell::findControlAs<QLineEdit>(this, QLatin1String(c.nome));
         const QString t = e->text().trimmed();

@@ -9,6 +9,7 @@
 #include "offers/Arkoff.h"
 #include "offers/stampa/forms/StepStampa.h"
 #include "shell/Letture.h"
+#include "shelltube/comune/RisultatiFT.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Controls.h"
 #include "shell/forms/Griglia.h"
@@ -51,10 +52,7 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiCFT() {
                      {QStringLiteral("Refr. [kg/h]"), QStringLiteral("d5"), 1100},
                      {QStringLiteral("Listino"), QStringLiteral("d7"), 1200}};
         r.colonnaPrezzo = 8;
-        r.chiaviPulsanti[0] = QStringLiteral("d14");
-        r.chiaviPulsanti[1] = QStringLiteral("d13");
-        r.chiaviPulsanti[2] = QStringLiteral("d15");
-        r.chiaviPulsanti[3] = QStringLiteral("d16");
+        shelltube::pulsantiRisultatiFT(r);
         r.selezione = QStringLiteral("CFT");
         r.codDescr = QStringLiteral("CFT");
         r.report = QStringLiteral("7_FTcnd.rpt");

@@ -10,6 +10,7 @@
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
 #include "shell/Letture.h"
+#include "shelltube/comune/RisultatiFT.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Controls.h"
 #include "shell/forms/Griglia.h"
@@ -43,10 +44,7 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW() {
                      {QStringLiteral("Setti [nr.]"), QStringLiteral("d23"), 660},
                      {QStringLiteral("Listino"), QStringLiteral("d7"), 860}};
         r.colonnaPrezzo = 12;
-        r.chiaviPulsanti[0] = QStringLiteral("d14");
-        r.chiaviPulsanti[1] = QStringLiteral("d13");
-        r.chiaviPulsanti[2] = QStringLiteral("d15");
-        r.chiaviPulsanti[3] = QStringLiteral("d16");
+        shelltube::pulsantiRisultatiFT(r);
         r.selezione = QStringLiteral("WWS");
         r.codDescr = QStringLiteral("CFTWW");
         r.report = QStringLiteral("7_FTSWW.rpt");

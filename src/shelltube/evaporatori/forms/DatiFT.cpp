@@ -11,6 +11,7 @@
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
 #include "shell/Letture.h"
+#include "shelltube/comune/RisultatiFT.h"
 #include "shell/clsSel.h"
 #include "shell/forms/DatiVelocita.h"
 #include "shell/forms/Griglia.h"
@@ -39,10 +40,7 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiFT() {
                      {QStringLiteral("Dpf [bar]"), QStringLiteral("d6"), 950},
                      {QStringLiteral("Listino"), QStringLiteral("d7"), 1050}};
         r.colonnaPrezzo = 7;
-        r.chiaviPulsanti[0] = QStringLiteral("d14");
-        r.chiaviPulsanti[1] = QStringLiteral("d13");
-        r.chiaviPulsanti[2] = QStringLiteral("d15");
-        r.chiaviPulsanti[3] = QStringLiteral("d16");
+        shelltube::pulsantiRisultatiFT(r);
         r.selezione = QStringLiteral("FT");
         r.codDescr = QStringLiteral("FT");
         r.report = QStringLiteral("7_FT.rpt");
