@@ -21,7 +21,7 @@ enum MessaggioDC {
     kDistanza = 14,             // listening distance outside the distance table
     kIngressoMassimo = 20,      // fluid inlet above maxTwin
     kFluidoFuoriCampo = 30,     // the fluid has no properties at the mean temperature
-    kValoreNonNumerico = 31,    // a box holds a text that is not a number (the box's caption follows)
+    kValoreNonNumerico = 31,    // a box that must hold a number is empty (the box's caption follows)
 };
 
 struct IngressiControlliDC {

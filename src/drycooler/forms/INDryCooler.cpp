@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSvgRenderer>
-#include <cmath>
 
 #include "DatiDC.h"
 #include "drycooler/ControlliDC.h"
 #include "drycooler/SuonoDC.h"
+#include "famiglia/forms/NumeriCaselle.h"
 #include "platform/AppContext.h"
 #include "properties/Interpolazioni.h"
 #include "properties/forms/ListeProprieta.h"
@@ -56,6 +56,24 @@ private:
     QLineEdit* m_altra;
 };
 
+// The typed boxes: the quantity each holds, the caption that names it, and whether it may stay
+// empty (capacity and flow: an empty one is the other's turn).
+using G = shell::Grandezza;
+struct Casella {
+    QLineEdit* Ui::INDryCooler::*casella;
+    QLabel* Ui::INDryCooler::*didascalia;
+    G grandezza;
+    bool vuotaAmmessa;
+};
+using U = Ui::INDryCooler;
+const Casella kCaselle[] = {
+    {&U::QRichDc, &U::lblQRich, G::Potenza, true},     {&U::QwDc, &U::lblQw, G::Portata, true},
+    {&U::TWidc, &U::lblTwi, G::Temperatura, false},    {&U::Twudc, &U::lblTwu, G::Temperatura, false},
+    {&U::DTWDc, &U::lblDp, G::PerditaCarico, false},   {&U::Tadc, &U::lblTa, G::Temperatura, false},
+    {&U::Altdc, &U::lblAlt, G::Altitudine, false},     {&U::LsDc_1, &U::lblLs, G::LivelloSonoro, false},
+    {&U::LsDc_0, &U::lblTol, G::LivelloSonoro, false}, {&U::DistDC, &U::lblDist, G::Distanza, false},
+};
+
 QPixmap disegnoSvg(const QString& risorsa, QSize dim) {
     QPixmap p(dim);
     p.fill(Qt::transparent);
@@ -80,6 +98,11 @@ INDryCooler::INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidge
     ui->QwDc->installEventFilter(new FiltroTasti(m_ctx, ui->QRichDc, this));
     for (QLineEdit* b : {ui->TWidc, ui->Twudc, ui->DTWDc, ui->Tadc, ui->Altdc, ui->LsDc_1, ui->LsDc_0, ui->DistDC})
         b->installEventFilter(new FiltroTasti(m_ctx, nullptr, this));
+    // Each typed box declares its quantity and is named by its caption when refused.
+    for (const Casella& c : kCaselle) {
+        famiglia::dichiaraGrandezza(ui.get()->*c.casella, c.grandezza);
+        (ui.get()->*c.didascalia)->setBuddy(ui.get()->*c.casella);
+    }
 
     const QList<QCheckBox*> tipi{ui->chkTipo_0, ui->chkTipo_1, ui->chkTipo_2};
     for (int i = 0; i < tipi.size(); ++i) connect(tipi[i], &QCheckBox::toggled, this, [this, i] { chkTipo_Click(i); });
@@ -154,36 +177,24 @@ void INDryCooler::disegnoTipi() {
         ui->Picture4->setPixmap(disegnoSvg(QStringLiteral(":/drycooler/tipo-wg.svg"), dim));
 }
 
-QString INDryCooler::caselleNonNumeriche() const {
-    // Every box but the pair capacity / flow must hold a number; in the pair, a text that is no
-    // number is refused too (an empty one is the other's turn).
-    const struct {
-        QLineEdit* casella;
-        QLabel* didascalia;
-        bool vuotaAmmessa;
-    } caselle[] = {{ui->QRichDc, ui->lblQRich, true}, {ui->QwDc, ui->lblQw, true},    {ui->TWidc, ui->lblTwi, false},
-                   {ui->Twudc, ui->lblTwu, false},    {ui->DTWDc, ui->lblDp, false},  {ui->Tadc, ui->lblTa, false},
-                   {ui->Altdc, ui->lblAlt, false},    {ui->LsDc_1, ui->lblLs, false}, {ui->LsDc_0, ui->lblTol, false},
-                   {ui->DistDC, ui->lblDist, false}};
-    for (const auto& c : caselle) {
-        const QString t = c.casella->text().trimmed();
-        if (t.isEmpty() && c.vuotaAmmessa) continue;
-        double v = 0;
-        if (!shell::leggiNumero(t, &v) || !std::isfinite(v) || std::fabs(v) > 1e7)
-            return shell::messaggioNumerato(m_ctx, kValoreNonNumerico).testo + QLatin1Char(' ') + c.didascalia->text();
+bool INDryCooler::caselleRiempite() {
+    for (const Casella& c : kCaselle) {
+        QLineEdit* casella = ui.get()->*c.casella;
+        if (c.vuotaAmmessa || !casella->text().trimmed().isEmpty()) continue;
+        const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, kValoreNonNumerico);
+        m_ctx.ui->msgBox(m.testo + QLatin1Char(' ') + (ui.get()->*c.didascalia)->text(), m.stile, m.titolo);
+        casella->setFocus();
+        return false;
     }
-    return {};
+    return true;
 }
 
 void INDryCooler::Calcolo() {
     shell::clsSel* sel = m_ctx.objSel.get();
     if (!sel || !m_archivio.aperto()) return;
-    const QString nonNumerica = caselleNonNumeriche();
-    if (!nonNumerica.isEmpty()) {
-        const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, kValoreNonNumerico);
-        m_ctx.ui->msgBox(nonNumerica, m.stile, m.titolo);
-        return;
-    }
+    // The typed numbers were read, or their box named, by the calculate button (the form base's
+    // check of the quantities declared above); what is left is a box left empty.
+    if (!caselleRiempite()) return;
     auto valore = [](const QWidget* b) { return shell::valoreControllo(b); };
     IngressiControlliDC v;
     v.Twi = valore(ui->TWidc);

@@ -56,8 +56,8 @@ protected:
 private:
     void chkTipo_Click(int i);
     void disegnoTipi();
-    /** Non-empty: the message of the first box holding no number, with its caption. */
-    QString caselleNonNumeriche() const;
+    /** False after a message naming the first box left empty that must hold a number. */
+    bool caselleRiempite();
 
     ArchivioDC& m_archivio;
     std::unique_ptr<Ui::INDryCooler> ui;

@@ -1,6 +1,7 @@
 // The dry-cooler windows on a started run, offscreen: the family's entry through the registry,
-// the form's rules (paired boxes, type boxes), its refusals (a box without a number, nothing to
-// size for, no model found), and the road calculate on the defaults -> result window with data
+// the form's rules (paired boxes, type boxes), its refusals (a box without a number or with one
+// its quantity cannot take, nothing to size for, no model found), typed numbers with either
+// decimal separator, and the road calculate on the defaults -> result window with data
 // and drawing -> accessories -> recalculation -> exit.
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "famiglia/forms/DisegnoModello.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
+#include "shell/NumeriDigitati.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
@@ -45,6 +47,7 @@ private slots:
 
     void entryAndRules();
     void refusals();
+    void typedNumbers();
     void roadOnDefaults();
     void recalculation();
 
@@ -59,7 +62,9 @@ private:
             visto = true;
             modulo(f);
         };
-        p.esegui([&] { QVERIFY(m_ctx->aperture->apri(QString::fromLatin1(shell::aperture::INDryCooler), *m_ctx, nullptr)); });
+        p.esegui([&] {
+            QVERIFY(m_ctx->aperture->apri(QString::fromLatin1(shell::aperture::INDryCooler), *m_ctx, nullptr));
+        });
         QVERIFY(visto);
     }
     // The form's step that only looks: the form is closed whatever the checks find.
@@ -71,6 +76,25 @@ private:
         });
     }
     QString testoMessaggio(int n) { return shell::messaggioNumerato(*m_ctx, n).testo; }
+    // The shared refusal of a typed box, named by its caption.
+    QString rifiuto(shell::EsitoCasella esito, const QLabel* didascalia, shell::Grandezza g) {
+        return shell::messaggioCasella(*m_ctx, esito, didascalia->text(), g);
+    }
+    // Clicks the calculate button; true when a result window was shown (it is closed again).
+    static bool calcolaChiudendo(Ui::INDryCooler* u) {
+        bool mostrata = false;
+        QTimer guardia;
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w->objectName() == QStringLiteral("DatiDC")) {
+                mostrata = true;
+                w->close();
+            }
+        });
+        guardia.start(10);
+        u->Tasti_0->click();
+        return mostrata;
+    }
 
     std::unique_ptr<testsupport::ProgrammaAvviato> m_programma;
     std::unique_ptr<shell::LocaleRegionaleDiProva> m_locale =
@@ -134,7 +158,7 @@ void TestFinestreDC::refusals() {
                  u->QRichDc->setText(QStringLiteral("100"));
                  u->Tadc->setText(QStringLiteral("trenta"));
              },
-             testoMessaggio(31) + QStringLiteral(" ") + u->lblTa->text()},
+             rifiuto(shell::EsitoCasella::NonNumero, u->lblTa, shell::Grandezza::Temperatura)},
             {"empty altitude",
              [&] {
                  u->Tadc->setText(QStringLiteral("32"));
@@ -146,7 +170,7 @@ void TestFinestreDC::refusals() {
                  u->Altdc->setText(QStringLiteral("0"));
                  u->QRichDc->setText(QStringLiteral("1E+30"));
              },
-             testoMessaggio(31) + QStringLiteral(" ") + u->lblQRich->text()},
+             rifiuto(shell::EsitoCasella::FuoriLimiti, u->lblQRich, shell::Grandezza::Potenza)},
             {"inlet above maxTwin, distance beyond the table",
              [&] {
                  u->QRichDc->setText(QStringLiteral("100"));
@@ -175,21 +199,83 @@ void TestFinestreDC::refusals() {
             k.imposta();
             ui.boxes.clear();
             // a result window that opens by mistake is closed again, and counted
-            bool mostrata = false;
-            QTimer guardia;
-            QObject::connect(&guardia, &QTimer::timeout, [&] {
-                QWidget* w = QApplication::activeModalWidget();
-                if (w && w->objectName() == QStringLiteral("DatiDC")) {
-                    mostrata = true;
-                    w->close();
-                }
-            });
-            guardia.start(10);
-            u->Tasti_0->click();
+            const bool mostrata = calcolaChiudendo(u);
             QVERIFY2(ui.boxes.size() == 1, k.nome);
             QVERIFY2(ui.boxes[0].text == k.atteso, qPrintable(QLatin1String(k.nome) + ": " + ui.boxes[0].text));
             QVERIFY2(m_ctx->objSel->nSel == 0, k.nome);
             QVERIFY2(!mostrata, k.nome);
+        }
+    });
+}
+
+void TestFinestreDC::typedNumbers() {
+    // Each typed box refuses a text that is no number, one too large to be finite-sized and one
+    // its quantity cannot physically take, naming the box by its caption; nothing is rated.
+    // "2,5" and "2.5" are the same number under either regional notation.
+    auto& ui = m_programma->ui();
+    conForm([&](INDryCooler* f) {
+        Ui::INDryCooler* u = f->form();
+        auto predefiniti = [&] {
+            const QList<std::pair<QLineEdit*, const char*>> valori = {
+                {u->QRichDc, "100"}, {u->QwDc, ""},   {u->TWidc, "45"},  {u->Twudc, "40"}, {u->DTWDc, "80"},
+                {u->Tadc, "32"},     {u->Altdc, "0"}, {u->LsDc_1, "66"}, {u->LsDc_0, "4"}, {u->DistDC, "10"}};
+            for (const auto& [casella, testo] : valori) casella->setText(QLatin1String(testo));
+        };
+        using G = shell::Grandezza;
+        using E = shell::EsitoCasella;
+        const struct {
+            QLineEdit* casella;
+            QLabel* didascalia;
+            G grandezza;
+            const char* impossibile;
+        } caselle[] = {
+            {u->TWidc, u->lblTwi, G::Temperatura, "-300"}, {u->Twudc, u->lblTwu, G::Temperatura, "-274"},
+            {u->DTWDc, u->lblDp, G::PerditaCarico, "-10"}, {u->Tadc, u->lblTa, G::Temperatura, "-300"},
+            {u->QRichDc, u->lblQRich, G::Potenza, "-50"},  {u->QwDc, u->lblQw, G::Portata, "-5"},
+            {u->Altdc, u->lblAlt, G::Altitudine, "-900"},  {u->LsDc_0, u->lblTol, G::LivelloSonoro, "-4"},
+            {u->DistDC, u->lblDist, G::Distanza, "-10"},
+        };
+        for (const auto& c : caselle) {
+            for (const auto& [testo, esito] : {std::pair{"abc", E::NonNumero}, std::pair{"1e308", E::FuoriLimiti},
+                                               std::pair{c.impossibile, E::FuoriLimiti}}) {
+                predefiniti();
+                if (c.casella == u->QwDc) u->QRichDc->clear();  // the flow's turn
+                c.casella->setText(QLatin1String(testo));
+                ui.boxes.clear();
+                const bool mostrata = calcolaChiudendo(u);
+                const QString caso = c.casella->objectName() + QStringLiteral(" = ") + QLatin1String(testo);
+                QVERIFY2(ui.boxes.size() == 1, qPrintable(caso));
+                QVERIFY2(ui.boxes[0].text == rifiuto(esito, c.didascalia, c.grandezza),
+                         qPrintable(caso + QStringLiteral(": ") + ui.boxes[0].text));
+                QVERIFY2(ui.boxes[0].text.contains(c.didascalia->text()), qPrintable(caso));
+                QVERIFY2(m_ctx->objSel->nSel == 0 && !mostrata, qPrintable(caso));
+            }
+        }
+
+        // Either separator, under either regional notation: the run is asked the same.
+        struct Ripristina {
+            std::unique_ptr<shell::LocaleRegionaleDiProva>& locale;
+            ~Ripristina() {
+                locale.reset();
+                locale = std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::Italian, QLocale::Italy));
+            }
+        } ripristina{m_locale};
+        for (const QLocale& regionale : {QLocale(QLocale::Italian, QLocale::Italy), QLocale::c()}) {
+            m_locale.reset();
+            m_locale = std::make_unique<shell::LocaleRegionaleDiProva>(regionale);
+            for (const QChar separatore : {QLatin1Char(','), QLatin1Char('.')}) {
+                const QString caso = regionale.name() + QStringLiteral(" ") + separatore;
+                predefiniti();
+                u->QRichDc->setText(QStringLiteral("102") + separatore + QStringLiteral("5"));
+                u->Altdc->setText(QStringLiteral("2") + separatore + QStringLiteral("5"));
+                u->LsDc_0->setText(QStringLiteral("4") + separatore + QStringLiteral("5"));
+                ui.boxes.clear();
+                QVERIFY2(calcolaChiudendo(u), qPrintable(caso));
+                QVERIFY2(ui.boxes.isEmpty(), qPrintable(caso + QStringLiteral(": ") + ui.boxes.value(0).text));
+                QCOMPARE(f->richiesta().Q, 102500.0f);
+                QCOMPARE(f->richiesta().altitudine, 2.5f);
+                QCOMPARE(f->richiesta().LsMax, 70.5f);
+            }
         }
     });
 }
@@ -207,10 +293,13 @@ void TestFinestreDC::roadOnDefaults() {
         if (n > 1) {
             // back from the accessories: the window closes once the model text has taken them
             const QString prima = r->lbModello->text();
-            return testsupport::chiudiQuando(d, [&, r, prima] {
-                modello = r->lbModello->text();
-                return modello != prima;
-            }, 5000);
+            return testsupport::chiudiQuando(
+                d,
+                [&, r, prima] {
+                    modello = r->lbModello->text();
+                    return modello != prima;
+                },
+                5000);
         }
         righe = d->grModelli().rows();
         disegno = d->codiceDisegno();
