@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace dao {
 
@@ -424,7 +425,20 @@ QString quoteIdent(const QString& n) {
 }
 }  // namespace
 
+namespace {
+// Once, before SQLite starts: no memory statistics, which take one process-wide lock at every
+// allocation and freeing of every connection (the archives open on several threads together).
+void avviaSqlite() {
+    static std::once_flag fatto;
+    std::call_once(fatto, [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_initialize();
+    });
+}
+}  // namespace
+
 Database Database::open(const QString& path, const QString& connect, OpenMode mode) {
+    avviaSqlite();
     const QFileInfo fi(path);
     if (mode == OpenMode::ReadWrite && !fi.isFile())
         throw DaoError(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path), path);

@@ -6,7 +6,10 @@
 
 #include "platform/AppContext.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QImage>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,23 +38,43 @@ void posiziona(QWidget* w, int left, int top, int width, int height) {
 }
 
 void adattaFinestra(platform::AppContext& ctx, QWidget& finestra) {
-    if (ctx.objUtilities) {
-        ctx.objUtilities->adeguaControlli(&finestra);
-        if (const QScreen* s = QGuiApplication::primaryScreen()) {
-            const qreal k = std::min(s->geometry().width() / 800.0, s->geometry().height() / 600.0);
-            if (k > 1.05) {
-                // Every font is read before any is set, so nested controls are scaled once.
-                const QList<QWidget*> all = controlsOf(&finestra) << &finestra;
-                QList<QFont> fonts;
-                for (const QWidget* w : all) fonts << w->font();
-                for (qsizetype i = 0; i < all.size(); ++i) {
-                    if (fonts[i].pointSizeF() > 0) fonts[i].setPointSizeF(fonts[i].pointSizeF() * std::min<qreal>(k, 2.5));
-                    all[i]->setFont(fonts[i]);
-                }
+    if (ctx.objUtilities)
+        adattaFinestra(finestra);
+    else
+        finestra.setFixedSize(finestra.size());
+}
+
+void adattaFinestra(QWidget& finestra) {
+    clsUtilities::adeguaControlli(&finestra);
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const qreal k = std::min(s->geometry().width() / 800.0, s->geometry().height() / 600.0);
+        if (k > 1.05) {
+            // Every font is read before any is set, so nested controls are scaled once.
+            const QList<QWidget*> all = controlsOf(&finestra) << &finestra;
+            QList<QFont> fonts;
+            for (const QWidget* w : all) fonts << w->font();
+            for (qsizetype i = 0; i < all.size(); ++i) {
+                if (fonts[i].pointSizeF() > 0) fonts[i].setPointSizeF(fonts[i].pointSizeF() * std::min<qreal>(k, 2.5));
+                all[i]->setFont(fonts[i]);
             }
         }
     }
     finestra.setFixedSize(finestra.size());
+}
+
+void preparaDisegno(QWidget& finestra) {
+    // Each control is drawn alone, only its top left pixel, on a sheet of one pixel: what a
+    // control computes and keeps whatever part of it is painted (its picture read or drawn, its
+    // fonts loaded, its texts laid out) is done; what only covers pixels (backgrounds, frames,
+    // gradients) is left to the real paint.
+    const qreal dpr = finestra.devicePixelRatioF();
+    QImage foglio(QSize(1, 1) * dpr, QImage::Format_ARGB32_Premultiplied);
+    foglio.setDevicePixelRatio(dpr);
+    QPainter p(&foglio);
+    const QRegion pixel(0, 0, 1, 1);
+    for (QWidget* w : finestra.findChildren<QWidget*>())
+        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) && w->isVisibleTo(&finestra) && !w->size().isEmpty())
+            w->render(&p, QPoint(), pixel, QWidget::DrawChildren);
 }
 
 void finestraBianca(QWidget& finestra, qreal puntiCarattere) {

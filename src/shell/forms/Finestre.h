@@ -30,6 +30,14 @@ void posiziona(QWidget* w, int left, int top, int width, int height);
  *  keep their share of the controls; then fixes the window's size. Without the utility object
  *  (a context that was not started) the window keeps its design size. */
 void adattaFinestra(platform::AppContext& ctx, QWidget& finestra);
+/** The same fit whether or not the utility object exists yet (it needs nothing of it): for a
+ *  window fitted while the start-up still opens the archives. */
+void adattaFinestra(QWidget& finestra);
+
+/** Draws the window's pictures and text controls once off screen: the pictures are read (or
+ *  drawn) and kept, the fonts loaded and shaped, so the window's first paint finds that done.
+ *  For a window still waiting for something else before it is shown. */
+void preparaDisegno(QWidget& finestra);
 
 /** A white window with its design font size (points, before the fit to the screen). */
 void finestraBianca(QWidget& finestra, qreal puntiCarattere);

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStyle>
@@ -27,7 +28,7 @@ namespace shell {
 namespace {
 
 // Raised when what is kept, or how it is drawn, changes: older entries are then left unread.
-const QString kSottocartella = QStringLiteral("immagini-2");
+const QString kSottocartella = QStringLiteral("immagini-3");
 
 QString& cartellaImpostata() {
     static QString c;
@@ -43,6 +44,13 @@ QByteArray impronta(const QStringList& fonti) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     h.addData(qVersion());
     for (const QString& f : fonti) {
+        // A resource is hashed as it is stored (compressed or not), without unpacking it.
+        const QResource risorsa(f);
+        if (risorsa.isValid() && risorsa.data()) {
+            h.addData(QByteArray::number(int(risorsa.compressionAlgorithm())) + '/' + QByteArray::number(risorsa.size()) + ':');
+            h.addData(QByteArrayView(risorsa.data(), risorsa.size()));
+            continue;
+        }
         QFile file(f);
         const QByteArray dati = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         h.addData(QByteArray::number(dati.size()) + ':');
@@ -65,18 +73,26 @@ struct Testata {
 static_assert(sizeof(Testata) == 32);
 
 // A hash of the pixels that is the same in every run (Qt's own hashes are seeded per process), to
-// tell a damaged entry: 64-bit words mixed by multiplication, then the size.
+// tell a damaged entry: 64-bit words mixed by multiplication in four independent lanes (so the
+// processor works on them side by side), the lanes folded together, then the bytes left over.
 quint64 improntaPixel(const QImage& img) {
+    constexpr quint64 k = 0xff51afd7ed558ccdull;
+    const auto mescola = [](quint64 h, quint64 w) {
+        h = (h ^ w) * k;
+        return h ^ (h >> 32);
+    };
     const uchar* p = img.constBits();
     const qsizetype n = img.sizeInBytes();
-    quint64 h = 0x9e3779b97f4a7c15ull ^ quint64(n);
+    quint64 corsie[4] = {0x9e3779b97f4a7c15ull ^ quint64(n), 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0x27d4eb2f165667c5ull};
     qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        memcpy(&w, p + i, 8);
-        h = (h ^ w) * 0xff51afd7ed558ccdull;
-        h ^= h >> 32;
-    }
+    for (; i + 32 <= n; i += 32)
+        for (int c = 0; c < 4; ++c) {
+            quint64 w;
+            memcpy(&w, p + i + 8 * c, 8);
+            corsie[c] = mescola(corsie[c], w);
+        }
+    quint64 h = corsie[0];
+    for (int c = 1; c < 4; ++c) h = mescola(h, corsie[c]);
     for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
     return h ^ (h >> 29);
 }

@@ -95,12 +95,17 @@ ZV1::ZV1(platform::AppContext& ctx, SoloControlli_t, QWidget* parent) : QWidget(
     costruisci();
 }
 
-void ZV1::carica() {
+void ZV1::prepara() {
     m_modo = -1;
     m_operator[Selezione]->setChecked(true);
-    adattaFinestra(m_ctx, *this);
+    adattaFinestra(*this);
     for (auto* b : findChildren<QPushButton*>()) b->setIconSize(QSize(b->height(), b->height()) * 0.5);
     centraForm(*this);
+    m_preparata = true;
+}
+
+void ZV1::carica() {
+    if (!m_preparata) prepara();
     traduciForm(m_ctx, m_ctx.lingua, this);
     m_famiglia = 0;
     if (m_ctx.avvisoAggiornamento) mostraAvviso(m_ctx, this);
@@ -111,7 +116,13 @@ ZV1::~ZV1() {
 }
 
 FinestraPrincipale ZV1::principale() {
-    return {[](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<ZV1>(c, SoloControlli); },
+    // Built, fitted to the screen and drawn once off screen while the archives open.
+    return {[](platform::AppContext& c) -> std::unique_ptr<QWidget> {
+                auto finestra = std::make_unique<ZV1>(c, SoloControlli);
+                finestra->prepara();
+                preparaDisegno(*finestra);
+                return finestra;
+            },
             [](QWidget& w) { static_cast<ZV1&>(w).carica(); }};
 }
 

@@ -54,7 +54,9 @@ public:
     ZV1(platform::AppContext& ctx, SoloControlli_t, QWidget* parent = nullptr);
     ~ZV1() override;
 
-    /** The load step: selection mode, sizes, centred, translated, the update notice. */
+    /** The part of the load step that reads no archive: selection mode, sizes, centred. */
+    void prepara();
+    /** The load step: prepara() when not done yet, then translated, the update notice. */
     void carica();
     /** The main window for the start-up: built while the archives open, then loaded. */
     static FinestraPrincipale principale();
@@ -105,6 +107,7 @@ private:
     platform::AppContext& m_ctx;
     int m_modo = -1;
     int m_famiglia = 0;
+    bool m_preparata = false;
     std::unique_ptr<Scaricamento> m_inet;  // from the first download on
 
     std::array<QToolButton*, 3> m_operator{};

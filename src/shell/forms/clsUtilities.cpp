@@ -48,7 +48,7 @@ bool clsUtilities::Traduzioni(QWidget* finestra) {
 
 bool clsUtilities::EsisteFile(const QString& percorso) const { return esisteFile(percorso); }
 
-void clsUtilities::adeguaControlli(QWidget* finestra) const {
+void clsUtilities::adeguaControlli(QWidget* finestra) {
     QSize schermo(12000, 9000);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         schermo = QSize(s->geometry().width() * kTwipsPerPixel, s->geometry().height() * kTwipsPerPixel);
@@ -70,7 +70,7 @@ int scalaLibera(int pixel, float k) { return int(std::lround(double(float(pixel)
 
 }  // namespace
 
-void clsUtilities::adeguaControlli(QWidget* finestra, QSize schermoTwips) const {
+void clsUtilities::adeguaControlli(QWidget* finestra, QSize schermoTwips) {
     const float kx = float(schermoTwips.width()) / 12000.0f;
     const float ky = float(schermoTwips.height()) / 9000.0f;
     const QList<QWidget*> controlli = controlsOf(finestra);

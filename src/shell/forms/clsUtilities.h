@@ -44,11 +44,11 @@ public:
     /** The file test (esisteFile). */
     bool EsisteFile(const QString& percorso) const;
     /** Adapts a window designed for a 12000 x 9000 twip screen to the primary screen. */
-    void adeguaControlli(QWidget* finestra) const;
+    static void adeguaControlli(QWidget* finestra);
     /** The same for a screen of the given size in twips. Controls tagged "NoZoom" keep their
      *  place; combo boxes keep their height; other positions and sizes are scaled and rounded
      *  to whole twips (halves to even); the window's own size is scaled last. */
-    void adeguaControlli(QWidget* finestra, QSize schermoTwips) const;
+    static void adeguaControlli(QWidget* finestra, QSize schermoTwips);
     /** Selects the whole text of a text box. */
     void SelTestoInt(QLineEdit* casella) const;
     /** The object's TestiVideo recordset (start-up takes its rows for the kept one). */

@@ -9,6 +9,7 @@
 
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Finestre.h"
+#include "shell/forms/ImmaginiSalvate.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 
@@ -22,6 +23,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -147,10 +150,24 @@ class TestZV1 : public QObject {
 private slots:
     void initTestCase() { m_tls.crea(); }
 
-    // First in this run, so that no earlier paint has started a pool: the window is built and
-    // painted by the widget style alone (no style sheet, whose style re-polishes every control at
-    // show), in bands the raster engine fills without its thread pool, in the colours of its design.
+    // The window is built and painted by the widget style alone (no style sheet, whose style
+    // re-polishes every control at show), in bands the raster engine fills without its thread
+    // pool, in the colours of its design.
     void paintedWithoutStyleSheetsOrPoolThreads() {
+        // The start measured is the usual one, with its pictures kept from an earlier run: a
+        // first start draws them (a cold drawing may fill with the pool's threads), then the
+        // pool is emptied.
+        QTemporaryDir immagini;
+        shell::impostaCartellaImmagini(immagini.path());
+        const auto ripristina = qScopeGuard([] { shell::impostaCartellaImmagini(QString()); });
+        {
+            Avvio primo;
+            QVERIFY(primo.avvia());
+            primo.zv1->grab();
+            QCoreApplication::processEvents();  // the pictures drawn are written once idle
+        }
+        QVERIFY(!QDir(immagini.path()).isEmpty());
+        QThreadPool::globalInstance()->waitForDone();
         const int poolPrima = threadDelPool();
         Avvio a;
         QVERIFY(a.avvia());
