@@ -168,6 +168,7 @@ private slots:
         }
         QVERIFY(!QDir(immagini.path()).isEmpty());
         QThreadPool::globalInstance()->waitForDone();
+        QTRY_COMPARE(threadDelPool(), 0);  // a thread told to end is listed until it has ended
         const int poolPrima = threadDelPool();
         Avvio a;
         QVERIFY(a.avvia());
