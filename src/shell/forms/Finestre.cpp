@@ -1,6 +1,7 @@
 #include "Finestre.h"
 
 #include "shell/forms/Controls.h"
+#include "shell/forms/Immagine.h"
 #include "shell/forms/ImmaginiSalvate.h"
 #include "shell/forms/clsUtilities.h"
 
@@ -72,9 +73,27 @@ void preparaDisegno(QWidget& finestra) {
     foglio.setDevicePixelRatio(dpr);
     QPainter p(&foglio);
     const QRegion pixel(0, 0, 1, 1);
-    for (QWidget* w : finestra.findChildren<QWidget*>())
-        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) && w->isVisibleTo(&finestra) && !w->size().isEmpty())
-            w->render(&p, QPoint(), pixel, QWidget::DrawChildren);
+    // The pictures' kept files are read on threads meanwhile; their controls are drawn last.
+    QList<QWidget*> testi;
+    QList<Immagine*> immagini;
+    QList<RichiestaImmagine> richieste;
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        if (!(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) || !w->isVisibleTo(&finestra) || w->size().isEmpty())
+            continue;
+        auto* immagine = qobject_cast<Immagine*>(w);
+        const auto richiesta = immagine ? immagine->richiesta() : std::nullopt;
+        if (!richiesta) {
+            testi << w;
+            continue;
+        }
+        immagini << immagine;
+        richieste << *richiesta;
+    }
+    {
+        const LetturaImmagini lettura(richieste);
+        for (QWidget* w : testi) w->render(&p, QPoint(), pixel, QWidget::DrawChildren);
+    }
+    for (QWidget* w : immagini) w->render(&p, QPoint(), pixel, QWidget::DrawChildren);
 }
 
 void finestraBianca(QWidget& finestra, qreal puntiCarattere) {

@@ -68,16 +68,29 @@ QImage Immagine::disegnaOra(const QString& svg, Cornice cornice, qreal margine, 
     return img;
 }
 
+RichiestaImmagine Immagine::richiesta(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
+    RichiestaImmagine r;
+    r.fonti = QStringList{svg};
+    if (cornice == Cornice::SchedaAttiva) r.fonti << kPuntatore;
+    r.variante = QStringLiteral("c%1-m%2-%3x%4@%5")
+                     .arg(int(cornice))
+                     .arg(qRound(margine * 10000))
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(dpr);
+    r.pixel = size * dpr;
+    r.misura = Misura::Esatta;
+    return r;
+}
+
+std::optional<RichiestaImmagine> Immagine::richiesta() const {
+    if (m_svg.isEmpty() || size().isEmpty()) return std::nullopt;
+    return richiesta(m_svg, m_cornice, m_margine, size(), devicePixelRatioF());
+}
+
 QPixmap Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
-    QStringList fonti{svg};
-    if (cornice == Cornice::SchedaAttiva) fonti << kPuntatore;
-    const QString variante = QStringLiteral("c%1-m%2-%3x%4@%5")
-                                 .arg(int(cornice))
-                                 .arg(qRound(margine * 10000))
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(dpr);
-    QPixmap pm = QPixmap::fromImage(immagineSalvata(fonti, variante, size * dpr, Misura::Esatta,
+    const RichiestaImmagine r = richiesta(svg, cornice, margine, size, dpr);
+    QPixmap pm = QPixmap::fromImage(immagineSalvata(r.fonti, r.variante, r.pixel, r.misura,
                                                     [&] { return disegnaOra(svg, cornice, margine, size, dpr); }));
     pm.setDevicePixelRatio(dpr);
     return pm;

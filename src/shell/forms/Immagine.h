@@ -4,8 +4,12 @@
 // the control is first painted at a size and kept until the size changes, so a hidden tile costs
 // nothing until it is shown; once drawn at a size it is kept between runs (ImmaginiSalvate.h). It reports clicks, presses with their keys held, and pointer moves.
 
+#include "shell/forms/ImmaginiSalvate.h"
+
 #include <QImage>
 #include <QLabel>
+
+#include <optional>
 
 namespace shell {
 
@@ -28,6 +32,10 @@ public:
     /** The picture of `svg` drawn into `size` pixels (aspect kept, centred) on its card, read
      *  from the pictures kept between runs when it was drawn before. */
     static QPixmap disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
+    /** What disegna asks of the kept pictures for that picture. */
+    static RichiestaImmagine richiesta(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
+    /** The same for this control at its present size; nothing asked without a picture. */
+    std::optional<RichiestaImmagine> richiesta() const;
     /** The same picture, drawn now. */
     static QImage disegnaOra(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
 

@@ -13,13 +13,16 @@
 #include <QPointer>
 #include <QResource>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
-#include <cstring>
 #include <QTimer>
+
+#include <cstring>
+#include <future>
 
 #include <utility>
 
@@ -106,6 +109,21 @@ bool misuraGiusta(QSize letta, QSize chiesta, Misura misura) {
 QImage leggi(const QString& file, QSize pixel, Misura misura) {
     QImage img = leggiVoceImmagine(file);
     return !img.isNull() && misuraGiusta(img.size(), pixel, misura) ? img : QImage();
+}
+
+// The kept file of a picture in `cartella`; empty when nothing is to be kept.
+QString fileImmagine(const QString& cartella, const QStringList& fonti, const QString& variante, QSize pixel) {
+    if (cartella.isEmpty() || pixel.isEmpty()) return {};
+    return QStringLiteral("%1/%2-%3-%4x%5.img")
+        .arg(cartella, QString::fromLatin1(impronta(fonti)), variante)
+        .arg(pixel.width())
+        .arg(pixel.height());
+}
+
+// Pictures read ahead by LetturaImmagini, by file, until asked for (this thread's only).
+QHash<QString, QImage>& letteInAnticipo() {
+    static QHash<QString, QImage> lette;
+    return lette;
 }
 
 // The folders of earlier formats in the user's cache folder are removed once a run writes.
@@ -233,14 +251,11 @@ QSvgRenderer& rendererSvg(const QString& svg) {
 QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize pixel, Misura misura,
                        const std::function<QImage()>& disegna) {
     const QString cartella = cartellaImmagini();
-    QString file;
-    if (!cartella.isEmpty() && !pixel.isEmpty()) {
-        file = QStringLiteral("%1/%2-%3-%4x%5.img")
-                   .arg(cartella, QString::fromLatin1(impronta(fonti)), variante)
-                   .arg(pixel.width())
-                   .arg(pixel.height());
+    const QString file = fileImmagine(cartella, fonti, variante, pixel);
+    if (!file.isEmpty()) {
         QImage letta = DaScrivere::coda() ? DaScrivere::coda()->trova(file) : QImage();
-        if (letta.isNull()) letta = leggi(file, pixel, misura);
+        if (letta.isNull()) letta = letteInAnticipo().take(file);
+        if (letta.isNull() || !misuraGiusta(letta.size(), pixel, misura)) letta = leggi(file, pixel, misura);
         if (!letta.isNull()) return letta;
     }
     QImage img = disegna();
@@ -252,6 +267,29 @@ QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize 
 }
 
 QIcon iconaSvg(const QString& svg) { return QIcon(new IconaSalvata(svg)); }
+
+struct LetturaImmagini::Lettura {
+    QString file;
+    std::future<QImage> immagine;
+};
+
+LetturaImmagini::LetturaImmagini(const QList<RichiestaImmagine>& richieste) {
+    const QString cartella = cartellaImmagini();
+    QSet<QString> file;
+    for (const RichiestaImmagine& r : richieste) {
+        const QString f = fileImmagine(cartella, r.fonti, r.variante, r.pixel);
+        if (f.isEmpty() || file.contains(f)) continue;
+        file.insert(f);
+        m_letture.push_back({f, std::async(std::launch::async, [f, r] { return leggi(f, r.pixel, r.misura); })});
+    }
+}
+
+LetturaImmagini::~LetturaImmagini() {
+    for (Lettura& l : m_letture) {
+        QImage img = l.immagine.get();
+        if (!img.isNull()) letteInAnticipo().insert(l.file, std::move(img));
+    }
+}
 
 QImage leggiVoceImmagine(const QString& file) {
     QFile f(file);

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QSvgRenderer;
 
@@ -38,6 +39,29 @@ enum class Misura {
  *  kept) and kept: written once the event loop is idle again, or when the application ends. */
 QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize pixel, Misura misura,
                        const std::function<QImage()>& disegna);
+
+/** A picture asked of the kept ones: as immagineSalvata's arguments. */
+struct RichiestaImmagine {
+    QStringList fonti;
+    QString variante;
+    QSize pixel;
+    Misura misura = Misura::Esatta;
+};
+
+/** Reads the kept files of pictures about to be asked for on threads of their own while the
+ *  caller goes on; once it is destroyed (it waits for the reading), immagineSalvata hands out the
+ *  pictures found without reading them again. Those not found are drawn when asked, as ever. */
+class LetturaImmagini {
+public:
+    explicit LetturaImmagini(const QList<RichiestaImmagine>& richieste);
+    ~LetturaImmagini();
+    LetturaImmagini(const LetturaImmagini&) = delete;
+    LetturaImmagini& operator=(const LetturaImmagini&) = delete;
+
+private:
+    struct Lettura;
+    std::vector<Lettura> m_letture;
+};
 
 /** One kept file: the picture it holds, or a null image when the file is missing, damaged
  *  (its pixels no longer match their hash) or not such a file. */

@@ -210,6 +210,35 @@ private slots:
         QCOMPARE(shell::leggiVoceImmagine(file), ora);
     }
 
+    // Pictures read ahead on threads are handed out once, as read; a missing or damaged entry
+    // read ahead is drawn when asked, as ever.
+    void readAhead() {
+        const QString svg = QStringLiteral(":/shell/famiglie/fasciotubiero.svg");
+        const auto c = Immagine::Cornice::Scheda;
+        const QSize s(228, 184), altra(100, 80);
+        const QImage ora = Immagine::disegnaOra(svg, c, 0.09, s, 1);
+        Immagine::disegna(svg, c, 0.09, s, 1);
+        QCOMPARE(salvate().size(), 1);
+        const QString file = QDir(shell::cartellaImmagini()).filePath(salvate().value(0));
+        const shell::RichiestaImmagine r = Immagine::richiesta(svg, c, 0.09, s, 1);
+        const shell::RichiestaImmagine mancante = Immagine::richiesta(svg, c, 0.09, altra, 1);
+        { const shell::LetturaImmagini lettura({r, r, mancante}); }
+        QVERIFY(QFile::remove(file));  // what was read ahead no longer needs the file
+        int disegnate = 0;
+        const auto disegna = [&](QSize misura) {
+            return [&disegnate, misura, svg, c] {
+                ++disegnate;
+                return Immagine::disegnaOra(svg, c, 0.09, misura, 1);
+            };
+        };
+        QCOMPARE(shell::immagineSalvata(r.fonti, r.variante, r.pixel, r.misura, disegna(s)), ora);
+        QCOMPARE(disegnate, 0);
+        QCOMPARE(shell::immagineSalvata(r.fonti, r.variante, r.pixel, r.misura, disegna(s)), ora);  // file gone: drawn
+        QCOMPARE(disegnate, 1);
+        shell::immagineSalvata(mancante.fonti, mancante.variante, mancante.pixel, mancante.misura, disegna(altra));
+        QCOMPARE(disegnate, 2);
+    }
+
     void entryOfAnotherRun() {
         // This program run again writes an entry; this run reads it as it was written.
         const QString file = QDir(shell::cartellaImmagini()).filePath(QStringLiteral("altra.img"));
