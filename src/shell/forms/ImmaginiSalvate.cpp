@@ -255,7 +255,7 @@ QImage immagineSalvata(const QStringList& fonti, const QString& variante, QSize 
     if (!file.isEmpty()) {
         QImage letta = DaScrivere::coda() ? DaScrivere::coda()->trova(file) : QImage();
         if (letta.isNull()) letta = letteInAnticipo().take(file);
-        if (letta.isNull() || !misuraGiusta(letta.size(), pixel, misura)) letta = leggi(file, pixel, misura);
+        if (letta.isNull()) letta = leggi(file, pixel, misura);
         if (!letta.isNull()) return letta;
     }
     QImage img = disegna();
