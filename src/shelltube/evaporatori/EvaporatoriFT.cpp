@@ -57,7 +57,7 @@ EvaporatoriFT::EvaporatoriFT(platform::AppContext& ctx, ArchivioEvapFT& archivio
     m_dbListino = ctx.openArchive(QStringLiteral("Listino.mdb"));
     m_rsListino = m_dbListino.openTable(QStringLiteral("Listino"));
     m_rsListino->setIndex(QStringLiteral("PrimaryKey"));
-    // The two coded ranges the flow-given variant applies, read once per run.
+    // The two coded ranges both variants apply to the outlet, read once per run.
     if (ctx.dbTesti.isOpen()) {
         auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
         rs->setIndex(QStringLiteral("PrimaryKey"));
@@ -77,10 +77,10 @@ EvaporatoriFT::~EvaporatoriFT() {
     }
 }
 
-bool EvaporatoriFT::fuoriCampo(const QString& codice, float valore) const {
+bool EvaporatoriFT::fuoriCampo(const QString& codice, float valore, float tolleranza) const {
     const auto it = m_campi.constFind(codice);
     if (it == m_campi.constEnd()) return false;
-    return valore < it->first || valore > it->second;
+    return valore < it->first - tolleranza || valore > it->second + tolleranza;
 }
 
 bool EvaporatoriFT::proprieta(float T) {
@@ -208,6 +208,31 @@ bool EvaporatoriFT::accetta(const IngressiEvapFT& in, const Modello& m, int arr,
     return true;
 }
 
+bool EvaporatoriFT::limitiUscita(const IngressiEvapFT& in, float Tw2) const {
+    // The outlet is rated to well under 0.01 K: a row at the edge of a range stays listed in
+    // both variants (an outlet typed at 2 K approach comes back as 1.9999 K).
+    constexpr float kTolleranza = 0.01f;
+    const float Tm = (in.Tw1 + Tw2) / 2;
+    if (!(in.dTsurr <= 4 || Tm - in.Te >= in.dTsurr - 2 - kTolleranza)) return false;
+    if (fuoriCampo(kCampoApproccio, Tw2 - in.Te, kTolleranza)) return false;
+    return !fuoriCampo(kCampoSalto, in.Tw1 - Tw2, kTolleranza);
+}
+
+bool EvaporatoriFT::capacita(const IngressiEvapFT& in, const Modello& m, int arr, float S, Stato& s) {
+    // Fluid properties at the mean water temperature; none outside the fluid's table.
+    s.Tm = (in.Tw1 + s.Tw2) / 2;
+    if (!dentroTabella(s.Tw2) || !proprieta(s.Tm)) return false;
+    if (s.Q < 0) s.Q = float(double(m_cp) * s.portata * (in.Tw1 - s.Tw2) * m_rho / 3600.0 / 1000000.0);
+    if (s.portata < 0) s.portata = float(double(s.Q) / (double(in.Tw1 - s.Tw2) * m_cp * m_rho) * 3600.0 * 1000000.0);
+    const float aRef = aFreon(m, in, s.Q, s.G);
+    s.v = velAcquaMantello(s.portata, m.C, m.dTubi, m.spMantello, m.nTubi, m.passo[arr]);
+    s.U = float(shelltube::coeffGlobale(aRef, aAcqua(m, s.v, s.Tm), in.Rf));
+    const double d1 = double(in.Tw1) - in.Te, d2 = double(s.Tw2) - in.Te;
+    s.lmtd = float((d1 - d2) / std::log(d1 / d2));
+    s.Qc = float(double(s.U) * S * s.lmtd / 1000.0);
+    return std::isfinite(s.Qc) && s.Qc > 0;
+}
+
 int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi) {
     m_portataDerivata = 0;
     if (!avvio(in) || !(in.Tw2 > in.Te) || !(in.Tw1 > in.Tw2) || !dentroTabella(in.Tw2)) return 0;
@@ -217,9 +242,8 @@ int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi
         m_portataDerivata = in.portata;
         return calcoloEvapFT_Qw(in, scrivi);
     }
-    const float Tm = (in.Tw1 + in.Tw2) / 2;
-    const float d1 = in.Tw1 - in.Te, d2 = in.Tw2 - in.Te;
-    const float lmtd = float((double(d1) - d2) / std::log(double(d1) / d2));
+    // The limits the flow-given variant applies to the outlet it finds (the form checks them too).
+    if (!limitiUscita(in, in.Tw2)) return 0;
     int righe = 0;
     for (const QString& nome : in.modelli) {
         Modello m;
@@ -229,31 +253,43 @@ int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi
         const int da = in.setti == 0 ? 1 : in.setti, a = in.setti == 0 ? 3 : in.setti;
         for (int arr = da; arr <= a; ++arr) {
             if (m.passo[arr] == 0) continue;
-            float Q = m.Qn, G = 0, portata = 0, v = 0, U = 0;
+            // The capacity Q the model transfers when the flow is the one that carries Q from
+            // Tw1 to Tw2. The transfer grows more slowly than Q at large flows, so Q is bracketed
+            // between a small capacity (the model transfers more) and the one of the model's
+            // maximum flow: a model whose maximum flow cannot carry what it transfers needs more
+            // water than it may take and is not listed.
+            auto stato = [&](float Q, Stato& s) {
+                s = Stato{};
+                s.Q = Q;
+                s.Tw2 = in.Tw2;
+                return capacita(in, m, arr, S, s);
+            };
+            Stato alto, basso, s;
+            const float Qmax = float(double(m.Mm) * 1000 * dT * m_cp * m_rho / 3600.0 / 1000000.0);
+            if (!stato(Qmax, alto) || alto.Qc > alto.Q) continue;
+            if (!stato(Qmax / 1000, basso) || !(basso.Qc > basso.Q)) continue;
             bool converge = false;
-            for (int passo = 0; passo < kPassiMassimi && !converge; ++passo) {
-                const float aRef = aFreon(m, in, Q, G);
-                portata = float(double(Q) / (double(dT) * m_cp * m_rho) * 3600.0 * 1000000.0);
-                v = velAcquaMantello(portata, m.C, m.dTubi, m.spMantello, m.nTubi, m.passo[arr]);
-                U = float(shelltube::coeffGlobale(aRef, aAcqua(m, v, Tm), in.Rf));
-                const float Qc = float(double(U) * S * lmtd / 1000.0);
-                if (!std::isfinite(Qc) || !(Qc > 0)) break;
-                if (std::fabs(Qc - Q) < 0.51f)
+            for (int passo = 0; passo < kPassiMassimi; ++passo) {
+                // Bisection on the logarithm of the capacity.
+                const float Q = float(std::sqrt(double(alto.Q) * basso.Q));
+                if (!stato(Q, s)) break;
+                (s.Qc > s.Q ? basso : alto) = s;
+                if (alto.Q - basso.Q < 1e-5f * alto.Q) {
                     converge = true;
-                else
-                    Q = Qc;
+                    break;
+                }
             }
             if (!converge) continue;
             ArrangiamentoEvapFT r;
-            r.Q = Q;
-            r.portata = portata / 1000;
+            r.Q = s.Q;
+            r.portata = s.portata / 1000;
             r.quarta = r.portata;
-            r.v = v;
+            r.v = s.v;
             r.Tw2 = in.Tw2;
-            r.U = U;
+            r.U = s.U;
             r.S = S;
-            r.lmtd = lmtd;
-            if (!accetta(in, m, arr, r, G, Tm, true)) continue;
+            r.lmtd = s.lmtd;
+            if (!accetta(in, m, arr, r, s.G, s.Tm, true)) continue;
             if (scrivi(r)) ++righe;
         }
     }
@@ -268,64 +304,57 @@ int EvaporatoriFT::calcoloEvapFT_Qw(IngressiEvapFT& in, const ScriviRiga& scrivi
     for (const QString& nome : in.modelli) {
         Modello m;
         if (!leggiModello(in, nome, m)) continue;
-        float portata = ricevuta;
+        const float portata = ricevuta == 0 ? m.Mn * 1000 : ricevuta;
         const float S = float(m.supScambio * float(1 - (in.dTsurr - 4) * 0.025));
-        if (portata / 1000 > m.Mm || S == 0 || (in.circuiti != 0 && m.nCircuiti != in.circuiti) ||
+        if (portata / 1000 > m.Mm || !(portata > 0) || S == 0 || (in.circuiti != 0 && m.nCircuiti != in.circuiti) ||
             m.nTubiTotale <= 0)
             continue;
         const int da = in.setti == 0 ? 1 : in.setti, a = in.setti == 0 ? 3 : in.setti;
         for (int arr = da; arr <= a; ++arr) {
-            if (portata == 0) portata = m.Mn * 1000;
             if (m.passo[arr] == 0) continue;
-            float Q = float(double(m_cp) * portata * 5 * m_rho / 3600.0 / 1000000.0);
-            float G = 0, v = 0, U = 0, Tw2 = in.Tw2, Tm = (in.Tw1 + in.Tw2) / 2, lmtd = 0;
-            bool converge = false, tabella = true;
-            for (int passo = 0; passo < kPassiMassimi && !converge; ++passo) {
-                float aRef = aFreon(m, in, Q, G);
-                Tw2 = float(in.Tw1 - double(Q) / (double(m_cp) * portata * m_rho) * 3600.0 * 1000000.0);
-                Tm = (in.Tw1 + Tw2) / 2;
-                if (!proprieta(Tm)) {
-                    tabella = false;
-                    break;
+            // The outlet at which the water gives what the model transfers: between the inlet
+            // (the model transfers more than the water gives) and the evaporating temperature or
+            // the fluid's first tabulated point (less). When the model still transfers more at
+            // the coldest outlet the fluid can reach, the water would freeze: no result.
+            auto stato = [&](float Tw2, Stato& s) {
+                s = Stato{};
+                s.portata = portata;
+                s.Tw2 = Tw2;
+                return capacita(in, m, arr, S, s);
+            };
+            Stato caldo, freddo, s;
+            if (!stato(in.Tw1 - 0.001f * (in.Tw1 - in.Te), caldo) || !(caldo.Qc > caldo.Q)) continue;
+            if (!stato(in.Te + 0.001f, freddo)) {
+                // The coldest outlet the fluid's table reaches, to 0.001 K.
+                float fuori = in.Te + 0.001f, dentro = caldo.Tw2;
+                while (dentro - fuori > 0.001f) {
+                    const float t = (dentro + fuori) / 2;
+                    (stato(t, s) ? dentro : fuori) = t;
                 }
-                if (Tw2 < in.Te) {
-                    // The water cannot leave colder than the refrigerant: the capacity that an
-                    // outlet just above it gives.
-                    Tw2 = in.Te + 0.1f;
-                    Q = float(double(m_cp) * portata * (in.Tw1 - Tw2) * m_rho / 3600.0 / 1000000.0);
-                    aRef = aFreon(m, in, Q, G);
-                    converge = true;
-                    break;
-                }
-                v = velAcquaMantello(portata, m.C, m.dTubi, m.spMantello, m.nTubi, m.passo[arr]);
-                U = float(shelltube::coeffGlobale(aRef, aAcqua(m, v, Tm), in.Rf));
-                const float d1 = in.Tw1 - in.Te, d2 = Tw2 - in.Te;
-                lmtd = float((double(d1) - d2) / std::log(double(d1) / d2));
-                const float Qc = float(double(U) * S * lmtd / 1000.0);
-                if (!std::isfinite(Qc) || !(Qc > 0)) break;
-                if (std::fabs(Qc - Q) < 0.2f)
-                    converge = true;
-                else
-                    Q = Qc;
+                if (!stato(dentro, freddo)) continue;
             }
-            in.Tw2 = Tw2;
-            in.Qt = Q;
-            // An outlet below the fluid's table (water under 0 degC) is no result.
-            if (!converge || !tabella || !dentroTabella(Tw2)) continue;
-            if (!(in.dTsurr <= 4 || (in.Tw1 + Tw2) / 2 - in.Te >= in.dTsurr - 2)) continue;
-            if (fuoriCampo(kCampoApproccio, Tw2 - in.Te)) continue;
-            if (in.QtMin > 0 && !(in.QtMin <= Q && Q <= in.QtMax)) continue;
-            if (fuoriCampo(kCampoSalto, in.Tw1 - Tw2)) continue;
+            if (freddo.Qc > freddo.Q) continue;
+            bool converge = false;
+            for (int passo = 0; passo < kPassiMassimi; ++passo) {
+                if (!stato((caldo.Tw2 + freddo.Tw2) / 2, s)) break;
+                (s.Qc > s.Q ? caldo : freddo) = s;
+                if (caldo.Tw2 - freddo.Tw2 < 1e-4f) {
+                    converge = true;
+                    break;
+                }
+            }
+            if (!converge || !limitiUscita(in, s.Tw2)) continue;
+            if (in.QtMin > 0 && !(in.QtMin <= s.Q && s.Q <= in.QtMax)) continue;
             ArrangiamentoEvapFT r;
-            r.Q = Q;
+            r.Q = s.Q;
             r.portata = portata / 1000;
-            r.quarta = Tw2;
-            r.v = v;
-            r.Tw2 = Tw2;
-            r.U = U;
+            r.quarta = s.Tw2;
+            r.v = s.v;
+            r.Tw2 = s.Tw2;
+            r.U = s.U;
             r.S = S;
-            r.lmtd = lmtd;
-            if (!accetta(in, m, arr, r, G, Tm, false)) continue;
+            r.lmtd = s.lmtd;
+            if (!accetta(in, m, arr, r, s.G, s.Tm, false)) continue;
             if (scrivi(r)) ++righe;
         }
     }

@@ -2,15 +2,19 @@
 // Rating of the shell-and-tube direct-expansion evaporators (refrigerant evaporating in U-tubes,
 // water or brine across the baffles of the shell) over the models of one series, in two variants:
 //
-//  - calcoloEvapFT_Tw: water inlet and outlet given; each model's capacity by fixed-point
-//    iteration at the flow that capacity needs. With a required capacity the flow is derived from
-//    it once and the flow-given variant rates every model at that flow.
-//  - calcoloEvapFT_Qw: water flow given (0: each model's nominal flow); capacity and outlet
-//    temperature found together.
+//  - calcoloEvapFT_Tw: water inlet and outlet given; each model's capacity at the flow that
+//    carries it from inlet to outlet, bracketed between a small capacity and the one of the
+//    model's maximum flow. With a required capacity the flow is derived from it once and the
+//    flow-given variant rates every model at that flow.
+//  - calcoloEvapFT_Qw: water flow given (0: each model's nominal flow); the outlet bracketed
+//    between the inlet and the evaporating temperature (or the fluid's first tabulated point).
 //
-// Each model is rated once per baffle pitch asked for (standard, intermediate, reduced), so one
-// model gives up to three arrangements. An arrangement is accepted when it converged within
-// kPassiMassimi steps, lies in the capacity window, has a shell-side velocity of at least the
+// Both variants solve the same balance (water-side capacity = U S LMTD) to 0.001 %, so a row's
+// flow typed back gives its capacity and outlet again, and both apply the same limits: the
+// model's maximum flow, the approach and water-difference ranges of the form's checks (FTTwout-Te,
+// FTDtw) and the superheat rule. Each model is rated once per baffle pitch asked for (standard,
+// intermediate, reduced), so one model gives up to three arrangements. An arrangement is accepted
+// when it has a solution, lies in the capacity window, has a shell-side velocity of at least the
 // archive's minimum and a pressure drop of at most its maximum, its fluid properties lie inside
 // the fluid's table and the price list carries the model; anything else drops it without a word.
 // Accepted arrangements go, in model and pitch order, to the caller's row writer.
@@ -37,8 +41,8 @@ class clsFreon;
 
 namespace shelltube::evaporatori {
 
-/** Step limit of the fixed-point iterations; they settle in well under 20 steps on the
- *  catalogue, so reaching it means the inputs give no stable capacity. */
+/** Step limit of the bisections; they settle in under 40 steps, so reaching it means the inputs
+ *  give no stable capacity. */
 inline constexpr int kPassiMassimi = 200;
 
 /** Shell-side cross-flow velocity (m/s) of `portata` l/h: flow area (C - 2 sp - nTubi d) x pitch. */
@@ -131,7 +135,19 @@ private:
     float aFreon(const Modello& m, const IngressiEvapFT& in, float Q, float& G) const;
     bool accetta(const IngressiEvapFT& in, const Modello& m, int arr, ArrangiamentoEvapFT& a, float G, float Tm,
                  bool datoTw);
-    bool fuoriCampo(const QString& codice, float valore) const;
+    // The state of one evaluation: working capacity or flow, outlet, and what the model gives.
+    struct Stato {
+        float Q = -1, portata = -1;  // kW, l/h (-1: follows from the other and the outlet)
+        float Tw2 = 0, Tm = 0;
+        float G = 0, v = 0, U = 0, lmtd = 0;
+        float Qc = 0;  // U S LMTD, kW
+    };
+    /** Completes `s` (its capacity or flow, and outlet given) for the model at pitch `arr`;
+     *  false when the outlet lies outside the fluid's table or no capacity results. */
+    bool capacita(const IngressiEvapFT& in, const Modello& m, int arr, float S, Stato& s);
+    /** The form's outlet checks: approach, water difference, superheat against the mean water. */
+    bool limitiUscita(const IngressiEvapFT& in, float Tw2) const;
+    bool fuoriCampo(const QString& codice, float valore, float tolleranza = 0) const;
 
     platform::AppContext& m_ctx;
     ArchivioEvapFT& m_archivio;

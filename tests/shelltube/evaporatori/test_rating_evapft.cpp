@@ -81,7 +81,7 @@ TEST_F(Envelope, OgniRigaAccettataEFisicamentePlausibile) {
                             EXPECT_GE(d.Tw1 - a.Tw2, 2.0f);
                             EXPECT_LE(d.Tw1 - a.Tw2, 12.0f);
                             EXPECT_NEAR(lato_acqua(fluido, d.Tw1, a), a.Q, 0.01 * a.Q);
-                            EXPECT_NEAR(a.U * a.S * a.lmtd / 1000, a.Q, 0.01 * a.Q + 0.2);
+                            EXPECT_NEAR(a.U * a.S * a.lmtd / 1000, a.Q, 0.001 * a.Q);
                             EXPECT_GE(a.v, fluido == 0 ? lim.vwmin1 : lim.vwmin2);
                             EXPECT_GT(a.dpw, 0);
                             EXPECT_LE(a.dpw, lim.dpwmax);
@@ -170,23 +170,77 @@ TEST_F(Envelope, PerditaDiCaricoCresceConLaPortata) {
 }
 
 TEST_F(Envelope, LeDueVariantiConcordano) {
-    // The outlet-given variant's capacity and flow, handed to the flow-given variant, give back
-    // the outlet temperature and the capacity.
+    // Outlet -> flow: the outlet-given variant's flow, typed back, lists the row again with its
+    // capacity (0.5 %) and outlet (0.1 K). Flow -> outlet: a flow-given row's outlet, typed back,
+    // lists the row again at its flow. Over every refrigerant, evaporating -10..+10 degC (glycol
+    // below +2 degC), approaches from the form's 2 K up, every pitch.
+    int andata = 0, ritorno = 0;
     for (const QString& refr : kRefrigeranti) {
-        for (const QString& serie : kSerie) {
-            DatiEvapFT d = r.dati(serie, refr);
-            d.setti = 1;
-            for (const ArrangiamentoEvapFT& a : rate(ingressi(d), true)) {
-                DatiEvapFT q = d;
-                q.modelli = QStringList{a.modello};
-                q.uscitaData = false;
-                q.portata = a.portata;
-                const Righe righe = rate(ingressi(q), false);
-                ASSERT_EQ(righe.size(), 1u) << qPrintable(refr + serie + a.modello);
-                // Within the outlet-given variant's own tolerance (0.51 kW) and 1.5 %.
-                const float tolleranza = 0.015f * a.Q + 0.51f;
-                EXPECT_NEAR(righe[0].Q, a.Q, tolleranza) << qPrintable(refr + serie + a.modello);
-                EXPECT_NEAR(righe[0].Tw2, d.Tw2, (d.Tw1 - d.Tw2) * tolleranza / a.Q) << qPrintable(refr + serie + a.modello);
+        for (float Te : {-10.f, -4.f, 1.f, 2.f, 6.f, 10.f}) {
+            for (const QString& serie : kSerie) {
+                for (float approccio : {2.f, 4.f, 6.f}) {
+                    DatiEvapFT d = r.dati(serie, refr);
+                    d.fluido = Te < 2 ? kGlicole35 : 0;
+                    d.Te = Te;
+                    d.Tw2 = Te + approccio;
+                    d.Tw1 = d.Tw2 + 5;
+                    for (const ArrangiamentoEvapFT& a : rate(ingressi(d), true)) {
+                        const QString cosa = QStringLiteral("%1 Te %2 +%3 %4 %5%6")
+                                                 .arg(refr).arg(Te).arg(approccio).arg(serie, a.modello, a.lettera);
+                        DatiEvapFT q = d;
+                        q.modelli = QStringList{a.modello};
+                        q.setti = qint16(QStringLiteral(" SIR").indexOf(a.lettera));
+                        q.uscitaData = false;
+                        q.portata = a.portata;
+                        const Righe righe = rate(ingressi(q), false);
+                        ASSERT_EQ(righe.size(), 1u) << qPrintable(cosa);
+                        EXPECT_NEAR(righe[0].Q, a.Q, 0.005 * a.Q) << qPrintable(cosa);
+                        EXPECT_NEAR(righe[0].Tw2, d.Tw2, 0.1) << qPrintable(cosa);
+                        ++andata;
+                        // And back: the outlet found, given, gives the flow.
+                        DatiEvapFT t = q;
+                        t.uscitaData = true;
+                        t.Tw2 = righe[0].Tw2;
+                        const Righe indietro = rate(ingressi(t), true);
+                        ASSERT_EQ(indietro.size(), 1u) << qPrintable(cosa);
+                        EXPECT_NEAR(indietro[0].portata, a.portata, 0.005 * a.portata) << qPrintable(cosa);
+                        EXPECT_NEAR(indietro[0].Q, righe[0].Q, 0.005 * a.Q) << qPrintable(cosa);
+                        ++ritorno;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(andata, 1000);
+    EXPECT_EQ(ritorno, andata);
+}
+
+TEST_F(Envelope, DutyStandardElencaModelli) {
+    // A required capacity inside each series' range at the duties a user types (water 5 K range,
+    // approach 5 K; glycol below +2 degC, which derates the shell side by about a quarter, so the
+    // series' top is asked three quarters of its nominal capacity) lists models whose capacity
+    // lies in the window and whose own transfer equation holds.
+    for (const QString& refr : kRefrigeranti) {
+        for (float Te : {-10.f, -5.f, 0.f, 2.f, 5.f, 10.f}) {
+            for (const QString& serie : kSerie) {
+                const QStringList modelli = r.archivio->modelliEvap(serie);
+                for (const QString& q : {modelli.at(1), modelli.at(modelli.size() / 2), modelli.at(modelli.size() - 2)}) {
+                    DatiEvapFT d = r.dati(serie, refr);
+                    d.fluido = Te < 2 ? kGlicole35 : 0;
+                    d.Te = Te;
+                    d.Tw2 = Te + 5;
+                    d.Tw1 = d.Tw2 + 5;
+                    d.Qrichiesta = q.toFloat() * (d.fluido == 0 ? 1.0f : 0.75f);
+                    d.margine = 20;
+                    const Righe righe = rate(ingressi(d), true);
+                    EXPECT_FALSE(righe.empty()) << qPrintable(refr) << " Te " << Te << " " << qPrintable(serie) << " "
+                                                << qPrintable(q);
+                    for (const ArrangiamentoEvapFT& a : righe) {
+                        EXPECT_GE(a.Q, 0.9 * d.Qrichiesta - 0.01);
+                        EXPECT_LE(a.Q, 1.2 * d.Qrichiesta + 0.01);
+                        EXPECT_NEAR(a.U * a.S * a.lmtd / 1000, a.Q, 0.001 * a.Q);
+                    }
+                }
             }
         }
     }

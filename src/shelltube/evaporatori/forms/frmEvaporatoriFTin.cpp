@@ -237,21 +237,24 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
             m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("23")), platform::vbExclamation, QString());
         }
         if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
-        if (!calcoloFasciTubieri()) {
-            m_ctx.ui->beep();
-            int stile = 1;
-            m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("FTNoScelta")), platform::vbExclamation,
-                             QString());
-            return;
-        }
+        // Water evaporated below its freezing limit: the warning goes with the rows, and takes
+        // the place of "no evaporator" when the water cannot be rated at all.
+        QString gelo;
         if (d.fluido == 0) {
             const QString chiave = (d.refrigerante == QLatin1String("R404A") || d.refrigerante == QLatin1String("R407C"))
                                        ? QStringLiteral("FreezMisc")
                                        : QStringLiteral("FreezPuro");
             int stile = 1;
-            const QString gelo = shell::controllaValore(m_ctx, stile, d.Te, chiave);
-            if (!gelo.isEmpty()) m_ctx.ui->msgBox(gelo.trimmed(), platform::vbExclamation, QString());
+            gelo = shell::controllaValore(m_ctx, stile, d.Te, chiave).trimmed();
         }
+        if (!calcoloFasciTubieri()) {
+            m_ctx.ui->beep();
+            int stile = 1;
+            m_ctx.ui->msgBox(gelo.isEmpty() ? shell::getMessaggio(m_ctx, stile, QStringLiteral("FTNoScelta")) : gelo,
+                             platform::vbExclamation, QString());
+            return;
+        }
+        if (!gelo.isEmpty()) m_ctx.ui->msgBox(gelo, platform::vbExclamation, QString());
         // The grid texts of the sorted list: the numbers as stored, the margin as written.
         famiglia::RisultatoSelezione r;
         shell::clsSel& sel = *m_ctx.objSel;
