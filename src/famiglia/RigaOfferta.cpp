@@ -14,7 +14,6 @@ float prezzoNetto(const platform::AppContext& ctx, float listino, float scontoPe
 
 void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& o, const DatiRigaOfferta& d,
                        const std::function<void(dao::Recordset&)>& completa) {
-    const auto numero = [](const QString& testo) { return float(numeroDaTesto(testo)); };
     o.edit();
     o.setValue(QStringLiteral("Selezione"), d.selezione);
     o.setValue(QStringLiteral("Accessori"), d.accessori);
@@ -22,15 +21,15 @@ void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& o, const
                ctx.rsDefault ? shell::getCampoTesto(*ctx.rsDefault, QStringLiteral("Valuta")) : QString());
     o.setValue(QStringLiteral("CodDescr"), d.codDescr);
     o.setValue(QStringLiteral("Report"), d.fileReport);
-    o.setValue(QStringLiteral("PrzMak"), numero(d.totaleListino));
+    o.setValue(QStringLiteral("PrzMak"), d.totaleListino);
     float trasporto = shell::getCampoNumero(o, QStringLiteral("Trasporto"));
     shell::formattaPrezzo(ctx, trasporto);
     o.setValue(QStringLiteral("Trasporto"), trasporto);
     // The discount the row holds until the offer window's one is stored just below.
     o.setValue(QStringLiteral("PrzMak"), prezzoNetto(ctx, shell::getCampoNumero(o, QStringLiteral("PrzMak")),
                                                      shell::getCampoNumero(o, QStringLiteral("Sconto"))));
-    o.setValue(QStringLiteral("TotaleNetto"), numero(d.totaleNetto));
-    o.setValue(QStringLiteral("Sconto"), numero(d.sconto));  // an empty box stores 0
+    o.setValue(QStringLiteral("TotaleNetto"), d.totaleNetto);
+    o.setValue(QStringLiteral("Sconto"), d.sconto);
     o.setValue(QStringLiteral("Modello"), d.modello);
     o.setValue(QStringLiteral("Lingua"), ctx.linguaOfferta);
     o.setValue(QStringLiteral("NF"), d.nf);

@@ -21,10 +21,10 @@ struct DatiRigaOfferta {
     QString nf;          // Offerte.NF
     QString accessori;   // codes of the chosen accessories (Offerte.Accessori)
     QString modello;     // the model as the accessory dialog names it (Offerte.Modello)
-    // Texts of the offer window's boxes, read with the regional settings (no number: 0).
-    QString totaleListino;  // list price of one unit with accessories
-    QString totaleNetto;    // net total
-    QString sconto;         // discount, %
+    // The offer window's values, as numbers.
+    float totaleListino = 0;  // list price of one unit with accessories
+    float totaleNetto = 0;    // net price of one unit
+    float sconto = 0;         // discount, %
 };
 
 /** The net price of one unit: listino x (1 - sconto / 100), rounded by the price rule of the

@@ -23,6 +23,9 @@ Limiti limiti(Grandezza g) {
     case Grandezza::Altitudine: return {-500.0, 9000.0, false};
     case Grandezza::Distanza: return {0.0, 100000.0, false};
     case Grandezza::LivelloSonoro: return {0.0, 200.0, false};
+    case Grandezza::Pezzi: return {1.0, 1.0e6, true};
+    case Grandezza::Sconto: return {0.0, 100.0, false};
+    case Grandezza::Prezzo: return {0.0, 1.0e9, false};
     case Grandezza::Numero: break;
     }
     return {-1.0e9, 1.0e9, false};

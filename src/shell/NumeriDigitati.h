@@ -5,6 +5,8 @@
 // what the box's quantity can physically be, is refused with a message naming the box in the
 // user's language (coded messages "NUMERO1" and "NUMERO2").
 //
+// The offer window reads its quantity, discount and transport the same way.
+//
 // The input-form base of every family checks its boxes with this before any rating (see
 // famiglia/forms/NumeriCaselle.h); a form only says which quantity a box holds where the default
 // (any finite number of sensible size) is too loose.
@@ -30,6 +32,9 @@ enum class Grandezza {
     Altitudine,             // m above sea level
     Distanza,               // m
     LivelloSonoro,          // dB(A)
+    Pezzi,                  // the quantity of an offer: whole pieces, at least one
+    Sconto,                 // a discount, % of the list price
+    Prezzo,                 // an amount of money (transport), never negative
 };
 
 struct Limiti {

@@ -63,9 +63,9 @@ TEST_F(RigaOfferta, WritesTheRowWithTheFamilysColumnsInTheSameEdit) {
     d.nf = QStringLiteral("STAMPA_DATICP");
     d.accessori = QStringLiteral("A1;A2;");
     d.modello = QStringLiteral("E P7-20");
-    d.totaleListino = QStringLiteral("1234,5");
-    d.totaleNetto = QStringLiteral("1110");
-    d.sconto = QString();  // an empty box
+    d.totaleListino = 1234.5f;
+    d.totaleNetto = 1110;
+    d.sconto = 0;
     auto o = db.openTable(QStringLiteral("Offerte"));
     o->moveFirst();
     famiglia::scriviRigaOfferta(ctx, *o, d, [](dao::Recordset& r) { r.setValue(QStringLiteral("TotaleListino"), 1234.5f); });

@@ -1,5 +1,7 @@
-// The offer window and the registry list as a user drives them: totals, quantity, transport, the
-// outcomes and output modes, the window kept between offers, failed saves, the registry pictures.
+// The offer window and the registry list as a user drives them: totals, the quantity, discount and
+// transport boxes (either decimal separator, refusals naming the box, prices stored as numbers under
+// every regional setting), the outcomes and output modes, a new offer starting empty, failed saves,
+// the registry pictures.
 
 #include "OffersFixture.h"
 
@@ -61,7 +63,7 @@ void compila(QWidget* w) {
 
 // A print step's first half: operation opened, number given, window filled.
 struct Stampa {
-    explicit Stampa(Programma& p, const QString& listino = QStringLiteral("1000"), float sconto = 10.0f) : p(p) {
+    explicit Stampa(Programma& p, float listino = 1000, float sconto = 10.0f) : p(p) {
         QVERIFY(offers::apriDBOfferte(p.ctx));
         f = &offers::Offerta::istanza(p.ctx);
         f->impostaCodice(offers::nuovoCodiceOfferta(p.ctx));
@@ -91,13 +93,16 @@ private slots:
 
     void totali_data();
     void totali();
-    void quantitaZeroDiventaUno_data();
-    void quantitaZeroDiventaUno();
-    void trasportoFormattatoQuandoSiLascia();
+    void caselleRifiutateNominate_data();
+    void caselleRifiutateNominate();
+    void entrambiISeparatoriDecimali_data();
+    void entrambiISeparatoriDecimali();
+    void prezziConSeparatoreDelleMigliaiaConservati_data();
+    void prezziConSeparatoreDelleMigliaiaConservati();
+    void trasportoLasciatoComeDigitato();
     void esitiEModi();
     void pulsanteWordSoloConEsportazione();
-    void finestraMantenutaTraLeOfferte();
-    void valoreTroppoGrandeNonSalvaLOfferta();
+    void nuovaOffertaSenzaIlClientePrecedente();
     void archivioCheRifiutaNonSalvaLOfferta();
     void archivioDiSolaLetturaNominatoNelMessaggio();
     void offertaCompilataComeUnUtente();
@@ -110,21 +115,21 @@ private slots:
 };
 
 void TestOfferta::totali_data() {
-    QTest::addColumn<QString>("listino");
+    QTest::addColumn<float>("listino");
     QTest::addColumn<float>("sconto");
     QTest::addColumn<QString>("quantita");
     QTest::addColumn<QString>("trasporto");
     QTest::addColumn<QString>("netto");
     QTest::addColumn<QString>("importo");
     // Whole units (Arrotondamento 0, "#,##0"), Italian separators.
-    QTest::newRow("sconto 10, quantità 3, trasporto 50") << "1000" << 10.0f << "3" << "50" << "900" << "2.750";
-    QTest::newRow("senza sconto") << "1234" << 0.0f << "1" << "" << "1.234" << "1.234";
-    QTest::newRow("metà al pari") << "1000,5" << 0.0f << "2" << "0" << "1.000" << "2.000";
-    QTest::newRow("sconto decimale") << "2000" << 12.5f << "2" << "1.500" << "1.750" << "5.000";
+    QTest::newRow("sconto 10, quantità 3, trasporto 50") << 1000.0f << 10.0f << "3" << "50" << "900" << "2.750";
+    QTest::newRow("senza sconto") << 1234.0f << 0.0f << "1" << "" << "1.234" << "1.234";
+    QTest::newRow("metà al pari") << 1000.5f << 0.0f << "2" << "0" << "1.000" << "2.000";
+    QTest::newRow("sconto decimale") << 2000.0f << 12.5f << "2" << "1500" << "1.750" << "5.000";
 }
 
 void TestOfferta::totali() {
-    QFETCH(QString, listino);
+    QFETCH(float, listino);
     QFETCH(float, sconto);
     QFETCH(QString, quantita);
     QFETCH(QString, trasporto);
@@ -144,32 +149,131 @@ void TestOfferta::totali() {
     QTEST(importo, "importo");
 }
 
-void TestOfferta::quantitaZeroDiventaUno_data() {
+// A box that holds no quantity (whole, at least 1), discount (0-100 %) or transport (not
+// negative) is named in a message when an output is chosen; its text stays as typed, the window
+// stays open and no offer is stored.
+void TestOfferta::caselleRifiutateNominate_data() {
+    QTest::addColumn<QString>("casella");
     QTest::addColumn<QString>("digitato");
-    QTest::addColumn<QString>("atteso");
-    QTest::newRow("vuoto") << "" << "1";
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("lettere") << "ab" << "1";
-    QTest::newRow("cinque") << "5" << "5";
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("sconto oltre 100") << "Sconto" << "150" << "Sconto";
+    QTest::newRow("sconto negativo") << "Sconto" << "-5" << "Sconto";
+    QTest::newRow("sconto enorme") << "Sconto" << "1E40" << "Sconto";
+    QTest::newRow("sconto con lettere") << "Sconto" << "dieci" << "Sconto";
+    QTest::newRow("sconto con migliaia") << "Sconto" << "1.000,5" << "Sconto";
+    QTest::newRow("quantità negativa") << "Molt" << "-5" << "Quantità";
+    QTest::newRow("quantità zero") << "Molt" << "0" << "Quantità";
+    QTest::newRow("quantità con lettere") << "Molt" << "ab" << "Quantità";
+    QTest::newRow("quantità decimale") << "Molt" << "2,5" << "Quantità";
+    QTest::newRow("quantità vuota") << "Molt" << "" << "Quantità";
+    QTest::newRow("trasporto negativo") << "Trasporto" << "-100" << "Trasporto";
+    QTest::newRow("trasporto con lettere") << "Trasporto" << "100 EUR" << "Trasporto";
 }
 
-void TestOfferta::quantitaZeroDiventaUno() {
+void TestOfferta::caselleRifiutateNominate() {
+    QFETCH(QString, casella);
     QFETCH(QString, digitato);
+    QFETCH(QString, nome);
     Programma p;
     Stampa s(p);
-    QString testo, importo;
-    s.mostra([&](QWidget* w) {
-        auto* molt = figlio<QLineEdit>(w, "Molt");
-        molt->setText(digitato);
-        testo = molt->text();
+    bool aperta = false;
+    QString testo, importo, focus;
+    const int esito = s.mostra([&](QWidget* w) {
+        auto* e = figlio<QLineEdit>(w, casella.toUtf8().constData());
+        e->setFocus();
+        scrivi(e, digitato);
         importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+        aperta = w->isVisible();
+        testo = e->text();
+        focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         clic(figlio<QToolButton>(w, "mEsci"));
     });
-    QTEST(testo, "atteso");
-    QCOMPARE(importo, shell::formatta(900.0 * testo.toInt(), QStringLiteral("#,##0")));
+    QCOMPARE(esito, -1);
+    QVERIFY(aperta);
+    QCOMPARE(testo, digitato);  // never changed behind the user's back
+    QCOMPARE(focus, casella);
+    QVERIFY2(importo.isEmpty(), qPrintable(importo));  // no amount from a value that is not one
+    QCOMPARE(p.ui->boxes.size(), 1);
+    QVERIFY2(p.ui->boxes[0].text.contains(nome), qPrintable(p.ui->boxes[0].text));
+    QCOMPARE(p.conta(QStringLiteral("Offerte")), 0);
 }
 
-void TestOfferta::trasportoFormattatoQuandoSiLascia() {
+// "2,5" and "2.5" are the same discount under any regional setting, and so stored.
+void TestOfferta::entrambiISeparatoriDecimali_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("sconto");
+    QTest::addColumn<QString>("trasporto");
+    const std::pair<const char*, QLocale> locali[] = {{"inglese", QLocale(QLocale::English, QLocale::UnitedStates)},
+                                                      {"italiano", QLocale(QLocale::Italian, QLocale::Italy)},
+                                                      {"spagnolo", QLocale(QLocale::Spanish, QLocale::Spain)},
+                                                      {"C", QLocale::c()}};
+    for (const auto& [nome, locale] : locali) {
+        QTest::addRow("%s, virgola", nome) << locale << "2,5" << "12,5";
+        QTest::addRow("%s, punto", nome) << locale << "2.5" << "12.5";
+    }
+}
+
+void TestOfferta::entrambiISeparatoriDecimali() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, sconto);
+    QFETCH(QString, trasporto);
+    m_locale.emplace(locale);
+    Programma p;
+    Stampa s(p, 1000, 0.0f);
+    QString netto;
+    const int esito = s.mostra([&](QWidget* w) {
+        scrivi(figlio<QLineEdit>(w, "Sconto"), sconto);
+        scrivi(figlio<QLineEdit>(w, "Trasporto"), trasporto);
+        netto = figlio<QLabel>(w, "TotaleNetto")->text();
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+    });
+    QCOMPARE(esito, 0);
+    QCOMPARE(netto, QStringLiteral("975"));
+    QVERIFY(p.ui->boxes.isEmpty());
+    QCOMPARE(s.f->sconto(), 2.5f);
+    QCOMPARE(s.f->totaleNetto(), 975.0f);
+    dao::Recordset& riga = offers::rigaOfferta(p.ctx);
+    QCOMPARE(riga.value(QStringLiteral("Sconto")).toFloat(), 2.5f);
+    QCOMPARE(riga.value(QStringLiteral("Trasporto")).toFloat(), 12.5f);
+    QCOMPARE(riga.value(QStringLiteral("TotaleNetto")).toFloat(), 975.0f);
+}
+
+// Prices of four digits and more are shown with the regional grouping ("1.272", "2 500"); what is
+// stored are the numbers, under every regional setting.
+void TestOfferta::prezziConSeparatoreDelleMigliaiaConservati_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("spagnolo") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("portoghese") << QLocale(QLocale::Portuguese, QLocale::Portugal);
+    QTest::newRow("polacco") << QLocale(QLocale::Polish, QLocale::Poland);
+    QTest::newRow("tedesco") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("inglese") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void TestOfferta::prezziConSeparatoreDelleMigliaiaConservati() {
+    QFETCH(QLocale, locale);
+    m_locale.emplace(locale);
+    Programma p;
+    Stampa s(p, 1272, 0.0f);
+    QString importo;
+    const int esito = s.mostra([&](QWidget* w) {
+        scrivi(figlio<QLineEdit>(w, "Trasporto"), QStringLiteral("2500"));
+        scrivi(figlio<QLineEdit>(w, "Molt"), QStringLiteral("2"));
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+    });
+    QCOMPARE(esito, 0);
+    QCOMPARE(importo, shell::formatta(5044.0, QStringLiteral("#,##0")));
+    dao::Recordset& riga = offers::rigaOfferta(p.ctx);
+    QCOMPARE(riga.value(QStringLiteral("TotaleListino")).toFloat(), 1272.0f);
+    QCOMPARE(riga.value(QStringLiteral("TotaleNetto")).toFloat(), 1272.0f);
+    QCOMPARE(riga.value(QStringLiteral("PrzMak")).toFloat(), 1272.0f);
+    QCOMPARE(riga.value(QStringLiteral("Trasporto")).toFloat(), 2500.0f);
+    QCOMPARE(riga.value(QStringLiteral("Quantità")).toFloat(), 2.0f);
+    QCOMPARE(s.f->getImportoTot(), 5044.0f);
+}
+
+void TestOfferta::trasportoLasciatoComeDigitato() {
     Programma p;
     Stampa s(p);
     QString trasporto, importo;
@@ -183,7 +287,7 @@ void TestOfferta::trasportoFormattatoQuandoSiLascia() {
         clic(figlio<QToolButton>(w, "mEsci"));
     });
     QCOMPARE(importo, QStringLiteral("2.134"));
-    QCOMPARE(trasporto, QStringLiteral("1.234"));
+    QCOMPARE(trasporto, QStringLiteral("1234,4"));
 }
 
 void TestOfferta::esitiEModi() {
@@ -206,7 +310,7 @@ void TestOfferta::esitiEModi() {
         auto& f = offers::Offerta::istanza(p.ctx);
         const qint32 codice = offers::nuovoCodiceOfferta(p.ctx);
         f.impostaCodice(codice);
-        f.impostaPrezzi(QStringLiteral("500"), QStringLiteral("500"));
+        f.impostaPrezzi(500, 500);
         int esito = 0;
         allaFinestra(QStringLiteral("Offerta"), [&](QWidget* w) { clic(figlio<QToolButton>(w, passo.pulsante)); },
                      [&] { esito = f.mostra(); });
@@ -241,7 +345,9 @@ void TestOfferta::pulsanteWordSoloConEsportazione() {
     }
 }
 
-void TestOfferta::finestraMantenutaTraLeOfferte() {
+// The window is kept between offers, but a new offer starts with an empty customer block: typing
+// a new customer's name never lands after the previous one's.
+void TestOfferta::nuovaOffertaSenzaIlClientePrecedente() {
     Programma p;
     QDateTime ieri(QDate(2026, 3, 9), QTime(17, 45));
     p.ui->clock = ieri;
@@ -249,9 +355,7 @@ void TestOfferta::finestraMantenutaTraLeOfferte() {
     {
         Stampa s(p);
         s.mostra([&](QWidget* w) {
-            scrivi(figlio<QLineEdit>(w, "DatoOfferta_0"), QStringLiteral("Frigotecnica Sarda S.n.c."));
-            scrivi(figlio<QLineEdit>(w, "Text1"), QStringLiteral("Rif. 44/B"));
-            scrivi(figlio<QLineEdit>(w, "Molt"), QStringLiteral("4"));
+            compila(w);
             scrivi(figlio<QLineEdit>(w, "Sconto"), QStringLiteral("15"));
             dataPrima = figlio<QLineEdit>(w, "DatoOfferta_5")->text();
             clic(figlio<QToolButton>(w, "mEsci"));
@@ -259,44 +363,30 @@ void TestOfferta::finestraMantenutaTraLeOfferte() {
         offers::chiudiDBOfferte(p.ctx);
     }
     p.ui->clock = ieri.addDays(1);
-    Stampa s(p, QStringLiteral("800"), 5.0f);
+    Stampa s(p, 800, 5.0f);
     QCOMPARE(s.f, &offers::Offerta::istanza(p.ctx));
-    QString cliente, riferimento, molt, sconto;
+    QStringList vuote;
+    QString cliente, molt, sconto, trasporto;
     s.mostra([&](QWidget* w) {
-        cliente = figlio<QLineEdit>(w, "DatoOfferta_0")->text();
-        riferimento = figlio<QLineEdit>(w, "Text1")->text();
+        for (const char* nome : {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"})
+            if (!figlio<QLineEdit>(w, nome)->text().isEmpty()) vuote << QString::fromUtf8(nome);
+        auto* nome = figlio<QLineEdit>(w, "DatoOfferta_0");
+        nome->setFocus();
+        QTest::keyClicks(nome, QStringLiteral("Frigotecnica Sarda S.n.c."));
+        cliente = nome->text();
         molt = figlio<QLineEdit>(w, "Molt")->text();
         sconto = figlio<QLineEdit>(w, "Sconto")->text();
+        trasporto = figlio<QLineEdit>(w, "Trasporto")->text();
         dataDopo = figlio<QLineEdit>(w, "DatoOfferta_5")->text();
         clic(figlio<QToolButton>(w, "mEsci"));
     });
     QCOMPARE(dataPrima, QStringLiteral("09/03/26"));
     QCOMPARE(dataDopo, dataPrima);  // the day of the first use in the run
+    QVERIFY2(vuote.isEmpty(), qPrintable(vuote.join(u' ')));
     QCOMPARE(cliente, QStringLiteral("Frigotecnica Sarda S.n.c."));
-    QCOMPARE(riferimento, QStringLiteral("Rif. 44/B"));
-    QCOMPARE(molt, QStringLiteral("4"));
+    QCOMPARE(molt, QStringLiteral("1"));
+    QCOMPARE(trasporto, QString());
     QCOMPARE(sconto, QStringLiteral("5,00"));  // the print step puts in a new discount
-}
-
-void TestOfferta::valoreTroppoGrandeNonSalvaLOfferta() {
-    Programma p;
-    Stampa s(p);
-    bool apertaDopoIlRifiuto = false;
-    int messaggi = 0;
-    const int esito = s.mostra([&](QWidget* w) {
-        figlio<QLineEdit>(w, "Sconto")->setText(QStringLiteral("1E40"));  // no single holds it
-        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
-        apertaDopoIlRifiuto = w->isVisible();
-        messaggi = p.ui->boxes.size();
-        figlio<QLineEdit>(w, "Sconto")->setText(QStringLiteral("10"));
-        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));  // corrected: now it is stored
-    });
-    QVERIFY(apertaDopoIlRifiuto);
-    QCOMPARE(messaggi, 1);
-    QVERIFY(p.ui->beeps >= 1);
-    QCOMPARE(esito, 0);
-    dao::Recordset& riga = offers::rigaOfferta(p.ctx);
-    QCOMPARE(riga.value(QStringLiteral("Sconto")).toFloat(), 10.0f);
 }
 
 void TestOfferta::archivioCheRifiutaNonSalvaLOfferta() {
@@ -342,7 +432,7 @@ void TestOfferta::offertaCompilataComeUnUtente() {
     p.ui->clock = QDateTime(QDate(2026, 11, 4), QTime(9, 30));
     p.apri().execute(QStringLiteral("create table posProva (Offerta LONG, Modello TEXT, PRIMARY KEY (Offerta))"));
     p.aggiungiOfferta(41, {{QStringLiteral("Selezione"), QStringLiteral("PT")}});
-    Stampa s(p, QStringLiteral("1334"), 10.0f);
+    Stampa s(p, 1334, 10.0f);
     const int esito = s.mostra([&](QWidget* w) {
         compila(w);
         clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
@@ -503,7 +593,7 @@ void TestOfferta::schermate() {
     QVERIFY(offers::apriDBOfferte(p.ctx));
     for (const char* n : {"Alpi Clima S.p.A.", "Frigotecnica Sarda S.n.c.", "Termoidraulica Veneta S.r.l.", "Zanetti Refrigerazione"})
         offers::salvaCliente(p.ctx, QStringLiteral("Cliente"), offers::Cliente{QString::fromUtf8(n), {}, {}, {}});
-    Stampa s(p, QStringLiteral("1334"), 10.0f);
+    Stampa s(p, 1334, 10.0f);
     s.mostra([&](QWidget* w) {
         compila(w);
         figlio<QLineEdit>(w, "DatoOfferta_0")->setFocus();

@@ -175,19 +175,24 @@ void Offerta::costruisci() {
     auto* gv = new QGridLayout(condizioni);
     gv->setContentsMargins(8, 6, 8, 6);
     gv->setVerticalSpacing(4);
-    m_molt = casella(condizioni, QStringLiteral("Molt"), QStringLiteral("Quantità"), 3);
+    // The numbers of these boxes and of the hidden prices are stored by salvaOfferta itself, from
+    // the values read: they carry no Tag.
+    m_molt = casella(condizioni, QStringLiteral("Molt"), QString(), 3);
     m_molt->setText(QStringLiteral("1"));
     m_molt->setFixedWidth(44);
-    m_sconto = casella(condizioni, QStringLiteral("Sconto"), QStringLiteral("Sconto"), 15);
+    m_sconto = casella(condizioni, QStringLiteral("Sconto"), QString(), 15);
     m_sconto->setFixedWidth(64);
-    m_trasporto = casella(condizioni, QStringLiteral("Trasporto"), QStringLiteral("Trasporto"), 15);
+    m_trasporto = casella(condizioni, QStringLiteral("Trasporto"), QString(), 15);
     m_trasporto->setFixedWidth(84);
     for (QLineEdit* e : {m_molt, m_sconto, m_trasporto}) e->setAlignment(Qt::AlignRight);
-    gv->addWidget(etichetta(condizioni, 4, QStringLiteral("Quantità")), 0, 0);
+    m_nomeMolt = etichetta(condizioni, 4, QStringLiteral("Quantità"));
+    m_nomeSconto = etichetta(condizioni, 5, QStringLiteral("Sconto"));
+    m_nomeTrasporto = etichetta(condizioni, 6, QStringLiteral("Trasporto"));
+    gv->addWidget(m_nomeMolt, 0, 0);
     gv->addWidget(m_molt, 0, 1);
-    gv->addWidget(etichetta(condizioni, 5, QStringLiteral("Sconto")), 0, 2, Qt::AlignRight);
+    gv->addWidget(m_nomeSconto, 0, 2, Qt::AlignRight);
     gv->addWidget(m_sconto, 0, 3);
-    gv->addWidget(etichetta(condizioni, 6, QStringLiteral("Trasporto")), 0, 4, Qt::AlignRight);
+    gv->addWidget(m_nomeTrasporto, 0, 4, Qt::AlignRight);
     gv->addWidget(m_trasporto, 0, 5);
     gv->addWidget(etichetta(condizioni, 7, QStringLiteral("Totale Netto"), true), 1, 0, 1, 2);
     m_importoTotale = new QLabel(condizioni);
@@ -204,9 +209,9 @@ void Offerta::costruisci() {
     gv->setColumnStretch(4, 1);
     radice->addWidget(condizioni);
 
-    m_totaleListino = nascosta(this, QStringLiteral("TotaleListino"), QStringLiteral("TotaleListino:0"));
-    m_przMak = nascosta(this, QStringLiteral("PrzMak"), QStringLiteral("PrzMak"));
-    m_totaleNetto = nascosta(this, QStringLiteral("TotaleNetto"), QStringLiteral("TotaleNetto:0"));
+    m_totaleListino = nascosta(this, QStringLiteral("TotaleListino"), QString());
+    m_przMak = nascosta(this, QStringLiteral("PrzMak"), QString());
+    m_totaleNetto = nascosta(this, QStringLiteral("TotaleNetto"), QString());
 
     // Outputs, company data, exit.
     auto* comandi = new QHBoxLayout;
@@ -235,9 +240,6 @@ void Offerta::costruisci() {
     connect(m_sconto, &QLineEdit::textChanged, this, &Offerta::scontoCambiato);
     connect(m_molt, &QLineEdit::textChanged, this, &Offerta::quantitaCambiata);
     connect(m_trasporto, &QLineEdit::textChanged, this, &Offerta::aggiornaImporto);
-    connect(m_trasporto, &QLineEdit::editingFinished, this, [this] {
-        m_trasporto->setText(shell::formatta(double(valore(m_trasporto)), QStringLiteral("#,##0")));
-    });
     connect(m_codice, &QLineEdit::textChanged, this, &Offerta::codiceCambiato);
 
     setTabOrder(m_data, m_ragioneSociale);
@@ -250,18 +252,54 @@ void Offerta::costruisci() {
     setTabOrder(m_sconto, m_trasporto);
 }
 
-float Offerta::valore(const QWidget* controllo) const { return shell::getValoreControllo(m_ctx, controllo); }
+shell::Grandezza Offerta::grandezza(const QLineEdit* casella) const {
+    return casella == m_molt ? shell::Grandezza::Pezzi : casella == m_sconto ? shell::Grandezza::Sconto : shell::Grandezza::Prezzo;
+}
+
+shell::EsitoCasella Offerta::lettura(const QLineEdit* casella, double* valore) const {
+    const shell::EsitoCasella esito = shell::leggiCasella(casella->text(), grandezza(casella), valore);
+    if (esito != shell::EsitoCasella::Vuota) return esito;
+    *valore = 0;
+    return casella == m_molt ? shell::EsitoCasella::NonNumero : shell::EsitoCasella::Valida;
+}
+
+bool Offerta::controllaCondizioni() {
+    const std::pair<QLineEdit*, QLabel*> caselle[] = {{m_molt, m_nomeMolt}, {m_sconto, m_nomeSconto}, {m_trasporto, m_nomeTrasporto}};
+    for (const auto& [casella, nome] : caselle) {
+        double v = 0;
+        const shell::EsitoCasella esito = lettura(casella, &v);
+        if (esito == shell::EsitoCasella::Valida) continue;
+        const shell::Grandezza g = grandezza(casella);
+        QString testoNome = nome->text().trimmed();
+        if (testoNome.endsWith(QLatin1Char(':'))) testoNome.chop(1);
+        if (m_ctx.ui) {
+            m_ctx.ui->beep();
+            m_ctx.ui->msgBox(shell::messaggioCasella(m_ctx, esito, testoNome, g), platform::vbOKOnly + platform::vbCritical,
+                             windowTitle());
+        }
+        casella->setFocus();
+        casella->selectAll();
+        return false;
+    }
+    return true;
+}
 
 void Offerta::impostaCodice(qint32 codice) {
     arkoff(m_ctx).codiceOfferta = codice;
     m_codice->setText(shell::formatta(double(codice), QStringLiteral("0")));
+    // A new offer: nothing typed for the previous customer stays in the window.
+    for (QLineEdit* e : {m_ragioneSociale, m_indirizzo, m_citta, m_attenzione, m_riferimento, m_trasporto}) e->clear();
+    m_molt->setText(QStringLiteral("1"));
 }
 
 void Offerta::impostaSconto(float sconto) { m_sconto->setText(shell::formatta(double(sconto), QStringLiteral("0.00"))); }
 
-void Offerta::impostaPrezzi(const QString& totaleListino, const QString& przMak) {
-    m_totaleListino->setText(totaleListino);
-    m_przMak->setText(przMak);
+void Offerta::impostaPrezzi(float totaleListino, float przMak) {
+    m_listino = totaleListino;
+    m_prezzoProdotto = przMak;
+    m_totaleListino->setText(shell::testoNumero(totaleListino));
+    m_przMak->setText(shell::testoNumero(przMak));
+    scontoCambiato();
 }
 
 int Offerta::mostra() {
@@ -270,12 +308,20 @@ int Offerta::mostra() {
     return arkoff(m_ctx).esitoOfferta;
 }
 
-float Offerta::getImportoTot() const { return importoTotale(valore(m_totaleNetto), valore(m_molt), valore(m_trasporto)); }
+float Offerta::getImportoTot() const {
+    double quantita = 0, trasporto = 0;
+    if (!m_netto || lettura(m_molt, &quantita) != shell::EsitoCasella::Valida ||
+        lettura(m_trasporto, &trasporto) != shell::EsitoCasella::Valida)
+        return 0.0f;
+    return importoTotale(*m_netto, float(quantita), float(trasporto));
+}
 
-QString Offerta::testoSconto() const { return m_sconto->text(); }
-QString Offerta::testoTotaleNetto() const { return m_totaleNetto->text(); }
-QString Offerta::testoTotaleListino() const { return m_totaleListino->text(); }
-QString Offerta::testoPrzMak() const { return m_przMak->text(); }
+float Offerta::sconto() const {
+    double v = 0;
+    return lettura(m_sconto, &v) == shell::EsitoCasella::Valida ? float(v) : 0.0f;
+}
+
+float Offerta::totaleNetto() const { return m_netto.value_or(0.0f); }
 
 Cliente Offerta::cliente() const {
     return Cliente{m_ragioneSociale->text(), m_indirizzo->text(), m_citta->text(), m_attenzione->text()};
@@ -284,7 +330,6 @@ Cliente Offerta::cliente() const {
 void Offerta::attiva() {
     shell::traduciForm(m_ctx, m_ctx.lingua, this);
     m_anteprima[2]->setVisible(m_ctx.esportaWord);
-    m_trasporto->setText(shell::formatta(double(valore(m_trasporto)), QStringLiteral("#,##0")));
     aggiornaImporto();
     // The discount handler runs once without and once with the discount shown, so the net price
     // and the amount end computed from the discount the box keeps.
@@ -294,25 +339,31 @@ void Offerta::attiva() {
 }
 
 void Offerta::scontoCambiato() {
-    float netto = listinoScontato(valore(m_totaleListino), valore(m_sconto));
-    try {
-        m_totaleNetto->setText(shell::formattaPrezzo(m_ctx, netto));
-    } catch (const dao::DaoError&) {
-        // A price beyond what the price rule can round: no net price until the discount is sound.
-        m_totaleNetto->clear();
+    m_netto.reset();
+    m_totaleNetto->clear();
+    double sconto = 0;
+    if (lettura(m_sconto, &sconto) == shell::EsitoCasella::Valida) {
+        float netto = listinoScontato(m_listino, float(sconto));
+        try {
+            m_totaleNetto->setText(shell::formattaPrezzo(m_ctx, netto));
+            m_netto = netto;
+        } catch (const dao::DaoError&) {
+            // A price beyond what the price rule can round: no net price.
+        }
     }
     aggiornaImporto();
 }
 
-void Offerta::quantitaCambiata() {
-    if (valore(m_molt) == 0.0f) {
-        m_molt->setText(QStringLiteral("1"));  // runs this handler again
-        return;
-    }
-    aggiornaImporto();
-}
+// A quantity that is no whole number of at least one is left as typed: the amount shows nothing
+// until it is corrected, and the offer is not stored with it.
+void Offerta::quantitaCambiata() { aggiornaImporto(); }
 
-void Offerta::aggiornaImporto() { m_importoTotale->setText(shell::formatta(double(getImportoTot()), QStringLiteral("#,##0"))); }
+void Offerta::aggiornaImporto() {
+    double quantita = 0, trasporto = 0;
+    const bool sano = m_netto && lettura(m_molt, &quantita) == shell::EsitoCasella::Valida &&
+                      lettura(m_trasporto, &trasporto) == shell::EsitoCasella::Valida;
+    m_importoTotale->setText(sano ? shell::formatta(double(getImportoTot()), QStringLiteral("#,##0")) : QString());
+}
 
 void Offerta::codiceCambiato() {
     double n = 0;
@@ -334,7 +385,8 @@ void Offerta::uscita(int indice) {
         } catch (const dao::DaoError&) {
             a.numeroOfferta = 0;
         }
-        if (!salvaOfferta(indice < 0 ? OffertaStampa : OffertaUscita)) return;  // the window stays open
+        if (!controllaCondizioni() || !salvaOfferta(indice < 0 ? OffertaStampa : OffertaUscita))
+            return;  // the window stays open
     }
     done(QDialog::Accepted);
     QCoreApplication::processEvents();
@@ -349,7 +401,17 @@ bool Offerta::salvaOfferta(int esito) {
         dao::Recordset& rs = rigaOfferta(m_ctx);
         // The number actually stored: another writer may have taken the one shown.
         m_codice->setText(shell::formatta(double(arkoff(m_ctx).codiceOfferta), QStringLiteral("0")));
-        if (!shell::salvaForm(m_ctx, rs, this)) {
+        double quantita = 0, trasporto = 0;
+        lettura(m_molt, &quantita);
+        lettura(m_trasporto, &trasporto);
+        if (!rs.editing()) rs.edit();
+        rs.setValue(QStringLiteral("Quantità"), float(quantita));
+        rs.setValue(QStringLiteral("Sconto"), sconto());
+        rs.setValue(QStringLiteral("Trasporto"), float(trasporto));
+        rs.setValue(QStringLiteral("TotaleListino"), m_listino);
+        rs.setValue(QStringLiteral("PrzMak"), m_prezzoProdotto);
+        rs.setValue(QStringLiteral("TotaleNetto"), totaleNetto());
+        if (!shell::salvaForm(m_ctx, rs, this)) {  // the texts of the tagged boxes, in the same edit
             // Not stored: the offer is not made, the window stays open for the user to correct it.
             annullaScrittura(m_ctx);
             mostraErrore(m_ctx, ErrOffertaNonSalvata, {});

@@ -3,13 +3,19 @@
 // once it has numbered a new offer and put in its prices. The user types the customer block,
 // quantity, discount and transport, sees the amount, may take the customer from the registry or
 // store it there, may edit the company data, and chooses the output. An output button or the print
-// button stores the window's tagged controls in the offer's Offerte row (within the offer's pending
+// button stores the window's values in the offer's Offerte row (within the offer's pending
 // writes, see offers::confermaOfferta), hides the window and leaves the outcome (ARKOFF::
 // esitoOfferta) and the output mode (ARKOFF::modoStampa) for the print step.
 //
-// The window is created once per run and afterwards only hidden (istanza()): the customer block,
-// quantity, transport and reference carry over to the next offer, the date is the day of the first
-// use.
+// Prices travel as numbers: the window keeps the list prices it is given and the net price it
+// computes, and stores those, never the texts it shows (which carry the regional grouping). The
+// quantity (whole, at least 1), discount (0-100 %) and transport (not negative) are read as typed,
+// with either decimal separator (shell/NumeriDigitati.h); a box that holds no such number is named
+// in a message and the offer is not stored until it is corrected.
+//
+// The window is created once per run and afterwards only hidden (istanza()); each new number
+// starts a new offer with an empty customer block and reference, quantity 1 and no transport. The
+// date is the day of the first use.
 //
 // The print step:
 //     auto& f = offers::Offerta::istanza(ctx);
@@ -18,8 +24,11 @@
 
 #include "offers/Anagrafe.h"
 #include "offers/Arkoff.h"
+#include "shell/NumeriDigitati.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -37,25 +46,29 @@ public:
     ~Offerta() override;
 
     // What the print step fills in before showing the window.
-    /** The offer number (box `Codice`, pattern "0"); also sets ARKOFF::codiceOfferta. */
+    /** The number of a new offer (box `Codice`, pattern "0"); also sets ARKOFF::codiceOfferta.
+     *  Empties the customer block and the reference, sets the quantity to 1 and clears the
+     *  transport: nothing of the previous offer is carried into the new one. */
     void impostaCodice(qint32 codice);
     /** The discount in percent (box `Sconto`, pattern "0.00"). */
     void impostaSconto(float sconto);
-    /** Captions of the hidden `TotaleListino` (product and accessories) and `PrzMak` (product). */
-    void impostaPrezzi(const QString& totaleListino, const QString& przMak);
+    /** The list price of one unit with accessories and of the product alone (shown in the hidden
+     *  `TotaleListino` and `PrzMak`). */
+    void impostaPrezzi(float totaleListino, float przMak);
 
     /** Shows the window modally and returns the outcome: -1 left, 0 an output button, 1 the print
      *  button; on 0 and 1 the Offerte row numbered ARKOFF::codiceOfferta holds the window's values. */
     int mostra();
 
-    /** Amount of the offer: net price × quantity + transport (single precision). */
+    /** Amount of the offer: net price × quantity + transport (single precision); 0 while a box
+     *  holds no sound number. */
     float getImportoTot() const;
 
-    // What the print step reads afterwards.
-    QString testoSconto() const;
-    QString testoTotaleNetto() const;
-    QString testoTotaleListino() const;
-    QString testoPrzMak() const;
+    // What the print step reads afterwards (the values stored in the offer).
+    float sconto() const;
+    float totaleNetto() const;
+    float totaleListino() const { return m_listino; }
+    float prezzoProdotto() const { return m_prezzoProdotto; }
     Cliente cliente() const;
 
     /** The activation step: translation, the word-processor button, transport and amounts. Runs
@@ -79,7 +92,13 @@ private:
     void apriAnagrafe();
     void registraCliente();
     void impostaCliente(const Cliente& c);
-    float valore(const QWidget* controllo) const;
+    shell::Grandezza grandezza(const QLineEdit* casella) const;
+    /** The number typed in one of the three condition boxes: an empty discount or transport is
+     *  0, an empty quantity is no number. */
+    shell::EsitoCasella lettura(const QLineEdit* casella, double* valore) const;
+    /** The first condition box that holds no sound number is named in a message and gets the
+     *  focus; false then. */
+    bool controllaCondizioni();
 
     platform::AppContext& m_ctx;
     QLineEdit* m_codice = nullptr;
@@ -99,6 +118,12 @@ private:
     QToolButton* m_anteprima[3] = {};
     QLabel* m_apriAnag = nullptr;
     QLabel* m_salvaAnag = nullptr;
+    QLabel* m_nomeMolt = nullptr;  // the captions that name the condition boxes in a message
+    QLabel* m_nomeSconto = nullptr;
+    QLabel* m_nomeTrasporto = nullptr;
+    float m_listino = 0;         // list price of one unit with accessories
+    float m_prezzoProdotto = 0;  // list price of the product alone
+    std::optional<float> m_netto;  // net price of one unit, rounded by the price rule; none while the discount is unsound
 };
 
 }  // namespace offers

@@ -84,7 +84,7 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
             const float prezzo = prezzoListino();
             const float totale = prezzo + (ctx.objAccessori ? ctx.objAccessori->getTotaleAccessori() : 0.0f);
             przMak = config.prezzoProdotto ? config.prezzoProdotto(prezzo) : prezzo;
-            offerta.impostaPrezzi(shell::testoNumero(totale), shell::testoNumero(przMak));
+            offerta.impostaPrezzi(totale, przMak);
         }
         ctx.esportaWord = shell::esisteFile(ctx.programFile(QStringLiteral("Word.txt")));
 
@@ -104,9 +104,9 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
                 riga.nf = config.nf;
                 riga.accessori = ctx.objAccessori ? ctx.objAccessori->getAccessoriSelezionati() : QString();
                 riga.modello = accessori.lbModelloText();
-                riga.totaleListino = offerta.testoTotaleListino();
-                riga.totaleNetto = offerta.testoTotaleNetto();
-                riga.sconto = offerta.testoSconto();
+                riga.totaleListino = offerta.totaleListino();
+                riga.totaleNetto = offerta.totaleNetto();
+                riga.sconto = offerta.sconto();
                 famiglia::scriviRigaOfferta(ctx, s.offerta, riga, config.completaOfferta);
                 if (config.formIngresso && !shell::salvaForm(ctx, s.posizione, config.formIngresso)) return false;
                 return !config.completaPosizione || config.completaPosizione(s);
@@ -114,7 +114,7 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
             if (griglia) griglia->setCol(0);
             if (confermata) {
                 offers::salvaCurOffer(ctx, a.numeroOfferta);
-                if (preparaStampa(ctx, codice, config.codiceStampa, float(famiglia::numeroDaTesto(offerta.testoPrzMak())))) {
+                if (preparaStampa(ctx, codice, config.codiceStampa, offerta.prezzoProdotto())) {
                     a.fileReport = ctx.dataFile(config.fileReport);
                     a.formulaSelezione = offers::formulaOfferta(codice);
                     if (!config.reportDalChiamante) timerReport(ctx, finestra).start(kRitardoReport);
