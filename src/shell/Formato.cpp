@@ -1,5 +1,7 @@
 #include "Formato.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -43,12 +45,33 @@ LocaleRegionaleDiProva::LocaleRegionaleDiProva(const QLocale& locale) : m_previo
 }
 LocaleRegionaleDiProva::~LocaleRegionaleDiProva() { localeDiProva() = m_previous; }
 
+namespace {
+// Where the regional settings group digits only from five on (Spanish, Polish, Portuguese of
+// Portugal ...), Qt refuses "1.272" and "2 500", which is what formatta's "#,##0" writes for
+// prices of four digits. A whole part grouped in threes with the regional separator is read
+// without its separators; any other use of the separator stays refused.
+QString senzaSeparatoriMigliaia(const QString& t, const QLocale& l) {
+    const QString g = l.groupSeparator();
+    if (g.isEmpty()) return {};
+    const QRegularExpression forma(QStringLiteral("^([+-]?)(\\d{1,3}(?:%1\\d{3})+)(?!\\d)(.*)$")
+                                       .arg(QRegularExpression::escape(g)));
+    const QRegularExpressionMatch m = forma.match(t);
+    if (!m.hasMatch() || m.captured(3).contains(g)) return {};
+    return m.captured(1) + m.captured(2).remove(g) + m.captured(3);
+}
+}  // namespace
+
 bool leggiNumero(const QString& text, double* out) {
     *out = 0;
     const QString t = text.trimmed();
     if (t.isEmpty()) return false;
+    const QLocale l = localeRegionale();
     bool ok = false;
-    const double d = localeRegionale().toDouble(t, &ok);
+    double d = l.toDouble(t, &ok);
+    if (!ok) {
+        const QString semplice = senzaSeparatoriMigliaia(t, l);
+        if (!semplice.isEmpty()) d = l.toDouble(semplice, &ok);
+    }
     if (!ok || !std::isfinite(d)) return false;
     *out = d;
     return true;

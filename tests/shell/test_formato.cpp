@@ -132,6 +132,36 @@ TEST(LeggiNumero, RegionalSeparators) {
     EXPECT_EQ(shell::testoNumero(0.1, 15), QStringLiteral("0.1"));
 }
 
+// Whatever the regional settings, a price the program wrote with "#,##0" reads back as the same
+// number: Spanish, Portuguese and Polish settings group from five digits on in Qt, yet the pattern
+// groups from four. A separator out of place is still refused.
+TEST(LeggiNumero, ReadsBackWhatThePriceFormatWroteUnderEveryLocale) {
+    const QLocale locali[] = {QLocale(QLocale::Spanish, QLocale::Spain),   QLocale(QLocale::Portuguese, QLocale::Portugal),
+                              QLocale(QLocale::Polish, QLocale::Poland),   QLocale(QLocale::German, QLocale::Germany),
+                              QLocale(QLocale::French, QLocale::France),   kVirgola,
+                              kPunto,                                      QLocale::c()};
+    const double prezzi[] = {999, 1272, 2500, 9361, 12500, 1234567, -4321};
+    for (const QLocale& locale : locali) {
+        LocaleRegionaleDiProva l(locale);
+        for (double prezzo : prezzi) {
+            const QString testo = shell::formatta(prezzo, QStringLiteral("#,##0"));
+            double v = 0;
+            EXPECT_TRUE(shell::leggiNumero(testo, &v)) << locale.name().toStdString() << " " << testo.toStdString();
+            EXPECT_DOUBLE_EQ(v, prezzo) << locale.name().toStdString() << " " << testo.toStdString();
+            const QString decimali = shell::formatta(prezzo + 0.25, QStringLiteral("#,##0.00"));
+            EXPECT_TRUE(shell::leggiNumero(decimali, &v)) << locale.name().toStdString() << " " << decimali.toStdString();
+            EXPECT_DOUBLE_EQ(v, prezzo + 0.25) << decimali.toStdString();
+        }
+        const QString g = locale.groupSeparator();
+        const QString uno = QStringLiteral("1");
+        for (const QString& storto : {uno + g + QStringLiteral("23"), uno + g + QStringLiteral("2345"), uno + g + g + QStringLiteral("234"),
+                                      uno + g + QStringLiteral("234") + g + QStringLiteral("56")}) {
+            double v = -1;
+            EXPECT_FALSE(shell::leggiNumero(storto, &v)) << locale.name().toStdString() << " " << storto.toStdString();
+        }
+    }
+}
+
 TEST(Arrotondamento, WholeNumbersHalfToEven) {
     EXPECT_EQ(shell::interoArrotondato(2.5), 2);
     EXPECT_EQ(shell::interoArrotondato(3.5), 4);
