@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -69,6 +71,35 @@ void selezionaRiga(Griglia& grid, int row) {
     grid.setColSel(grid.cols() - 1);
 }
 
+QString testoCopiaGriglia(const Griglia& grid, int lastCol) {
+#ifdef Q_OS_WIN
+    const QString aCapo = QStringLiteral("\r\n");
+#else
+    const QString aCapo = QStringLiteral("\n");
+#endif
+    const int colonne = std::min(lastCol + 1, grid.cols());
+    QStringList righe;
+    // The titles over the columns, with their units, as the window shows them (a title laid out
+    // on two lines is one cell).
+    QStringList titoli;
+    bool conTitoli = false;
+    for (int c = 0; c < colonne; ++c) {
+        const QLabel* l = grid.window()->findChild<QLabel*>(QStringLiteral("Titolo_%1").arg(c));
+        conTitoli = conTitoli || l;
+        titoli << (l ? l->text().simplified() : QString());
+    }
+    if (conTitoli) righe << titoli.join(QLatin1Char('\t'));
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList celle;
+        for (int c = 0; c < colonne; ++c) {
+            const QTableWidgetItem* it = grid.item(r, c);
+            celle << (it ? it->text() : QString());
+        }
+        righe << celle.join(QLatin1Char('\t'));
+    }
+    return righe.join(aCapo) + aCapo;
+}
+
 void copiaGriglia(Griglia& grid, int lastCol) {
     const int current = grid.row();
     QClipboard* cb = QGuiApplication::clipboard();
@@ -77,7 +108,7 @@ void copiaGriglia(Griglia& grid, int lastCol) {
     grid.setRow(0);
     grid.setColSel(lastCol);
     grid.setRowSel(grid.rows() - 1);
-    cb->setText(grid.clip());
+    cb->setText(testoCopiaGriglia(grid, lastCol));
     selezionaRiga(grid, current);
 }
 

@@ -35,8 +35,13 @@ void pulisciGriglia(Griglia& grid);
 /** Highlights row `row` whole when the grid has it; otherwise nothing. */
 void selezionaRiga(Griglia& grid, int row);
 
-/** Puts rows 0 to the last and columns 0 to `lastCol` on the clipboard (cells joined by a tab,
- *  rows by a carriage return), then highlights again the row that was current. */
+/** The text of the grid's copy: a first row with the titles over columns 0 to `lastCol` (the labels
+ *  "Titolo_<column>" of the grid's window, units included; no such row when it has none), then
+ *  every row of the grid; cells joined by a tab, each row ended by the platform's newline, so a
+ *  spreadsheet or a text editor sees one line per row. */
+QString testoCopiaGriglia(const Griglia& grid, int lastCol);
+
+/** Puts testoCopiaGriglia on the clipboard, then highlights again the row that was current. */
 void copiaGriglia(Griglia& grid, int lastCol);
 
 }  // namespace shell

@@ -201,18 +201,39 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(shell::GrigliaError, shell::selezionaRiga(g, -1));
     }
 
+    // The copy as a spreadsheet or a text editor reads it: the column titles with their units as
+    // the first row (a title on two lines is one cell), one line per grid row, each ended by the
+    // platform's newline; a window without titles gives the rows alone.
     void copy() {
-        Griglia g;
+#ifdef Q_OS_WIN
+        const QString nl = QStringLiteral("\r\n");
+#else
+        const QString nl = QStringLiteral("\n");
+#endif
+        Finestra f({900, 900, 900, 900});
+        const char* titoli[] = {"Modello", "Mw [m³/\nh]", "Dp [kPa]", "Listino [EUR]"};
+        for (int i = 0; i < 4; ++i)
+            f.w.findChild<QLabel*>(QStringLiteral("Titolo_%1").arg(i))->setText(QString::fromUtf8(titoli[i]));
+        Griglia& g = *f.g;
         riempi(g, 3, 4);
         g.setRow(1);
         shell::copiaGriglia(g, 3);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("r0c0\tr0c1\tr0c2\tr0c3\rr1c0\tr1c1\tr1c2\tr1c3\rr2c0\tr2c1\tr2c2\tr2c3"));
+                 QString::fromUtf8("Modello\tMw [m³/ h]\tDp [kPa]\tListino [EUR]") + nl +
+                     QStringLiteral("r0c0\tr0c1\tr0c2\tr0c3") + nl + QStringLiteral("r1c0\tr1c1\tr1c2\tr1c3") + nl +
+                     QStringLiteral("r2c0\tr2c1\tr2c2\tr2c3") + nl);
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\r')), nl.size() == 2 ? 4 : 0);
         QCOMPARE(g.row(), 1);
         QCOMPARE(g.colSel(), 3);
         // A last column short of the grid copies the first columns only.
         shell::copiaGriglia(g, 1);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("r0c0\tr0c1\rr1c0\tr1c1\rr2c0\tr2c1"));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromUtf8("Modello\tMw [m³/ h]") + nl + QStringLiteral("r0c0\tr0c1") + nl +
+                     QStringLiteral("r1c0\tr1c1") + nl + QStringLiteral("r2c0\tr2c1") + nl);
+        Griglia sola;
+        riempi(sola, 2, 2);
+        shell::copiaGriglia(sola, 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("r0c0\tr0c1") + nl + QStringLiteral("r1c0\tr1c1") + nl);
     }
 };
 
