@@ -152,13 +152,16 @@ QStringList installaCartellaProgramma(const QString& bundledDir, const QString& 
     std::stable_sort(file.begin(), file.end(), [](const QString& x, const QString& y) {
         return x.compare(Settings::fileName(), Qt::CaseInsensitive) == 0 && y.compare(Settings::fileName(), Qt::CaseInsensitive) != 0;
     });
+    // A folder filled for the first time (no settings file yet) is filled without a line a file:
+    // there is nothing of the user's to report on.
+    const bool primoRiempimento = !QFileInfo::exists(a.filePath(Settings::fileName()));
     for (const QString& rel : file) {
         const QString sorgente = da.filePath(rel), destinazione = a.filePath(rel);
         const QFileInfo s(sorgente), d(destinazione);
         if (diUtente(rel)) {
             if (!d.exists()) {
                 copiaFile(sorgente, destinazione);
-                log << QStringLiteral("created %1").arg(rel);
+                if (!primoRiempimento) log << QStringLiteral("created %1").arg(rel);
             } else if (rel.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) {
                 Migrazione m;
                 try {
@@ -173,8 +176,9 @@ QStringList installaCartellaProgramma(const QString& bundledDir, const QString& 
             continue;
         }
         if (d.exists() && d.size() == s.size() && d.lastModified() == s.lastModified()) continue;
+        const bool cera = d.exists();
         copiaFile(sorgente, destinazione);
-        log << QStringLiteral("updated %1").arg(rel);
+        if (cera) log << QStringLiteral("updated %1").arg(rel);  // a file just added is no news
     }
     return log;
 }

@@ -36,8 +36,9 @@ Migrazione aggiornaSchema(const QString& bundledFile, const QString& bundledPass
 
 /** Fills `programDir` from `bundledDir` as described above. `userFiles` are paths relative to the
  *  folders (matched without regard to case), e.g. "selezione.ini", "Archivi/Offerte2000.mdb". The
- *  passwords are read from the settings file of each folder. Returns one line per change for the
- *  build's log; throws std::runtime_error naming the file on a failure. */
+ *  passwords are read from the settings file of each folder. Returns one line per change of a file
+ *  that was there (replaced, schema extended) or of a user's file created again, for the build's
+ *  log: filling a new folder says nothing. Throws std::runtime_error naming the file on a failure. */
 QStringList installaCartellaProgramma(const QString& bundledDir, const QString& programDir, const QStringList& userFiles);
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QProcess>
 
 namespace {
@@ -22,13 +24,34 @@ int conta(const dao::Database& db, const QString& sql, const QVariantList& param
     return db.openQuery(QStringLiteral("select count(*) from ") + sql, params)->value(0).toInt();
 }
 
-// What the build runs after every change of a source (data/CMakeLists.txt).
-int ricostruisci(const QString& cartella) {
+// What the build runs after every change of a source (data/CMakeLists.txt); `uscita` gets what it
+// printed.
+int ricostruisci(const QString& cartella, QString* uscita = nullptr) {
     QProcess tool;
     tool.start(QStringLiteral(MKARCHIVI), QStringList{QStringLiteral("--install"), testsupport::programDir(), cartella} +
                                                 QStringLiteral(USER_FILES).split(QLatin1Char(',')));
     tool.waitForFinished(60000);
+    if (uscita) *uscita = QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
     return tool.exitCode();
+}
+
+// The first fill of a program folder prints nothing; afterwards only what changed is named.
+TEST(Ricostruzione, AFirstFillIsQuietAndARebuildNamesOnlyWhatChanged) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    QString uscita;
+    ASSERT_EQ(ricostruisci(cartella.path(), &uscita), 0);
+    EXPECT_EQ(uscita, QString());
+    EXPECT_TRUE(QFileInfo::exists(QDir(cartella.path()).filePath(QStringLiteral("Archivi/Offerte2000.mdb"))));
+    ASSERT_EQ(ricostruisci(cartella.path(), &uscita), 0);
+    EXPECT_EQ(uscita, QString());
+    testsupport::writeFile(QDir(cartella.path()).filePath(QStringLiteral("Archivi/Piastre.mdb")), QStringLiteral("damaged"));
+    QFile::remove(QDir(cartella.path()).filePath(QStringLiteral("Archivi/Anagrafe2000.mdb")));
+    ASSERT_EQ(ricostruisci(cartella.path(), &uscita), 0);
+    const QStringList righe = uscita.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(righe.size(), 2) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("updated Archivi/Piastre.mdb"))) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("created Archivi/Anagrafe2000.mdb"))) << uscita.toStdString();
 }
 
 TEST(Ricostruzione, KeepsTheUsersOffersCustomersAndSettingsAndReplacesTheCatalogues) {
