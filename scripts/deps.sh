@@ -4,7 +4,7 @@
 # What the program needs to build and run (run.sh), and what the tests add (test.sh).
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libsqlcipher-dev libssl-dev
   fonts-dejavu-core openssl
 )

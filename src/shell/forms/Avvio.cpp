@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "Traduzione.h"
+#include "TraduzioniQt.h"
 #include "clsUtilities.h"
 #include "shell/Letture.h"
 #include "shell/clsSel.h"
@@ -72,6 +73,7 @@ std::unique_ptr<QWidget> avvia(platform::AppContext& ctx, const std::function<st
     try {
         std::unique_ptr<QWidget> finestra = crea();
         selezionaLingua(finestra.get(), ctx.lingua);
+        impostaTraduzioniQt(ctx.lingua);
         traduciForm(ctx, ctx.lingua, finestra.get());
         ctx.esportaWord = esisteFile(ctx.programFile(QStringLiteral("Word.txt")));
         finestra->show();

@@ -15,6 +15,7 @@
 #include "shell/Moduli.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Traduzione.h"
+#include "shell/forms/TraduzioniQt.h"
 
 #include "platform/AppContext.h"
 #include "platform/Paths.h"
@@ -372,6 +373,7 @@ void ZV1::sceltaLingua(int i) {
         }
     }
     m_ctx.linguaOfferta = m_ctx.lingua;
+    impostaTraduzioniQt(m_ctx.lingua);
     traduciForm(m_ctx, m_ctx.lingua, this);
 }
 

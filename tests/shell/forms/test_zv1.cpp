@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -120,6 +121,12 @@ struct Avvio {
 };
 
 QColor bianco() { return QColor(Qt::white); }
+
+// The Yes button of a question box, as Qt itself writes it.
+QString siDiQt() {
+    QMessageBox domanda(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    return domanda.button(QMessageBox::Yes)->text();
+}
 
 // Threads of Qt's pools in this process ("Thread (pooled)"), as the system lists them.
 int threadDelPool() {
@@ -278,20 +285,23 @@ private slots:
         QTest::addColumn<int>("lingua");
         QTest::addColumn<QString>("plate");
         QTest::addColumn<QString>("offerte");
-        QTest::newRow("it") << 0 << "Scambiatori a piastre" << "Archivio offerte";
-        QTest::newRow("en") << 1 << "Plate heat exchangers" << "Offer archive";
-        QTest::newRow("fr") << 2 << "Échangeurs à plaques" << "Archive des offres";
-        QTest::newRow("es") << 3 << "Intercambiadores de placas" << "Archivo de ofertas";
-        QTest::newRow("de") << 4 << "Plattenwärmeübertrager" << "Angebotsarchiv";
-        QTest::newRow("pt") << 5 << "Permutadores de placas" << "Arquivo de propostas";
+        QTest::addColumn<QString>("si");  // Qt's own Yes button
+        QTest::newRow("it") << 0 << "Scambiatori a piastre" << "Archivio offerte" << "&Sì";
+        QTest::newRow("en") << 1 << "Plate heat exchangers" << "Offer archive" << "&Yes";
+        QTest::newRow("fr") << 2 << "Échangeurs à plaques" << "Archive des offres" << "&Oui";
+        QTest::newRow("es") << 3 << "Intercambiadores de placas" << "Archivo de ofertas" << "&Sí";
+        QTest::newRow("de") << 4 << "Plattenwärmeübertrager" << "Angebotsarchiv" << "&Ja";
+        QTest::newRow("pt") << 5 << "Permutadores de placas" << "Arquivo de propostas" << "&Sim";
     }
 
     void everyLanguage() {
         QFETCH(int, lingua);
         QFETCH(QString, plate);
         QFETCH(QString, offerte);
+        QFETCH(QString, si);
         Avvio a(lingua);
         QVERIFY(a.avvia());
+        QCOMPARE(siDiQt(), si);  // Qt's texts too speak the program's language
         QCOMPARE(a.ui->beeps, 0);  // the window has a text row in this language
         QCOMPARE(a.c<QLabel>(QStringLiteral("lblDescr_6"))->text(), plate);
         QCOMPARE(a.c<QPushButton>(QStringLiteral("cmdOfferte"))->text(), offerte);
@@ -322,6 +332,9 @@ private slots:
         QCOMPARE(a.ctx.linguaOfferta, 1);
         QCOMPARE(shell::backColor(a.c(QStringLiteral("RLingua_1"))), bianco());
         QCOMPARE(shell::backColor(a.c(QStringLiteral("RLingua_0"))), shell::grigioChiaro());
+        QCOMPARE(siDiQt(), QStringLiteral("&Yes"));
+        QTest::mouseClick(a.c(QStringLiteral("RLingua_4")), Qt::LeftButton);
+        QCOMPARE(siDiQt(), QStringLiteral("&Ja"));
     }
 
     void catalogues_data() {
