@@ -20,6 +20,8 @@ namespace Fl = properties::Interpolazioni;
 constexpr float kVelocitaMantello = 1.5f;  // shell velocity the baffles are spaced for, m/s
 constexpr float kAlesaggio = 17.0f;        // tube bore, mm (kAreaAcquaAcqua)
 constexpr short kAcquaDiMare = 18;
+// Both variants settle the capacity to 0.01 %, so a row's flow typed back gives the row again.
+constexpr double kTolleranzaRelativa = 1e-4;
 
 // A number cut to the decimals of its display pattern and read back, as the grid shows it.
 float comeMostrato(double v, const char* pattern) {
@@ -135,19 +137,21 @@ float alfaMantello(short fluido, float Tmm, const Proprieta& p) {
     return v08 * (41.6f * Tmm + 2850.0f) * p.k / 0.6f;
 }
 
-// Counter-flow mean difference; the ends must both be positive (no temperature cross).
-std::optional<float> lmtd(float dTa, float dTb) {
+// Counter-flow mean difference; the ends must both be positive (no temperature cross). In double
+// precision and with its limit for equal ends: with balanced streams the two ends differ by
+// little and a single-precision quotient would be noise at the 0.1 % level.
+std::optional<float> lmtd(double dTa, double dTb) {
     if (!(dTa > 0) || !(dTb > 0)) return std::nullopt;
-    if (dTb == dTa) dTb = dTa - 0.01f;
-    const float l = (dTa - dTb) / std::log(dTa / dTb);
+    const double r = dTa / dTb;
+    const double l = std::fabs(r - 1) < 1e-6 ? (dTa + dTb) / 2 : (dTa - dTb) / std::log(r);
     if (!std::isfinite(l) || !(l > 0)) return std::nullopt;
-    return l;
+    return float(l);
 }
 
 // The two end differences: the tube inlet meets the shell outlet. `segno` is +1 when the tube
 // stream is the warm one.
-float differenzaA(const DatiAcquaAcqua& d, double Tm2, float segno) { return segno * float(d.Tt1 - Tm2); }
-float differenzaB(double Tt2, const DatiAcquaAcqua& d, float segno) { return segno * float(Tt2 - d.Tm1); }
+double differenzaA(const DatiAcquaAcqua& d, double Tm2, float segno) { return segno * (d.Tt1 - Tm2); }
+double differenzaB(double Tt2, const DatiAcquaAcqua& d, float segno) { return segno * (Tt2 - d.Tm1); }
 
 // Flow (l/h) of Q kW over a temperature change dT of a liquid.
 double portataPer(double Q, double dT, const Proprieta& p) {
@@ -200,13 +204,17 @@ bool valuta(const DatiAcquaAcqua& d, const ModelloWW& m, float segno, Punto* p) 
 
 // Shell and tube pressure drops, limits, price and row of a rated model.
 enum class Esito { Scritta, Scartata, ListaPiena };
+// Both variants apply the same limits: the tube flow at most twice the model's nominal flow of
+// the pass option (given or derived), the tube velocity window and the shell pressure drop limit
+// (the shell flow has no nominal value of its own: its pressure drop bounds it).
 Esito scriviSeAccettato(CondensatoriFT& ft, shell::clsSel& sel, const DatiAcquaAcqua& d, const ModelloWW& m,
-                        const Limiti& lim, double Q, const Punto& p, bool dpmCompreso) {
+                        const Limiti& lim, double Q, const Punto& p) {
     if (p.setti <= 0) return Esito::Scartata;  // no shell length: no shell velocity nor pressure drop
+    if (float(p.Mt / 1000.0) > 2.0f * portataCatalogo(m, d.passi)) return Esito::Scartata;
     const std::optional<float> dpm = dpMantelloWW(p.Mm / 1000.0, p.pm.rho, p.pm.mu, m.g, p.passo, p.setti, lim.fAttrito);
     if (!dpm) return Esito::Scartata;
     if (!(p.vt > lim.vtMin && p.vt < lim.vtMax)) return Esito::Scartata;
-    if (dpmCompreso ? !(*dpm <= lim.dpmMax) : !(*dpm < lim.dpmMax)) return Esito::Scartata;
+    if (!(*dpm <= lim.dpmMax)) return Esito::Scartata;
     const std::optional<float> dpt0 = dpAcquaTubi(m.L, d.passi, kAlesaggio, p.vt, p.pt.rho, p.pt.mu);
     if (!dpt0) return Esito::Scartata;
     // Priced from the price list like every other model (a model without its row is not offered).
@@ -322,7 +330,7 @@ EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
             p.Mt = portataPer(Q, dTt, pt);
             p.Mm = portataPer(Q, dTm, pm);
             if (!valuta(d, m, segno, &p)) break;
-            if (std::fabs(double(p.Qc) - Q) < 0.51) {
+            if (std::fabs(double(p.Qc) - Q) < kTolleranzaRelativa * Q) {
                 convergente = true;
                 break;
             }
@@ -330,7 +338,7 @@ EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
         }
         // An unconverged model has no capacity to show.
         if (!convergente) continue;
-        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, p, false);
+        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, p);
         if (e == Esito::ListaPiena) break;
         if (e == Esito::Scritta) ++esito.righe;
     }
@@ -359,7 +367,7 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
         ModelloWW m;
         if (!leggiModello(ft, d.serie, nome, &m)) continue;
         const float limite = 2.0f * portataCatalogo(m, d.passi);
-        if ((tubiData && float(d.Mt / 1000.0) > limite) || (mantelloData && float(d.Mm / 1000.0) > limite)) continue;
+        if (tubiData && float(d.Mt / 1000.0) > limite) continue;
 
         // The sides at a working capacity Q: a given flow moves its outlet, a given outlet its flow.
         // Every model starts from the same outlets, so its result does not depend on the others.
@@ -368,21 +376,25 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
         p.pm = pm0;
         p.Tt2 = d.Tt2;
         p.Tm2 = d.Tm2;
+        // Each side balances with the properties at its own mean temperature (three passes settle
+        // them well under 0.01 %), as the temperature variant's do.
         auto punto = [&](double Q, Punto* r) {
             *r = p;
-            if (tubiData) {
-                r->Mt = d.Mt;
-                r->Tt2 = d.Tt1 - double(segno) * salto(Q, d.Mt, p.pt);
-            } else {
-                r->Mt = portataPer(Q, dTt, p.pt);
+            for (int passo = 0; passo < 3; ++passo) {
+                if (tubiData) {
+                    r->Mt = d.Mt;
+                    r->Tt2 = d.Tt1 - double(segno) * salto(Q, d.Mt, r->pt);
+                } else {
+                    r->Mt = portataPer(Q, dTt, r->pt);
+                }
+                if (mantelloData) {
+                    r->Mm = d.Mm;
+                    r->Tm2 = d.Tm1 + double(segno) * salto(Q, d.Mm, r->pm);
+                } else {
+                    r->Mm = portataPer(Q, dTm, r->pm);
+                }
+                if (!fluidi.a(d, r->Tt2, r->Tm2, &r->pt, &r->pm)) return false;
             }
-            if (mantelloData) {
-                r->Mm = d.Mm;
-                r->Tm2 = d.Tm1 + double(segno) * salto(Q, d.Mm, p.pm);
-            } else {
-                r->Mm = portataPer(Q, dTm, p.pm);
-            }
-            if (!fluidi.a(d, r->Tt2, r->Tm2, &r->pt, &r->pm)) return false;
             return valuta(d, m, segno, r);
         };
 
@@ -401,7 +413,7 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
                 alto = Q;  // the sides cross (or leave their fluid's table): less capacity
                 prossimo = basso > 0 ? (basso + alto) / 2 : Q / 2;
             } else {
-                if (std::fabs(double(r.Qc) - Q) < 0.1) {
+                if (std::fabs(double(r.Qc) - Q) < kTolleranzaRelativa * Q) {
                     convergente = true;
                     break;
                 }
@@ -415,7 +427,7 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
         }
         if (!convergente) continue;
         if (Q < d.QtMin || Q > d.QtMax) continue;
-        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, r, true);
+        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, r);
         if (e == Esito::ListaPiena) break;
         if (e == Esito::Scritta) ++esito.righe;
     }

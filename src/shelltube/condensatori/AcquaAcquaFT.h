@@ -80,7 +80,7 @@ struct EsitoAcquaAcqua {
 };
 
 /** Iteration bounds: the temperature variant's damped loop and the flow variant's bracketed one. */
-constexpr int kMaxIterazioniWWTw = 61;
+constexpr int kMaxIterazioniWWTw = 200;
 constexpr int kMaxIterazioniWWQw = 200;
 
 /** Temperature variant: every model at the four temperatures; with a required capacity the tube

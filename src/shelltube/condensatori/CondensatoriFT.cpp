@@ -186,6 +186,35 @@ Accettazione accettaModello(CondensatoriFT& ft, shell::clsSel& sel, Listino& lis
     return sel.nSel >= shell::clsSel::kRighe ? Accettazione::ListaPiena : Accettazione::Scartata;
 }
 
+// The ranges of the condenser form's checks on the water outlet (MessaggiErrore VMin..VMax):
+// "CFTTc" condensing minus outlet, "CFTDtw" outlet minus inlet. The flow variant applies them to
+// the outlet it finds, as the form applies them to a typed one; a code without a row is no limit.
+struct LimitiUscita {
+    float approccioMin = -1e9f, approccioMax = 1e9f, saltoMin = -1e9f, saltoMax = 1e9f;
+    // The outlet is rated to 0.01 K: a row at the edge of a range stays listed in both variants.
+    bool accetta(float Tc, float Tw1, float Tw2) const {
+        constexpr float kTolleranza = 0.01f;
+        const float approccio = Tc - Tw2, salto = Tw2 - Tw1;
+        return approccio >= approccioMin - kTolleranza && approccio <= approccioMax + kTolleranza &&
+               salto >= saltoMin - kTolleranza && salto <= saltoMax + kTolleranza;
+    }
+};
+LimitiUscita limitiUscita(platform::AppContext& ctx) {
+    LimitiUscita l;
+    if (!ctx.dbTesti.isOpen()) return l;
+    auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    auto leggi = [&](const char* codice, float& vmin, float& vmax) {
+        rs->seek(QStringLiteral("="), QVariantList{QLatin1String(codice), 0});
+        if (rs->noMatch()) return;
+        vmin = shell::getCampoNumero(*rs, QStringLiteral("VMin"));
+        vmax = shell::getCampoNumero(*rs, QStringLiteral("VMax"));
+    };
+    leggi("CFTTc", l.approccioMin, l.approccioMax);
+    leggi("CFTDtw", l.saltoMin, l.saltoMax);
+    return l;
+}
+
 bool datiValidi(const DatiCondensatore& d) {
     return std::isfinite(d.Tc) && std::isfinite(d.Tw1) && d.Tc > d.Tw1 && d.dh > 0 && std::isfinite(d.Rf) && d.Rf >= 0 &&
            d.valorePassi > 0;
@@ -433,6 +462,9 @@ EsitoCondensatore calcoloCondFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const
         }
         esito.Q = Q;
         if (!convergente) continue;
+        // The flow variant's limit: at most twice the nominal flow of the pass option.
+        const float limite = 2.0f * (d.posPassi == 0 ? m.PH2O2p : m.PH2O4p);
+        if (Mw / 1000.0f > limite) continue;
         const float Mf = Q * 860.0f / (float(nT) * d.dh) * float(nT);
         const Accettazione a = accettaModello(ft, sel, listino, d, m, p, vmin, vmax, d.Tw2, Q, Mw, v, Mf);
         if (a == Accettazione::ListaPiena) break;
@@ -455,6 +487,7 @@ EsitoCondensatore calcoloCondFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const
     // The outlet received only seeds the first evaluation; without one the inlet does.
     const float TmSeme = d.Tw2 > d.Tw1 ? (d.Tw1 + d.Tw2) / 2.0f : d.Tw1;
     if (!proprietaA(ctx, TmSeme, d.fluido, &p0) && !proprietaA(ctx, d.Tw1 + 0.01f, d.fluido, &p0)) return esito;
+    const LimitiUscita limiti = limitiUscita(ctx);
     Listino listino(ft);
     for (const QString& nome : d.modelli) {
         ModelloCond m;
@@ -497,8 +530,10 @@ EsitoCondensatore calcoloCondFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const
         esito.Q = Q;
         esito.Tw2 = Tw2;
         // A balance held only by bounding the outlet below the condensing temperature is no
-        // solution: the water cannot take that capacity.
-        if (!convergente || limitata) continue;
+        // solution: the water cannot take that capacity. Nor is an outlet the form would refuse
+        // when typed (closer to the condensing temperature than its approach, too small or too
+        // large a rise).
+        if (!convergente || limitata || !limiti.accetta(d.Tc, d.Tw1, Tw2)) continue;
         const Accettazione a = accettaModello(ft, sel, listino, d, m, p, vmin, vmax, Tw2, Q, Mw, v, Mf);
         if (a == Accettazione::ListaPiena) break;
         if (a == Accettazione::Scritta) ++esito.righe;

@@ -143,42 +143,50 @@ TEST_F(AcquaAcqua, BilancioSuEntrambiILatiInTuttoIlCampo) {
 
 TEST_F(AcquaAcqua, LeDueVariantiConcordano) {
     // Rated by temperatures, then by the two flows the first rating gave: the same capacity and
-    // outlets; and the temperature variant with a required capacity runs the flow variant at the
-    // tube flow it derives.
-    for (const char* serie : {"RK", "RL"}) {
-        InputAcquaAcqua in = input(QLatin1String(serie), 0);
-        in.Tt1 = 55;
-        in.Tt2 = 45;
-        in.Tm1 = 20;
-        in.Tm2 = 30;
-        sel.ClearSel();
-        calcoloScambiatoriWW(ft, sel, in);
-        ASSERT_GT(sel.nSel, 2) << serie;
-        std::vector<shell::RigaSelezione> prima;
-        for (int i = 0; i < sel.nSel; ++i) prima.push_back(sel.rigaN(i));
-        for (const auto& r : prima) {
-            InputAcquaAcqua q = in;
-            q.modelli = {r.Modello.section(QLatin1Char(' '), 0, 0)};
-            q.conTt2 = q.conTm2 = false;
-            q.Mt = r.Mt;
-            q.Mm = r.Mm;
+    // outlets (0.5 % / 0.1 K plus what the shown decimals move), whatever the shell flow is next
+    // to the tube side's nominal one (a 4 K shell rise takes more than twice the tube flow); and
+    // the temperature variant with a required capacity runs the flow variant at the tube flow it
+    // derives.
+    struct Duty {
+        double Tm1, Tm2;
+    };
+    for (const Duty& duty : {Duty{20, 30}, Duty{20, 24}}) {
+        for (const char* serie : {"RK", "RL"}) {
+            InputAcquaAcqua in = input(QLatin1String(serie), 0);
+            in.Tt1 = 55;
+            in.Tt2 = 45;
+            in.Tm1 = duty.Tm1;
+            in.Tm2 = duty.Tm2;
             sel.ClearSel();
-            ASSERT_EQ(calcoloScambiatoriWW(ft, sel, q).righe, 1) << qPrintable(r.SiglaCompleta);
-            const auto& s = sel.rigaN(0);
-            EXPECT_NEAR(s.Qn, r.Qn, 0.02 * r.Qn) << qPrintable(r.SiglaCompleta);
-            EXPECT_NEAR(s.Tt2, 45, 0.3) << qPrintable(r.SiglaCompleta);
-            EXPECT_NEAR(s.Tm2, 30, 0.3) << qPrintable(r.SiglaCompleta);
-        }
-        InputAcquaAcqua q = in;
-        q.QtRichiesta = prima[1].Qn;
-        sel.ClearSel();
-        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, q);
-        ASSERT_TRUE(e.portataTubiDerivata.has_value());
-        EXPECT_NEAR(*e.portataTubiDerivata, prima[1].Mt, 0.06 + 0.01 * prima[1].Mt);
-        ASSERT_GE(e.righe, 1) << serie;
-        for (int i = 0; i < sel.nSel; ++i) {
-            EXPECT_GE(sel.rigaN(i).Qn, 0.9f * q.QtRichiesta - 0.05f);
-            EXPECT_LE(sel.rigaN(i).Qn, 1.1f * q.QtRichiesta + 0.05f);
+            calcoloScambiatoriWW(ft, sel, in);
+            ASSERT_GT(sel.nSel, 2) << serie;
+            std::vector<shell::RigaSelezione> prima;
+            for (int i = 0; i < sel.nSel; ++i) prima.push_back(sel.rigaN(i));
+            for (const auto& r : prima) {
+                InputAcquaAcqua q = in;
+                q.modelli = {r.Modello.section(QLatin1Char(' '), 0, 0)};
+                q.conTt2 = q.conTm2 = false;
+                q.Mt = r.Mt;
+                q.Mm = r.Mm;
+                sel.ClearSel();
+                ASSERT_EQ(calcoloScambiatoriWW(ft, sel, q).righe, 1) << qPrintable(r.SiglaCompleta);
+                const auto& s = sel.rigaN(0);
+                const double quota = 0.05 / r.Mt + 0.05 / r.Mm;  // shown flows
+                EXPECT_NEAR(s.Qn, r.Qn, (0.005 + quota) * r.Qn + 0.1) << qPrintable(r.SiglaCompleta);
+                EXPECT_NEAR(s.Tt2, 45, 0.1 + 10 * quota) << qPrintable(r.SiglaCompleta);
+                EXPECT_NEAR(s.Tm2, duty.Tm2, 0.1 + (duty.Tm2 - duty.Tm1) * quota) << qPrintable(r.SiglaCompleta);
+            }
+            InputAcquaAcqua q = in;
+            q.QtRichiesta = prima[1].Qn;
+            sel.ClearSel();
+            const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, q);
+            ASSERT_TRUE(e.portataTubiDerivata.has_value());
+            EXPECT_NEAR(*e.portataTubiDerivata, prima[1].Mt, 0.06 + 0.01 * prima[1].Mt);
+            ASSERT_GE(e.righe, 1) << serie;
+            for (int i = 0; i < sel.nSel; ++i) {
+                EXPECT_GE(sel.rigaN(i).Qn, 0.9f * q.QtRichiesta - 0.05f);
+                EXPECT_LE(sel.rigaN(i).Qn, 1.1f * q.QtRichiesta + 0.05f);
+            }
         }
     }
 }

@@ -228,25 +228,89 @@ TEST_F(Rating, PortataData) {
 }
 
 TEST_F(Rating, LeDueVariantiConcordano) {
+    // Over every refrigerant, condensing 35..50 degC, both series and pass options and flows across
+    // each model's window: a flow-given row keeps the limits the form enforces on a typed outlet
+    // (approach at least 1 K, rise 1-20 K, at most twice the nominal flow, velocity window),
+    // balances, and grows in capacity and pressure drop with the flow; its outlet typed back lists
+    // it again at its flow, and an outlet-given row's flow typed back lists it again at its outlet.
+    // Within 0.5 % / 0.1 K plus what the shown numbers' rounding moves (flows and outlets to
+    // 0.05, capacities to 0.05 kW below 100 kW and 0.5 kW above; an outlet off by 0.05 K moves the
+    // flow of a given outlet by up to 2.5 times its share of the rise, the capacity following the
+    // flow); the flows stay a little inside the window so that the rounding does not carry a row
+    // over its edge.
+    const char* refrigeranti[] = {"R22", "R134a", "R404A", "R407C", "R410A", "R507"};
+    int andata = 0, ritorno = 0;
     for (const char* serie : {"CF", "CFG"}) {
-        InputCondensatore in = input(QLatin1String(serie), 0);
-        in.conUscita = true;
-        in.Tw1 = 28;
-        in.Tw2 = 33;
-        in.Tc = 42;
-        const QList<Riga> perUscita = esegui(in);
-        ASSERT_FALSE(perUscita.isEmpty());
-        for (const Riga& a : perUscita) {
-            InputCondensatore q = in;
-            q.conUscita = false;
-            q.modelli = QStringList{a.modello};
-            q.portata = a.Mw;
-            const QList<Riga> b = esegui(q);
-            ASSERT_EQ(b.size(), 1) << qPrintable(a.modelloTesto);
-            EXPECT_NEAR(b.first().Tw2, 33, 0.15) << qPrintable(a.modelloTesto);
-            EXPECT_NEAR(b.first().Q, a.Q, 0.015 * a.Q) << qPrintable(a.modelloTesto);
+        for (int pos : {0, 1}) {
+            for (const char* refr : refrigeranti) {
+                for (float Tc : {35.0f, 40.0f, 45.0f, 50.0f}) {
+                    InputCondensatore in = input(QLatin1String(serie), pos);
+                    in.refrigerante = QLatin1String(refr);
+                    in.Tc = Tc;
+                    in.Tgas = Tc + 40;
+                    in.Tw1 = Tc - (pos == 0 ? 10 : 20);
+                    const QStringList modelli = in.modelli;
+                    for (const QString& modello : modelli) {
+                        ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{QLatin1String(serie), modello});
+                        const float nominale = shell::getCampoNumero(
+                            ft.rsCondensatori(), pos == 0 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
+                        in.modelli = QStringList{modello};
+                        Riga prec{};
+                        for (float f : {0.3f, 0.5f, 0.8f, 1.0f, 1.3f, 1.5f, 1.75f}) {
+                            InputCondensatore q = in;
+                            q.portata = std::round(f * nominale * 10) / 10;
+                            const QList<Riga> righe = esegui(q);
+                            if (righe.isEmpty()) continue;
+                            const Riga& x = righe.first();
+                            const QString dove = QStringLiteral("%1 %2 Tc %3 x%4")
+                                                     .arg(QLatin1String(refr), x.modelloTesto)
+                                                     .arg(Tc)
+                                                     .arg(f);
+                            EXPECT_GE(Tc - x.Tw2, 1 - 0.06f) << qPrintable(dove);
+                            EXPECT_GE(x.Tw2 - in.Tw1, 1 - 0.06f) << qPrintable(dove);
+                            EXPECT_LE(x.Tw2 - in.Tw1, 20 + 0.06f) << qPrintable(dove);
+                            EXPECT_LE(x.Mw, 2 * nominale + 0.05f) << qPrintable(dove);
+                            EXPECT_GT(x.v, vmin - 0.05f) << qPrintable(dove);
+                            EXPECT_LT(x.v, vmax + 0.05f) << qPrintable(dove);
+                            const float quota = 0.05f / (x.Tw2 - in.Tw1);
+                            EXPECT_NEAR(caloreAcqua(0, in.Tw1, x.Tw2, x.Mw), x.Q, (0.01f + quota) * x.Q + 0.1f)
+                                << qPrintable(dove);
+                            if (prec.Q > 0) {
+                                EXPECT_GT(x.Q, prec.Q) << qPrintable(dove);
+                                EXPECT_GT(x.dpw, prec.dpw) << qPrintable(dove);
+                            }
+                            prec = x;
+                            // Rows at the edge of the velocity window may leave it on the rounding.
+                            if (x.v < 1.05f * vmin || x.v > 0.95f * vmax) continue;
+                            // The outlet typed back.
+                            InputCondensatore t = in;
+                            t.conUscita = true;
+                            t.Tw2 = x.Tw2;
+                            const QList<Riga> r = esegui(t);
+                            ASSERT_EQ(r.size(), 1) << qPrintable(dove) << " Tw2 " << x.Tw2 << " Mw " << x.Mw << " v "
+                                                   << x.v << " Q " << x.Q;
+                            EXPECT_NEAR(r.first().Mw, x.Mw, (0.005f + 2.5f * quota) * x.Mw + 0.05f) << qPrintable(dove);
+                            const float mostrata = x.Q >= 100 ? 1.0f : 0.1f;
+                            EXPECT_NEAR(r.first().Q, x.Q, (0.005f + 1.5f * quota) * x.Q + mostrata) << qPrintable(dove);
+                            ++andata;
+                            // And that row's flow typed back again.
+                            InputCondensatore u = in;
+                            u.portata = r.first().Mw;
+                            const QList<Riga> s2 = esegui(u);
+                            ASSERT_EQ(s2.size(), 1) << qPrintable(dove);
+                            const float quotaM = 0.05f / r.first().Mw;
+                            EXPECT_NEAR(s2.first().Q, r.first().Q, 0.005f * x.Q + quotaM * x.Q + mostrata)
+                                << qPrintable(dove);
+                            EXPECT_NEAR(s2.first().Tw2, t.Tw2, 0.1f + quotaM * (t.Tw2 - in.Tw1)) << qPrintable(dove);
+                            ++ritorno;
+                        }
+                    }
+                }
+            }
         }
     }
+    EXPECT_GT(andata, 300);
+    EXPECT_EQ(ritorno, andata);
 }
 
 TEST_F(Rating, CapacitaRichiestaEMargine) {
