@@ -172,7 +172,7 @@ QString RtfWriter::blockRtf(const QTextBlock& b, int depth, bool lastInCell) {
     return out;
 }
 
-QString RtfWriter::tableRtf(const QTextDocument& doc, QTextTable* table, int depth) {
+QString RtfWriter::tableRtf(const QTextDocument& doc, QTextTable* table, int depth, int larghezza) {
     auto* layout = doc.documentLayout();
     const QTextTableFormat tf = table->format();
     const int cols = table->columns();
@@ -199,14 +199,26 @@ QString RtfWriter::tableRtf(const QTextDocument& doc, QTextTable* table, int dep
             edge[c] = edge[c - 1] + (edge[next] - edge[c - 1]) / (next - c + 1);
         }
 
+    // The edges in twips from the table's left edge. A word processor puts a table inside its cell
+    // (or the page's text width) with the cell's padding on both sides, where the layout has no
+    // such room: a table wider than the room it has is narrowed in proportion, or its right edge
+    // is cut ("2.738 EUF").
     const double left = edge[0];
+    std::vector<int> x(cols + 1);
+    const double scala = edge[cols] - left > 0 && twips(edge[cols] - left) > larghezza ? larghezza / ((edge[cols] - left) * kTwipsPerUnit) : 1.0;
+    for (int c = 0; c <= cols; ++c) x[c] = int(std::floor((edge[c] - left) * kTwipsPerUnit * scala));
     QString out;
     const int headerRows = tf.headerRowCount();
     const QString borderWidth = QString::number(std::clamp(int(std::lround(border * kTwipsPerUnit)), 1, 75));
     const QString borderColor = QString::number(colorIndex(tf.borderBrush().style() != Qt::NoBrush ? tf.borderBrush().color() : QColor(Qt::black)));
     for (int r = 0; r < table->rows(); ++r) {
         // Row definition: cell edges are measured from the table's own left edge.
-        QString def = QStringLiteral("\\trowd\\trgaph%1\\trleft0\\trpaddt%2\\trpaddft3\\trpaddb%2\\trpaddfb3").arg(twips(pad)).arg(twips(pad / 2));
+        // Every padding stated: a word processor gives a side left unsaid its own default (a
+        // fifth of a centimetre), which pushes the cell's text past its right edge.
+        QString def = QStringLiteral("\\trowd\\trgaph%1\\trleft0\\trpaddl%1\\trpaddfl3\\trpaddr%1\\trpaddfr3"
+                                     "\\trpaddt%2\\trpaddft3\\trpaddb%2\\trpaddfb3")
+                          .arg(twips(pad))
+                          .arg(twips(pad / 2));
         if (tf.alignment() & Qt::AlignHCenter) def += QStringLiteral("\\trqc");
         if (r < headerRows) def += QStringLiteral("\\trhdr");
         def += QStringLiteral("\\trkeep\n");
@@ -238,7 +250,7 @@ QString RtfWriter::tableRtf(const QTextDocument& doc, QTextTable* table, int dep
                                    .arg(colorIndex(sd.brush.style() != Qt::NoBrush ? sd.brush.color() : QColor(Qt::black)));
             }
             if (cf.background().style() != Qt::NoBrush) def += QStringLiteral("\\clcbpat%1").arg(colorIndex(cf.background().color()));
-            def += QStringLiteral("\\cellx%1\n").arg(twips(edge[std::min(cols, c + cell.columnSpan())] - left));
+            def += QStringLiteral("\\cellx%1\n").arg(x[std::min(cols, c + cell.columnSpan())]);
         }
 
         // A table of the page states its row before the cells; a nested one after them.
@@ -261,7 +273,9 @@ QString RtfWriter::tableRtf(const QTextDocument& doc, QTextTable* table, int dep
             if (items.empty() || items.back().table) items.push_back({QTextBlock(), nullptr});
             for (size_t i = 0; i < items.size(); ++i) {
                 const bool last = i + 1 == items.size();
-                if (items[i].table) out += tableRtf(doc, items[i].table, depth + 1);
+                if (items[i].table)
+                    out += tableRtf(doc, items[i].table, depth + 1,
+                                    x[std::min(cols, c + cell.columnSpan())] - x[c] - 2 * twips(pad + border));
                 else if (items[i].block.isValid()) out += blockRtf(items[i].block, depth, last);
                 else out += emptyCell(depth);
             }
@@ -276,7 +290,7 @@ QString RtfWriter::frameRtf(const QTextDocument& doc, QTextFrame* frame) {
     QString out;
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* f = it.currentFrame()) {
-            if (auto* t = qobject_cast<QTextTable*>(f)) out += tableRtf(doc, t, 1);
+            if (auto* t = qobject_cast<QTextTable*>(f)) out += tableRtf(doc, t, 1, m_paperW - m_left - m_right);
             else out += frameRtf(doc, f);
         } else if (it.currentBlock().length() <= 1 && !it.currentBlock().blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
             // An empty paragraph between tables (spacer or separator): a thin line, so that word

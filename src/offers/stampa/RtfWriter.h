@@ -58,7 +58,9 @@ private:
     // 2 and more in tables inside cells.
     QString blockRtf(const QTextBlock& b, int depth, bool lastInCell);
     QString frameRtf(const QTextDocument& doc, QTextFrame* frame);
-    QString tableRtf(const QTextDocument& doc, QTextTable* table, int depth);
+    /** A table whose cells together are at most `larghezza` twips wide: the page's text width for
+     *  a table of the page, the room inside its cell for a nested one. */
+    QString tableRtf(const QTextDocument& doc, QTextTable* table, int depth, int larghezza);
 
     const QTextDocument& m_doc;
     const QTextDocument* m_current = nullptr;  // document whose blocks are being written

@@ -3,10 +3,15 @@
 #include "offers/Arkoff.h"
 #include "shell/Pincipale.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -102,7 +107,7 @@ bool strumentiObbligatori() {
     return qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-QString testoWord(const QString& file, const QString& cartella, QString* motivo, bool* mancante) {
+QString convertiWord(const QString& file, const QString& cartella, const QString& formato, QString* motivo, bool* mancante) {
     *mancante = false;
     QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty()) office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
@@ -117,8 +122,8 @@ QString testoWord(const QString& file, const QString& cartella, QString* motivo,
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                     QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), cartella, file});
+                     QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), formato,
+                     QStringLiteral("--outdir"), cartella, file});
     // A first start builds the profile: on a busy machine that alone can take most of a minute.
     if (!p.waitForFinished(120000)) {
         p.kill();
@@ -126,14 +131,84 @@ QString testoWord(const QString& file, const QString& cartella, QString* motivo,
         *motivo = QStringLiteral("the word processor did not convert the file within 120 s");
         return {};
     }
-    QFile txt(QDir(cartella).absoluteFilePath(QFileInfo(file).completeBaseName() + QStringLiteral(".txt")));
-    if (p.exitCode() != 0 || !txt.open(QIODevice::ReadOnly)) {
+    const QString estensione = formato.section(QLatin1Char(':'), 0, 0);
+    const QString uscita = QDir(cartella).absoluteFilePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + estensione);
+    if (p.exitCode() != 0 || !QFileInfo::exists(uscita)) {
         *motivo = QStringLiteral("the word processor could not convert the file (exit %1): %2")
                       .arg(p.exitCode())
                       .arg(QString::fromLocal8Bit(p.readAll()));
         return {};
     }
-    return QString::fromUtf8(txt.readAll());
+    return uscita;
+}
+
+QString testoWord(const QString& file, const QString& cartella, QString* motivo, bool* mancante) {
+    const QString txt = convertiWord(file, cartella, QStringLiteral("txt:Text (encoded):UTF8"), motivo, mancante);
+    QFile f(txt);
+    if (txt.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QList<ParolaPdf> parolePdf(const QString& file) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression pagina(QStringLiteral("<page width=\"([0-9.]+)\""));
+    static const QRegularExpression parola(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<ParolaPdf> out;
+    double larghezza = 0;
+    int n = 0;
+    for (const QString& riga : html.split(QLatin1Char('\n'))) {
+        if (const auto m = pagina.match(riga); m.hasMatch()) {
+            larghezza = m.captured(1).toDouble();
+            ++n;
+        }
+        if (const auto m = parola.match(riga); m.hasMatch())
+            out << ParolaPdf{m.captured(5), n,
+                             QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                             larghezza};
+    }
+    return out;
+}
+
+QStringList paroleTagliate(const QString& pdf, const QString& cartella, QString* motivo) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        *motivo = QStringLiteral("pdftoppm is not installed");
+        return {};
+    }
+    constexpr int kDpi = 150;
+    const QString radice = QDir(cartella).filePath(QStringLiteral("pagina"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kDpi), pdf, radice});
+    p.waitForFinished(60000);
+    QStringList out;
+    QMap<int, QImage> pagine;
+    for (const ParolaPdf& w : parolePdf(pdf)) {
+        if (!pagine.contains(w.pagina)) {
+            QDir d(cartella);
+            const QStringList file = d.entryList({QStringLiteral("pagina-*%1.png").arg(w.pagina)}, QDir::Files, QDir::Name);
+            pagine[w.pagina] = file.isEmpty() ? QImage() : QImage(d.filePath(file.first())).convertToFormat(QImage::Format_RGB32);
+        }
+        const QImage& img = pagine[w.pagina];
+        if (img.isNull()) continue;
+        // The colour just above the word at both its ends: a word that runs out of its cell has
+        // its cell's colour at one end and what lies beyond the cell at the other, and the word
+        // processor cuts it there.
+        const double s = kDpi / 72.0;
+        const QRect px = QRectF(w.riquadro.topLeft() * s, w.riquadro.bottomRight() * s).toAlignedRect();
+        if (!img.rect().contains(px)) {
+            out << QStringLiteral("%1 (off the page)").arg(w.testo);
+            continue;
+        }
+        const int sopra = std::max(0, px.top() - 1);
+        const bool unCampo = std::abs(qGray(img.pixel(px.left() + 1, sopra)) - qGray(img.pixel(px.right() - 1, sopra))) <= 60;
+        if (!unCampo) out << QStringLiteral("%1 at %2 pt").arg(w.testo).arg(w.riquadro.right());
+    }
+    return out;
 }
 
 }  // namespace stampatest

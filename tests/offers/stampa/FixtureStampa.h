@@ -6,6 +6,8 @@
 #include "FakeUi.h"
 #include "TestSupport.h"
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -78,5 +80,24 @@ bool strumentiObbligatori();
  *  in `*motivo`, when the word processor is missing or the conversion fails; `*mancante` tells
  *  the first case. */
 QString testoWord(const QString& file, const QString& cartella, QString* motivo, bool* mancante);
+
+/** The word-processor file converted by the headless word processor to `formato` ("pdf",
+ *  "txt:Text (encoded):UTF8") in `cartella`: the converted file's path, empty as testoWord. */
+QString convertiWord(const QString& file, const QString& cartella, const QString& formato, QString* motivo, bool* mancante);
+
+/** A word of a PDF page as pdftotext -bbox places it, in points from the page's top left. */
+struct ParolaPdf {
+    QString testo;
+    int pagina;  // from 1
+    QRectF riquadro;
+    double larghezzaPagina;
+};
+/** The words of every page of a PDF (pdftotext -bbox); empty when pdftotext is missing. */
+QList<ParolaPdf> parolePdf(const QString& file);
+
+/** The words of a PDF that run out of their table cell (the word processor cuts them at its edge)
+ *  or off the page: on the pages rendered by pdftoppm, the colour just above a word differs
+ *  between its two ends. Empty, with the reason in `*motivo`, when pdftoppm is missing. */
+QStringList paroleTagliate(const QString& pdf, const QString& cartella, QString* motivo);
 
 }  // namespace stampatest

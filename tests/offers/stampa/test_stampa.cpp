@@ -572,6 +572,50 @@ INSTANTIATE_TEST_SUITE_P(Esportazioni, RiletturaEsportazione,
                          ::testing::Values(CasoRilettura{"Pdf", stampa::UscitaPdf}, CasoRilettura{"Word", stampa::UscitaWord}),
                          [](const ::testing::TestParamInfo<CasoRilettura>& i) { return std::string(i.param.nome); });
 
+// The word file as the word processor lays it out (converted by it to PDF): every word of every
+// sheet lies inside the page's text width, so no cell is cut at the right edge, and the total
+// keeps its currency. A large offer makes the widest figures.
+class ImpaginazioneWord : public SchedaTecnica, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ImpaginazioneWord, EveryWordInsideTheTextWidth) {
+    RigaOfferta o;
+    o.report = QString::fromUtf8(GetParam());
+    o.codDescr = o.report == QLatin1String("7_SP.rpt") ? QStringLiteral("SP") : QStringLiteral("PT");
+    o.quantita = 120;
+    o.totaleListino = 98765;
+    o.totaleNetto = o.przMak = 88888;
+    o.trasporto = 12500;
+    prog.scriviOfferta(o);
+    prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
+    ASSERT_TRUE(prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua));
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, 88888.0f));
+    auto r = apri(o.codice, o.report);
+    const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
+    QString motivo;
+    bool mancante = false;
+    const QString pdf = stampatest::convertiWord(file, uscita.path(), QStringLiteral("pdf"), &motivo, &mancante);
+    if (mancante && !stampatest::strumentiObbligatori()) GTEST_SKIP() << qPrintable(motivo);
+    ASSERT_FALSE(pdf.isEmpty()) << qPrintable(motivo);
+    const QList<stampatest::ParolaPdf> parole = stampatest::parolePdf(pdf);
+    if (parole.isEmpty() && !stampatest::strumentiObbligatori()) GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_FALSE(parole.isEmpty());
+    const double margineDestro = 15.0 * 72.0 / 25.4;  // the sheet's right margin, in points
+    for (const stampatest::ParolaPdf& p : parole)
+        EXPECT_LE(p.riquadro.right(), p.larghezzaPagina - margineDestro + 1.0) << "\"" << qPrintable(p.testo) << "\" runs past the text width";
+    const QStringList tagliate = stampatest::paroleTagliate(pdf, uscita.path(), &motivo);
+    EXPECT_TRUE(tagliate.isEmpty()) << "cut: " << qPrintable(tagliate.join(QStringLiteral(", ")));
+    // The total's line as the customer reads it, its currency whole.
+    QString totale;
+    for (const QString& riga : stampatest::testoPdf(pdf).split(QLatin1Char('\n')))
+        if (riga.contains(QStringLiteral("TOTALE OFFERTA"))) totale = riga.simplified();
+    EXPECT_TRUE(totale.endsWith(QStringLiteral("TOTALE OFFERTA 10.679.060 EUR"))) << qPrintable(totale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Piastre, ImpaginazioneWord, ::testing::Values("7_PT.rpt", "7_SP.rpt"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return QFileInfo(QString::fromUtf8(i.param)).completeBaseName().toStdString();
+                         });
+
 // A list of the offer's rows of a table: one line per row of that offer, in the order asked, the
 // inverted section for an offer without rows, and a table the archive lacks told by its name.
 TEST_F(SchedaTecnica, RowListRepeatsItsSectionForEachRowOfTheOffer) {
