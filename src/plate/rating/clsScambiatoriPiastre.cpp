@@ -39,6 +39,10 @@ double correzioneViscosita(double rapportoRif, const properties::clsFluidi& f, d
 
 float finitoOZero(double v) { return std::isfinite(v) ? float(v) : 0.0f; }
 
+// Freezing point (degC) of a loaded fluid: its property table starts there (rounded up to the
+// degree). Below it the fluid is ice, or a slush no rating here describes.
+double puntoCongelamento(const properties::clsFluidi& f) { return f.punti()[0].T; }
+
 // Closure of a search: the plates' capacity and the heat the fluid carries agree within 10 W,
 // or within 0.5 % on large capacities. An accepted rating never reports a capacity its flow and
 // temperatures do not carry.
@@ -130,6 +134,12 @@ QVariant clsScambiatoriPiastre::getMinPiastre(const QString& codModello) {
 
 QVariant clsScambiatoriPiastre::getMaxPiastre(const QString& codModello) {
     return colonnaModello(codModello, "maxPiastre");
+}
+
+double clsScambiatoriPiastre::getTCongelamento(std::int16_t fluido) const {
+    properties::clsFluidi f(m_ctx);
+    f.initFluido(m_ctx.dataFile(QStringLiteral("Fluidi2000.mdb")), fluido);
+    return puntoCongelamento(f);
 }
 
 std::pair<double, double> clsScambiatoriPiastre::getFinestraCanale(const QString& codModello) {
@@ -250,19 +260,21 @@ float clsScambiatoriPiastre::getVwPiastre(float q, float h, float w) { return ve
 
 float clsScambiatoriPiastre::getVattacco(float q, float D) { return velocitaAttacco(q, D); }
 
-double clsScambiatoriPiastre::getAlfaAcqua(float v, double T1, double T2, double n) const {
+double clsScambiatoriPiastre::getAlfaAcqua(float v) const {
     // Dittus-Boelter form fitted to the plates: Nusselt from Re^0.8 Pr^0.4 with the channel
-    // geometry folded into the constant, scaled by the water's temperature change (the fit was
-    // made at 5 K). The fit holds up to kVelocitaRiferimento; above it the coefficient grows
-    // with the square root of the velocity. Without that, the temperature-change factor made a
-    // typed flow above about 0.5 m/s give less capacity the more water ran. The viscosity table
-    // is in Pa s and enters the fit divided by 1000.
+    // geometry folded into the constant, fitted at a 5 K change of the water. The fit holds up to
+    // kVelocitaRiferimento; above it the coefficient grows with the square root of the velocity.
+    // The coefficient depends on the fluid and its velocity, not on how much the fluid's
+    // temperature changes: scaled by the square root of that change as it once was, a typed flow
+    // (whose change falls as the flow grows) gave glycol evaporators up to 3.7 % less capacity
+    // for more flow between 0.24 and 0.39 m/s. So it is continuous and never falls with the
+    // velocity, for every fluid, and more flow never gives less capacity. The viscosity table is
+    // in Pa s and enters the fit divided by 1000.
     if (!m_fluido) return 0;
     const properties::clsFluidi& f = *m_fluido;
     const double mu = f.MU / 1000;
     const double velocita = v > kVelocitaRiferimento ? std::sqrt(double(v) / kVelocitaRiferimento) : 1.0;
-    return 0.0006 * f.CP * std::pow(f.d / mu, 0.8) * std::pow(mu * f.C / f.CP, 0.4) *
-           std::pow(std::fabs(T2 - T1) / 5, n) * velocita;
+    return 0.0006 * f.CP * std::pow(f.d / mu, 0.8) * std::pow(mu * f.C / f.CP, 0.4) * velocita;
 }
 
 float clsScambiatoriPiastre::calcoloK(float alfa1, float alfa2, double R1, double R2) {
@@ -371,9 +383,10 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
     // pack's channel-flow window, where the correlations hold. (Written so that a temperature
     // that is no number refuses too.)
     const bool portataData = r.qw > 0;
-    bool possibile = cnd ? r.Twin < Tc : r.Twin > Te;
+    const double gelo = puntoCongelamento(*m_lavoro->fluido);
+    bool possibile = (cnd ? r.Twin < Tc : r.Twin > Te) && r.Twin >= gelo;
     if (!portataData)
-        possibile = possibile && !(r.qw < 0) &&
+        possibile = possibile && !(r.qw < 0) && r.Twout >= gelo &&
                     (cnd ? r.Twout > r.Twin && r.Twout < Tc : r.Twout < r.Twin && r.Twout > Te);
     else
         possibile = possibile && entroFinestra(riga, r.NC, r.qw * 1000);
@@ -397,6 +410,7 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
     float q = 0;     // l/h, the balanced water flow
     float vw = 0;
     bool convergente = false;
+    float qLimite = 0;  // l/h, the flow at the water-side pressure-drop limit (outlet given)
 
     if (portataData) {
         // Flow given: bisection on the water outlet temperature between the refrigerant
@@ -414,7 +428,7 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
             const float dT1 = cnd ? float(Tc - r.Twin) : float(r.Twin - Te);
             const float dT2 = cnd ? float(Tc - ti) : float(ti - Te);
             const float lmtd = mediaLogaritmica(dT1, dT2);
-            const double aw = cnd ? getAlfaAcqua(vw, r.Twin, ti, 0.5) : getAlfaAcqua(vw, ti, r.Twin, 0.5);
+            const double aw = getAlfaAcqua(vw);
             const float K = calcoloK(float(aw), float(af), r.FSporc, 0);
             pot = K * r.S * lmtd * kNP;
             G = float(w.getQt(q, ti, r.Twin, w.CP, w.d));
@@ -432,16 +446,21 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
         }
         r.Twout = ti;
     } else {
-        // Outlet given: bisection on the flow within the model's flow window.
+        // Outlet given: bisection on the flow within the model's flow window, no higher than the
+        // flow whose pressure drop reaches the water-side limit (3 % below it: typed back, that
+        // flow leaves the pack with surface to spare a little further from its inlet, and a cold
+        // glycol's viscosity, so its drop, grows some 1.3 % per kelvin).
         float qmin = float(riga.qwmin * r.NC);
-        float qmax = float(riga.qwmax * r.NC);
+        qLimite = float(portataPerPerdita(r.codModello, r.NPiastre, r.NC,
+                                          0.97 * kPerditaMassima / correzioneViscosita(rif, w, 1)) * 1000 / r.kCorr);
+        float qmax = std::min(float(riga.qwmax * r.NC), qLimite);
         const float dT1 = cnd ? float(Tc - r.Twin) : float(r.Twin - Te);
         const float dT2 = cnd ? float(Tc - r.Twout) : float(r.Twout - Te);
         const float lmtd = mediaLogaritmica(dT1, dT2);
         for (int passo = 0; passo < kPassiMassimi; ++passo) {
             q = (qmax + qmin) / 2;
             vw = getVwPiastre(q / r.NC, r.Hm, r.L);
-            const double aw = getAlfaAcqua(vw, r.Twout, r.Twin, 0.5);
+            const double aw = getAlfaAcqua(vw);
             G = float(w.getQt(q, r.Twout, r.Twin, w.CP, w.d));
             const float K = calcoloK(float(aw), float(af), r.FSporc, 0);
             pot = K * r.S * lmtd * kNP;
@@ -460,7 +479,15 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
     // A search that ended on its bracket is kept only when the plates and the water agree: one
     // that ran into the end of the flow window (the pack needs a flow outside it) or onto the
     // refrigerant temperature is rejected.
-    const bool valido = convergente ? std::isfinite(pot) : bilancioChiuso(pot, G);
+    // With the outlet given, a pack whose plates could carry more than the water the pressure-drop
+    // limit lets through is held to that water: it carries the heat of that flow between the
+    // given temperatures, with surface to spare (the pack a selection takes so as to keep the
+    // drop within the limit).
+    const bool limitata = !portataData && !convergente && qLimite < float(riga.qwmax * r.NC) &&
+                          q >= qLimite - 0.2f && std::isfinite(pot) && float(pot) >= G;
+    if (limitata) pot = G;
+    // A flow that the plates would cool below the fluid's freezing point is refused.
+    bool valido = (convergente || limitata ? std::isfinite(pot) : bilancioChiuso(pot, G)) && r.Twout >= gelo;
     if (valido) {
         r.Pot = pot / 1000 * r.kCorr;
         r.qw = double(q) * r.kCorr;
@@ -469,6 +496,15 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
         if (!cnd) r.qw = 0;  // the condenser keeps its working flow and reports its drop
     }
     r.dpw = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, r.qw / 1000) * correzioneViscosita(rif, w, 1);
+    // A typed flow beyond the water-side pressure-drop limit is refused as well.
+    if (valido && r.dpw > kPerditaMassima) {
+        valido = false;
+        r.Pot = 0;
+        if (!cnd) {
+            r.qw = 0;
+            r.dpw = 0;
+        }
+    }
     r.Marg = margine(r.Pot, capRichiesta);
     r.qFreon = finitoOZero(r.Pot * 860 / (DH / 4.186));
     r.vAcqua = vw;
@@ -510,7 +546,7 @@ bool clsScambiatoriPiastre::calcoloDesurriscaldatore(const QString& refr, double
     // fluid must heat up (not cool down) and stay below the discharge temperature, and a typed
     // flow must lie within the pack's channel-flow window.
     const double tgMin = r.Twin + 0.5 > Tc ? r.Twin + 0.5 : Tc;
-    bool possibile = TScarico > tgMin && Pf + Pa > 0 && !(r.qw < 0);
+    bool possibile = TScarico > tgMin && Pf + Pa > 0 && !(r.qw < 0) && r.Twin >= puntoCongelamento(*m_lavoro->fluido);
     if (portataData)
         possibile = possibile && entroFinestra(*m_rigaDes, r.NC, r.qw * 1000);
     else
@@ -563,7 +599,7 @@ bool clsScambiatoriPiastre::calcoloDesurriscaldatore(const QString& refr, double
         if (dT2 > 0) {
             if (dT1 == dT2) dT1 -= 0.01f;  // equal end differences: keep the logarithmic mean defined
             const float lmtd = mediaLogaritmica(dT1, dT2);
-            const double aW = getAlfaAcqua(v, r.Twin, twout, 0.5) * 0.475;
+            const double aW = getAlfaAcqua(v) * 0.475;
             const float K = calcoloK(float(aW), float(aF), r.FSporc, 0);
             pot = K * r.S * lmtd * kNP;
             // Within 100 W, and within 0.5 % on small capacities, so that both ways land on
@@ -585,12 +621,17 @@ bool clsScambiatoriPiastre::calcoloDesurriscaldatore(const QString& refr, double
     if (!(std::isfinite(pot) && std::isfinite(Q) && Q > 0 && (convergente || std::fabs(pot - Q) < 5000)) ||
         !(twout < TScarico))
         return rifiuta();
+    const double flussoM3h = portataData ? q / 1000.0 : w.getQw(Q / 1000.0, r.Twin, r.Twout, w.CP, w.d);
+    // The flow the outlet asks for is held to the channel-flow window as a typed one is: a pack
+    // listed at a flow its correlations do not cover would be refused when that flow is typed.
+    if (!portataData && !entroFinestra(*m_rigaDes, r.NC, flussoM3h * 1000)) return rifiuta();
     r.Pot = Q / 1000.0;
-    const double flussoM3h = portataData ? q / 1000.0 : w.getQw(r.Pot, r.Twin, r.Twout, w.CP, w.d);
     if (portataData) r.Twout = twout;
     r.Tc1 = float(tg);
 
     r.dpw = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, flussoM3h) * correzioneViscosita(rif, w, 1);
+    // The water-side pressure-drop limit of every duty: a longer pack takes the flow.
+    if (r.dpw > kPerditaMassima) return rifiuta();
     r.Marg = margine(r.Pot, Pa);
     r.qFreon = finitoOZero(r.Pot * 860 / (DHDes / 4.186));
     float vi = 0, vu = 0;
@@ -643,6 +684,13 @@ bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, doubl
     caricaFluido(*m_secondario, fluido2);
     properties::clsFluidi& f1 = *m_primario->fluido;
     properties::clsFluidi& f2 = *m_secondario->fluido;
+    // Neither fluid may freeze: the cold side enters at its lowest, the hot side leaves at its
+    // lowest (checked again on the outlet a typed hot flow gives).
+    if (twi1 < puntoCongelamento(f1) || ((Cap > 0 || !(qwr2 > 0)) && twu2 < puntoCongelamento(f2))) {
+        azzeraRisultati(r);
+        r.Marg = margine(0, Cap);
+        return false;
+    }
 
     float q1 = 0, q2 = 0, Q1 = 0;
     double pot = 0;
@@ -661,7 +709,7 @@ bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, doubl
         }
         const float vel1 = getVwPiastre(q1 / float(r.NC - 1), r.Hm, r.L);
         m_fluido = &f1;
-        const double a1 = getAlfaAcqua(vel1, twi1, twu1, 0.5) * 1.1;
+        const double a1 = getAlfaAcqua(vel1) * 1.1;
         Q1 = float(f1.getQt(q1, twu1, twi1, f1.CP, f1.d));  // W, q1 being in l/h
 
         // Secondary (hot) side: it gives up the heat the primary side takes up.
@@ -682,7 +730,7 @@ bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, doubl
         }
         const float vel2 = getVwPiastre(q2 / float(r.NC), r.Hm, r.L);
         m_fluido = &f2;
-        const double a2 = getAlfaAcqua(vel2, twi2, twu2, 0.5) * 1.1;
+        const double a2 = getAlfaAcqua(vel2) * 1.1;
 
         // Counterflow.
         const float dTa = float(twi2 - twu1);
@@ -713,7 +761,7 @@ bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, doubl
     const bool finito = std::isfinite(pot) && std::isfinite(Q1);
     // A search that ended on its bracket is kept only when the plates and the primary side
     // agree (one that ran into the end of the flow window is rejected).
-    bool valido = finito && (Cap > 0 || convergente || bilancioChiuso(pot, Q1));
+    bool valido = finito && (Cap > 0 || convergente || bilancioChiuso(pot, Q1)) && twu2 >= puntoCongelamento(f2);
     if (valido) {
         r.Pot = pot / 1000;
         r.qw = q1;

@@ -86,6 +86,12 @@ public:
     /** Upper bound of the passes of every search; the brackets close in far fewer (about 20),
      *  so reaching it means the inputs gave no usable numbers. */
     static constexpr int kPassiMassimi = 200;
+    /** Largest water-side pressure drop (kPa, with the fluid's viscosity correction) of any
+     *  rating of the evaporator, condenser and desuperheater: the top of the 10-60 kPa band makers
+     *  publish for brazed plate exchangers. A typed flow beyond it is refused; with the outlet
+     *  given the flow search stops at it, and a pack whose plates could take more is held to
+     *  the heat of that flow. (The water/water duty has the user's own limits.) */
+    static constexpr double kPerditaMassima = 60.0;
 
     /** Opens "Listino.mdb" of the run's data folder (table Listino). `freon` is the refrigerant
      *  object the ratings use (tFreon); the engine never owns it. */
@@ -109,6 +115,10 @@ public:
      *  kg/h for the economizer), where its correlations hold. A typed flow outside it (times the
      *  channels of the pack) is refused; {0, 0} for a model the table does not hold. */
     std::pair<double, double> getFinestraCanale(const QString& codModello);
+    /** Freezing point (degC) of the secondary fluid `fluido`: the first temperature of its
+     *  property table, the freezing point rounded up to the degree (0 for water). Every duty
+     *  refuses a fluid that would enter or leave below it. */
+    double getTCongelamento(std::int16_t fluido) const;
 
     // --- set operations: false (and nothing loaded) for a model the table does not hold ---
 
@@ -234,10 +244,10 @@ public:
     /** Channel velocity (m/s) up to which the water-side fit holds as fitted: the outlet-given
      *  ratings at the catalogue's rating points run below or near it. */
     static constexpr double kVelocitaRiferimento = 0.4;
-    /** Water-side film coefficient (W/(m2 K)) of the current working fluid between T1 and T2 at
-     *  the channel velocity v (m/s): the fit, times sqrt(v / kVelocitaRiferimento) above that
-     *  velocity. */
-    double getAlfaAcqua(float v, double T1, double T2, double n) const;
+    /** Water-side film coefficient (W/(m2 K)) of the current working fluid at its loaded
+     *  properties and the channel velocity v (m/s): the fit, times sqrt(v / kVelocitaRiferimento)
+     *  above that velocity; continuous and never falling with the velocity. */
+    double getAlfaAcqua(float v) const;
     /** Overall coefficient (W/(m2 K)) of two film coefficients and two fouling resistances. */
     static float calcoloK(float alfa1, float alfa2, double R1, double R2);
     /** Refrigerant-side coefficients of the duty records' base coefficients (W/(m2 K)). */

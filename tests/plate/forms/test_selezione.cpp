@@ -295,16 +295,22 @@ TEST_F(SelezionePiastre, InputsNoExchangerCanMeetStopTheClickWithTheirMessage) {
     // Water entering below Te with the flow typed (it rated -0.57 kW), leaving below Te, water
     // heating up in an evaporator; water entering above Tc in a condenser: one stop box holding
     // the key's text, nothing rated.
+    // Water or a glycol that would freeze: it rated water 4 -> -1 degC at Te -8 with no word.
     struct Caso {
         DovereEvapCond dovere;
         float Twi, Twu, qw;
         const char* chiave;
+        float Te = 2;
+        int fluido = 0;
     };
     const Caso casi[] = {
         {DovereEvapCond::Evaporatore, 1.5f, 0, 5, "PETwiTe"},
         {DovereEvapCond::Evaporatore, 12, 1, 0, "PETwuTe"},
         {DovereEvapCond::Evaporatore, 7, 12, 0, "PEDtw"},
         {DovereEvapCond::Condensatore, 42, 0, 5, "PCTwiTc"},
+        {DovereEvapCond::Evaporatore, 4, -1, 0, "PGelo", -8},
+        {DovereEvapCond::Evaporatore, -1, 0, 3, "PGelo", -8},
+        {DovereEvapCond::Evaporatore, -10, -16, 0, "PGelo", -22, 5},  // ethylene glycol 30 %: -14 degC
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.chiave);
@@ -312,6 +318,8 @@ TEST_F(SelezionePiastre, InputsNoExchangerCanMeetStopTheClickWithTheirMessage) {
         IngressiEvapCond in = evaporatore();
         in.soloStandard = false;
         in.cap = 50;
+        in.Te = c.Te;
+        in.fluido = c.fluido;
         in.Twi = c.Twi;
         in.Twu = c.Twu;
         in.qw = c.qw;
@@ -339,15 +347,17 @@ TEST_F(SelezionePiastre, RowsCarryTheFluidOutletTypedOrRated) {
 }
 
 TEST_F(SelezionePiastre, CandidatesTheEngineCannotRateAreDroppedInEveryRun) {
-    // 0.8 K on the water side: P7 balances, P15 and P30 would need a flow above their window.
+    // 30 m3/h typed through 40 plates: P7 would run above its channel-flow window and P15 at some
+    // 200 kPa, beyond the water-side pressure-drop limit; P30 rates it.
     IngressiEvapCond in = evaporatore();
     in.soloStandard = false;
-    in.Twi = 7.8f;
+    in.Twu = 0;
+    in.qw = 30;
     in.nPiastre = 40;
     selezione(DovereEvapCond::Evaporatore).calcola(in);
     auto r = righe();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].Modello, QStringLiteral("P7"));
+    EXPECT_EQ(r[0].Modello, QStringLiteral("P30"));
     EXPECT_GT(r[0].Qt, 0);
 
     in.soloStandard = true;  // standard run without capacity
@@ -355,8 +365,9 @@ TEST_F(SelezionePiastre, CandidatesTheEngineCannotRateAreDroppedInEveryRun) {
     r = righe();
     ASSERT_FALSE(r.empty());
     for (const auto& x : r) {
-        EXPECT_EQ(x.Modello, QStringLiteral("P7"));
+        EXPECT_NE(x.Modello, QStringLiteral("P7"));
         EXPECT_GT(x.Qt, 0);
+        EXPECT_LE(x.Dpw, piastre::clsScambiatoriPiastre::kPerditaMassima);
     }
 }
 
@@ -655,14 +666,6 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     EXPECT_EQ(piastre::colonneTabellaA().size(), 9u);
     EXPECT_EQ(piastre::colonneTabellaB().size(), 10u);
     EXPECT_EQ(piastre::colonneTabellaD().size(), 8u);
-}
-
-TEST(GrigliaPiastre, VelocityColourWhenEitherLimitIsExceeded) {
-    EXPECT_EQ(piastre::coloreVelocita(3.6f, 15.1f), 255);
-    EXPECT_EQ(piastre::coloreVelocita(3.5f, 20), 255);
-    EXPECT_EQ(piastre::coloreVelocita(5, 15), 255);
-    EXPECT_EQ(piastre::coloreVelocita(3.5f, 15), 0);  // at the limits: still black
-    EXPECT_EQ(piastre::coloreVelocita(1, 1), 0);
 }
 
 TEST(NumeriPiastre, DecimalTextAndRounding) {

@@ -2,6 +2,7 @@
 // water/water acceptance and the flow limit, on the bundled catalogue.
 
 #include <QLocale>
+#include <cmath>
 
 #include "SupportoPiastre2.h"
 #include "plate/rating/forms/SelezioneWW.h"
@@ -189,10 +190,10 @@ TEST_F(SelezioneWWTest, PotenzaRaggiuntaEntroLePerdite) {
     for (int i = 0; i < sel().nSel; ++i) {
         const auto& s = riga(i);
         EXPECT_EQ(s.Serie, QStringLiteral("SWW"));
-        EXPECT_GE(s.Qt, 50.0f) << s.Modello.toStdString() << " " << s.Piastre;
+        EXPECT_GE(s.Qt, 45.0f) << s.Modello.toStdString() << " " << s.Piastre;
+        EXPECT_LE(s.Qt, 55.0f) << s.Modello.toStdString() << " " << s.Piastre;
         EXPECT_LE(s.Dpw1, 35.0f);
         EXPECT_LE(s.Dpw2, 35.0f);
-        EXPECT_LT(shell::localeRegionale().toDouble(s.Marg), 500.0);
         // The capacity gives both flows: 50 kW over 5 K of water, about 8.6 m³/h.
         EXPECT_NEAR(s.Mw1, 8.6, 0.1);
     }
@@ -218,16 +219,30 @@ TEST_F(SelezioneWWTest, PerditaMassimaVuotaNonLimita) {
     EXPECT_TRUE(oltre) << "a candidate over 35 kPa is kept without a limit";
 }
 
-TEST_F(SelezioneWWTest, AccettazioneSulMargineESullaPotenza) {
-    // 100 kW asked: no candidate below it, none with a margin of 500 % or more.
-    IngressiWW in = ingressi(100);
-    in.dpMaxF.clear();
-    in.dpMaxC.clear();
-    selezione().calcoloPotenza(in);
-    ASSERT_GT(sel().nSel, 0);
-    for (int i = 0; i < sel().nSel; ++i) {
-        EXPECT_GE(riga(i).Qt, 100.0f);
-        EXPECT_LT(riga(i).Qt, 600.0f);
+TEST_F(SelezioneWWTest, AccettazioneEntroIlMargineAttornoAllaPotenza) {
+    // As in the other duties, the rows lie within ±M % of the capacity asked (a 20 kW duty once
+    // listed a 54 kW unit first, +170 %), cheapest first.
+    struct Caso {
+        float cap;
+        const char* margine;
+    };
+    for (const Caso& c : {Caso{20, "10"}, Caso{100, "10"}, Caso{100, "20"}, Caso{250, " 5"}}) {
+        SCOPED_TRACE(c.cap);
+        IngressiWW in = ingressi(c.cap);
+        in.margine = QString::fromLatin1(c.margine);
+        in.dpMaxF.clear();
+        in.dpMaxC.clear();
+        EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Potenza);
+        const float m = QString::fromLatin1(c.margine).toFloat();
+        if (c.cap >= 100) {
+            ASSERT_GT(sel().nSel, 0);
+        }
+        for (int i = 0; i < sel().nSel; ++i) {
+            EXPECT_GE(riga(i).Qt, c.cap * (1 - m / 100) * 0.9999f);
+            EXPECT_LE(riga(i).Qt, c.cap * (1 + m / 100) * 1.0001f);
+            EXPECT_LE(std::fabs(shell::localeRegionale().toDouble(riga(i).Marg)), m + 0.05);
+        }
+        EXPECT_TRUE(piastre2::ordinatePerPrezzo(sel()));
     }
 }
 

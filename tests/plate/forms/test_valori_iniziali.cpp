@@ -103,9 +103,10 @@ const Corsa kAcquaAcqua = [](auto& ctx, auto& motore, auto& c, const ListeInizia
     in.soloStandard = standard;
     in.modelli = kTuttiIModelli;
     const auto e = piastre::SelezioneWW(ctx, motore, &c).calcola(in);
-    // Accepted from the capacity up to a margin below 500 %.
+    // Accepted within the form's margin around the capacity, as the other duties.
+    const auto f = finestraMargine(cap, in.margine);
     return EsitoCorsa{e == (standard ? piastre::EsitoCalcoloWW::Standard : piastre::EsitoCalcoloWW::Potenza), cap > 0,
-                      cap, 6 * cap};
+                      f.inferiore, f.superiore};
 };
 
 const Corsa kEconomizzatore = [](auto& ctx, auto& motore, auto& c, const ListeIniziali& l, float cap, bool standard) {

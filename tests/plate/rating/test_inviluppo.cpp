@@ -1,10 +1,11 @@
 // The bundled catalogue over the envelope a user can type, duty by duty: refrigerants,
 // evaporating -10..+10 degC, condensing 35..50 degC, every model from its smallest to its largest
-// pack, flows from the bottom to the top of each model's channel-flow window. Every accepted
-// rating must close the fluid's energy balance within 1 %, grow with the plate count at a fixed
+// pack, flows from the bottom to the top of each model's channel-flow window in steps of
+// 0.02 m/s. Every accepted rating must close the fluid's energy balance within 1 %, keep the
+// water-side pressure drop within the limit of the duties, grow with the plate count at a fixed
 // outlet and with the flow at a fixed pack (its pressure drop too), be reproduced when its flow
 // is typed back (both ways of rating agree), and never carry a zero or negative flow or capacity.
-// Inputs no exchanger can meet are refused, never rated.
+// Inputs no exchanger can meet (a fluid that would freeze included) are refused, never rated.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,8 +46,10 @@ struct Inviluppo : ::testing::Test {
         for (int i = 0; i <= 5; ++i) n.push_back(std::int16_t(da + (a - da) * i / 5 / 2 * 2));
         return n;
     }
-    // Flows (m3/h) of a pack from the bottom to the top of the model's window (l/h per channel).
-    static std::vector<float> portateFinestra(double qwmin, double qwmax, int nc, int passi = 7) {
+    // Flows (m3/h) of a pack from the bottom to the top of the model's window (l/h per channel),
+    // by default in steps of 0.02 m/s in the channel (the window spans 0.1 to 1.8 m/s): fine
+    // enough to see a capacity that falls over a band of a few tenths of a metre per second.
+    static std::vector<float> portateFinestra(double qwmin, double qwmax, int nc, int passi = 85) {
         std::vector<float> q;
         for (int i = 0; i <= passi; ++i) {
             const double perCanale = qwmin * 1.001 + (qwmax * 0.999 - qwmin * 1.001) * i / passi;
@@ -96,12 +99,14 @@ protected:
     const DatiScambiatore& dati(const DovereAcqua& d) const {
         return d.condensatore ? motore.datiCND() : motore.datiEVAP();
     }
-    // The rating's capacity against the heat its flow carries between inlet and outlet.
+    // The rating's capacity against the heat its flow carries between inlet and outlet, and its
+    // pressure drop within the limit.
     void bilancio(const DovereAcqua& d, const char* caso) {
         const DatiScambiatore& r = dati(d);
         EXPECT_GT(r.Pot, 0) << caso;
         EXPECT_GT(r.qw, 0) << caso;
         EXPECT_NEAR(calore(d.fluido, r.qw, d.Twi, r.Twout), r.Pot, 0.01 * r.Pot) << caso;
+        EXPECT_LE(r.dpw, clsScambiatoriPiastre::kPerditaMassima) << caso;
     }
 };
 
@@ -116,13 +121,29 @@ TEST_P(InviluppoAcqua, OgniModelloCopreIlDovereEIDueModiConcordano) {
             ASSERT_TRUE(valuta(d, m, n, d.Twu, 0));
             bilancio(d, "outlet given");
             const double pot = dati(d).Pot, q = dati(d).qw;
+            // Held to the water of the pressure-drop limit, the pack has surface to spare.
+            const bool limitata = dati(d).dpw >= 0.96 * clsScambiatoriPiastre::kPerditaMassima;
+            // Condensers with tower water at 45-50 degC select packs in the 10-60 kPa band makers
+            // publish (they ran at 62-133 kPa with no limit).
+            if (d.condensatore && d.Tc >= 45) {
+                EXPECT_GE(dati(d).dpw, 10);
+            }
             EXPECT_GT(pot, precedente) << "more plates, more capacity";
             precedente = pot;
-            // Its flow typed back gives back its outlet and its capacity.
+            // Its flow typed back gives back its outlet and its capacity (a pack held to the
+            // limit meets the outlet with some to spare).
             ASSERT_TRUE(valuta(d, m, n, 0, float(q / 1000)));
             bilancio(d, "flow given");
-            EXPECT_NEAR(dati(d).Twout, d.Twu, 0.05);
-            EXPECT_NEAR(dati(d).Pot, pot, 0.01 * pot);
+            if (!limitata) {
+                EXPECT_NEAR(dati(d).Twout, d.Twu, 0.05);
+                EXPECT_NEAR(dati(d).Pot, pot, 0.01 * pot);
+            } else {
+                EXPECT_GE(dati(d).Pot, pot * 0.999);
+                if (d.condensatore)
+                    EXPECT_GE(dati(d).Twout, d.Twu - 0.01);
+                else
+                    EXPECT_LE(dati(d).Twout, d.Twu + 0.01);
+            }
         }
     }
 }
@@ -135,9 +156,17 @@ TEST_P(InviluppoAcqua, LaPortataNellaFinestraDaPiuCaloreEPiuPerdite) {
             const auto [qwmin, qwmax] = motore.getFinestraCanale(m);
             const int nc = numeroCanali(n);
             double potPrec = 0, dpPrec = 0;
+            bool oltreLimite = false;
             for (float qw : portateFinestra(qwmin, qwmax, nc)) {
                 SCOPED_TRACE(qw);
-                ASSERT_TRUE(valuta(d, m, n, 0, qw));
+                // From the flow whose drop passes the limit on, every flow is refused.
+                if (!valuta(d, m, n, 0, qw)) {
+                    EXPECT_GT(potPrec, 0) << "the bottom of the window is rated";
+                    EXPECT_EQ(dati(d).Pot, 0);
+                    oltreLimite = true;
+                    continue;
+                }
+                EXPECT_FALSE(oltreLimite) << "a flow above a refused one is rated";
                 bilancio(d, "flow sweep");
                 const DatiScambiatore& r = dati(d);
                 EXPECT_GT(r.Pot, potPrec) << "more water, more capacity";
@@ -196,6 +225,11 @@ protected:
         EXPECT_LE(r.Pot, caloreGasMassimo(d) * 1.001);
         EXPECT_GE(r.Tc1, d.Tc - 0.01);
         EXPECT_LT(r.Tc1, d.TScarico);
+        EXPECT_LE(r.dpw, clsScambiatoriPiastre::kPerditaMassima);
+        // Both ways keep the flow in the pack's channel-flow window.
+        const auto [qwmin, qwmax] = motore.getFinestraCanale(r.codModello);
+        EXPECT_GE(r.qw / r.NC, qwmin * (1 - 1e-4));
+        EXPECT_LE(r.qw / r.NC, qwmax * (1 + 1e-4));
     }
 };
 
@@ -225,13 +259,16 @@ TEST_P(InviluppoDes, IDueModiConcordanoECrescono) {
 
     // A fixed pack over its flow window: more fluid, never less heat. The gas side limits a
     // desuperheater, so more fluid adds little, less than the search's tolerance (0.5 %) between
-    // neighbouring flows.
+    // neighbouring flows. Flows beyond the pressure-drop limit are refused.
     const QString m = QStringLiteral("P7");
     const auto [qwmin, qwmax] = motore.getFinestraCanale(m);
     double potPrec = 0, dpPrec = 0, primo = 0;
-    for (float qw : portateFinestra(qwmin, qwmax, numeroCanali(30))) {
+    for (float qw : portateFinestra(qwmin, qwmax, numeroCanali(30), 17)) {
         SCOPED_TRACE(qw);
-        ASSERT_TRUE(valuta(d, m, 30, 0, qw));
+        if (!valuta(d, m, 30, 0, qw)) {
+            EXPECT_GT(primo, 0);
+            break;
+        }
         bilancio(d);
         EXPECT_GT(motore.getPotDES(), potPrec * 0.995);
         EXPECT_GT(motore.getdpwDES(), dpPrec);
@@ -245,6 +282,33 @@ TEST_P(InviluppoDes, IDueModiConcordanoECrescono) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Doveri, InviluppoDes, ::testing::ValuesIn(kDoveriDes));
+
+TEST_F(Inviluppo, DesurriscaldatoreConUscitaDataNellaFinestraDiPortata) {
+    // A small gas heat over a large fluid rise asks the longer packs for flows below their
+    // channel-flow window (P7 with 30 plates was listed at 38-66 l/h per channel, a flow that,
+    // typed back, was refused): both ways hold the flow to the window.
+    const QString R = QStringLiteral("R410A");
+    freon.setFreon(R);
+    int accettati = 0;
+    for (double pf : {60.0, 100.0, 150.0, 200.0}) {
+        for (const QString& m : kModelli) {
+            const auto [qwmin, qwmax] = motore.getFinestraCanale(m);
+            for (int n = motore.getMinPiastre(m).toInt(); n <= motore.getMaxPiastre(m).toInt(); n += 2) {
+                SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2 Pf %3").arg(m).arg(n).arg(pf)));
+                if (!(motore.setDesurriscaldatore(R, m, std::int16_t(n), 35, 50, 0, 0, true, 0) &&
+                      motore.calcoloDesurriscaldatore(R, 40, 65, pf, pf * 0.3)))
+                    continue;
+                ++accettati;
+                const DatiScambiatore& r = motore.datiDES();
+                EXPECT_GE(r.qw / r.NC, qwmin * (1 - 1e-4));
+                EXPECT_LE(r.qw / r.NC, qwmax * (1 + 1e-4));
+                EXPECT_TRUE(motore.setDesurriscaldatore(R, m, std::int16_t(n), 35, 0, 0, 0, true, float(r.qw / 1000)) &&
+                            motore.calcoloDesurriscaldatore(R, 40, 65, pf, pf * 0.3));
+            }
+        }
+    }
+    EXPECT_GT(accettati, 0);
+}
 
 // --- water/water ------------------------------------------------------------------------------
 
@@ -362,8 +426,9 @@ TEST_F(Inviluppo, IngressiImpossibiliRifiutati) {
         std::function<bool()> valuta;
         std::function<double()> potenza;
     };
-    auto evap = [&](double Te, double twi, double twu, float qw) {
-        return motore.setEvaporatore(R, P15, 40, Te, twi, twu, qw, 0, 0, true) &&
+    auto evap = [&](double Te, double twi, double twu, float qw, std::int16_t fluido = 0,
+                    const QString& modello = QStringLiteral("P15")) {
+        return motore.setEvaporatore(R, modello, 40, Te, twi, twu, qw, fluido, 0, true) &&
                motore.calcoloEvaporatore(R, Te, 5, 40, 5);
     };
     auto cond = [&](double Tc, double twi, double twu, float qw) {
@@ -379,10 +444,10 @@ TEST_F(Inviluppo, IngressiImpossibiliRifiutati) {
         return motore.setEconomizzatore(R, QStringLiteral("P7"), 30, true) &&
                motore.calcoloEconomizzatore(cap, ql, te, ted, pe, Tc, TSub);
     };
-    auto ww = [&](double twi1, double twu1, double twi2, double twu2, float q1) {
+    auto ww = [&](double twi1, double twu1, double twi2, double twu2, float q1, std::int16_t fluido1 = 0) {
         float cap = 0, q2 = 0;
         return motore.setScambiatoreWW(P15, 40, 0, 0, true) &&
-               motore.calcoloScambiatoreWW(cap, twi1, twu1, q1, 0, twi2, twu2, q2, 0);
+               motore.calcoloScambiatoreWW(cap, twi1, twu1, q1, fluido1, twi2, twu2, q2, 0);
     };
     auto potEvap = [&] { return double(motore.getPotEVAP()); };
     auto potCond = [&] { return double(motore.getPotCND()); };
@@ -407,11 +472,24 @@ TEST_F(Inviluppo, IngressiImpossibiliRifiutati) {
         {"water/water, hot side colder", [&] { return ww(35, 40, 25, 30, 0); }, potWW},
         {"water/water, cold outlet above the hot inlet", [&] { return ww(25, 36, 35, 30, 0); }, potWW},
         {"water/water, primary flow above the window", [&] { return ww(25, 0, 35, 30, 200000); }, potWW},
+        // Water, and each glycol, below its freezing point (it rated water 4 -> -1 degC at Te -8).
+        {"evaporator, water leaving below 0", [&] { return evap(-8, 4, -1, 0); }, potEvap},
+        {"evaporator, water entering at 0 cooled below it", [&] { return evap(-8, 0, 0, 2); }, potEvap},
+        {"evaporator, glycol 30 % leaving below -14", [&] { return evap(-22, -10, -15, 0, kGlicole30); }, potEvap},
+        {"condenser, water entering below 0", [&] { return cond(40, -2, 5, 0); }, potCond},
+        {"desuperheater, water entering below 0", [&] { return des(50, 90, -2, 10, 0); }, potDes},
+        {"water/water, cold side entering below 0", [&] { return ww(-2, 3, 12, 7, 0); }, potWW},
+        {"water/water, hot water cooled below 0 by glycol", [&] { return ww(-5, -2, 5, -1, 0, kGlicole30); }, potWW},
+        // A typed flow whose drop is beyond the limit (16 m3/h on P7 rated at 234-322 kPa).
+        {"evaporator, flow beyond the pressure-drop limit", [&] { return evap(2, 12, 0, 16, 0, QStringLiteral("P7")); }, potEvap},
     };
     for (const Caso& c : casi) {
         EXPECT_FALSE(c.valuta()) << c.nome;
         EXPECT_EQ(c.potenza(), 0) << c.nome;
     }
+    // Near the freezing point, and glycol below 0 degC, still rated.
+    EXPECT_TRUE(evap(-8, 5, 0.5, 0));
+    EXPECT_TRUE(evap(-22, -8, -12, 0, kGlicole30));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 //  * candidates of the three selection runs: every second plate count of each chosen model
 //    (capacity run), the standard packs of NPiastreAmmesse (standard run), the typed count
 //    (plate-count run);
-//  * the acceptance window of ±M % around the required capacity, the velocity colour;
+//  * the acceptance window of ±M % around the required capacity;
 //  * one run (CorsaPiastre): busy pointer, the row writer into clsSel, the grid filler (sort by
 //    list price and the texts of the result grid) and the hand-off to the result window;
 //  * the coded-message boxes of the forms (three forms a, b, c).
@@ -23,7 +23,6 @@
 //         if (corsa.piena()) break;
 //         ... rate c with the engine; P = capacity ...
 //         if (!finestra.accetta(P)) continue;
-//         corsa.impostaColore(coloreVelocita(vAcqua, vFreon));
 //         corsa.scriviRiga([&](shell::clsSel& s) { s.oSerie("E"); ... });
 //     }
 //     if (corsa.righe() == 0) { messaggioInformativo(ctx, "2"); return; }
@@ -113,10 +112,9 @@ std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPia
 
 // --- grid --------------------------------------------------------------------------------------
 
-/** Text colour of the result grid for an accepted candidate: red (255) when the water velocity
- *  is above 3.5 m/s or the refrigerant velocity above 15 m/s (either one is a warning), black
- *  (0) otherwise. */
-int coloreVelocita(float vAcqua, float vFreon);
+// The result grids show no velocity colour: a listed rating keeps its water within the pressure-drop
+// limit (about 1.3 m/s at the most) and its refrigerant below 4 m/s, far from the 3.5 and 15 m/s
+// at which the grid once turned red, so no listed row could show it.
 
 /** Evaporators and condensers (DatiPT, DatiCP): model, plates, capacity "0.0", margin "0.0" (a
  *  text that is no number as it is), refrigerant flow "0", water flow m³/h "0.00" (the row's l/h

@@ -17,6 +17,8 @@ std::vector<Precontrollo> SelezioneDesurriscaldatore::precontrolli(const Ingress
         {uscita && arrotondaSingolo(in.Twu - in.Twi) < 0.1, in.Twu - in.Twi, QStringLiteral("DESDtw")},
         {uscita && arrotondaSingolo(in.TScarico - in.Twu) < 0.1, in.TScarico - in.Twu, QStringLiteral("DESTwu")},
         {arrotondaSingolo(in.TScarico - gasMinimo) < 0.1, in.TScarico - gasMinimo, QStringLiteral("DESTScar")},
+        // A fluid entering below its freezing point.
+        {true, in.Twi - float(m_motore.getTCongelamento(qint16(in.fluido))), QStringLiteral("PGelo")},
     };
 }
 
@@ -91,7 +93,6 @@ int SelezioneDesurriscaldatore::esegui(const std::vector<Candidato>& candidati, 
         if (!valutato || !(P > 0)) continue;
         if (finestra && !window.accetta(P)) continue;
 
-        corsa.impostaColore(coloreVelocita(m_motore.getDatovAcquaDES(), m_motore.getDatovFreonDES()));
         const QString margine = testoDecimale(m_motore.MargDES());
         // The gas outlet temperature travels as the decimal text the grid reads back.
         const float Tc1 = float(numeroDaTesto(testoDecimale(m_motore.getTc1DES())));

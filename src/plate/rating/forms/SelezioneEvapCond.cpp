@@ -43,6 +43,7 @@ std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond
     const float Twi = in.Twi, Twu = in.Twu;
     // With the flow given the outlet temperature is the rating's result, not an input.
     const bool uscita = !(in.qw > 0);
+    const float gelo = float(m_motore.getTCongelamento(qint16(in.fluido)));
     if (!condensatore()) {
         return {
             {uscita && arrotondaSingolo(Twu - Te) < 1.9, Twu - Te, QStringLiteral("PETwTe")},
@@ -53,6 +54,8 @@ std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond
             // below the evaporating temperature: these stop the click.
             {arrotondaSingolo(Twi - Te) < 0.1, Twi - Te, QStringLiteral("PETwiTe")},
             {uscita && arrotondaSingolo(Twu - Te) < 0.1, Twu - Te, QStringLiteral("PETwuTe")},
+            // Nor a fluid that leaves (or, with the flow given, enters) below its freezing point.
+            {true, (uscita ? Twu : Twi) - gelo, QStringLiteral("PGelo")},
         };
     }
     const float Tc = miscela ? in.TcBubble : in.Tc;
@@ -64,6 +67,7 @@ std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond
          QStringLiteral("PCTSott")},
         // A fluid entering at or above the condensing temperature cannot take up its heat.
         {arrotondaSingolo(Tc - Twi) < 0.1, Tc - Twi, QStringLiteral("PCTwiTc")},
+        {true, Twi - gelo, QStringLiteral("PGelo")},
     };
 }
 
@@ -124,8 +128,6 @@ int SelezioneEvapCond::esegui(const std::vector<Candidato>& candidati, const Ing
         if (!valutato || !(P > 0)) continue;
         if (accettazione == Accettazione::Finestra && !finestra.accetta(P)) continue;
 
-        corsa.impostaColore(cnd ? coloreVelocita(m_motore.getDatovAcquaCND(), m_motore.getDatovFreonCND())
-                                : coloreVelocita(m_motore.getDatovAcquaEVAP(), m_motore.getDatovFreonEVAP()));
         const QString margine = margineNumerico ? testoDecimale(cnd ? m_motore.MargCND() : m_motore.MargEvap())
                                                 : QStringLiteral("-");
         const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();

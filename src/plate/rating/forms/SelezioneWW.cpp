@@ -58,6 +58,16 @@ EsitoCalcoloWW SelezioneWW::calcola(const IngressiWW& in) {
         return EsitoCalcoloWW::FluidoRifiutato;
     }
     if (!controlliTemperature(in)) return EsitoCalcoloWW::Temperature;
+    // Neither fluid may freeze: the cold side enters at its lowest, the hot side leaves at its
+    // lowest when its outlet is typed (a rated one is held to it by the engine).
+    {
+        std::vector<Precontrollo> gelo{{true, valore(in.TwiPri) - float(m_motore.getTCongelamento(qint16(in.fluidoPri))),
+                                        QStringLiteral("PGelo")}};
+        if (!in.TwuSec.trimmed().isEmpty())
+            gelo.push_back({true, valore(in.TwuSec) - float(m_motore.getTCongelamento(qint16(in.fluidoSec))),
+                            QStringLiteral("PGelo")});
+        if (!esitoControlli(m_ctx, gelo)) return EsitoCalcoloWW::Temperature;
+    }
     if (in.soloStandard) {
         calcoloStandard(in);
         return EsitoCalcoloWW::Standard;
@@ -177,6 +187,9 @@ int SelezioneWW::esegui(const std::vector<Candidato>& candidati, const IngressiW
     shell::clsSel& sel = selezioneCondivisa(m_ctx);
     CorsaPiastre corsa(m_ctx, sel, m_consegna, colonneTabellaC());
     const std::optional<float> dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
+    // As for the other duties, a capacity asked keeps the packs within ±M % of it: a pack that
+    // carries several times the duty is no answer to it.
+    const FinestraAccettazione finestra = FinestraAccettazione::attorno(in.cap, numeroDaTesto(in.margine));
 
     for (const Candidato& c : candidati) {
         if (corsa.piena()) break;
@@ -186,10 +199,8 @@ int SelezioneWW::esegui(const std::vector<Candidato>& candidati, const IngressiW
         if (!valutato || !(P > 0)) continue;
         const float dp0 = m_motore.getdpwScambiatoreWW(0), dp1 = m_motore.getdpwScambiatoreWW(1);
         if (modo.provaPotenza) {
-            // The capacity reached, within the largest drops of both sides; no upper bound but
-            // a margin below 500 %.
-            const bool accettato =
-                m_motore.MargWW() < 500 && P >= in.cap && (!dpF || dp0 <= *dpF) && (!dpC || dp1 <= *dpC);
+            // Within the window around the capacity and the largest drops of both sides.
+            const bool accettato = finestra.accetta(P) && (!dpF || dp0 <= *dpF) && (!dpC || dp1 <= *dpC);
             if (!accettato) continue;
         }
         const QString margine = modo.margineNumerico ? testoDecimale(m_motore.MargWW()) : QStringLiteral("-");

@@ -5,7 +5,7 @@
 // not take, checks the four temperatures, and runs one of three selections over the chosen
 // models with the form's rating engine:
 //  - capacity run (a capacity is given, the standard-only box cleared): every second plate count
-//    of each model, accepted when it reaches the capacity within the largest pressure drops;
+//    of each model, accepted within ±M % of the capacity and the largest pressure drops;
 //  - standard run (the standard-only box ticked): the standard packs of the models, with the
 //    capacity test when a capacity is given, otherwise every pack the engine rates;
 //  - plate-count run (no capacity, a plate count given): each model with that count.
@@ -45,6 +45,7 @@ struct IngressiWW {
     QString dpMaxF = QStringLiteral("35");  // txtDpwMaxF: largest pressure drop of the primary side
     QString dpMaxC = QStringLiteral("35");  // txtDpwMaxC: largest pressure drop of the secondary side
     float cap = 0;                          // txtCap: required capacity, kW; 0 = none
+    QString margine = QStringLiteral("10");  // text of cboMargineFT: ±M % around the capacity
     float nPiastre = 0;                     // txtNPiastre: plate count to rate
     bool soloStandard = true;               // chkSTDOnly ticked
     QStringList modelli;                    // chosen lstModelli entries, in list order
