@@ -42,10 +42,12 @@ def coeff_refrigerante(t1, dt1):
 
 
 def coeff_brine(t1, dt1):
-    # Brine: the brine warms 4 K in the coil, so the mean difference is about dT1 - 2 K; a colder
-    # brine is more viscous and transfers less.
+    # Brine: the same law in dT1 as the refrigerant table (the coil's capacity follows the
+    # difference between room and entering fluid the same way); a colder brine is more viscous and
+    # transfers less. The brine warms 4 K in the coil at the rating condition, so a dT1 below 4 K
+    # would have it leave warmer than the room air: the input form refuses such a duty.
     f = 1.0 + 0.0055 * t1 - 0.00003 * t1 * t1
-    return f * (dt1 - 2.0) / 6.0
+    return f * (dt1 / 8.0) ** 1.04
 
 
 def coeff_nh3(t1, dt1):

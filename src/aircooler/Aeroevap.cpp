@@ -3,6 +3,7 @@
 #include "famiglia/Corsa.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 
 #include <cmath>
@@ -133,7 +134,14 @@ QByteArray Aeroevap::disegno(const QString& codice) const {
 float Aeroevap::fuoriRange() {
     if (m_ctx.ui) {
         m_ctx.ui->beep();
-        m_ctx.ui->msgBox(QString::fromUtf8(kFuoriRange), platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "));
+        // In the user's language; the Italian words when the texts are not at hand.
+        QString testo = QString::fromUtf8(kFuoriRangeTesto);
+        try {
+            int stile = 1;
+            testo = shell::getMessaggio(m_ctx, stile, QString::fromLatin1(kFuoriRange));
+        } catch (const dao::DaoError&) {
+        }
+        m_ctx.ui->msgBox(testo, platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "));
     }
     return 0;
 }

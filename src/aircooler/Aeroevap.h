@@ -50,8 +50,10 @@ struct TabellaCorrezione {
 };
 TabellaCorrezione tabellaCorrezione(Pannello p);
 
-/** The fixed text of a request outside the correction table. */
-inline constexpr const char* kFuoriRange = "Valori fuori range";
+/** The coded message of a request outside the correction table (in the user's language), and
+ *  its words when the texts archive is not at hand. */
+inline constexpr const char* kFuoriRange = "AEFuori";
+inline constexpr const char* kFuoriRangeTesto = "Valori fuori range";
 
 /** Series code of a series-list item "CODE - description": the first 3 characters when the 4th
  *  is a blank, else the first 4. */
@@ -100,8 +102,8 @@ public:
 
     /** The correction coefficient of room temperature T1 and difference dT1 on the open table
      *  with N value columns. Outside the table (T1 above the last column, dT1 below the smallest
-     *  coefficient row or at or above the largest, a row without data): a beep, the box
-     *  "Valori fuori range" and 0. */
+     *  coefficient row or at or above the largest, a row without data): a beep, the box of the
+     *  coded message kFuoriRange and 0. */
     float coeffCorrezioneAE(float T1, float dT1, int N);
 
     /** Rates the models `modelli` of `serie` with the coefficient: Qt = Potenza x coeff, kept

@@ -50,11 +50,21 @@ bool controlliAE(platform::AppContext& ctx, const IngressiAE& in, RichiestaAE* o
     if (!in.potenza.trimmed().isEmpty()) potenza = numero(in.potenza);
     if (!potenza) return nonNumerico(ctx, in.nomePotenza);
 
+    // Each panel is held to what its correction table rates: the brine and ammonia tables end at
+    // a room of 10 degC, and a brine that warms 4 K in the coil needs a dT1 of 4 K at least, or it
+    // would leave warmer than the room air.
+    const bool brine = in.pannello == Pannello::Brine;
+    const QString chiaveT1 = brine                                  ? QStringLiteral("AET1BR")
+                             : in.pannello == Pannello::Ammoniaca ? QStringLiteral("AET1NH3")
+                                                                  : QStringLiteral("AET1");
     shell::ControlloIngressi c(ctx);
-    c.controllaValore(*t1 - *te, QStringLiteral("AEDT1"));
-    c.controllaValore(*t1, QStringLiteral("AET1"));
+    c.controllaValore(*t1 - *te, brine ? QStringLiteral("AEDT1BR") : QStringLiteral("AEDT1"));
+    c.controllaValore(*t1, chiaveT1);
     c.controllaValore(*potenza, QStringLiteral("AEPOT"));
-    for (const QString& voce : in.serieSelezionate) c.controllaValore(*t1, QStringLiteral("AELim") + codiceSerie(voce));
+    // A request that is refused needs no advice on the series' fins: one box says why.
+    if (c.stile() != 0)
+        for (const QString& voce : in.serieSelezionate)
+            c.controllaValore(*t1, QStringLiteral("AELim") + codiceSerie(voce));
     if (!c.esito()) return false;
     if (out) {
         out->pannello = in.pannello;
@@ -67,11 +77,12 @@ bool controlliAE(platform::AppContext& ctx, const IngressiAE& in, RichiestaAE* o
 }
 
 bool CalcoloAeroevaporatori(platform::AppContext& ctx, Aeroevap& modulo, shell::clsSel& sel, const RichiestaAE& r,
-                            const QString& serie, const QStringList& modelli) {
+                            const QString& serie, const QStringList& modelli, bool* fuoriTabella) {
     const TabellaCorrezione tab = tabellaCorrezione(r.pannello);
     modulo.apriTabella(tab.nome);
     int n = 0;
     const float coeff = modulo.coeffCorrezioneAE(r.T1, r.T1 - r.Te, tab.colonne);
+    if (fuoriTabella) *fuoriTabella = !(coeff > 0);
     if (coeff > 0) {
         n = modulo.selezioneAE(sel, coeff, r.tolleranza, r.potenza, int(std::lround(r.T1)), serie, modelli);
         if (!modulo.senzaPrezzo().isEmpty() && ctx.ui) {

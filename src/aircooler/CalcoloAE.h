@@ -46,8 +46,9 @@ bool controlliAE(platform::AppContext& ctx, const IngressiAE& in, RichiestaAE* o
 /** The run: opens the panel's correction table, computes the coefficient and, when it is above
  *  0, selects the models `modelli` of `serie` into `sel` (sorted; texts in modulo.griglia()).
  *  Models left out for a missing price are named in one warning box "AENOPREZZO". Returns
- *  whether a model was kept. */
+ *  whether a model was kept; `fuoriTabella` (when given) says whether the request lay outside the
+ *  correction table, which its own box has told the user. */
 bool CalcoloAeroevaporatori(platform::AppContext& ctx, Aeroevap& modulo, shell::clsSel& sel, const RichiestaAE& r,
-                            const QString& serie, const QStringList& modelli);
+                            const QString& serie, const QStringList& modelli, bool* fuoriTabella = nullptr);
 
 }  // namespace aeroevap

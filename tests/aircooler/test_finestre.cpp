@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -89,6 +90,7 @@ private slots:
     void anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopensUnchanged();
     void eachCatalogueGroupPrintsItsOwnKind();
     void aModelWithoutPriceMakesNoOffer();
+    void everyPanelHasOneNumberCheckAndOneWidth();
 };
 
 void TestFinestreAE::theFamilyEntryOpensTheFormOnItsDefaults() {
@@ -233,6 +235,8 @@ void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopens
     QVERIFY2(testo.contains(shell::formatta(listino, QStringLiteral("#,##0"))), qPrintable(testo));
     QVERIFY2(testo.contains(shell::formatta(std::round(listino * 0.9), QStringLiteral("#,##0")) + QStringLiteral(" EUR")), qPrintable(testo));
     QVERIFY2(testo.contains(QStringLiteral("R507")), qPrintable(testo));
+    // A required capacity was asked: the sheet prints it and the margin.
+    QVERIFY2(testo.contains(QStringLiteral("Potenza richiesta")) && testo.contains(QStringLiteral("Margine")), qPrintable(testo));
 
     // The new offer re-opens from the list with the same inputs.
     testsupport::Pilota p2;
@@ -283,14 +287,24 @@ void TestFinestreAE::eachCatalogueGroupPrintsItsOwnKind() {
     }
     QCOMPARE(int(documenti.aperti.size()), attese);
     auto db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-    auto o = db.openQuery(QStringLiteral("SELECT o.CodDescr, p.Refrigerante, p.Posizione, p.TE FROM Offerte o "
-                                         "JOIN posAeroevaporatori p ON p.Offerta = o.Codice ORDER BY o.Codice"));
+    auto o = db.openQuery(QStringLiteral("SELECT o.CodDescr, p.Refrigerante, p.Posizione, p.TE, p.PotRic, p.Riserva "
+                                         "FROM Offerte o JOIN posAeroevaporatori p ON p.Offerta = o.Codice ORDER BY o.Codice"));
     QCOMPARE(o->recordCount(), 3);  // the offer left at the offer window wrote nothing
     for (int i = 0; i < 3; ++i, o->moveNext()) {
         QCOMPARE(o->value(0).toString(), QString::fromLatin1(casi[i].codDescr));
         QCOMPARE(o->value(1).toString(), QString::fromLatin1(casi[i].refrigerante));
         QCOMPARE(o->value(2).toInt(), casi[i].catalogo);
         QCOMPARE(o->value(3).toFloat(), -7.5f);
+        // The capacity box was left empty (every model): no required capacity and no margin.
+        QVERIFY(o->value(4).isNull());
+        QVERIFY(o->value(5).isNull());
+    }
+    // ... and the customer's sheet prints neither.
+    for (const QUrl& documento : documenti.aperti) {
+        const QString testo = testoPdf(documento.toLocalFile());
+        if (testo.isEmpty()) QSKIP("pdftotext is not available");
+        QVERIFY2(!testo.contains(QStringLiteral("Potenza richiesta")), qPrintable(testo));
+        QVERIFY2(!testo.contains(QStringLiteral("Margine")), qPrintable(testo));
     }
 }
 
@@ -319,6 +333,55 @@ void TestFinestreAE::aModelWithoutPriceMakesNoOffer() {
     QVERIFY(!run.ui().boxes.isEmpty());
     QVERIFY2(run.ui().boxes.last().text.startsWith(QStringLiteral("Il modello non ha un prezzo")), qPrintable(run.ui().boxes.last().text));
     QCOMPARE(ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openQuery(QStringLiteral("SELECT * FROM Offerte"))->recordCount(), 0);
+}
+
+void TestFinestreAE::everyPanelHasOneNumberCheckAndOneWidth() {
+    testsupport::ProgrammaAvviato run(true, 0);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    QList<int> larghezze;
+    QStringList testi, didascalie;
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int) {
+        auto* f = static_cast<aeroevap::AeroEvaporatori*>(w);
+        // Refrigerant, brine and ammonia panels: letters in the panel's temperature box.
+        for (int c : {0, 4, 6}) {
+            f->impostaCatalogo(c);
+            w->layout()->activate();
+            larghezze << w->width();
+            f->casellaTemperatura()->setText(QStringLiteral("abc"));
+            const int prima = int(run.ui().boxes.size());
+            f->Tasti_Click(0);
+            testi << (run.ui().boxes.size() > prima ? run.ui().boxes.last().text : QString());
+            const char* etichetta = c == 0 ? "Label1_29" : c == 4 ? "Label1_31" : "Label1_32";
+            didascalie << figlio<QLabel>(w, etichetta)->text().remove(QLatin1Char(':')).trimmed();
+            f->casellaTemperatura()->setText(QStringLiteral("-8"));
+        }
+        // Letters in the room temperature, the capacity: the same check.
+        for (const char* nome : {"t1", "potenza"}) {
+            const QString prima = figlio<QLineEdit>(w, nome)->text();
+            figlio<QLineEdit>(w, nome)->setText(QStringLiteral("x1"));
+            f->Tasti_Click(0);
+            testi << run.ui().boxes.last().text;
+            didascalie << figlio<QLabel>(w, nome == QByteArray("t1") ? "Label1_0" : "Label1_1")->text().remove(QLatin1Char(':')).trimmed();
+            figlio<QLineEdit>(w, nome)->setText(prima);
+        }
+        testsupport::chiudiDopo(w);
+    };
+    p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
+    QCOMPARE(larghezze.size(), 3);
+    QCOMPARE(larghezze[1], larghezze[0]);
+    QCOMPARE(larghezze[2], larghezze[0]);
+    QCOMPARE(testi.size(), 5);
+    // One message for every box, the box named by its caption.
+    for (int i = 0; i < testi.size(); ++i) {
+        QVERIFY2(testi[i].contains(didascalie[i]), qPrintable(testi[i] + QStringLiteral(" / ") + didascalie[i]));
+        QString senzaNome = testi[i];
+        QString primo = testi[0];
+        QCOMPARE(senzaNome.remove(didascalie[i]), primo.remove(didascalie[0]));
+    }
+    QCOMPARE(ctx.objSel->nSel, 0);
 }
 
 QTEST_MAIN(TestFinestreAE)

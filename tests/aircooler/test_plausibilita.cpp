@@ -29,12 +29,16 @@ TEST_F(Catalogo, CoefficientGrowsWithDT1AndRoomTemperatureAndIsOneAtTheRatingCon
         const float tMax = p == aeroevap::Pannello::Refrigerante ? 15 : 10;
         for (float T1 = -35; T1 <= tMax; T1 += 2.5f) {
             float prima = 0;
+            const float k8 = modulo.coeffCorrezioneAE(T1, 8, tab.colonne);
             for (float dT1 = 3; dT1 <= 15; dT1 += 0.5f) {
                 const float k = modulo.coeffCorrezioneAE(T1, dT1, tab.colonne);
                 EXPECT_GT(k, prima) << tab.nome.toStdString() << " T1 " << T1 << " dT1 " << dT1;
-                // about proportional to dT1 (brines: to dT1 less the brine's warming)
-                const float rif = p == aeroevap::Pannello::Brine ? (dT1 - 2) / 6 : dT1 / 8;
-                EXPECT_NEAR(k / rif, 1.0, 0.25) << tab.nome.toStdString() << " T1 " << T1 << " dT1 " << dT1;
+                // About proportional to dT1, every fluid by the same law: against its value at
+                // 8 K, within 5 % of the proportional one (the brines once followed (dT1 - 2)/6,
+                // 44 % of it at 3 K and 116 % at 15 K).
+                if (p != aeroevap::Pannello::Brine || T1 >= -25) {  // the brine table starts at -25 degC
+                    EXPECT_NEAR(k / k8 / (dT1 / 8), 1.0, 0.05) << tab.nome.toStdString() << " T1 " << T1 << " dT1 " << dT1;
+                }
                 prima = k;
             }
         }

@@ -144,7 +144,7 @@ TEST_F(Calcolo, EachPanelReadsItsOwnTable) {
         double coeff;    // the table's value at T1 0, dT1 5
     };
     const Caso casi[] = {{aeroevap::Pannello::Refrigerante, "INA", "3-500", 23.5, 0.613},
-                         {aeroevap::Pannello::Brine, "BRA", "2-500", 14.4, 0.5},
+                         {aeroevap::Pannello::Brine, "BRA", "2-500", 14.4, 0.613},
                          {aeroevap::Pannello::Ammoniaca, "NHA", "2-560", 19.6, 0.619}};
     for (const auto& c : casi) {
         sel.ClearSel();
@@ -167,20 +167,26 @@ TEST_F(Calcolo, AtTheRatingConditionTheCatalogueCapacityIsKept) {
     EXPECT_EQ(modulo.griglia()[0][2], QStringLiteral("0.0"));
 }
 
-TEST_F(Calcolo, OutsideTheTableNothingIsSelected) {
+TEST_F(Calcolo, OutsideTheTableNothingIsSelectedAndTheBoxSpeaksTheUsersLanguage) {
     aeroevap::RichiestaAE r{aeroevap::Pannello::Brine, 12, 2, 0, 30};  // brines end at 10 °C
+    bool fuori = false;
+    run.ctx().lingua = 1;
     EXPECT_FALSE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("BRA"),
-                                                  modulo.modelliDiSerie(QStringLiteral("BRA"))));
+                                                  modulo.modelliDiSerie(QStringLiteral("BRA")), &fuori));
+    EXPECT_TRUE(fuori);
     EXPECT_EQ(sel.nSel, 0);
     ASSERT_EQ(run.ui().boxes.size(), 1);
-    EXPECT_EQ(run.ui().boxes[0].text, QStringLiteral("Valori fuori range"));
+    EXPECT_TRUE(run.ui().boxes[0].text.startsWith(QStringLiteral("Room temperature and DT1 outside")))
+        << run.ui().boxes[0].text.toStdString();
 }
 
 // --- input checks ------------------------------------------------------------------------------
 
 aeroevap::IngressiAE ingressi(const char* t1, const char* te, const char* potenza = "",
-                              QStringList serie = {QStringLiteral("CMB - 6 mm")}) {
+                              QStringList serie = {QStringLiteral("CMB - 6 mm")},
+                              aeroevap::Pannello pannello = aeroevap::Pannello::Refrigerante) {
     aeroevap::IngressiAE in;
+    in.pannello = pannello;
     in.t1 = QString::fromUtf8(t1);
     in.te = QString::fromUtf8(te);
     in.potenza = QString::fromUtf8(potenza);
@@ -218,9 +224,9 @@ TEST(Controlli, RefusedRequestsSayWhy) {
     vuota.modelliInLista = 0;
     const Caso casi[] = {
         {"empty model list", vuota, QStringLiteral("Nessun modello"), platform::vbCritical, false},
-        {"letters in the room temperature", ingressi("abc", "-8"), QStringLiteral("Il valore inserito"), platform::vbCritical, false},
-        {"empty evaporating temperature", ingressi("0", " "), QStringLiteral("Il valore inserito"), platform::vbCritical, false},
-        {"letters in the capacity", ingressi("0", "-8", "3kW"), QStringLiteral("Il valore inserito"), platform::vbCritical, false},
+        {"letters in the room temperature", ingressi("abc", "-8"), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
+        {"empty evaporating temperature", ingressi("0", " "), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
+        {"letters in the capacity", ingressi("0", "-8", "3kW"), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
         {"dT1 too small", ingressi("0", "-2"), QStringLiteral("La differenza"), platform::vbCritical, false},
         {"dT1 negative", ingressi("0", "5"), QStringLiteral("La differenza"), platform::vbCritical, false},
         {"room too warm", ingressi("25", "15"), QStringLiteral("La temperatura cella"), platform::vbCritical, false},
@@ -228,6 +234,15 @@ TEST(Controlli, RefusedRequestsSayWhy) {
         {"huge capacity", ingressi("0", "-8", "1E30"), QStringLiteral("La potenza"), platform::vbCritical, false},
         {"fins too narrow for the room: a warning passed with OK", ingressi("-15", "-23", "", {"CMA - 4.5 mm"}),
          QStringLiteral("Serie CMA"), platform::vbExclamation | platform::vbOKCancel, true},
+        // The brine warms 4 K in the coil: below a dT1 of 4 K it would leave warmer than the air.
+        {"brine leaving above the air", ingressi("0", "-3.5", "", {"BRA - 6 mm"}, aeroevap::Pannello::Brine),
+         QStringLiteral("La differenza tra temperatura cella e ingresso della salamoia"), platform::vbCritical, false},
+        // Brine and ammonia tables end at a room of 10 °C: one box says so, without the series'
+        // advice on their fins.
+        {"brine room above its table", ingressi("10.5", "2", "", {"BRA - 6 mm"}, aeroevap::Pannello::Brine),
+         QStringLiteral("Per gli aeroevaporatori a salamoia"), platform::vbCritical, false},
+        {"ammonia room above its table", ingressi("15", "5", "", {"NHA - 8 mm"}, aeroevap::Pannello::Ammoniaca),
+         QStringLiteral("Per gli aeroevaporatori ad ammoniaca"), platform::vbCritical, false},
     };
     for (const auto& c : casi) {
         testsupport::ProgrammaAvviato run;
@@ -235,7 +250,14 @@ TEST(Controlli, RefusedRequestsSayWhy) {
         ASSERT_EQ(run.ui().boxes.size(), 1) << c.cosa;
         EXPECT_TRUE(run.ui().boxes[0].text.startsWith(c.inizio)) << c.cosa << ": " << run.ui().boxes[0].text.toStdString();
         EXPECT_EQ(run.ui().boxes[0].style, c.stile) << c.cosa;
+        if (!c.esito) {
+            EXPECT_FALSE(run.ui().boxes[0].text.contains(QStringLiteral("Serie "))) << c.cosa;
+        }
     }
+    // A brine at dT1 4 K leaves at the room temperature at the most: rated.
+    testsupport::ProgrammaAvviato run;
+    EXPECT_TRUE(aeroevap::controlliAE(run.ctx(), ingressi("0", "-4", "", {"BRA - 6 mm"}, aeroevap::Pannello::Brine), nullptr));
+    EXPECT_TRUE(run.ui().boxes.isEmpty());
 }
 
 TEST(Controlli, BoxesNameTheFieldAndAWarningCanBeRefused) {

@@ -5,6 +5,7 @@
 
 #include "famiglia/forms/Caselle.h"
 #include "famiglia/forms/DisegnoModello.h"
+#include "famiglia/forms/NumeriCaselle.h"
 
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
@@ -57,6 +58,29 @@ AeroEvaporatori::AeroEvaporatori(platform::AppContext& ctx, Aeroevap& modulo, QW
     for (QLineEdit* e : {m_ui->tevap, m_ui->txtTwin, m_ui->txtTeNH3})
         connect(e, &QLineEdit::textChanged, this, &AeroEvaporatori::copiaTemperatura);
     for (QLineEdit* e : {m_ui->t1, m_ui->potenza, m_ui->tevap}) famiglia::selezionaTestoAlFuoco(e);
+    // Every typed box of every panel is read by the calculate button's one check of typed numbers
+    // and named by its caption when refused.
+    const struct {
+        QLineEdit* casella;
+        QLabel* didascalia;
+        shell::Grandezza grandezza;
+    } caselle[] = {{m_ui->t1, m_ui->Label1_0, shell::Grandezza::Temperatura},
+                   {m_ui->potenza, m_ui->Label1_1, shell::Grandezza::Potenza},
+                   {m_ui->tevap, m_ui->Label1_29, shell::Grandezza::Temperatura},
+                   {m_ui->txtTwin, m_ui->Label1_31, shell::Grandezza::Temperatura},
+                   {m_ui->txtTeNH3, m_ui->Label1_32, shell::Grandezza::Temperatura}};
+    for (const auto& c : caselle) {
+        famiglia::dichiaraGrandezza(c.casella, c.grandezza);
+        c.didascalia->setBuddy(c.casella);
+    }
+    // The three fluid panels share one place: it keeps the size of the largest whichever is
+    // shown, so the form keeps its width when the catalogue changes.
+    for (QWidget* pannello : {static_cast<QWidget*>(m_ui->picUC), static_cast<QWidget*>(m_ui->PicBrine),
+                              static_cast<QWidget*>(m_ui->PicNH3)}) {
+        QSizePolicy sp = pannello->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        pannello->setSizePolicy(sp);
+    }
     connect(m_ui->Tasti_0, &QToolButton::clicked, this, [this] { Tasti_Click(0); });
     connect(m_ui->Tasti_1, &QToolButton::clicked, this, [this] { Tasti_Click(1); });
 
@@ -199,13 +223,15 @@ void AeroEvaporatori::calcolo() {
     casellaTemperatura()->setText(shell::testoNumero(r.Te));
     const QListWidgetItem* voce = m_ui->serie->currentItem();
     const QString serie = voce ? codiceSerie(voce->text()) : QString();
-    bool trovato = false;
+    bool trovato = false, fuoriTabella = false;
     {
         platform::BusyGuard occupato(m_ctx.ui.get());
-        trovato = CalcoloAeroevaporatori(m_ctx, m_modulo, *m_ctx.objSel, r, serie, famiglia::modelliScelti(m_ui->lstModelli));
+        trovato = CalcoloAeroevaporatori(m_ctx, m_modulo, *m_ctx.objSel, r, serie, famiglia::modelliScelti(m_ui->lstModelli),
+                                         &fuoriTabella);
     }
     if (!trovato) {
-        if (m_ctx.ui) {
+        // A request outside the correction table has had its one box already.
+        if (m_ctx.ui && !fuoriTabella) {
             m_ctx.ui->beep();
             int stile = 0;
             m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("AENoScelta")),

@@ -207,7 +207,16 @@ bool DatiAE::completaPosizione(offers::ScritturaOfferta& s) {
     p.setValue(QStringLiteral("Serie"), serie);
     p.setValue(QStringLiteral("Modello"), modello);
     p.setValue(QStringLiteral("PotCalc"), numeroCella(g, riga, 1));
-    p.setValue(QStringLiteral("Riserva"), numeroCella(g, riga, 2));
+    // An empty capacity box asks for every model: the offer then holds no required capacity and
+    // no margin, and the data sheet prints neither.
+    const auto* potenza = m_form->findChild<QLineEdit*>(QStringLiteral("potenza"));
+    double richiesta = 0;
+    if (potenza && shell::leggiNumero(potenza->text(), &richiesta) && richiesta > 0) {
+        p.setValue(QStringLiteral("Riserva"), numeroCella(g, riga, 2));
+    } else {
+        p.setValue(QStringLiteral("PotRic"), QVariant());
+        p.setValue(QStringLiteral("Riserva"), QVariant());
+    }
     p.setValue(QStringLiteral("Posizione"), m_form->catalogo());
     p.setValue(QStringLiteral("Fluido"), nomeFluido.isEmpty() ? QVariant() : QVariant(nomeFluido));
     p.setValue(QStringLiteral("Refrigerante"), ammoniaca ? QStringLiteral("NH3") : (refr ? refr->currentText() : QString()));
