@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
 
@@ -178,9 +179,11 @@ private slots:
         w->grModelli().setRow(1);
         QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
         QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("cmdCopia")), Qt::LeftButton);
-        const QStringList righe = QGuiApplication::clipboard()->text().split(QLatin1Char('\r'));
-        QCOMPARE(righe.size(), 3);
-        QCOMPARE(righe[0], QStringLiteral("P7\t20\t21.4\t7.2\t310\t3.68\t24\t612\t7.0"));
+        // The column titles with their units, then one line per row.
+        const QStringList righe = QGuiApplication::clipboard()->text().trimmed().split(QRegularExpression(QStringLiteral("\r?\n")));
+        QCOMPARE(righe.size(), 4);
+        QVERIFY2(righe[0].contains(QStringLiteral("[kW]")), qPrintable(righe[0]));
+        QCOMPARE(righe[1], QStringLiteral("P7\t20\t21.4\t7.2\t310\t3.68\t24\t612\t7.0"));
         for (const QString& r : righe) QCOMPARE(r.split(QLatin1Char('\t')).size(), 9);
         QCOMPARE(w->grModelli().row(), 1);
         QCOMPARE(w->grModelli().colSel(), 8);
