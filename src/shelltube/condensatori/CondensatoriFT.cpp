@@ -668,12 +668,18 @@ EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const 
                 convergente = true;
                 break;
             }
-            if (d.Q > 0 && !nellaFinestra(d, Q)) break;
             Q = Q * S / Sreq;
         }
+        if (!convergente) continue;
+        // Never more than the gas gives from discharge down to condensing: a model with more
+        // surface than that needs takes all of it, at the flow that carries it.
+        if (Q > d.Qsensibile) {
+            Q = d.Qsensibile;
+            Mw = Q / (dTw * p.cp * p.rho) * 3600.0f * 1000000.0f;
+            v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
+        }
         esito.Q = Q;
-        // Never more than the gas gives from discharge down to condensing.
-        if (!convergente || !(v > vmin && v < vmax) || Q > d.Qsensibile) continue;
+        if (!(v > vmin && v < vmax) || !nellaFinestra(d, Q)) continue;
         const Accettazione a = scriviRigaDes(ft, sel, listino, d, m, p, d.Tout, Q, Mw, v);
         if (a == Accettazione::ListaPiena) break;
         if (a == Accettazione::Scritta) ++esito.righe;
@@ -701,7 +707,7 @@ EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const 
         const float Mw = d.portata;
         const float v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
         float Tout = d.Tin + 5.0f, Tm = (d.Tin + Tout) / 2.0f;
-        bool convergente = false, fuori = false;
+        bool convergente = false;
         for (int it = 0; it < kMaxIterazioniDes; ++it) {
             const float U = float(coeffGlobale(alfaAcqua(v, Tm, p), kAlfaGas, d.Rf)) * m.KCorr;
             const float dT2 = d.Tsurr - Tout;
@@ -713,19 +719,17 @@ EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const 
                 break;
             }
             Q = Q * S / Sreq;
-            // Without a duty typed there is no window (the Part's 0..0 window stopped every model).
-            if (!nellaFinestra(d, Q)) {
-                fuori = true;
-                break;
-            }
             Tout = Q / (p.cp * Mw * p.rho) * 3600.0f * 1000000.0f + d.Tin;
             Tm = (Tout + d.Tin) / 2.0f;
         }
-        // The row's outlet is the one the final capacity gives the water.
-        if (convergente) Tout = Q / (p.cp * Mw * p.rho) * 3600.0f * 1000000.0f + d.Tin;
+        if (!convergente) continue;
+        // At most the gas's sensible heat (see the outlet variant); the row's outlet is the one
+        // the final capacity gives the water. Without a duty typed there is no window.
+        Q = std::min(Q, d.Qsensibile);
+        Tout = Q / (p.cp * Mw * p.rho) * 3600.0f * 1000000.0f + d.Tin;
         esito.Q = Q;
         esito.Tw2 = Tout;
-        if (!convergente || fuori || !(Tout < d.Tsurr) || !(v > vmin && v < vmax) || Q > d.Qsensibile) continue;
+        if (!(Tout < d.Tsurr) || !(v > vmin && v < vmax) || !nellaFinestra(d, Q)) continue;
         const Accettazione a = scriviRigaDes(ft, sel, listino, d, m, p, Tout, Q, Mw, v);
         if (a == Accettazione::ListaPiena) break;
         if (a == Accettazione::Scritta) ++esito.righe;
@@ -736,9 +740,6 @@ EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const 
 EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSel& sel, const InputDesurriscaldatore& in) {
     EsitoDesurriscaldatore esito;
     platform::AppContext& ctx = ft.ctx();
-    const float Q = in.potenzaAssorbita;
-    const float QtMin = Q - Q * 10.0f / 100.0f;
-    const float QtMax = in.margine * Q / 100.0f + Q;
     // The chosen refrigerant throughout (its vapour density also sizes the gas connection).
     double hv = 0;
     const double hl = properties::Refrigeranti::getEntalpieMiscela(ctx, in.refrigerante, 2.0, in.Tsurr - in.Tc, in.Tc,
@@ -751,6 +752,13 @@ EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSe
     freon.setFreon(in.refrigerante);
     const double dhDes = freon.get_DHDes(in.Tc, in.Tc, in.Tsurr);  // kJ/kg
     esito.Qsensibile = float(esito.Mf / 3600.0 * dhDes);
+    // The duty: the compressor's absorbed power, but never more than the gas's sensible heat
+    // (15-25 % of the heat rejected, often less than the absorbed power): a window the gas
+    // cannot fill would list nothing. Nor does the margin cut off a model that takes all the
+    // gas gives: it cannot take more, however large it is.
+    const float Q = std::min(in.potenzaAssorbita, esito.Qsensibile);
+    const float QtMin = Q - Q * 10.0f / 100.0f;
+    const float QtMax = Q > 0 ? std::max(in.margine * Q / 100.0f + Q, esito.Qsensibile) : 0.0f;
     DatiDesurriscaldatore d;
     d.fluido = in.fluido;
     d.Tin = in.Tin;

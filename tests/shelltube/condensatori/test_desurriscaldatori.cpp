@@ -9,6 +9,7 @@
 #include "shell/Letture.h"
 #include "shelltube/condensatori/CondensatoriFT.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace shelltube;
@@ -63,9 +64,13 @@ TEST_F(Desurriscaldatori, MaiOltreIlCaloreSensibileDelGas) {
                     righe += e.righe;
                     for (int i = 0; i < sel.nSel; ++i) {
                         const auto& r = sel.rigaN(i);
-                        EXPECT_LE(r.Qt, e.Qsensibile + 0.05f) << qPrintable(r.SiglaCompleta);
-                        EXPECT_GE(r.Qt, 0.9f * assorbita - 0.05f);
-                        EXPECT_LE(r.Qt, 1.1f * assorbita + 0.05f);
+                        // The duty is the absorbed power, but at most the gas's sensible heat; a
+                        // model that takes all of that is never too large (shown to 1 kW from 100).
+                        const float mostrata = r.Qt >= 100 ? 0.5f : 0.05f;
+                        const float duty = std::min(assorbita, e.Qsensibile);
+                        EXPECT_LE(r.Qt, e.Qsensibile + mostrata) << qPrintable(r.SiglaCompleta);
+                        EXPECT_GE(r.Qt, 0.9f * duty - mostrata);
+                        EXPECT_LE(r.Qt, std::max(1.1f * duty, e.Qsensibile) + mostrata);
                         EXPECT_NEAR(calore(in.Tin, r.Tw2, r.Mw), r.Qt, 0.01f * r.Qt + r.Qt * 0.05f / r.Mw + 0.05f);
                         EXPECT_TRUE(r.Modello.endsWith(QStringLiteral("P H"))) << qPrintable(r.Modello);
                         EXPECT_EQ(r.Marg, QStringLiteral("-"));
@@ -77,6 +82,39 @@ TEST_F(Desurriscaldatori, MaiOltreIlCaloreSensibileDelGas) {
         }
     }
     EXPECT_GT(righe, 10);
+}
+
+TEST_F(Desurriscaldatori, DutyStandardElencanoModelli) {
+    // A 300 kW compressor absorbing 86 kW, every refrigerant, discharge 80-110 degC, condensing
+    // 40-50 degC, water heated 10 K (the catalogue's rise) from 10 K under condensing: the two
+    // series together list models for every duty, none beyond the gas's sensible heat, each
+    // balanced on the water side.
+    for (const char* refr : {"R22", "R134a", "R404A", "R407C", "R410A", "R507"}) {
+        for (float Tc : {40.0f, 45.0f, 50.0f}) {
+            for (float Tsurr : {80.0f, 95.0f, 110.0f}) {
+                int righe = 0;
+                for (const char* serie : {"CK", "CL"}) {
+                    InputDesurriscaldatore in = input(QLatin1String(serie), 0);
+                    in.refrigerante = QLatin1String(refr);
+                    in.Tc = Tc;
+                    in.Tsurr = Tsurr;
+                    in.Tin = Tc - 15;
+                    in.Tout = Tc - 5;
+                    in.potenzaFrigorifera = 300;
+                    in.potenzaAssorbita = 86;
+                    sel.ClearSel();
+                    const EsitoDesurriscaldatore e = calcoloDesurriscaldatori(ft, sel, in);
+                    righe += e.righe;
+                    for (int i = 0; i < sel.nSel; ++i) {
+                        const auto& r = sel.rigaN(i);
+                        EXPECT_LE(r.Qt, e.Qsensibile + 0.5f) << qPrintable(r.SiglaCompleta);
+                        EXPECT_NEAR(calore(in.Tin, r.Tw2, r.Mw), r.Qt, 0.01f * r.Qt + r.Qt * 0.05f / r.Mw + 0.5f);
+                    }
+                }
+                EXPECT_GT(righe, 0) << refr << " Tc " << Tc << " gas " << Tsurr;
+            }
+        }
+    }
 }
 
 TEST_F(Desurriscaldatori, LeDueVariantiConcordano) {

@@ -145,11 +145,11 @@ shell::clsSel& FormCondensatoriFT::selezioneCorsa(const QComboBox* passi) {
     return sel;
 }
 
-void FormCondensatoriFT::consegnaRighe(const std::vector<QStringList>& righe) {
+void FormCondensatoriFT::consegnaRighe(const std::vector<QStringList>& righe, const QString& nessuno) {
     if (righe.empty()) {
         m_ctx.ui->beep();
         int stile = 1;
-        m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("CFTNoScelt")),
+        m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, nessuno),
                          platform::vbExclamation | platform::vbOKOnly, QString());
         return;
     }

@@ -86,7 +86,9 @@ protected:
     bool esitoControlli(const QString& testo, int stile) const;
 
     /** The run's rows handed to the result window, or the "no model" message. */
-    void consegnaRighe(const std::vector<QStringList>& righe);
+    /** Hands the rows to the result window; none: a beep and the "no model" message `nessuno`
+     *  of the form's product. */
+    void consegnaRighe(const std::vector<QStringList>& righe, const QString& nessuno = QStringLiteral("CFTNoScelt"));
     /** Empties the run's selection list and names this form as the one that calculated. */
     shell::clsSel& nuovaSelezione();
     /** The selection list a run fills, once the archive's pass count is read from `passi`. */

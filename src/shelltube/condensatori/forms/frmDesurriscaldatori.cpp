@@ -132,7 +132,7 @@ void frmDesurriscaldatori::Tasti_Click(int indice) {
     calcola([this] {
         if (!controlliDFT()) return;
         if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
-        consegnaRighe(calcoloDesurriscaldatori());
+        consegnaRighe(calcoloDesurriscaldatori(), QStringLiteral("DFTNoScelt"));
     });
 }
 
