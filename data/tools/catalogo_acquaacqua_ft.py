@@ -16,9 +16,12 @@ so the catalogue and the selection agree. RK (small) offers 2 or 4 passes (Tipo 
 1 or 2 passes (Tipo 0). The shell geometry (C shell outside diameter, SpMantello wall, NTubi1
 tubes across the centre row, DiametroTubi, Nc and Ncw tube rows crossed in cross-flow and in a
 baffle window) is what the rating reads for the baffle count, the shell velocity and the shell
-pressure drop. Checked here at both nominal points: tube velocity inside the Default window,
-shell pressure drop below dpmmax, fewer than 99 baffles, baffle spacing from 20 mm (0.2 shell
-diameter on the larger shells) up to one shell diameter.
+pressure drop. The baffles (NSetti) are part of the construction: an odd count whose spacing
+gives about 1.5 m/s across the bundle at the first option's nominal shell flow, kept between a
+fifth of the shell's inside diameter (50 mm at least) and the inside diameter; the rating takes
+the shell velocity and pressure drop at the flow of the duty, the shell coefficient at the
+1.5 m/s the baffles are spaced for. Checked here at both nominal points: tube velocity inside
+the Default window, shell pressure drop below dpmmax, fewer than 99 baffles, buildable spacing.
 
     python3 data/tools/catalogo_acquaacqua_ft.py
 """
@@ -58,6 +61,20 @@ def setti(A, K, Mm_lh, n1, C, Sp, D):
         n += 2
 
 
+def setti_costruiti(g, Mm_lh):
+    """The model's baffles (an odd count sharing A - K - 200): about 1.5 m/s across the bundle at
+    the nominal shell flow, the spacing kept buildable: at least a fifth of the shell's inside
+    diameter and 50 mm, at most the inside diameter."""
+    L = g["A"] - g["K"] - 200
+    n, passo, _ = setti(g["A"], g["K"], Mm_lh, g["NTubi1"], g["C"], g["Sp"], DE)
+    minimo, massimo = max(0.2 * g["Di"], 50.0), g["Di"]
+    while L / n < minimo and n > 3:
+        n -= 2
+    while L / n > massimo:
+        n += 2
+    return n
+
+
 def dp_mantello(Mm_m3h, Tmm, C, D, Sp, n1, passo, ns, Nc, Ncw):
     Sm = (C - 2 * Sp - n1 * D) * passo / 1e6
     lam, cp, rho, mu = cf.prop(Tmm)
@@ -79,12 +96,15 @@ def dp_tubi(L, n, v, rho, mu):
     return v * v * 2 * f * rho * ((n - 1) * b + n * L) / (dm * 9.81) / 100 * 2.5 / 1.85
 
 
-def rating(m, p, Tt1, Tt2, Tm1, Tm2):
-    """Temperature variant of the water/water rating (water on both sides, no fouling)."""
+def rating(m, p, Tt1, Tt2, Tm1, Tm2, ns=None):
+    """Temperature variant of the water/water rating (water on both sides, no fouling); the shell
+    velocity and pressure drop at the model's `ns` baffles (without: the baffles the first option
+    sizes, see setti_costruiti)."""
     Tmt, Tmm = (Tt1 + Tt2) / 2, (Tm1 + Tm2) / 2
     lt, cpt, rt, mut = cf.prop(Tmt)
     lm, cpm, rm, mum = cf.prop(Tmm)
     a_m = alfa(1.5, Tmm, lm)
+    L = m["A"] - m["K"] - 200
     dTa, dTb = abs(Tt1 - Tm2), abs(Tt2 - Tm1)
     lmtd = (dTa - dTb) / math.log(dTa / dTb)
     Q = 50.0
@@ -97,7 +117,10 @@ def rating(m, p, Tt1, Tt2, Tm1, Tm2):
         if abs(Qc - Q) < 0.51:
             break
         Q = (Qc + Q) / 2
-    ns, passo, vm = setti(m["A"], m["K"], Mm, m["NTubi1"], m["C"], m["Sp"], DE)
+    if ns is None:
+        ns = setti_costruiti(m, Mm)
+    passo = L / ns
+    vm = vel_mantello(Mm, m["C"], DE, m["Sp"], m["NTubi1"], passo)
     dpm = dp_mantello(Mm / 1000, Tmm, m["C"], DE, m["Sp"], m["NTubi1"], passo, ns, m["Nc"], m["Ncw"])
     dpt = dp_tubi(m["L"], p, vt, rt, mut)
     return dict(Q=Q, Mt=Mt / 1000, Mm=Mm / 1000, vt=vt, vm=vm, ns=ns, passo=passo, dpm=dpm, dpt=dpt,
@@ -139,10 +162,12 @@ def modelli():
         o += 10
         g = geometria(serie, nome, N, L)
         passi = (1, 2) if tipo == 0 else (2, 4)
-        r1 = rating(g, passi[0], 40, 34, 15, 20)
-        r2 = rating(g, passi[1], 40, 30, 15, 20)
+        # The baffles are fixed by the first option's nominal point; both options rate with them.
+        ns = rating(g, passi[0], 40, 34, 15, 20)["ns"]
+        r1 = rating(g, passi[0], 40, 34, 15, 20, ns)
+        r2 = rating(g, passi[1], 40, 30, 15, 20, ns)
         for r, p in ((r1, passi[0]), (r2, passi[1])):
-            ok = VTMIN < r["vt"] < VTMAX and r["dpm"] < DPMMAX and r["ns"] < 99 and min(20, 0.2 * g["Di"]) <= r["passo"] <= g["Di"]
+            ok = VTMIN < r["vt"] < VTMAX and r["dpm"] < DPMMAX and r["ns"] < 99 and max(0.2 * g["Di"], 50) - 0.5 <= r["passo"] <= g["Di"]
             controlli.append(ok)
             print(f"{serie} {nome:>4} {p}P S={g['S']:6.2f} Q={r['Q']:6.1f} Mt={r['Mt']:6.2f} Mm={r['Mm']:6.2f} "
                   f"vt={r['vt']:.2f} dpt={r['dpt']:5.1f} baffles={r['ns']:2d} spacing={r['passo']:5.0f}/"
@@ -163,7 +188,8 @@ def modelli():
             "d5": "", "VLRefr": "", "VLAcq": "", "Vw": round(vl_tubi, 1), "Peso": int(round(peso)),
             "A": g["A"], "B": B, "C": g["C"], "D": B + 160, "E": int(g["K"] / 2), "F": int(round(0.1 * L * 1000 + g["K"], -1)),
             "G": int(round(0.1 * L * 1000 + g["K"], -1)), "H": int(round(0.8 * B, -1)), "K": g["K"],
-            "SpMantello": g["Sp"], "NTubi1": g["NTubi1"], "DiametroTubi": DE, "Nc": g["Nc"], "Ncw": g["Ncw"]})
+            "SpMantello": g["Sp"], "NTubi1": g["NTubi1"], "DiametroTubi": DE, "Nc": g["Nc"], "Ncw": g["Ncw"],
+            "NSetti": ns})
         prezzo = round(900 + 210 * g["S"] ** 0.88, -1)
         prezzi.append((f"{serie}-{nome}", "CFTWW", int(prezzo)))
     return righe, prezzi, controlli
@@ -172,7 +198,8 @@ def modelli():
 COLONNE = ["Serie", "Modello", "CodAllung", "Ordinamento", "Tipo", "Pt2p", "Pt4p", "PH2O2p", "PH2O4p",
            "SupScambio", "NTubiTot", "LungTubi", "KCorr", "KCorrdpw2", "KCorrdpw4", "KR22", "KR407C", "KR134A",
            "KR410A", "KR404a", "codProdotto", "DisegnoCond", "d1", "d2", "d3", "d4", "d5", "VLRefr", "VLAcq", "Vw",
-           "Peso", "A", "B", "C", "D", "E", "F", "G", "H", "K", "SpMantello", "NTubi1", "DiametroTubi", "Nc", "Ncw"]
+           "Peso", "A", "B", "C", "D", "E", "F", "G", "H", "K", "SpMantello", "NTubi1", "DiametroTubi", "Nc", "Ncw",
+           "NSetti"]
 
 INK, DIM, CENTRE = "#1b2a3a", "#1d4f91", "#b03a2e"
 SHELL, HEAD, PIPE = "#e9eef4", "#c9d3de", "#d8c7a0"

@@ -113,6 +113,7 @@ bool leggiModello(CondensatoriFT& ft, const QString& serie, const QString& model
     m->g.DiametroTubi = n("DiametroTubi");
     m->g.Nc = n("Nc");
     m->g.Ncw = n("Ncw");
+    m->g.NSetti = rs.hasField(QStringLiteral("NSetti")) ? qint16(shell::interoArrotondato(double(n("NSetti")))) : 0;
     return true;
 }
 
@@ -190,7 +191,16 @@ struct Punto {
 bool valuta(const DatiAcquaAcqua& d, const ModelloWW& m, float segno, Punto* p) {
     p->vt = velAcquaTubi(p->Mt, m.nTubi, d.passi, kAreaAcquaAcqua);
     double vm = 0, passo = 0;
-    p->setti = calcolaSettiWW(m.g.A, m.g.K, p->Mm, m.g.NTubi1, &vm, m.g.C, m.g.SpMantello, m.g.DiametroTubi, &passo);
+    if (m.g.NSetti > 0 && m.g.A > 0) {
+        // The baffles of the construction: the shell velocity (and so the pressure drop) grows
+        // with the shell flow.
+        p->setti = m.g.NSetti;
+        passo = double(float(m.g.A - m.g.K - 200) / float(m.g.NSetti));
+        vm = velMantelloWW(p->Mm, double(m.g.C), double(m.g.DiametroTubi), double(m.g.SpMantello), m.g.NTubi1, passo);
+    } else {
+        p->setti =
+            calcolaSettiWW(m.g.A, m.g.K, p->Mm, m.g.NTubi1, &vm, m.g.C, m.g.SpMantello, m.g.DiametroTubi, &passo);
+    }
     p->vm = float(vm);
     p->passo = passo;
     const float Tmt = float((d.Tt1 + p->Tt2) / 2), Tmm = float((d.Tm1 + p->Tm2) / 2);

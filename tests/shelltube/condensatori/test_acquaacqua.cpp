@@ -11,6 +11,7 @@
 #include "shell/Letture.h"
 #include "shelltube/condensatori/AcquaAcquaFT.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -144,14 +145,16 @@ TEST_F(AcquaAcqua, BilancioSuEntrambiILatiInTuttoIlCampo) {
 TEST_F(AcquaAcqua, LeDueVariantiConcordano) {
     // Rated by temperatures, then by the two flows the first rating gave: the same capacity and
     // outlets (0.5 % / 0.1 K plus what the shown decimals move), whatever the shell flow is next
-    // to the tube side's nominal one (a 4 K shell rise takes more than twice the tube flow); and
+    // to the tube side's nominal one (a 5 K shell rise takes twice the tube flow); and
     // the temperature variant with a required capacity runs the flow variant at the tube flow it
     // derives.
     struct Duty {
         double Tm1, Tm2;
     };
-    for (const Duty& duty : {Duty{20, 30}, Duty{20, 24}}) {
+    for (const Duty& duty : {Duty{20, 30}, Duty{20, 25}}) {
         for (const char* serie : {"RK", "RL"}) {
+            // RL's shells take at most about 1.6 times the tube flow within their pressure drop.
+            if (duty.Tm2 - duty.Tm1 < 10 && QLatin1String(serie) == QLatin1String("RL")) continue;
             InputAcquaAcqua in = input(QLatin1String(serie), 0);
             in.Tt1 = 55;
             in.Tt2 = 45;
@@ -159,7 +162,7 @@ TEST_F(AcquaAcqua, LeDueVariantiConcordano) {
             in.Tm2 = duty.Tm2;
             sel.ClearSel();
             calcoloScambiatoriWW(ft, sel, in);
-            ASSERT_GT(sel.nSel, 2) << serie;
+            ASSERT_GT(sel.nSel, 1) << serie << " shell " << duty.Tm1 << "-" << duty.Tm2;
             std::vector<shell::RigaSelezione> prima;
             for (int i = 0; i < sel.nSel; ++i) prima.push_back(sel.rigaN(i));
             for (const auto& r : prima) {
@@ -236,6 +239,49 @@ TEST_F(AcquaAcqua, TendenzeDaIngegnere) {
         EXPECT_GT(q, 0) << Rf;
         EXPECT_LT(q, prima) << Rf;
         prima = q;
+    }
+}
+
+TEST_F(AcquaAcqua, IlMantelloHaISuoiSettiELaPerditaCresceConLaPortata) {
+    // Every model keeps the baffles of its construction, spaced between a fifth of the shell's
+    // inside diameter (50 mm at least) and the inside diameter; at a fixed tube flow more shell
+    // flow gives more velocity, more pressure drop and more capacity (RK 20 used to fall from 25
+    // to 16 kPa between 3.5 and 5.5 m3/h, its baffles chosen anew for each flow).
+    for (const char* serie : {"RK", "RL"}) {
+        const InputAcquaAcqua base = input(QLatin1String(serie), 0);
+        for (const QString& modello : base.modelli) {
+            dao::Recordset& rs = ft.rsCondensatori();
+            rs.seek(QStringLiteral("="), QVariantList{QLatin1String(serie), modello});
+            ASSERT_FALSE(rs.noMatch());
+            auto n = [&](const char* c) { return double(shell::getCampoNumero(rs, QLatin1String(c))); };
+            const double Di = n("C") - 2 * n("SpMantello"), passo = (n("A") - n("K") - 200) / n("NSetti");
+            EXPECT_GE(passo, std::max(0.2 * Di, 50.0) - 0.5) << serie << " " << qPrintable(modello);
+            EXPECT_LE(passo, Di) << serie << " " << qPrintable(modello);
+            const double nominale = n("PH2O2p");
+            shell::RigaSelezione prec{}, prima{};
+            int righe = 0;
+            for (double f : {0.6, 0.8, 1.0, 1.2, 1.4}) {
+                InputAcquaAcqua in = base;
+                in.modelli = {modello};
+                in.conTt2 = in.conTm2 = false;
+                in.Mt = nominale;
+                in.Mm = f * 1.2 * nominale;
+                sel.ClearSel();
+                if (calcoloScambiatoriWW(ft, sel, in).righe != 1) continue;  // outside the limits
+                const auto r = sel.rigaN(0);
+                ++righe;
+                EXPECT_EQ(r.Setti, qint16(n("NSetti")));
+                if (prec.Qn > 0) {
+                    EXPECT_GE(r.Dpm, prec.Dpm) << serie << " " << qPrintable(modello) << " x" << f;  // whole kPa
+                    EXPECT_GT(r.vm, prec.vm) << serie << " " << qPrintable(modello) << " x" << f;
+                    EXPECT_GT(r.Qn, prec.Qn) << serie << " " << qPrintable(modello) << " x" << f;
+                }
+                if (righe == 1) prima = r;
+                prec = r;
+            }
+            EXPECT_GE(righe, 3) << serie << " " << qPrintable(modello);
+            EXPECT_GT(prec.Dpm, prima.Dpm) << serie << " " << qPrintable(modello);
+        }
     }
 }
 
