@@ -22,6 +22,8 @@ private slots:
     void ilPassoRiscriveLUscitaTubi();
     void controlli_data();
     void controlli();
+    void versiOpposti_data();
+    void versiOpposti();
     void unaCorsaConsegnaLeRighe();
 
 private:
@@ -126,6 +128,33 @@ void TestFormAcquaAcqua::controlli() {
         QCOMPARE(m_run->ui().boxes.size(), 1);
         QCOMPARE(m_run->ui().boxes.first().style & 0x70, stile);
     }
+}
+
+void TestFormAcquaAcqua::versiOpposti_data() {
+    // The SWWFTTe rule: one stream cools while the other warms, on the outlets typed or, for a
+    // side given by its flow, on the outlet the run starts from.
+    QTest::addColumn<QStringList>("caselle");
+    QTest::addColumn<bool>("rifiutato");
+    QTest::newRow("tubes cool, shell warms") << QStringList{} << false;
+    QTest::newRow("tubes warm, shell cools") << QStringList{"txtIAFT=10", "txtUAFT=16", "txtTwinM=40", "txtTwoutM=30"}
+                                             << false;
+    QTest::newRow("both warm") << QStringList{"txtIAFT=20", "txtUAFT=30"} << true;
+    QTest::newRow("both cool") << QStringList{"txtTwinM=25", "txtTwoutM=20"} << true;
+    QTest::newRow("shell without change") << QStringList{"txtTwoutM=15"} << true;
+    QTest::newRow("tube flow, shell without change") << QStringList{"txtUAFT=", "txtPAFT=8", "txtTwoutM=15"} << true;
+    QTest::newRow("tube flow, shell warms") << QStringList{"txtUAFT=", "txtPAFT=8"} << false;
+}
+
+void TestFormAcquaAcqua::versiOpposti() {
+    QFETCH(QStringList, caselle);
+    QFETCH(bool, rifiutato);
+    for (const QString& c : caselle) imposta(qPrintable(c.section(QLatin1Char('='), 0, 0)), c.section(QLatin1Char('='), 1));
+    m_run->ui().answers = {platform::vbOK};
+    const bool prosegue = m_form->controlliSWWFT();
+    bool detto = false;
+    for (const auto& b : m_run->ui().boxes) detto = detto || b.text.contains(QLatin1String("opposite directions"));
+    QCOMPARE(detto, rifiutato);
+    if (rifiutato) QVERIFY(!prosegue);
 }
 
 void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {

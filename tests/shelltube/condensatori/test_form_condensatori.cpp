@@ -1,0 +1,91 @@
+// The condenser input form's own checks, each on its own over the opening values: the water rise
+// (CFTDtw), subcooling (CFTSott), discharge temperature (CFTSurr), condensing temperature (CFTTe),
+// approach to the condensing temperature (CFTTc) and a fluid whose table does not reach the
+// outlet (CFTGlic); blocking ones stop the run, warnings let it go on with OK.
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include "ProgrammaAvviato.h"
+#include "properties/Interpolazioni.h"
+#include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
+
+class TestFormCondensatori : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controlli_data();
+    void controlli();
+
+private:
+    std::unique_ptr<testsupport::ProgrammaAvviato> m_run;
+    std::unique_ptr<shelltube::CondensatoriFT> m_ft;
+    std::unique_ptr<shelltube::frmCondensatoriFTin> m_form;
+
+    void imposta(const QString& nome, const QString& t) { m_form->findChild<QLineEdit*>(nome)->setText(t); }
+};
+
+void TestFormCondensatori::init() {
+    m_run = std::make_unique<testsupport::ProgrammaAvviato>(false, 1);
+    m_ft = std::make_unique<shelltube::CondensatoriFT>(m_run->ctx());
+    m_ft->apriDB_CondFT();
+    properties::Interpolazioni::apriFluidi(m_run->ctx());
+    m_form = std::make_unique<shelltube::frmCondensatoriFTin>(m_run->ctx(), *m_ft);
+    // The opening duty with an outlet typed: water 29.4 -> 35, condensing 40.6, gas 90.
+    imposta(QStringLiteral("txtUAFT"), QStringLiteral("35"));
+}
+
+void TestFormCondensatori::cleanup() {
+    m_form.reset();
+    properties::Interpolazioni::chiudiFluidi(m_run->ctx());
+    m_ft.reset();
+    m_run.reset();
+}
+
+void TestFormCondensatori::controlli_data() {
+    QTest::addColumn<QStringList>("caselle");  // name=value pairs typed over the opening values
+    QTest::addColumn<bool>("prosegue");         // with OK on a warning
+    QTest::addColumn<int>("stile");             // icon: 16 critical, 48 exclamation, 0 no box
+    QTest::addColumn<QString>("parola");        // a word of the message shown
+    QTest::newRow("opening values") << QStringList{} << true << 0 << QString();
+    QTest::newRow("flow given, no outlet") << QStringList{"txtUAFT=", "txtPAFT=5"} << true << 0 << QString();
+    QTest::newRow("CFTDtw rise below 1 K") << QStringList{"txtUAFT=30"} << false << 16 << "temperature rise";
+    QTest::newRow("CFTDtw outlet below inlet") << QStringList{"txtUAFT=25"} << false << 16 << "temperature rise";
+    QTest::newRow("CFTDtw rise above 20 K") << QStringList{"txtIAFT=10", "txtUAFT=32"} << false << 16
+                                            << "temperature rise";
+    QTest::newRow("CFTDtw edge 20 K") << QStringList{"txtIAFT=15", "txtUAFT=35"} << true << 0 << QString();
+    QTest::newRow("CFTSott above 10 K") << QStringList{"txtSottoRFR=12"} << true << 48 << "subcooling";
+    QTest::newRow("CFTSurr below 50") << QStringList{"txtTSurr=45"} << true << 48 << "superheated gas";
+    QTest::newRow("CFTSurr above 140") << QStringList{"txtTSurr=150"} << true << 48 << "superheated gas";
+    QTest::newRow("CFTTe condensing above 60") << QStringList{"txtTC=65"} << false << 16 << "between 20 and 60";
+    QTest::newRow("CFTTe condensing below 20") << QStringList{"txtTC=18", "txtIAFT=5", "txtUAFT=10"} << false << 16
+                                               << "between 20 and 60";
+    QTest::newRow("CFTTc approach 0.5 K") << QStringList{"txtUAFT=40.1"} << false << 16 << "at least 1 K";
+    QTest::newRow("CFTTc edge 1 K") << QStringList{"txtUAFT=39.6"} << true << 0 << QString();
+    QTest::newRow("CFTGlic water below its table") << QStringList{"txtIAFT=-8", "txtUAFT=-3", "txtTC=20"} << false
+                                                   << 16 << "Suggested fluid";
+    QTest::newRow("warning and blocking together") << QStringList{"txtSottoRFR=12", "txtUAFT=41"} << false << 16
+                                                   << "subcooling";
+}
+
+void TestFormCondensatori::controlli() {
+    QFETCH(QStringList, caselle);
+    QFETCH(bool, prosegue);
+    QFETCH(int, stile);
+    QFETCH(QString, parola);
+    for (const QString& c : caselle) imposta(c.section(QLatin1Char('='), 0, 0), c.section(QLatin1Char('='), 1));
+    m_run->ui().answers = {platform::vbOK};
+    QCOMPARE(m_form->controlliCFT(), prosegue);
+    if (stile == 0) {
+        QVERIFY(m_run->ui().boxes.isEmpty());
+        return;
+    }
+    QCOMPARE(m_run->ui().boxes.size(), 1);
+    QCOMPARE(m_run->ui().boxes.first().style & 0x70, stile);
+    QVERIFY2(m_run->ui().boxes.first().text.contains(parola), qPrintable(m_run->ui().boxes.first().text));
+}
+
+QTEST_MAIN(TestFormCondensatori)
+#include "test_form_condensatori.moc"
