@@ -4,6 +4,7 @@
 // outlet (CFTGlic); blocking ones stop the run, warnings let it go on with OK.
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QtTest>
 
 #include "ProgrammaAvviato.h"
@@ -24,7 +25,10 @@ private:
     std::unique_ptr<shelltube::CondensatoriFT> m_ft;
     std::unique_ptr<shelltube::frmCondensatoriFTin> m_form;
 
-    void imposta(const QString& nome, const QString& t) { m_form->findChild<QLineEdit*>(nome)->setText(t); }
+    // Typed as a user of the run's locale types it (its own decimal separator).
+    void imposta(const QString& nome, QString t) {
+        m_form->findChild<QLineEdit*>(nome)->setText(t.replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    }
 };
 
 void TestFormCondensatori::init() {
