@@ -289,12 +289,13 @@ std::optional<float> dpMantelloWW(double portata, float rho, float mu, const Geo
 
 QString getDiametroAttacchiWW(double portata) {
     const double d = 2.0 * 1000.0 * std::sqrt(std::max(0.0, portata) / 22608.0);
-    const QString pollice = QStringLiteral("\"");
-    if (d < 42) return QStringLiteral("1") + pollice + QChar(0x00BC);
-    if (d < 48) return QStringLiteral("1") + pollice + QChar(0x00BD);
-    if (d < 60) return QStringLiteral("2") + pollice;
-    if (d < 76) return QStringLiteral("2") + pollice + QChar(0x00BD);
-    if (d < 89) return QStringLiteral("3") + pollice;
+    // Written as the catalogue writes the tube-side connections (1 1/4", 2 1/2", ...), so one
+    // data sheet has one notation.
+    if (d < 42) return QStringLiteral("1 1/4\"");
+    if (d < 48) return QStringLiteral("1 1/2\"");
+    if (d < 60) return QStringLiteral("2\"");
+    if (d < 76) return QStringLiteral("2 1/2\"");
+    if (d < 89) return QStringLiteral("3\"");
     if (d < 114.3) return shell::formatta(114.3, QStringLiteral("0.0"));
     return shell::formatta(141.3, QStringLiteral("0.0"));
 }

@@ -54,8 +54,8 @@ std::optional<float> dpMantelloWW(double portata, float rho, float mu, const Geo
                                   qint16 setti, float fAttrito);
 
 /** Size of the shell-side water connection for `portata` m3/h: the bore for 2 m/s against the
- *  standard sizes 1 1/4", 1 1/2", 2", 2 1/2", 3" (inch sign, then the fraction character), then
- *  114.3 and 141.3 mm. */
+ *  standard sizes 1 1/4", 1 1/2", 2", 2 1/2", 3" (written as the catalogue writes the tube-side
+ *  ones), then 114.3 and 141.3 mm. */
 QString getDiametroAttacchiWW(double portata);
 
 // --- rating ---

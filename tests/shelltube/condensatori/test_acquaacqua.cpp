@@ -351,15 +351,15 @@ TEST(AcquaAcquaMantello, SettiVelocitaPerditaEAttacco) {
     // Connection sizes, the bounds strict: d = 2000 sqrt(flow / 22608).
     auto perD = [](double d) { return d * d / 4e6 * 22608; };
     const QString pollice = QStringLiteral("\"");
-    EXPECT_EQ(getDiametroAttacchiWW(0), QStringLiteral("1") + pollice + QChar(0xBC));
-    EXPECT_EQ(getDiametroAttacchiWW(10), QStringLiteral("1") + pollice + QChar(0xBD));  // 42.06 mm
-    EXPECT_EQ(getDiametroAttacchiWW(perD(42.0001)), QStringLiteral("1") + pollice + QChar(0xBD));
+    EXPECT_EQ(getDiametroAttacchiWW(0), QStringLiteral("1 1/4") + pollice);
+    EXPECT_EQ(getDiametroAttacchiWW(10), QStringLiteral("1 1/2") + pollice);  // 42.06 mm
+    EXPECT_EQ(getDiametroAttacchiWW(perD(42.0001)), QStringLiteral("1 1/2") + pollice);
     EXPECT_EQ(getDiametroAttacchiWW(perD(50)), QStringLiteral("2") + pollice);
-    EXPECT_EQ(getDiametroAttacchiWW(perD(70)), QStringLiteral("2") + pollice + QChar(0xBD));
+    EXPECT_EQ(getDiametroAttacchiWW(perD(70)), QStringLiteral("2 1/2") + pollice);
     EXPECT_EQ(getDiametroAttacchiWW(perD(80)), QStringLiteral("3") + pollice);
     EXPECT_EQ(getDiametroAttacchiWW(perD(100)), shell::formatta(114.3, QStringLiteral("0.0")));
     EXPECT_EQ(getDiametroAttacchiWW(perD(114.31)), shell::formatta(141.3, QStringLiteral("0.0")));
-    EXPECT_EQ(getDiametroAttacchiWW(-5), QStringLiteral("1") + pollice + QChar(0xBC));
+    EXPECT_EQ(getDiametroAttacchiWW(-5), QStringLiteral("1 1/4") + pollice);
 }
 
 TEST_F(AcquaAcqua, RigheEGriglia) {

@@ -4,6 +4,7 @@
 #include "FormCondensatoriFT.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
@@ -193,6 +194,10 @@ bool DatiCFT::completaPosizione(offers::ScritturaOfferta& s) {
     p.setValue(QStringLiteral("qf"), valoreCella(kColonnaMf));
     p.setValue(QStringLiteral("dpf"), 0);
     if (f) p.setValue(QStringLiteral("CodAllung"), f->codAllung());
+    // No required capacity typed: none stored (the data sheet leaves the line out).
+    if (auto* qtRic = f ? f->findChild<QLineEdit*>(QStringLiteral("txtPRFT")) : nullptr;
+        qtRic && qtRic->text().trimmed().isEmpty())
+        p.setValue(QStringLiteral("QtRic"), QVariant());
     p.update();
     g.setCol(0);
     return true;

@@ -4,6 +4,7 @@
 #include "frmEvaporatoriFTin.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -137,6 +138,10 @@ bool DatiFT::completaPosizione(offers::ScritturaOfferta& s) {
     p.setValue(QStringLiteral("dpw"), sl.iDpw());
     p.setValue(QStringLiteral("qf"), sl.iMf());
     p.setValue(QStringLiteral("dpf"), sl.iDpf());
+    // No required capacity typed: none stored (the data sheet leaves the line out).
+    if (auto* qtRic = form() ? form()->findChild<QLineEdit*>(QStringLiteral("txtPRFT")) : nullptr;
+        qtRic && qtRic->text().trimmed().isEmpty())
+        p.setValue(QStringLiteral("QtRic"), QVariant());
     // The model's data the data sheet shows beside the duty.
     if (frmEvaporatoriFTin* f = form(); f && f->archivio().cercaModello(sl.iSerie(), sl.iModello())) {
         const dao::Recordset& m = f->archivio().rsEvaporatori();
