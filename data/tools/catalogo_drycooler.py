@@ -5,6 +5,7 @@ Writes, under data/archivi/:
   DryCoolers2000/DatiTec.csv        one row per model
   DryCoolers2000/TDisegno.csv       drawing rows (one outline per fan arrangement and air flow)
   DryCoolers2000/disegni/*.svg      the outlines
+  DryCoolers2000/Distanza.csv       the distance table of the sound pressure (the axial condensers' law)
   Listino/Listino.drycooler.csv     list prices (horizontal code, vertical code with "V")
 and prints, for every model, the capacity at the standard point (fluid 40 -> 35 degC, air 25 degC,
 water, sea level) rated the way the program rates it, with the fluid velocity and pressure drop,
@@ -30,6 +31,9 @@ import csv
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tabelle_archivi import scrivi_distanza  # noqa: E402
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 ARCHIVI = os.path.normpath(os.path.join(QUI, "..", "archivi"))
@@ -375,6 +379,7 @@ def main():
     if "--check" not in sys.argv:
         scrivi(modelli)
         scrivi_accessori(modelli)
+        scrivi_distanza(os.path.join(DC, "Distanza.csv"))
     print("%-12s %3s %4s %6s %7s %6s %6s %6s %5s" % ("Mod", "P", "tubi", "St", "V", "Q kW", "v", "dp", "LS"))
     for m in modelli:
         q, v, dp, qw = m["_std"]

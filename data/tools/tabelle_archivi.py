@@ -2,6 +2,7 @@
 "\\n" line ends) and the outline drawings of a folder with the table that names them."""
 
 import csv
+import math
 import os
 
 
@@ -22,3 +23,22 @@ def scrivi_disegni(cartella, modelli, disegno, tabella):
             f.write(disegno(m))
     scrivi_tabella(os.path.join(cartella, tabella), ["Codice", "Disegno"],
                    ([s, f"@disegni/{s}.svg"] for s in modelli))
+
+
+# Distance table (`Distanza`) of the fan units, axial condensers and dry coolers alike: the term c(d)
+# in dB added to the sound power level before the measuring box's 10·lg S(d) is taken off (law and
+# sources in data/README.md, "Sound pressure at a distance").
+DISTANZE = [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 75, 100]
+
+
+def termine_distanza(d):
+    """Free-field term c0(d): from the enveloping measuring surface near the unit (c -> 0) to the
+    hemisphere over the floor far from it (box -> 12 d^2, c -> 10 lg(12/2pi)), less air absorption."""
+    return 10 * math.log10(12 / (2 * math.pi)) * d * d / (d * d + 4.0) - 0.003 * d
+
+
+def scrivi_distanza(percorso):
+    """Key 0 free field, key 1 with reverberation (+3 dB, one reflecting wall)."""
+    scrivi_tabella(percorso, ["Riverbero"] + DISTANZE,
+                   [[0] + ["%.2f" % termine_distanza(d) for d in DISTANZE],
+                    [1] + ["%.2f" % (termine_distanza(d) + 3) for d in DISTANZE]])

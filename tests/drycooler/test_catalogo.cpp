@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "TestSupport.h"
+#include "aircondenser/Tabelle.h"
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/SelezioneDC.h"
 #include "properties/Interpolazioni.h"
@@ -222,5 +223,42 @@ TEST_F(Catalogo, CapacitaEPortataConcordano) {
             EXPECT_LE(a.rigaN(i).Qt * 1000, in.Q / 0.7f * 1.0001f);
             EXPECT_GT(a.rigaN(i).Listino, 0);
         }
+    }
+}
+
+// Sound pressure of both fan-unit families at a listening distance, every model and both air flows,
+// free field: about Lw − 28 dB(A) at 10 m (what fan-unit makers publish for a unit on the floor),
+// then 6 dB less per doubling of the distance (hemispherical spreading) from 20 m on. Units 4 to
+// 6 m long still put a listener at 10 m in their near field: their measuring box there is up to
+// half as large again as a small unit's, so they may read up to 2 dB below.
+TEST_F(Catalogo, PressioneSonoraADistanzaInEntrambeLeFamiglie) {
+    dao::Database assiali = ctx->openArchive(QStringLiteral("CNDAssiali2000.mdb"));
+    auto distanzeAssiali = assiali.openTable(QStringLiteral("Distanza"));
+    auto modelliAssiali = assiali.openTable(QStringLiteral("DatiTec"));
+    const std::pair<const char*, std::pair<dao::Recordset*, dao::Recordset*>> famiglie[] = {
+        {"dry coolers", {archivio->rsDistanza.get(), archivio->rsDatiTec.get()}},
+        {"axial condensers", {distanzeAssiali.get(), modelliAssiali.get()}},
+    };
+    for (const auto& [famiglia, tabelle] : famiglie) {
+        auto& [distanze, modelli] = tabelle;
+        int n = 0;
+        for (modelli->moveFirst(); !modelli->eof(); modelli->moveNext(), ++n) {
+            const float lw = shell::getCampoNumero(*modelli, QStringLiteral("LS"));
+            const QByteArray nome = famiglia + (" " + modelli->value(QStringLiteral("Mod")).toString()).toUtf8();
+            for (bool orizzontale : {true, false}) {
+                auto lp = [&](float d) {
+                    return lw + condassiali::getCorrezioneSonora(*distanze, *modelli, 0, d, orizzontale);
+                };
+                const bool lunga = shell::getCampoNumero(*modelli, QStringLiteral("A")) >= 4000;  // mm
+                EXPECT_LE(lp(10), lw - 28 + 1.5) << nome.constData() << " horizontal " << orizzontale;
+                EXPECT_GE(lp(10), lw - 28 - (lunga ? 2.0f : 1.5f)) << nome.constData() << " horizontal " << orizzontale;
+                for (float d : {20.0f, 25.0f, 50.0f})
+                    EXPECT_NEAR(lp(d) - lp(2 * d), 6, 1) << nome.constData() << " from " << d << " m";
+                // with one reflecting wall (key 1) 3 dB more
+                EXPECT_NEAR(lw + condassiali::getCorrezioneSonora(*distanze, *modelli, 1, 10, orizzontale) - lp(10), 3,
+                            0.01);
+            }
+        }
+        EXPECT_GT(n, 40) << famiglia;
     }
 }

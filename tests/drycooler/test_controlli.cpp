@@ -26,6 +26,11 @@ TEST(ControlliDC, Casi) {
         {"good", buoni, {}},
         {"flow only", con([](auto& v) { v.capacita = 0, v.portata = 12; }), {}},
         {"outlet equal to air", con([](auto& v) { v.Two = v.Ta; }), {10}},
+        // the approach (outlet − air) a dry cooler is built for: 3 K and more
+        {"outlet 0.5 K above the air", con([](auto& v) { v.Two = 25.5f, v.Ta = 25; }), {10}},
+        {"outlet 2.9 K above the air", con([](auto& v) { v.Two = 37.9f, v.Ta = 35; }), {10}},
+        {"outlet 3 K above the air", con([](auto& v) { v.Two = 35, v.Ta = 32; }), {}},
+        {"outlet below the air", con([](auto& v) { v.Two = 30; }), {10}},
         {"inlet equal to outlet", con([](auto& v) { v.Twi = v.Two; }), {11}},
         {"neither capacity nor flow", con([](auto& v) { v.capacita = 0, v.portata = 0; }), {12}},
         {"negative capacity, no flow", con([](auto& v) { v.capacita = -5; }), {12}},
@@ -50,6 +55,9 @@ TEST(ControlliDC, TestoDelBox) {
     EXPECT_EQ(righe[0], shell::messaggioNumerato(p.ctx(), 11).testo);
     EXPECT_EQ(righe[1], shell::messaggioNumerato(p.ctx(), 20).testo + QStringLiteral(" (55,0 °C)"));
     EXPECT_TRUE(righe[2].isEmpty());
+    // The approach message names the limit.
+    p.ctx().lingua = 1;
+    EXPECT_TRUE(shell::messaggioNumerato(p.ctx(), 10).testo.contains(QStringLiteral("3 K")));
     for (int n : {9, 10, 11, 12, 14, 20, 30, 31}) {
         const shell::MessaggioNumerato m = shell::messaggioNumerato(p.ctx(), n);
         EXPECT_TRUE(m.trovato && !m.testo.isEmpty() && !m.titolo.isEmpty()) << n;

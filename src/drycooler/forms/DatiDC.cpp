@@ -134,7 +134,7 @@ void DatiDC::initDati(int riga) {
     if (INDryCooler* f = formDC()) {
         const IngressiSelezioneDC& in = f->richiesta();
         pannello->Ref->setText(f->nomeFluido());
-        pannello->Pr->setText(shell::testoNumero(in.Q / 1000.0f));
+        pannello->Pr->setText(shell::formatta(double(in.Q) / 1000.0, QStringLiteral("0.0")));  // kW, a flow typed or not
         pannello->C_6->setText(shell::formatta(double(in.Qw), QStringLiteral("0.00")));
     }
     DatiModelli::initDati(riga);

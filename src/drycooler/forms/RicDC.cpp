@@ -11,6 +11,7 @@
 #include "drycooler/OffertaDC.h"
 #include "drycooler/SelezioneDC.h"
 #include "drycooler/SuonoDC.h"
+#include "famiglia/forms/NumeriCaselle.h"
 #include "properties/Interpolazioni.h"
 #include "properties/forms/ListeProprieta.h"
 #include "shell/Formato.h"
@@ -40,25 +41,48 @@ RicDC::RicDC(platform::AppContext& ctx, DatiDC* dati, INDryCooler* formIngresso)
     connect(ui->CollegamentoVent_0, &QRadioButton::clicked, this, [this] { CollegamentoVent_Click(0); });
     connect(ui->CollegamentoVent_1, &QRadioButton::clicked, this, [this] { CollegamentoVent_Click(1); });
     connect(ui->mEsci, &QPushButton::clicked, this, &QDialog::reject);
+    using G = shell::Grandezza;
+    for (auto [b, g] : {std::pair{ui->Qw, G::Portata}, {ui->Tain, G::Temperatura}, {ui->Tif, G::Temperatura},
+                        {ui->Alt, G::Altitudine}})
+        famiglia::dichiaraGrandezza(b, g);
+    m_testoFallito = ui->lblFallito->text();
+    ui->lblQw->setBuddy(ui->Qw);
+    ui->lblTain->setBuddy(ui->Tain);
+    ui->lblTif->setBuddy(ui->Tif);
+    ui->lblAlt->setBuddy(ui->Alt);
     shell::centraForm(*this);
 }
 
 RicDC::~RicDC() = default;
 
-IngressiRicalcoloDC RicDC::ingressi() const {
-    IngressiRicalcoloDC in;
-    in.Qw = shell::valoreControllo(ui->Qw);
-    in.Ta = shell::valoreControllo(ui->Tain);
-    in.Twi = shell::valoreControllo(ui->Tif);
-    in.altitudine = shell::valoreControllo(ui->Alt);
-    in.fluido = qint16(ui->TFluido->currentIndex());
-    in.ToutMostrata = shell::valoreControllo(ui->Tof);
-    return in;
+bool RicDC::ingressi(IngressiRicalcoloDC* in, QString* rifiuto) const {
+    double* valori[] = {&in->Qw, &in->Ta, &in->Twi, &in->altitudine};
+    const QLineEdit* caselle[] = {ui->Qw, ui->Tain, ui->Tif, ui->Alt};
+    for (int i = 0; i < 4; ++i) {
+        const shell::Grandezza g = famiglia::grandezzaCasella(caselle[i]);
+        shell::EsitoCasella esito = shell::leggiCasella(caselle[i]->text(), g, valori[i]);
+        if (esito == shell::EsitoCasella::Valida) continue;
+        if (esito == shell::EsitoCasella::Vuota) esito = shell::EsitoCasella::NonNumero;  // every box is needed
+        if (rifiuto) *rifiuto = shell::messaggioCasella(m_ctx, esito, famiglia::nomeCasella(caselle[i]), g);
+        return false;
+    }
+    in->fluido = qint16(ui->TFluido->currentIndex());
+    in->ToutMostrata = m_uscita;
+    return true;
+}
+
+void RicDC::nessunRisultato(const QString& motivo) {
+    for (QLabel* l : {ui->Vel, ui->Tof, ui->Tau, ui->d_19, ui->PC}) l->clear();
+    ui->PC->setVisible(false);
+    ui->lblFallito->setText(motivo);
+    ui->lblFallito->setVisible(true);
+    ui->cmdStampa->setEnabled(false);  // no offer of a model that could not be rated
 }
 
 void RicDC::showEvent(QShowEvent* e) {
     // Form_Activate: the shown inputs are the last rated ones; the handlers work from now on.
-    m_ricalcolo.memorizza(ingressi());
+    IngressiRicalcoloDC in;
+    if (ingressi(&in, nullptr)) m_ricalcolo.memorizza(in);
     m_caricamento = false;
     QDialog::showEvent(e);
 }
@@ -73,6 +97,8 @@ void RicDC::riempi() {
     ui->Qw->setText(d->C_6->text());
     ui->Tif->setText(d->TwiDC->text());
     ui->Tof->setText(d->TwoDC->text());
+    // The mean temperature of the first rating: the required outlet as typed in the input form.
+    m_uscita = famiglia::valoreCasella(m_form->form()->Twudc);
     properties::forms::caricaFluidi(m_ctx, *ui->TFluido);
     ui->d_0->setText(d->lbLp->text());
     const int fluido = ui->TFluido->findText(d->Ref->text());
@@ -89,7 +115,10 @@ void RicDC::riempi() {
         ui->CollegamentoVent_1->setChecked(true);
         CollegamentoVent_Click(1);
     }
-    if (m_ctx.rsTestiVideo) shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    if (m_ctx.rsTestiVideo && shell::traduciForm(m_ctx, m_ctx.lingua, this)) m_testoFallito = ui->lblFallito->text();
+    if (ui->cmdStampa->isEnabled()) return;
+    m_ricalcolo.FluidoRic = -1;  // a refusal's text again, in the window's language
+    ricalcola();
 }
 
 void RicDC::cambio() {
@@ -104,20 +133,29 @@ void RicDC::ricalcola() {
     qint16 serie = 0, tubi = 0;
     getTubiDC(m, serie, tubi);
     const qint16 passi = passiRicalcolo(ui->Mod->text(), m_dati->form()->lbModello->text(), serie);
-    RisultatoRicalcoloDC r;
-    if (!m_ricalcolo.ricalcoloDC(m_ctx, m, passi, ingressi(), r)) return;
-    ui->lblFallito->setVisible(!r.riuscito);
-    ui->cmdStampa->setEnabled(r.riuscito);  // no offer of a model that could not be rated
-    if (!r.riuscito) {
-        for (QLabel* l : {ui->Vel, ui->Tau, ui->d_19, ui->PC}) l->clear();
-        ui->PC->setVisible(false);
-        return;  // the fluid outlet shown stays as the mean temperature of the next try
+    IngressiRicalcoloDC in;
+    QString rifiuto;
+    if (!ingressi(&in, &rifiuto)) {
+        m_ricalcolo.FluidoRic = -1;  // the next sound input rates whatever the last rated one was
+        nessunRisultato(rifiuto);
+        return;
     }
+    RisultatoRicalcoloDC r;
+    if (!m_ricalcolo.ricalcoloDC(m_ctx, m, passi, in, r)) return;
+    if (!r.riuscito) {
+        // Nothing shown, the old outlet neither; the last rated one stays the next try's mean.
+        nessunRisultato(m_testoFallito);
+        return;
+    }
+    ui->lblFallito->setVisible(false);
+    ui->cmdStampa->setEnabled(true);
+    m_uscita = r.Tout;
     ui->Vel->setText(shell::formatta(r.v, QStringLiteral("0.00")));
     ui->Tof->setText(shell::formatta(r.Tout, QStringLiteral("0.0")));
     ui->Tau->setText(shell::formatta(r.Tau, QStringLiteral("0.0")));
     ui->d_19->setText(shell::formatta(r.dp, QStringLiteral("0.0")));
-    ui->PC->setText(shell::formatta(r.Q / 1000, QStringLiteral("0")));
+    // to a tenth of a kW, as the run lists the same model
+    ui->PC->setText(shell::formatta(r.Q / 1000, QStringLiteral("0.0")));
     ui->PC->setVisible(r.Q > 0);
 }
 
@@ -149,8 +187,7 @@ void RicDC::aggiornaModello() {
     ArchivioDC& a = m_form->archivio();
     const QString nome = getNewModello(m_dati->form()->lbModello->text(), getCollegamento(ui->Mod->text()));
     if (!a.posizionaModello(nome)) {
-        ui->lblFallito->setVisible(true);
-        ui->cmdStampa->setEnabled(false);
+        nessunRisultato(m_testoFallito);
         return;
     }
     const ModelloDC m = leggiModello(*a.rsDatiTec);

@@ -47,7 +47,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    IngressiRicalcoloDC ingressi() const;
+    /** The typed boxes read by the shared typed-number check, each with its quantity: false, with
+     *  the refusal naming the first bad box in `rifiuto`, when one holds no number or one outside
+     *  what its quantity can be. */
+    bool ingressi(IngressiRicalcoloDC* in, QString* rifiuto) const;
+    /** A recalculation that shows nothing: the results cleared, no print, `motivo` said. */
+    void nessunRisultato(const QString& motivo);
     void ricalcola();
     void aggiornaModello();
 
@@ -57,6 +62,8 @@ private:
     std::unique_ptr<Ui::RicDC> ui;
     RicalcoloDC m_ricalcolo;
     bool m_caricamento = true;
+    double m_uscita = 0;      // fluid outlet of the last rating (or the required one), degC
+    QString m_testoFallito;  // the window's own "cannot be rated" text
 };
 
 }  // namespace drycooler

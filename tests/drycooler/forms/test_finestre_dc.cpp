@@ -336,7 +336,7 @@ void TestFinestreDC::roadOnDefaults() {
     QVERIFY2(ui.boxes.isEmpty(), ui.boxes.isEmpty() ? "" : qPrintable(ui.boxes[0].text));
     QVERIFY2(p.visite.contains(QStringLiteral("frmAccessori:1")), qPrintable(p.visite.join(' ')));
     QVERIFY(righe > 1);
-    QCOMPARE(pr, QStringLiteral("100"));
+    QCOMPARE(pr, shell::formatta(100.0, QStringLiteral("0.0")));
     QCOMPARE(twi, QStringLiteral("45,0"));
     QCOMPARE(ta, QStringLiteral("32"));
     QCOMPARE(ref, nomeFluido);
@@ -363,7 +363,21 @@ void TestFinestreDC::recalculation() {
         bool pcVisibile = false, fallito = false;
     };
     Stato inizio, piuCaldo, impossibile, conY, diNuovoD;
+    QString uscitaImpossibile;  // the fluid outlet shown after a failed recalculation
+    // Typed numbers: "2,5" and "2.5" rate alike; letters, 1e9, a negative flow, an empty box are
+    // refused naming the box, nothing shown, no print.
+    QString pcVirgola, pcPunto;
+    struct Rifiuto {
+        const char* casella;
+        const char* testo;
+        QString messaggio, didascalia, uscita;
+        bool fallito = false, stampa = true, pcVisibile = true;
+    };
+    QList<Rifiuto> rifiuti{{"Qw", "due"},  {"Qw", "1e9"},    {"Qw", "999999999"}, {"Qw", "-3"},
+                           {"Qw", ""},     {"Tif", "1e9"},   {"Tain", "trenta"},  {"Alt", "2,5,0"}};
+    bool ripreso = false;
     DatiDC* dati = nullptr;
+    auto kW = [](const QString& t) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
     auto leggi = [&](RicDC* r) {
         Ui::RicDC* u = r->form();
         return Stato{u->Mod->text(),
@@ -388,7 +402,27 @@ void TestFinestreDC::recalculation() {
         piuCaldo = leggi(r);
         u->Tain->setText(QStringLiteral("55"));
         impossibile = leggi(r);
+        uscitaImpossibile = u->Tof->text();
         u->Tain->setText(QStringLiteral("32"));
+        const QString portata = u->Qw->text();
+        u->Qw->setText(QStringLiteral("2,5"));
+        pcVirgola = u->lblFallito->isVisible() ? QString() : u->PC->text();
+        u->Qw->setText(QStringLiteral("2.5"));
+        pcPunto = u->lblFallito->isVisible() ? QString() : u->PC->text();
+        for (Rifiuto& x : rifiuti) {
+            auto* casella = r->findChild<QLineEdit*>(QLatin1String(x.casella));
+            const QString prima = casella->text();
+            casella->setText(QLatin1String(x.testo));
+            x.fallito = u->lblFallito->isVisible();
+            x.messaggio = u->lblFallito->text();
+            x.didascalia = r->findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(x.casella))->text();
+            x.uscita = u->Tof->text();
+            x.stampa = u->cmdStampa->isEnabled();
+            x.pcVisibile = u->PC->isVisible();
+            casella->setText(prima);
+        }
+        u->Qw->setText(portata);
+        ripreso = !u->lblFallito->isVisible() && u->cmdStampa->isEnabled();
         u->Tif->setText(QStringLiteral("45"));
         u->CollegamentoVent_1->click();
         conY = leggi(r);
@@ -403,14 +437,27 @@ void TestFinestreDC::recalculation() {
     QCOMPARE(inizio.alt, QStringLiteral("500"));
     QVERIFY(inizio.pcVisibile && !inizio.fallito);
     QVERIFY2(inizio.mod.at(2) == QLatin1Char('D') || inizio.mod.at(2) == QLatin1Char('Y'), qPrintable(inizio.mod));
-    QVERIFY2(piuCaldo.pc.toInt() > inizio.pc.toInt(), qPrintable(piuCaldo.pc + " " + inizio.pc));
+    QVERIFY2(kW(piuCaldo.pc) > kW(inizio.pc), qPrintable(piuCaldo.pc + " " + inizio.pc));
+    // the capacity to a tenth of a kW, as the run lists it
+    QCOMPARE(inizio.pc, shell::formatta(kW(inizio.pc), QStringLiteral("0.0")));
     QVERIFY(impossibile.fallito && !impossibile.pcVisibile);
+    QVERIFY2(uscitaImpossibile.isEmpty(), qPrintable(uscitaImpossibile));  // no old outlet left shown
+    QVERIFY(!pcVirgola.isEmpty());
+    QCOMPARE(pcVirgola, pcPunto);
+    for (const Rifiuto& x : rifiuti) {
+        const QString caso = QLatin1String(x.casella) + QStringLiteral(" \"") + QLatin1String(x.testo) + QStringLiteral("\": ");
+        QVERIFY2(x.fallito && !x.stampa && !x.pcVisibile && x.uscita.isEmpty(), qPrintable(caso + x.messaggio));
+        QString didascalia = x.didascalia.trimmed();
+        if (didascalia.endsWith(QLatin1Char(':'))) didascalia.chop(1);
+        QVERIFY2(x.messaggio.contains(didascalia), qPrintable(caso + x.messaggio + " / " + didascalia));
+    }
+    QVERIFY(ripreso);
     QCOMPARE(conY.mod.at(2), QLatin1Char('Y'));
     QCOMPARE(conY.lbModello.left(10), conY.mod.left(10));
     QVERIFY(!conY.fallito && conY.pcVisibile);
     QCOMPARE(diNuovoD.mod.at(2), QLatin1Char('D'));
     QVERIFY2(conY.lp.toInt() < diNuovoD.lp.toInt(), qPrintable(conY.lp + " " + diNuovoD.lp));  // star: quieter fans
-    QVERIFY2(conY.pc.toInt() < diNuovoD.pc.toInt(), qPrintable(conY.pc + " " + diNuovoD.pc));  // and less air
+    QVERIFY2(kW(conY.pc) < kW(diNuovoD.pc), qPrintable(conY.pc + " " + diNuovoD.pc));  // and less air
 }
 
 QTEST_MAIN(TestFinestreDC)

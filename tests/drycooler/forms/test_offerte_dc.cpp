@@ -131,7 +131,7 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
                  p.visite.endsWith(QStringLiteral("INDryCooler:2")),
              qPrintable(p.visite.join(' ')));
     QVERIFY2(ui->boxes.isEmpty(), ui->boxes.isEmpty() ? "" : qPrintable(ui->boxes[0].text));
-    QVERIFY2(pc.toInt() > 0, qPrintable(pc));
+    QVERIFY2(QString(pc).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() > 0, qPrintable(pc));
     QCOMPARE(documenti.aperti.size(), 2);
 
     struct Attesa {
@@ -239,7 +239,8 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     QCOMPARE(terza->recordCount(), 1);
     QCOMPARE(terza->value(0).toFloat(), 1000.0f);
     QCOMPARE(terza->value(1).toFloat(), 50.0f);
-    QCOMPARE(terza->value(2).toFloat(), float(pc.toInt()));
+    // the recalculation's capacity as shown, to 0.1 kW
+    QCOMPARE(terza->value(2).toFloat(), QString(pc).replace(QLatin1Char(','), QLatin1Char('.')).toFloat());
     QCOMPARE(terza->value(3).toString(), mod);
     QCOMPARE(documenti.aperti.size(), 3);
 
