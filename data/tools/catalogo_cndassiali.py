@@ -4,6 +4,10 @@ rows (Listino.cndassiali.csv) from the laws described in data/README.md. Run fro
 tree's root after a change of the laws; the CSV files are the sources the build reads."""
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tabelle_archivi import scrivi_distanza, scrivi_tabella  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "archivi")
 CND = os.path.join(ROOT, "CNDAssiali2000")
@@ -114,6 +118,9 @@ def diametri(w):
 
 
 modelli, listino, disegni = [], [], []
+# The drawing codes of earlier catalogues (fan lines only, three fans drawn), kept in TDisegno for
+# the offers that stored them.
+disegni_storici = set()
 for t in TIPI:
     for dia, ns in t["gamma"].items():
         v = (VENTOLE_MONO if t["tipo"] == 4 and dia == 500 else VENTOLE)[dia]
@@ -149,7 +156,9 @@ for t in TIPI:
             modello = "%d-%d" % (dia // 10, n)
             mod = t["serie"] + "." + modello
             cod = "CA-" + t["serie"] + "%d%d" % (dia // 10, n)
-            bmp = "CA%d-%d%s" % (dia // 10, righe_ventole, "D" if t["tipo"] == 2 else "")
+            # drawing: fan diameter, fan lines x fans per line, "D" for the V block
+            bmp = "CA%d-%dx%d%s" % (dia // 10, righe_ventole, per_riga, "D" if t["tipo"] == 2 else "")
+            disegni_storici.add("CA%d-%d%s" % (dia // 10, righe_ventole, "D" if t["tipo"] == 2 else ""))
             volt = "230V" if v["mono"] else "400V"
             modelli.append([mod, t["tipo"], num(qt, 0), num(lw, 1), cod, bmp, "%d x %s A %s" % (n, num(ma, 2), volt),
                             A, B, C, D, E, F, de, du, num(aria, 0), num(sup, 1), num(vol, 1), rpm,
@@ -167,17 +176,90 @@ scrivi(os.path.join(LISTINO, "Listino.cndassiali.csv"), [["CodiceProdotto", "Cod
 
 scrivi(os.path.join(CND, "Collettori.csv"), [["Id", "0"] + COLLETTORI_W, [0] + DE, [1] + DU])
 
+# --- Accessories (Listino.accessori.cndassiali.csv, AssociazioneAccessori.cndassiali.csv,
+#     Testi.cndassiali.csv): keyed by the family's series codes "CA-" & series, so that no series
+#     code of another family (the shell-and-tube condensers' "CL") reaches them. See data/README.md ---
+ACCESSORI = {
+    # description code: (category, suffix, texts it en fr es de pt)
+    "A-CA-REG": (31, "/RV", (
+        "Regolatore di velocità dei ventilatori a taglio di fase, con trasduttore della pressione di condensazione",
+        "Phase-cut fan speed controller with condensing pressure transducer",
+        "Régulateur de vitesse des ventilateurs à coupure de phase, avec transmetteur de pression de condensation",
+        "Regulador de velocidad de los ventiladores por corte de fase, con transductor de presión de condensación",
+        "Phasenanschnitt-Drehzahlregler der Ventilatoren mit Verflüssigungsdruck-Messumformer",
+        "Regulador de velocidade dos ventiladores por corte de fase, com transdutor da pressão de condensação")),
+    "A-CA-SEZ": (32, "/IS", (
+        "Interruttore generale di sezionamento cablato ai ventilatori",
+        "Main isolator switch wired to the fans",
+        "Interrupteur sectionneur général câblé aux ventilateurs",
+        "Interruptor seccionador general cableado a los ventiladores",
+        "Hauptschalter, mit den Ventilatoren verdrahtet",
+        "Interruptor seccionador geral com cablagem aos ventiladores")),
+    "A-CA-PIE": (33, "/PH", (
+        "Gambe di supporto maggiorate, altezza 1000 mm",
+        "Raised support legs, 1000 mm high",
+        "Pieds de support rehaussés, hauteur 1000 mm",
+        "Patas de soporte elevadas, altura 1000 mm",
+        "Erhöhte Standfüße, Höhe 1000 mm",
+        "Pés de suporte elevados, altura 1000 mm")),
+    "A-CA-EPO": (34, "/EP", (
+        "Alette preverniciate epossidiche per ambienti aggressivi",
+        "Epoxy pre-coated fins for aggressive atmospheres",
+        "Ailettes prélaquées époxy pour atmosphères agressives",
+        "Aletas prelacadas epoxi para ambientes agresivos",
+        "Epoxid-vorbeschichtete Lamellen für aggressive Umgebungen",
+        "Alhetas pré-lacadas epóxi para ambientes agressivos")),
+    "A-CA-AVB": (35, "/AV", (
+        "Supporti antivibranti in gomma",
+        "Rubber anti-vibration mounts",
+        "Supports antivibratoires en caoutchouc",
+        "Soportes antivibratorios de goma",
+        "Gummi-Schwingungsdämpfer",
+        "Apoios antivibráticos em borracha")),
+    "A-CA-RUB": (36, "/RB", (
+        "Rubinetti di intercettazione su ingresso gas e uscita liquido",
+        "Shut-off valves on the gas inlet and the liquid outlet",
+        "Vannes d'arrêt sur l'entrée gaz et la sortie liquide",
+        "Válvulas de cierre en la entrada de gas y la salida de líquido",
+        "Absperrventile am Gaseintritt und am Flüssigkeitsaustritt",
+        "Válvulas de corte na entrada de gás e na saída de líquido")),
+}
+
+
+def chiave_serie(serie):
+    return "CA-" + serie
+
+
+acc_listino, acc_assoc, acc_visti = [], [], set()
+ident = 29000
+for m in modelli:
+    serie, modello = m[0].split(".")
+    n, st, mono = m[21], float(m[16]), m[1] == 4
+    righe = [("A-CA-REG%s-%d" % ("M" if mono else "", n), "A-CA-REG", (180 + 45 * n) if mono else (260 + 60 * n), 10),
+             ("A-CA-SEZ-%d" % n, "A-CA-SEZ", 120 + 25 * n, 20),
+             ("A-CA-PIE-%d" % n, "A-CA-PIE", 150 + 40 * n, 30),
+             ("A-CA-EPO-%s" % m[4][3:], "A-CA-EPO", int(round(90 + 0.45 * st, -1)), 40)]
+    for codice, descr, prezzo, ordine in righe:
+        if codice not in acc_visti:
+            acc_visti.add(codice)
+            acc_listino.append([codice, descr, prezzo, ACCESSORI[descr][0]])
+        ident += 1
+        acc_assoc.append([ident, chiave_serie(serie), modello, codice, 0, ordine, "false"])
+for codice, prezzo, ordine in (("A-CA-AVB", 95, 50), ("A-CA-RUB", 140, 60)):
+    acc_listino.append([codice, codice, prezzo, ACCESSORI[codice][0]])
+    for serie in [t["serie"] for t in TIPI]:
+        ident += 1
+        acc_assoc.append([ident, chiave_serie(serie), "*", codice, 0, ordine, "false"])
+scrivi_tabella(os.path.join(LISTINO, "Listino.accessori.cndassiali.csv"),
+               ["CodiceProdotto", "CodDescrizione", "Prezzo", "Cat"], acc_listino)
+scrivi_tabella(os.path.join(LISTINO, "AssociazioneAccessori.cndassiali.csv"),
+               ["Id", "CodSerie", "CodModello", "CodAcc", "Cat", "NumProgressivo", "AccDefault"], acc_assoc)
+scrivi_tabella(os.path.join(LISTINO, "Testi.cndassiali.csv"), ["Lingua", "CodDescr", "Descrizione", "accTecnico", "Sigla"],
+               [[lingua, codice, testo, "false", sigla]
+                for codice, (cat, sigla, testi) in ACCESSORI.items() for lingua, testo in enumerate(testi)])
+
 # --- Distance table: see data/README.md ---
-DIST = [1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20, 25, 30, 40, 50, 75, 100]
-g = 10 * math.log10(12 / (2 * math.pi))
-
-
-def c0(d):
-    return g * d * d / (d * d + 4.0) - 0.003 * d
-
-
-scrivi(os.path.join(CND, "Distanza.csv"),
-       [["Riverbero"] + DIST, [0] + ["%.2f" % c0(d) for d in DIST], [1] + ["%.2f" % (c0(d) + 3) for d in DIST]])
+scrivi_distanza(os.path.join(CND, "Distanza.csv"))
 print(len(modelli), "models;", "QT %.1f..%.1f kW" % (min(float(m[2]) for m in modelli) / 1000,
                                                        max(float(m[2]) for m in modelli) / 1000))
 print("drawings:", sorted(set(disegni)))
@@ -186,7 +268,12 @@ print("drawings:", sorted(set(disegni)))
 # --- Outline drawings (TDisegno): one per drawing code and installation, with the dimension
 #     letters of the result window's panel (values per model in DatiTec) ---
 def svg_disegno(bmp, verticale):
-    file_ventole = 2 if bmp.split("-")[1].startswith("2") else 1
+    """Outline of a drawing code "CA<dia>-<lines>x<fans per line>[D]": the fans as the model has
+    them (class "ventola", one per fan, in the view that shows them all); a code without "x" (an
+    earlier catalogue's) draws three fans per line."""
+    disposizione = bmp.split("-")[1].rstrip("D")
+    file_ventole = int(disposizione.split("x")[0])
+    per_riga = int(disposizione.split("x")[1]) if "x" in disposizione else 3
     doppio = bmp.endswith("D")
     s = ['<svg xmlns="http://www.w3.org/2000/svg" width="600" height="340" viewBox="0 0 600 340" '
          'font-family="sans-serif" font-size="14">',
@@ -199,19 +286,20 @@ def svg_disegno(bmp, verticale):
                  'marker-end="url(#f)"/>' % (x1, y1, x2, y2))
         s.append('<text x="%d" y="%d" text-anchor="middle">%s</text>' % ((x1 + x2) / 2 + dx, (y1 + y2) / 2 + dy, testo))
 
-    def ventole(x, y, w, h, n_col, n_righe):
+    def ventole(x, y, w, h, n_col, n_righe, classe=' class="ventola"'):
         for r in range(n_righe):
             for c in range(n_col):
                 cx = x + w * (c + 0.5) / n_col
                 cy = y + h * (r + 0.5) / n_righe
                 rr = min(w / n_col, h / n_righe) * 0.38
-                s.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#dde6ee" stroke="#345" stroke-width="2"/>' % (cx, cy, rr))
+                s.append('<circle%s cx="%.1f" cy="%.1f" r="%.1f" fill="#dde6ee" stroke="#345" stroke-width="2"/>'
+                         % (classe, cx, cy, rr))
                 s.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#345"/>' % (cx, cy, rr * 0.18))
 
     if not verticale and not doppio:
         # front: the air face with the fans; side: the casing depth C
         s.append('<rect x="40" y="40" width="340" height="%d" fill="#f4f4f4" stroke="#222" stroke-width="2"/>' % (110 * file_ventole))
-        ventole(40, 40, 340, 110 * file_ventole, 3, file_ventole)
+        ventole(40, 40, 340, 110 * file_ventole, per_riga, file_ventole)
         h = 110 * file_ventole
         quota(40, 60 + h, 380, 60 + h, "A", 0, 18)
         quota(60, 80 + h, 360, 80 + h, "B", 0, 18)
@@ -229,15 +317,17 @@ def svg_disegno(bmp, verticale):
         quota(40, 270, 380, 270, "A", 0, 18)
         quota(60, 300, 360, 300, "B", 0, 18)
         quota(20, 60, 20, 240, "C+800", -20, 0)
+        # the fans in the front view, on the casing, and from above beside it
+        ventole(40, 30, 340, 30, per_riga, 1, "")
         s.append('<rect x="430" y="60" width="%d" height="170" fill="#f4f4f4" stroke="#222" stroke-width="2"/>' % (70 * file_ventole + 60))
-        ventole(430, 60, 70 * file_ventole + 60, 170, file_ventole, 1)
+        ventole(430, 60, 70 * file_ventole + 60, 170, file_ventole, per_riga)
         quota(430, 270, 430 + 70 * file_ventole + 60, 270, "E", 0, 18)
         quota(440, 300, 420 + 70 * file_ventole + 60, 300, "F", 0, 18)
         s.append('<text x="210" y="40" text-anchor="middle">V</text>')
     else:
         # double coil pack: a V block, the fans on top
         s.append('<rect x="40" y="60" width="340" height="40" fill="#f4f4f4" stroke="#222" stroke-width="2"/>')
-        ventole(40, 60, 340, 40, 4, 1)
+        ventole(40, 60, 340, 40, per_riga, file_ventole)
         s.append('<rect x="40" y="100" width="340" height="140" fill="#fafafa" stroke="#222" stroke-width="2"/>')
         quota(40, 270, 380, 270, "A", 0, 18)
         quota(60, 300, 360, 300, "B", 0, 18)
@@ -254,7 +344,7 @@ def svg_disegno(bmp, verticale):
 cartella = os.path.join(CND, "disegni")
 os.makedirs(cartella, exist_ok=True)
 righe_disegni = [["Chiave", "CodDisegno", "Disegno"]]
-for bmp in sorted(set(disegni)):
+for bmp in sorted(set(disegni) | disegni_storici):
     for inst in ("H", "V"):
         nome = "%s-%s" % (bmp, inst)
         with open(os.path.join(cartella, nome + ".svg"), "w", encoding="utf-8") as f:

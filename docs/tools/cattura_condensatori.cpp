@@ -2,6 +2,7 @@
 // dialog, the result window (unit and circuit panels) after a real run handed to it by the
 // calculate button, and the data sheet of the offer printed from it (exported as PDF, turned into
 // PNG by pdftoppm). Run by hand (see CMakeLists.txt); it works on a copy of the program folder.
+// Arguments: folder [, language]; a language other than Italian adds "-<language>" to the names.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     inCND form(ctx, motore, false);
 
     bool ok = scrivi(&form, "Pc", QStringLiteral("85"));
-    ok = foto(form, docs.filePath(QStringLiteral("ca-input-singolo.png"))) && ok;
+    ok = foto(form, docs.filePath(QStringLiteral("ca-input-singolo") + avvio.suffisso + QStringLiteral(".png"))) && ok;
     form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
     const char* circuiti[][3] = {{"40", "45", "75"}, {"25", "42", "70"}, {"15", "48", "80"}};
     for (auto& c : circuiti) {
@@ -62,18 +63,18 @@ int main(int argc, char** argv)
     }
     {
         MultiCircuito dlg(ctx, form, 1);
-        ok = foto(dlg, docs.filePath(QStringLiteral("ca-circuito.png"))) && ok;
+        ok = foto(dlg, docs.filePath(QStringLiteral("ca-circuito") + avvio.suffisso + QStringLiteral(".png"))) && ok;
     }
-    ok = foto(form, docs.filePath(QStringLiteral("ca-input-multi.png"))) && ok;
+    ok = foto(form, docs.filePath(QStringLiteral("ca-input-multi") + avvio.suffisso + QStringLiteral(".png"))) && ok;
 
     // The calculate button hands the run to the result window; its print button makes the offer.
     testsupport::Pilota p;
     p.passi[QStringLiteral("DatiCA")] = [&](QWidget* w, int visita) {
         if (visita > 1) return testsupport::chiudiQuando(w, [&] { return !documenti.aperti.isEmpty(); });
         auto* sc = w->findChild<QScrollBar*>(QStringLiteral("SC"));
-        ok = salva(w, docs.filePath(QStringLiteral("ca-risultati.png"))) && ok;
+        ok = salva(w, docs.filePath(QStringLiteral("ca-risultati") + avvio.suffisso + QStringLiteral(".png"))) && ok;
         sc->setValue(1);
-        ok = salva(w, docs.filePath(QStringLiteral("ca-risultati-circuiti.png"))) && ok;
+        ok = salva(w, docs.filePath(QStringLiteral("ca-risultati-circuiti") + avvio.suffisso + QStringLiteral(".png"))) && ok;
         sc->setValue(0);
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
     };
@@ -86,6 +87,6 @@ int main(int argc, char** argv)
     }
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                                    QStringLiteral("-singlefile"), documenti.aperti.first().toLocalFile(),
-                                                   docs.filePath(QStringLiteral("ca-datasheet"))});
+                                                   docs.filePath(QStringLiteral("ca-datasheet") + avvio.suffisso)});
     return ok ? 0 : 1;
 }

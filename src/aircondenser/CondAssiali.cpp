@@ -389,13 +389,18 @@ EsitoControlli CondAssiali::controlliCA(const IngressoCA& in)
         return shell::controllaValore(m_ctx, stile, valore, QStringLiteral("TSurr-Tc"));
     };
     // Each circuit: heat to reject, discharge temperature, known compressor and refrigerant,
-    // condensing temperature apart from the air's.
+    // condensing temperature above the air's (a coil cannot reject heat into warmer air; the
+    // factor 15 / (tc − ta) would turn negative or infinite). A circuit is named by its row, as
+    // in the range text.
     auto circuito = [&](const RigaCircuito& c, const QString& riga) {
         const QString coda = riga.isEmpty() ? QString() : QStringLiteral(" ") + riga;
         QString comp = c.compressore, ref = c.refrigerante;
         if (getIndiceCompressore(comp) < 0) numerato(MsgCompressore, coda);
         if (getIndiceRefrigerante(ref) < 0) numerato(MsgRefrigerante, coda);
-        if (c.tc == in.tAria) numerato(MsgTcUgualeTa, coda);
+        if (!(c.tc > in.tAria)) {
+            e.testo += (riga.isEmpty() ? QString() : riga + QStringLiteral(". ")) + testoMessaggio(MsgTcNonSopraTa) + kCrLf;
+            e.ultimoNumero = MsgTcNonSopraTa;
+        }
         const QString t = intervallo(c.ts - c.tc);
         if (!t.isEmpty()) e.testo += (riga.isEmpty() ? QString() : riga + QStringLiteral(". ")) + t;
     };

@@ -77,7 +77,7 @@ enum Messaggio {
     MsgNessunModello = 9,     // no type ticked, or no model qualifies
     MsgDistanza = 13,         // listening distance outside the distance table
     MsgQcNonDerivabile = 16,  // heat to reject cannot be taken from Qe and te
-    MsgTcUgualeTa = 17,       // condensing temperature equal to the air temperature
+    MsgTcNonSopraTa = 17,     // condensing temperature not above the air temperature
     MsgCompressore = 40,      // compressor type not in the list
     MsgRefrigerante = 41,     // refrigerant not in the list
     MsgTroppiCircuiti = 42,   // more than 51 circuits

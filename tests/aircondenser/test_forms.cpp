@@ -3,6 +3,7 @@
 // temperatures, the print that makes an offer and a PDF, and the re-opening of that offer.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +20,11 @@
 #include "aircondenser/forms/MultiCircuito.h"
 #include "aircondenser/forms/inCND.h"
 #include "famiglia/forms/ConsegnaFinestra.h"
+#include "offers/accessori/ClsAccessori.h"
+#include "offers/accessori/forms/frmAccessori.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
+#include "shell/Formato.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
@@ -110,6 +114,9 @@ private slots:
     void threeCircuitsToThePdfAndBack();
     void circuitDialogRules();
     void badBoxesAreNamedNeverReadAsZero();
+    void panelShowsTheCatalogueToItsDigits();
+    void eachFamilyListsItsOwnAccessories();
+    void englishWindowsShowNoItalian();
 };
 
 void TestFormsCA::theEntryOpensTheInputForm()
@@ -200,6 +207,14 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
     QCOMPARE(pos->value(QStringLiteral("Tipo1")).toInt(), 1);
     auto circ = db.openQuery(QStringLiteral("SELECT * FROM CircuitiCNDAria WHERE Offerta=?"), {codice});
     QCOMPARE(circ->recordCount(), 1);
+    // The fans' power, surface and volume stored as the catalogue's numbers, not as shown.
+    {
+        dao::Database cat = ctx.openArchive(QStringLiteral("CNDAssiali2000.mdb"));
+        auto m = cat.openQuery(QStringLiteral("SELECT MkW, St, Vol FROM DatiTec WHERE Mod=?"), {modello});
+        QCOMPARE(m->recordCount(), 1);
+        for (const char* c : {"MkW", "St", "Vol"})
+            QCOMPARE(pos->value(QLatin1String(c)).toFloat(), m->value(QLatin1String(c)).toFloat());
+    }
     db.close();
 
     // Re-opened: every input as stored, Qe and te included, each type box on its own.
@@ -333,6 +348,22 @@ void TestFormsCA::circuitDialogRules()
         QCOMPARE(motore.leggiBuffer().size(), 1u);
     }
     {
+        // Enter in a box goes on to the next box; it saves nothing.
+        MultiCircuito dlg(ctx, form, 1);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        scrivi(&dlg, "Pc", QStringLiteral("30"));
+        auto* tc = dlg.findChild<QLineEdit*>(QStringLiteral("Tc"));
+        tc->setFocus();
+        QTest::keyClick(tc, Qt::Key_Return);
+        QTest::keyClick(tc, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(form.griglia().rows(), 2);
+        QCOMPARE(motore.leggiBuffer().size(), 1u);
+        dlg.reject();
+    }
+    {
         // Nothing to reject: the dialog says so and stays.
         MultiCircuito dlg(ctx, form, 1);
         scrivi(&dlg, "Pc", QString());
@@ -413,6 +444,145 @@ void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
     QVERIFY(!dlg.conferma());
     QCOMPARE(prog.ui().boxes.size(), 1);
     QCOMPARE(form.griglia().rows(), 1);
+}
+
+// Every listed model's fans' power, surface and volume as the catalogue gives them, to its digits
+// (a fan power of 0.45 kW is neither "0" nor an empty box).
+void TestFormsCA::panelShowsTheCatalogueToItsDigits()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    QHash<QString, QList<double>> catalogo;
+    {
+        dao::Database cat = ctx.openArchive(QStringLiteral("CNDAssiali2000.mdb"));
+        auto m = cat.openQuery(QStringLiteral("SELECT Mod, MkW, St, Vol FROM DatiTec"));
+        for (; !m->eof(); m->moveNext())
+            catalogo[m->value(0).toString()] = {m->value(1).toDouble(), m->value(2).toDouble(), m->value(3).toDouble()};
+    }
+    CondAssiali motore(ctx);
+    motore.apriDB_CND();
+    inCND form(ctx, motore, false);
+    RisultatiNascosti risultati(ctx, form);
+    for (int k = 0; k < 4; ++k) form.findChild<QCheckBox*>(QStringLiteral("Cond_%1").arg(k))->setChecked(true);
+    form.findChild<QComboBox*>(QStringLiteral("CMargineCA"))->setCurrentIndex(3);  // 30 %
+    scrivi(&form, "Ls_1", QStringLiteral("90"));
+    QSet<QString> visti;
+    bool sottoMezzoKW = false;
+    for (double qc = 5; qc < 1500; qc *= 1.3) {
+        scrivi(&form, "Pc", QString::number(qRound(qc)));
+        if (form.calcoloCondAssiali() <= 0) continue;
+        DatiCA& d = *risultati.finestra;
+        for (int r = 0; r < d.grModelli().rows(); ++r) {
+            const QString mod = d.grModelli().item(r, 0)->text();
+            if (visti.contains(mod)) continue;
+            visti << mod;
+            d.grModelli().setRow(r);
+            d.initDati(r);
+            QVERIFY2(catalogo.contains(mod), qPrintable(mod));
+            const QList<double>& c = catalogo[mod];
+            sottoMezzoKW |= c[0] < 0.5;
+            QCOMPARE(d.testo(QStringLiteral("d_4")), shell::formatta(c[0], QStringLiteral("0.00")));
+            QCOMPARE(d.testo(QStringLiteral("d_6")), shell::formatta(c[1], QStringLiteral("0.0")));
+            QCOMPARE(d.testo(QStringLiteral("d_7")), shell::formatta(c[2], QStringLiteral("0.0")));
+        }
+    }
+    QVERIFY2(visti.size() > 30, qPrintable(QString::number(visti.size())));
+    QVERIFY(sottoMezzoKW);
+}
+
+// The axial condensers' accessories (series keyed "CA-" & series): every series has its list of
+// fan-unit accessories; the low-noise "CL" gets none of the shell-and-tube condensers' "CL" ones,
+// which those still get.
+void TestFormsCA::eachFamilyListsItsOwnAccessories()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    struct Caso {
+        const char* prefisso;
+        const char* serie;
+        const char* modello;
+        const char* codice;  // every listed accessory's code begins with it
+        QStringList attesi;  // description codes listed
+    };
+    const QStringList assiali{QStringLiteral("A-CA-REG"), QStringLiteral("A-CA-SEZ"), QStringLiteral("A-CA-PIE"),
+                              QStringLiteral("A-CA-EPO"), QStringLiteral("A-CA-AVB"), QStringLiteral("A-CA-RUB")};
+    const Caso casi[] = {
+        {"CA-", "CS", "63-2", "A-CA-", assiali},
+        {"CA-", "CL", "80-4", "A-CA-", assiali},
+        {"CA-", "CM", "45-1", "A-CA-", assiali},
+        {"", "CL", "40", "A-", {QStringLiteral("A-VSIC")}},  // the shell-and-tube condensers' safety valve
+    };
+    for (const Caso& c : casi) {
+        offers::ClsAccessori a(ctx);
+        a.impostaPrefissoSerie(QLatin1String(c.prefisso));
+        QVERIFY(a.LoadAccessori(QLatin1String(c.serie), QLatin1String(c.modello), 1));
+        QStringList descrizioni;
+        for (int i = 0; i < a.NumAcc(); ++i) {
+            const offers::Accessorio& x = a.getAccessori(i);
+            QVERIFY2(x.codice.startsWith(QLatin1String(c.codice)), qPrintable(x.codice));
+            QVERIFY2(x.prezzo > 0 && !x.descrizione.isEmpty(), qPrintable(x.codice));
+            descrizioni << x.codDescrizione;
+        }
+        for (const QString& d : c.attesi) QVERIFY2(descrizioni.contains(d), qPrintable(c.serie + (" " + d)));
+    }
+    // The result window keys its accessories so.
+    CondAssiali motore(ctx);
+    motore.apriDB_CND();
+    inCND form(ctx, motore, false);
+    RisultatiNascosti risultati(ctx, form);
+    scrivi(&form, "Pc", QStringLiteral("60"));
+    QVERIFY(form.calcoloCondAssiali() > 0);
+    DatiCA& d = *risultati.finestra;
+    for (int r = 0; r < d.grModelli().rows(); ++r) {
+        ctx.objSel->CurIndex = r;
+        offers::frmAccessori dlg(ctx, &d);
+        dlg.Inizio();
+        QVERIFY2(ctx.objAccessori->NumAcc() >= 6, qPrintable(d.grModelli().item(r, 0)->text()));
+        for (int i = 0; i < ctx.objAccessori->NumAcc(); ++i)
+            QVERIFY(ctx.objAccessori->getAccessori(i).codice.startsWith(QLatin1String("A-CA-")));
+    }
+}
+
+// In English the input form (its group titles included) and the result window (its dimension
+// panel included) show no text of the Italian rows of their texts.
+void TestFormsCA::englishWindowsShowNoItalian()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    QSet<QString> italiani;
+    {
+        dao::Database testi = ctx.openArchive(QStringLiteral("Testi2000.mdb"));
+        for (const char* finestra : {"inCND", "DatiCA"}) {
+            auto it = testi.openQuery(QStringLiteral("SELECT * FROM TestiVideo WHERE Lingua=0 AND Form=?"), {QLatin1String(finestra)});
+            auto en = testi.openQuery(QStringLiteral("SELECT * FROM TestiVideo WHERE Lingua=1 AND Form=?"), {QLatin1String(finestra)});
+            QVERIFY(!it->eof() && !en->eof());
+            for (int i = 2; i < it->fieldCount(); ++i) {
+                const QString t = it->value(i).toString().trimmed();
+                if (t.size() > 2 && t != en->value(it->fieldName(i)).toString().trimmed()) italiani << t;
+            }
+        }
+    }
+    QVERIFY(italiani.contains(QStringLiteral("Potenza richiesta")));
+    auto controlla = [&](QWidget* finestra) {
+        for (QWidget* w : finestra->findChildren<QWidget*>()) {
+            QString t;
+            if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) t = g->title();
+            else if (auto* b = qobject_cast<QAbstractButton*>(w)) t = b->text();
+            t = t.trimmed();
+            QVERIFY2(!italiani.contains(t), qPrintable(w->objectName() + QStringLiteral(": ") + t));
+            QVERIFY2(!t.contains(QLatin1String("DIMENSIONI")), qPrintable(w->objectName()));
+        }
+    };
+    CondAssiali motore(ctx);
+    motore.apriDB_CND();
+    inCND form(ctx, motore, false);
+    RisultatiNascosti risultati(ctx, form);
+    controlla(&form);
+    scrivi(&form, "Pc", QStringLiteral("60"));
+    QVERIFY(form.calcoloCondAssiali() > 0);
+    controlla(risultati.finestra.get());
+    QCOMPARE(form.findChild<QGroupBox*>(QStringLiteral("fraAria"))->title(), QStringLiteral("Outdoor air"));
 }
 
 QTEST_MAIN(TestFormsCA)

@@ -254,6 +254,11 @@ TEST_F(Motore, ChecksGatherEveryFault) {
     IngressoCA tcTa = singolo(50);
     tcTa.singolo.tc = 25;
     tcTa.singolo.ts = 50;
+    IngressoCA sottoAria = singolo(50);
+    sottoAria.tAria = 30;
+    sottoAria.singolo.tc = 25;
+    IngressoCA caldo = multi({circuito(50, 45, 70), circuito(10, 20, 50)});
+    caldo.tAria = 30;
     IngressoCA freddo = singolo(50);
     freddo.tAria = -1;
     IngressoCA alto = singolo(50);
@@ -262,7 +267,8 @@ TEST_F(Motore, ChecksGatherEveryFault) {
     const QList<Caso> casi{
         {"distance beyond the table", lontano, MsgDistanza, QStringLiteral("distance")},
         {"no heat to reject", senzaQc, MsgNessunCircuito, QStringLiteral("heat to reject")},
-        {"tc equal to the air", tcTa, MsgTcUgualeTa, QStringLiteral("differ")},
+        {"tc equal to the air", tcTa, MsgTcNonSopraTa, QStringLiteral("must be above the air")},
+        {"tc below the air", sottoAria, MsgTcNonSopraTa, QStringLiteral("must be above the air")},
         {"air below the factor table", freddo, MsgFuoriTabelle, QStringLiteral("correction tables")},
         {"altitude above the factor table", alto, MsgFuoriTabelle, QStringLiteral("correction tables")},
         {"circuit 2 without Qc", multi({circuito(10), circuito(0)}), MsgQcMancante,
@@ -271,7 +277,10 @@ TEST_F(Motore, ChecksGatherEveryFault) {
         {"unknown compressor", multi({circuito(10), circuito(10, 40, 65, QStringLiteral("R22"), QStringLiteral("Rotary"))}),
          MsgCompressore, QStringLiteral("Compressor type not in the list 2")},
         {"unknown refrigerant", singolo(0) /* replaced below */, MsgRefrigerante, QStringLiteral("Refrigerant not")},
-        {"circuit at the air temperature", multi({circuito(10, 25, 50)}), MsgTcUgualeTa, QStringLiteral("differ")},
+        {"circuit at the air temperature", multi({circuito(10, 25, 50)}), MsgTcNonSopraTa,
+         QStringLiteral("1. The condensing temperature must be above the air")},
+        // Air 30 degC: the first circuit (45 degC) is sound, the second (20 degC) is named.
+        {"circuit 2 below the air", caldo, MsgTcNonSopraTa, QStringLiteral("2. The condensing temperature must be above")},
         {"no circuit", multi({}), MsgNessunCircuito, QString()},
         {"52 circuits", multi(troppi), MsgTroppiCircuiti, QStringLiteral("51")},
     };

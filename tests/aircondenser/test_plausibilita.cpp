@@ -132,6 +132,27 @@ TEST_F(Catalogo, ModelsAreCoherentWithTheirFansAirAndPrices) {
     EXPECT_GT(qmax, 300000);
 }
 
+// Every model's outline, horizontal and vertical, shows as many fans as the model has.
+TEST_F(Catalogo, DrawingsShowTheModelsFans) {
+    auto modelli = motore.db().openTable(QStringLiteral("DatiTec"));
+    auto disegni = motore.db().openTable(QStringLiteral("TDisegno"));
+    disegni->setIndex(QStringLiteral("PrimaryKey"));
+    QMap<int, int> perNumero;
+    for (modelli->moveFirst(); !modelli->eof(); modelli->moveNext()) {
+        const int n = modelli->value("NVent").toInt();
+        perNumero[n]++;
+        for (const char* inst : {"-H", "-V"}) {
+            const QString chiave = modelli->value("BMP").toString() + QLatin1String(inst);
+            disegni->seek("=", chiave);
+            ASSERT_FALSE(disegni->noMatch()) << chiave.toStdString();
+            const QByteArray svg = disegni->value("Disegno").toByteArray();
+            EXPECT_EQ(svg.count("class=\"ventola\""), n)
+                << modelli->value("Mod").toString().toStdString() << inst;
+        }
+    }
+    EXPECT_GE(perNumero.size(), 5);  // 1, 2, 3, 4, 6 and 8 fans
+}
+
 TEST_F(Catalogo, RunsOverTheWholeCatalogueAtTheEdges) {
     struct Caso {
         float ta, alt, tc, qc;

@@ -5,6 +5,7 @@
 #include "ui_PannelloCA.h"
 
 #include "famiglia/forms/DisegnoModello.h"
+#include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "offers/stampa/forms/StepStampa.h"
 #include "shell/Formato.h"
@@ -101,6 +102,9 @@ DatiCA::DatiCA(platform::AppContext& ctx, QWidget* form)
             pannello->lbModello->setText(dlg.lbModelloText());
         });
     caricaFinestra();
+    // The family's accessory rows carry the series as "CA-" & series ("CL" is a shell-and-tube
+    // series too).
+    if (accessori()) accessori()->impostaPrefissoSerie(QStringLiteral("CA-"));
     // The circuit grid's headers in the window's language, then every column in sight.
     intestazioni(g2, *this, QStringLiteral("Label5"), 9);
     int larghezza2 = 0;
@@ -165,6 +169,9 @@ void DatiCA::mostraModello(int r)
     if (modello->noMatch()) return;
     shell::caricaForm(m_ctx, *modello, this);
     m_tipoModello = static_cast<int>(numeroCampo(*modello, QStringLiteral("Tipo")));
+    m_potenzaVentilatori = numeroCampo(*modello, QStringLiteral("MkW"));
+    m_superficie = numeroCampo(*modello, QStringLiteral("St"));
+    m_volume = numeroCampo(*modello, QStringLiteral("Vol"));
 
     // Unit values: the effective capacity and the condensing temperature the unit settles at.
     const float qEff = numeroTesto(cella(r, 1));
@@ -251,6 +258,9 @@ bool DatiCA::completaPosizione(offers::ScritturaOfferta& s)
     static const char* tipi[] = {"1", "0", "0", "2", "2"};
     pos.setValue(QStringLiteral("Tipo"), QString::fromLatin1(tipi[std::clamp(m_tipoModello, 0, 4)]));
     pos.setValue(QStringLiteral("TCCA"), numeroTesto(pannello->TCE->text()));
+    pos.setValue(QStringLiteral("MkW"), m_potenzaVentilatori);
+    pos.setValue(QStringLiteral("St"), m_superficie);
+    pos.setValue(QStringLiteral("Vol"), m_volume);
     pos.update();
     // The circuits of the unit as the buffer holds them for the model shown; a stale row of a
     // reused number is replaced.

@@ -52,6 +52,9 @@ private:
 
     std::unique_ptr<Ui::PannelloCA> pannello;
     int m_tipoModello = 0;
+    // The shown model's catalogue values that the position stores as numbers (the panel shows
+    // them to the catalogue's digits): fans' power kW, surface m2, internal volume dm3.
+    float m_potenzaVentilatori = 0, m_superficie = 0, m_volume = 0;
 };
 
 /** Offer kind (Offerte.Selezione) of a model type 0..4: "CA", "CAE", "CAD", "CAT", "CAM". */

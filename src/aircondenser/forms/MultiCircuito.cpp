@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace condassiali {
 
@@ -54,6 +55,14 @@ MultiCircuito::MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, Q
     for (QLineEdit* e : {ui->Pe, ui->Te, ui->Tc}) connect(e, &QLineEdit::textEdited, this, [this] { qcDaQe(); });
     connect(ui->Tc, &QLineEdit::editingFinished, this, [this] { regolaTs(false); });
     connect(ui->Ts, &QLineEdit::editingFinished, this, [this] { regolaTs(true); });
+    // Enter in a box goes on to the next box: the circuit is saved by the OK button only, never
+    // half typed.
+    for (QPushButton* b : {ui->Tasti_0, ui->Tasti_1}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    for (QLineEdit* e : {ui->Pc, ui->Pe, ui->Te, ui->Tc, ui->Ts})
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(ui->Tasti_0, &QPushButton::clicked, this, [this] { conferma(); });
     connect(ui->Tasti_1, &QPushButton::clicked, this, &QDialog::reject);
     shell::centraForm(*this);

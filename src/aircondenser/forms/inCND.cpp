@@ -125,10 +125,10 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
         if (m_ctx.objSel) m_ctx.objSel->ClearSel();
         // The typed numbers are checked first: a bad box is named, never read as 0.
         calcola([this] {
-            if (numero(QStringLiteral("Tc")) - numero(QStringLiteral("TAria")) != 0.0f || ui->MltCirc->isChecked())
+            if (numero(QStringLiteral("Tc")) > numero(QStringLiteral("TAria")) || ui->MltCirc->isChecked())
                 calcoloCondAssiali();
             else
-                mostraMessaggio(MsgTcUgualeTa);
+                mostraMessaggio(MsgTcNonSopraTa);
         });
     });
     connect(ui->Tasti_1, &QPushButton::clicked, this, [this] {

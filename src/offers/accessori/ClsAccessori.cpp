@@ -124,7 +124,7 @@ bool ClsAccessori::LoadAccessori(const QString& serie, const QString& modello, i
         return false;
     }
     try {
-        auto rs = m_db.openQuery(kAssociazioni, {serie, modello});
+        auto rs = m_db.openQuery(kAssociazioni, {m_prefissoSerie + serie, modello});
         int n = 0;
         std::array<Accessorio, MaxAccessori> letti{};
         for (; !rs->eof() && n < MaxAccessori; rs->moveNext(), ++n) {
@@ -195,7 +195,7 @@ bool ClsAccessori::selezionatoAccessorio(int idx, bool flag) {
 float ClsAccessori::getPrezzo1(const QString& serie, const QString& modello, const QString& codDescr) {
     if (!m_db.isOpen()) return 0.0f;
     try {
-        auto rs = m_db.openQuery(kPrezzo1, {codDescr, serie, modello});
+        auto rs = m_db.openQuery(kPrezzo1, {codDescr, m_prefissoSerie + serie, modello});
         if (rs->eof()) return 0.0f;
         return campoPrezzo(*rs, QStringLiteral("Prezzo"));
     } catch (const dao::DaoError& e) {

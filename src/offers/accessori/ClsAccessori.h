@@ -106,6 +106,11 @@ public:
     /** Why the price list could not be read, empty when it could. */
     QString errore() const { return m_errore; }
 
+    /** The prefix of a family's series codes in AssociazioneAccessori, put before the series the
+     *  run wrote ("CA-" makes "CA-CL" of the axial condensers' "CL", a code the shell-and-tube
+     *  condensers use as well); empty (the default): the series code as it is. */
+    void impostaPrefissoSerie(const QString& prefisso) { m_prefissoSerie = prefisso; }
+
     /** True when `codici` (codes each followed by ";") holds `codice` as a whole code. */
     static bool contieneCodice(const QString& codici, const QString& codice,
                                Qt::CaseSensitivity cs = Qt::CaseSensitive);
@@ -121,6 +126,7 @@ private:
     QString m_selezionati;
     bool m_primoCaricamento = true;
     QString m_errore;
+    QString m_prefissoSerie;
 };
 
 }  // namespace offers

@@ -85,6 +85,11 @@ bool traduciForm(dao::Recordset& testiVideo, platform::UiServices* ui, int lingu
                 }
                 break;
             }
+            case ControlKind::Frame: {  // a group box's title (a plain frame has no text key)
+                const QString k = dataFieldOf(w);
+                if (!k.isEmpty() && esiste(k)) setMainValue(w, leggi(k));
+                break;
+            }
             case ControlKind::Grid: {
                 const QString k = tagOf(w);
                 if (regole.menuEGriglie && esiste(k)) w->setToolTip(leggi(k));

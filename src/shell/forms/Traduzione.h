@@ -3,6 +3,7 @@
 // the current language, taken from the row (language, window name) of TestiVideo. Which column a
 // control takes is the text key the control carries (see Controls.h):
 //   label (not named "txtFT"), text box, check box: DataField -> text / caption
+//   group box: DataField -> title
 //   command and option buttons: Tag -> tool tip when it is not empty, caption when it is not empty
 //   combo box: DataField -> the whole item list, items separated by CR LF
 //   column "d70": the window caption.
