@@ -370,11 +370,14 @@ void TestFinestreDC::recalculation() {
     struct Rifiuto {
         const char* casella;
         const char* testo;
+    };
+    const Rifiuto rifiuti[] = {{"Qw", "due"}, {"Qw", "1e9"},  {"Qw", "999999999"}, {"Qw", "-3"},
+                               {"Qw", ""},    {"Tif", "1e9"}, {"Tain", "trenta"},  {"Alt", "2,5,0"}};
+    struct Esito {
         QString messaggio, didascalia, uscita;
         bool fallito = false, stampa = true, pcVisibile = true;
     };
-    QList<Rifiuto> rifiuti{{"Qw", "due"},  {"Qw", "1e9"},    {"Qw", "999999999"}, {"Qw", "-3"},
-                           {"Qw", ""},     {"Tif", "1e9"},   {"Tain", "trenta"},  {"Alt", "2,5,0"}};
+    QList<Esito> esiti;
     bool ripreso = false;
     DatiDC* dati = nullptr;
     auto kW = [](const QString& t) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
@@ -409,13 +412,14 @@ void TestFinestreDC::recalculation() {
         pcVirgola = u->lblFallito->isVisible() ? QString() : u->PC->text();
         u->Qw->setText(QStringLiteral("2.5"));
         pcPunto = u->lblFallito->isVisible() ? QString() : u->PC->text();
-        for (Rifiuto& x : rifiuti) {
-            auto* casella = r->findChild<QLineEdit*>(QLatin1String(x.casella));
+        for (const Rifiuto& k : rifiuti) {
+            auto* casella = r->findChild<QLineEdit*>(QLatin1String(k.casella));
             const QString prima = casella->text();
-            casella->setText(QLatin1String(x.testo));
+            casella->setText(QLatin1String(k.testo));
+            Esito& x = esiti.emplace_back();
             x.fallito = u->lblFallito->isVisible();
             x.messaggio = u->lblFallito->text();
-            x.didascalia = r->findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(x.casella))->text();
+            x.didascalia = r->findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(k.casella))->text();
             x.uscita = u->Tof->text();
             x.stampa = u->cmdStampa->isEnabled();
             x.pcVisibile = u->PC->isVisible();
@@ -444,8 +448,11 @@ void TestFinestreDC::recalculation() {
     QVERIFY2(uscitaImpossibile.isEmpty(), qPrintable(uscitaImpossibile));  // no old outlet left shown
     QVERIFY(!pcVirgola.isEmpty());
     QCOMPARE(pcVirgola, pcPunto);
-    for (const Rifiuto& x : rifiuti) {
-        const QString caso = QLatin1String(x.casella) + QStringLiteral(" \"") + QLatin1String(x.testo) + QStringLiteral("\": ");
+    QCOMPARE(esiti.size(), qsizetype(std::size(rifiuti)));
+    for (int i = 0; i < esiti.size(); ++i) {
+        const Esito& x = esiti[i];
+        const QString caso =
+            QLatin1String(rifiuti[i].casella) + QStringLiteral(" \"") + QLatin1String(rifiuti[i].testo) + QStringLiteral("\": ");
         QVERIFY2(x.fallito && !x.stampa && !x.pcVisibile && x.uscita.isEmpty(), qPrintable(caso + x.messaggio));
         QString didascalia = x.didascalia.trimmed();
         if (didascalia.endsWith(QLatin1Char(':'))) didascalia.chop(1);
