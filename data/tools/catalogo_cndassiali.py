@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tabelle_archivi import scrivi_distanza, scrivi_tabella  # noqa: E402
+from tabelle_archivi import TESTI_ALETTE_EPOSSIDICHE, TESTI_ANTIVIBRANTI, scrivi_distanza, scrivi_tabella  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "archivi")
 CND = os.path.join(ROOT, "CNDAssiali2000")
@@ -202,20 +202,8 @@ ACCESSORI = {
         "Patas de soporte elevadas, altura 1000 mm",
         "Erhöhte Standfüße, Höhe 1000 mm",
         "Pés de suporte elevados, altura 1000 mm")),
-    "A-CA-EPO": (34, "/EP", (
-        "Alette preverniciate epossidiche per ambienti aggressivi",
-        "Epoxy pre-coated fins for aggressive atmospheres",
-        "Ailettes prélaquées époxy pour atmosphères agressives",
-        "Aletas prelacadas epoxi para ambientes agresivos",
-        "Epoxid-vorbeschichtete Lamellen für aggressive Umgebungen",
-        "Alhetas pré-lacadas epóxi para ambientes agressivos")),
-    "A-CA-AVB": (35, "/AV", (
-        "Supporti antivibranti in gomma",
-        "Rubber anti-vibration mounts",
-        "Supports antivibratoires en caoutchouc",
-        "Soportes antivibratorios de goma",
-        "Gummi-Schwingungsdämpfer",
-        "Apoios antivibráticos em borracha")),
+    "A-CA-EPO": (34, "/EP", TESTI_ALETTE_EPOSSIDICHE),
+    "A-CA-AVB": (35, "/AV", TESTI_ANTIVIBRANTI),
     "A-CA-RUB": (36, "/RB", (
         "Rubinetti di intercettazione su ingresso gas e uscita liquido",
         "Shut-off valves on the gas inlet and the liquid outlet",

@@ -33,7 +33,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tabelle_archivi import scrivi_distanza  # noqa: E402
+from tabelle_archivi import TESTI_ALETTE_EPOSSIDICHE, TESTI_ANTIVIBRANTI, scrivi_distanza  # noqa: E402
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 ARCHIVI = os.path.normpath(os.path.join(QUI, "..", "archivi"))
@@ -247,13 +247,7 @@ ACCESSORI_TESTI = {
         "Interruptor seccionador cableado para cada ventilador",
         "Verdrahteter Reparaturschalter je Ventilator",
         "Interruptor seccionador com cablagem para cada ventilador")),
-    "A-DC-EPO": (23, "/EP", False, (
-        "Alette preverniciate epossidiche per ambienti aggressivi",
-        "Epoxy pre-coated fins for aggressive atmospheres",
-        "Ailettes prélaquées époxy pour atmosphères agressives",
-        "Aletas prelacadas epoxi para ambientes agresivos",
-        "Epoxid-vorbeschichtete Lamellen für aggressive Umgebungen",
-        "Alhetas pré-lacadas epóxi para ambientes agressivos")),
+    "A-DC-EPO": (23, "/EP", False, TESTI_ALETTE_EPOSSIDICHE),
     "A-DC-VAL": (24, "/VS", False, (
         "Kit valvole di sfiato e scarico sui collettori",
         "Vent and drain valve kit on the headers",
@@ -261,13 +255,7 @@ ACCESSORI_TESTI = {
         "Kit de válvulas de purga y vaciado en los colectores",
         "Entlüftungs- und Entleerungsventile an den Sammlern",
         "Kit de válvulas de purga e drenagem nos coletores")),
-    "A-DC-AVB": (25, "/AV", False, (
-        "Supporti antivibranti in gomma",
-        "Rubber anti-vibration mounts",
-        "Supports antivibratoires en caoutchouc",
-        "Soportes antivibratorios de goma",
-        "Gummi-Schwingungsdämpfer",
-        "Apoios antivibráticos em borracha")),
+    "A-DC-AVB": (25, "/AV", False, TESTI_ANTIVIBRANTI),
 }
 
 

@@ -42,3 +42,21 @@ def scrivi_distanza(percorso):
     scrivi_tabella(percorso, ["Riverbero"] + DISTANZE,
                    [[0] + ["%.2f" % termine_distanza(d) for d in DISTANZE],
                     [1] + ["%.2f" % (termine_distanza(d) + 3) for d in DISTANZE]])
+
+
+# Accessory texts that fan units of every family share (Italian, English, French, Spanish, German,
+# Portuguese).
+TESTI_ALETTE_EPOSSIDICHE = (
+    "Alette preverniciate epossidiche per ambienti aggressivi",
+    "Epoxy pre-coated fins for aggressive atmospheres",
+    "Ailettes prélaquées époxy pour atmosphères agressives",
+    "Aletas prelacadas epoxi para ambientes agresivos",
+    "Epoxid-vorbeschichtete Lamellen für aggressive Umgebungen",
+    "Alhetas pré-lacadas epóxi para ambientes agressivos")
+TESTI_ANTIVIBRANTI = (
+    "Supporti antivibranti in gomma",
+    "Rubber anti-vibration mounts",
+    "Supports antivibratoires en caoutchouc",
+    "Soportes antivibratorios de goma",
+    "Gummi-Schwingungsdämpfer",
+    "Apoios antivibráticos em borracha")
