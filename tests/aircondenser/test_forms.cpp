@@ -28,6 +28,7 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
+#include "shell/forms/ZV1.h"
 
 using namespace condassiali;
 
@@ -117,6 +118,9 @@ private slots:
     void panelShowsTheCatalogueToItsDigits();
     void eachFamilyListsItsOwnAccessories();
     void englishWindowsShowNoItalian();
+    void typeBoxesShowTheirPictures_data();
+    void typeBoxesShowTheirPictures();
+    void inputFormTakesTheBaseColour();
 };
 
 void TestFormsCA::theEntryOpensTheInputForm()
@@ -583,6 +587,62 @@ void TestFormsCA::englishWindowsShowNoItalian()
     QVERIFY(form.calcoloCondAssiali() > 0);
     controlla(risultati.finestra.get());
     QCOMPARE(form.findChild<QGroupBox*>(QStringLiteral("fraAria"))->title(), QStringLiteral("Outdoor air"));
+}
+
+// The type boxes' picture rules: each row ticks or clears boxes in turn, from the form as it
+// opens (the wanted types first, since the last ticked type cannot be cleared), then lists the
+// pictures left showing: photographs 0-3 of the types, "C1" the certification mark of type 0,
+// "C2" that of type 3. Single phase (box 4) shows the photographs of types 0 and 3 and both marks.
+void TestFormsCA::typeBoxesShowTheirPictures_data()
+{
+    QTest::addColumn<QString>("clic");     // "+k" ticks box k, "-k" clears it, in turn
+    QTest::addColumn<QString>("visibili"); // the pictures showing afterwards, sorted
+    QTest::newRow("type 0") << "+0 -1 -2 -3 -4" << "0 C1";
+    QTest::newRow("type 1") << "+1 -0 -2 -3 -4" << "1";
+    QTest::newRow("type 2") << "+2 -0 -1 -3 -4" << "2";
+    QTest::newRow("type 3") << "+3 -0 -1 -2 -4" << "3 C2";
+    QTest::newRow("types 0 and 3") << "+0 +3 -1 -2 -4" << "0 3 C1 C2";
+    QTest::newRow("type 3 cleared, 0 stays") << "+0 +3 -1 -2 -4 -3" << "0 C1";
+    QTest::newRow("type 0 cleared, 3 stays") << "+0 +3 -1 -2 -4 -0" << "3 C2";
+    QTest::newRow("type 2 cleared, 1 stays") << "+1 +2 -0 -3 -4 -2" << "1";
+    QTest::newRow("single phase") << "+4" << "0 3 C1 C2";
+    QTest::newRow("single phase, then type 1") << "+4 +1" << "1";
+    QTest::newRow("single phase, then type 3") << "+4 +3" << "3 C2";
+    QTest::newRow("single phase, then types 0 and 2") << "+4 +0 +2" << "0 2 C1";
+}
+
+void TestFormsCA::typeBoxesShowTheirPictures()
+{
+    QFETCH(QString, clic);
+    QFETCH(QString, visibili);
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    CondAssiali motore(ctx);
+    motore.apriDB_CND();
+    inCND form(ctx, motore, false);
+    for (const QString& c : clic.split(QLatin1Char(' '))) {
+        auto* box = form.findChild<QCheckBox*>(QStringLiteral("Cond_") + c.mid(1));
+        QVERIFY2(box, qPrintable(c));
+        box->setChecked(c.startsWith(QLatin1Char('+')));
+    }
+    QStringList mostrate;
+    for (int k = 0; k < 4; ++k)
+        if (!form.findChild<QLabel*>(QStringLiteral("picCND_%1").arg(k))->isHidden()) mostrate << QString::number(k);
+    if (!form.findChild<QLabel*>(QStringLiteral("picCertificazione"))->isHidden()) mostrate << QStringLiteral("C1");
+    if (!form.findChild<QLabel*>(QStringLiteral("picCertificazione2"))->isHidden()) mostrate << QStringLiteral("C2");
+    QCOMPARE(mostrate.join(QLatin1Char(' ')), visibili);
+}
+
+// The form is painted in the colour of the main window's swatch, like the other family forms.
+void TestFormsCA::inputFormTakesTheBaseColour()
+{
+    testsupport::ProgrammaAvviato prog(true, 1);
+    CondAssiali motore(prog.ctx());
+    motore.apriDB_CND();
+    inCND form(prog.ctx(), motore, false);
+    QVERIFY(form.autoFillBackground());
+    QCOMPARE(form.palette().color(QPalette::Window), shell::coloreBase());
+    QVERIFY(shell::coloreBase() != QApplication::palette().color(QPalette::Window));
 }
 
 QTEST_MAIN(TestFormsCA)

@@ -101,6 +101,7 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
         caricaCompressori();
         ui->Ref->addItems(m_motore.refrigeranti());
         ui->Ref->setCurrentIndex(daOfferta ? 0 : std::min(2, ui->Ref->count() - 1));
+        sfondoColoreBase();
     });
     intestazioni(g, *this, QStringLiteral("Label2"), ColN);
 

@@ -123,10 +123,7 @@ INDryCooler::INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidge
         properties::forms::caricaFluidi(m_ctx, *ui->LFluidoDc);
         if (ui->LFluidoDc->count() > 7) ui->LFluidoDc->setCurrentIndex(7);
         ui->CMargineDC->setCurrentIndex(0);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, shell::coloreBase());
-        setPalette(p);
-        setAutoFillBackground(true);
+        sfondoColoreBase();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "shell/Formato.h"
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/Traduzione.h"
+#include "shell/forms/ZV1.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -35,6 +36,13 @@ void FormSelezione::carica(const std::function<void()>& passi) {
     }
     adjustSize();
     shell::centraForm(*this);
+}
+
+void FormSelezione::sfondoColoreBase() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, shell::coloreBase());
+    setPalette(p);
+    setAutoFillBackground(true);
 }
 
 void FormSelezione::calcola(const std::function<void()>& calcolo) {

@@ -50,6 +50,9 @@ protected:
      *  holds no number or one its quantity cannot take (the box is named, see NumeriCaselle.h);
      *  a database failure (or a failing result window) is a message box. */
     void calcola(const std::function<void()>& calcolo);
+    /** The form's background: the colour of the main window's swatch at its top-left point, as
+     *  the shell-and-tube evaporator, axial-condenser and dry-cooler forms show it. */
+    void sfondoColoreBase();
 
     /** The control named `nome`. */
     template <class T>

@@ -16,6 +16,7 @@
 #include "shell/clsSel.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/evaporatori/forms/DatiFT.h"
+#include "shell/forms/ZV1.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
 using namespace shelltube::evaporatori;
@@ -55,6 +56,7 @@ private slots:
     void casellaSenzaNumero();
     void gestoDiAccesso();
     void riaperturaDueCircuiti();
+    void sfondoDellaFinestraPrincipale();
 };
 
 void TestFormEvapFT::controlli_data() {
@@ -217,6 +219,14 @@ void TestFormEvapFT::riaperturaDueCircuiti() {
     QCOMPARE(loc.toFloat(c["txtPAFT"]), 38.5f);
     QCOMPARE(loc.toDouble(c["txtFSporc"]), 0.000086);
     QCOMPARE(loc.toFloat(c["txtPRFT"]), 220.0f);
+}
+
+// The form is painted in the colour of the main window's swatch, like the other family forms.
+void TestFormEvapFT::sfondoDellaFinestraPrincipale() {
+    Form form;
+    QVERIFY(form.f->autoFillBackground());
+    QCOMPARE(form.f->palette().color(QPalette::Window), shell::coloreBase());
+    QVERIFY(shell::coloreBase() != QApplication::palette().color(QPalette::Window));
 }
 
 QTEST_MAIN(TestFormEvapFT)

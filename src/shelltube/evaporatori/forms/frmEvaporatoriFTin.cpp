@@ -71,7 +71,10 @@ frmEvaporatoriFTin::frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT
                               {ui->txtPRFT, Grandezza::Potenza},
                               {ui->txtFSporc, Grandezza::Sporcamento}})
         famiglia::dichiaraGrandezza(casella, g);
-    carica([this] { caricaListe(); });
+    carica([this] {
+        caricaListe();
+        sfondoColoreBase();
+    });
     // The translation fills the pitch list: every pitch.
     ui->cboSetti->setCurrentIndex(0);
 }
