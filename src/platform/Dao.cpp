@@ -2,11 +2,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
-// The one-block SHA-256 functions work on a context on the stack: PBKDF2 over them spares the
-// allocations the generic digest interface makes at every round.
-#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
-#include <openssl/sha.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -235,44 +231,10 @@ bool parseFieldType(const QString& word, FieldType* out) {
 }
 
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
-    // HMAC with the key's inner and outer blocks hashed once: each round then hashes one block each.
-    unsigned char chiave[SHA256_CBLOCK] = {};
-    if (password.size() > SHA256_CBLOCK)
-        SHA256(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()), chiave);
-    else
-        std::copy(password.cbegin(), password.cend(), chiave);
-    unsigned char ipad[SHA256_CBLOCK], opad[SHA256_CBLOCK];
-    for (int i = 0; i < SHA256_CBLOCK; ++i) {
-        ipad[i] = chiave[i] ^ 0x36;
-        opad[i] = chiave[i] ^ 0x5c;
-    }
-    SHA256_CTX interno, esterno;
-    SHA256_Init(&interno);
-    SHA256_Update(&interno, ipad, sizeof ipad);
-    SHA256_Init(&esterno);
-    SHA256_Update(&esterno, opad, sizeof opad);
-    auto hmac = [&](const unsigned char* dati, size_t n, const unsigned char* dati2, size_t n2, unsigned char* out) {
-        SHA256_CTX c = interno;
-        SHA256_Update(&c, dati, n);
-        if (n2) SHA256_Update(&c, dati2, n2);
-        SHA256_Final(out, &c);
-        c = esterno;
-        SHA256_Update(&c, out, SHA256_DIGEST_LENGTH);
-        SHA256_Final(out, &c);
-    };
-    QByteArray out;
-    for (quint32 blocco = 1; out.size() < length; ++blocco) {
-        const unsigned char indice[4] = {uchar(blocco >> 24), uchar(blocco >> 16), uchar(blocco >> 8), uchar(blocco)};
-        unsigned char u[SHA256_DIGEST_LENGTH], t[SHA256_DIGEST_LENGTH];
-        hmac(reinterpret_cast<const unsigned char*>(salt.constData()), size_t(salt.size()), indice, 4, u);
-        std::copy(u, u + SHA256_DIGEST_LENGTH, t);
-        for (int r = 1; r < rounds; ++r) {
-            hmac(u, SHA256_DIGEST_LENGTH, nullptr, 0, u);
-            for (int j = 0; j < SHA256_DIGEST_LENGTH; ++j) t[j] ^= u[j];
-        }
-        out.append(reinterpret_cast<const char*>(t), SHA256_DIGEST_LENGTH);
-    }
-    out.truncate(length);
+    QByteArray out(length, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), rounds, EVP_sha256(), length, reinterpret_cast<unsigned char*>(out.data())) != 1)
+        throw DaoError(-1, QStringLiteral("key derivation failed"));
     return out;
 }
 
