@@ -1,14 +1,13 @@
 #include "Finestre.h"
 
 #include "shell/forms/Controls.h"
-#include "shell/forms/Immagine.h"
-#include "shell/forms/ImmaginiSalvate.h"
 #include "shell/forms/clsUtilities.h"
 
 #include "platform/AppContext.h"
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QGuiApplication>
@@ -73,27 +72,9 @@ void preparaDisegno(QWidget& finestra) {
     foglio.setDevicePixelRatio(dpr);
     QPainter p(&foglio);
     const QRegion pixel(0, 0, 1, 1);
-    // The pictures' kept files are read on threads meanwhile; their controls are drawn last.
-    QList<QWidget*> testi;
-    QList<Immagine*> immagini;
-    QList<RichiestaImmagine> richieste;
-    for (QWidget* w : finestra.findChildren<QWidget*>()) {
-        if (!(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) || !w->isVisibleTo(&finestra) || w->size().isEmpty())
-            continue;
-        auto* immagine = qobject_cast<Immagine*>(w);
-        const auto richiesta = immagine ? immagine->richiesta() : std::nullopt;
-        if (!richiesta) {
-            testi << w;
-            continue;
-        }
-        immagini << immagine;
-        richieste << *richiesta;
-    }
-    {
-        const LetturaImmagini lettura(richieste);
-        for (QWidget* w : testi) w->render(&p, QPoint(), pixel, QWidget::DrawChildren);
-    }
-    for (QWidget* w : immagini) w->render(&p, QPoint(), pixel, QWidget::DrawChildren);
+    for (QWidget* w : finestra.findChildren<QWidget*>())
+        if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) && w->isVisibleTo(&finestra) && !w->size().isEmpty())
+            w->render(&p, QPoint(), pixel, QWidget::DrawChildren);
 }
 
 void finestraBianca(QWidget& finestra, qreal puntiCarattere) {
@@ -107,21 +88,6 @@ void finestraBianca(QWidget& finestra, qreal puntiCarattere) {
 }
 
 namespace {
-// The raster engine hands a fill of more than about 96 spans (rows, and a few more on each row
-// with an antialiased edge) to Qt's thread pool. Painted in bands of 16 rows, the main window
-// starts no pool thread at all; the bands join without a seam.
-constexpr int kRigheFascia = 16;
-
-template <typename Disegno>
-void perFasce(QPainter& p, const QRect& area, Disegno&& disegno) {
-    for (int y = area.top(); y <= area.bottom(); y += kRigheFascia) {
-        p.save();
-        p.setClipRect(QRect(area.left(), y, area.width(), std::min(kRigheFascia, area.bottom() + 1 - y)), Qt::IntersectClip);
-        disegno();
-        p.restore();
-    }
-}
-
 // A box with a rounded border over its fill: straight edges as rectangles, each corner a quarter
 // arc of the border's width, antialiased as the fill's rounded outline.
 void disegnaRiquadro(QPainter& p, const QRectF& r, const QBrush& fondo, const QColor& bordo, qreal spessore, qreal raggio) {
@@ -164,26 +130,23 @@ public:
     Pannello(const AspettoPannello& a, QWidget* parent) : QWidget(parent), m_a(a) {}
 
 protected:
-    void paintEvent(QPaintEvent* e) override {
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QRect r = rect();
         const QBrush fondo = suRettangolo(m_a.fondo, r);
-        perFasce(p, e->rect(), [&] {
-            if (m_a.raggio > 0) {
-                disegnaRiquadro(p, r, fondo, m_a.bordo, m_a.spessore, m_a.raggio);
-                return;
-            }
-            p.fillRect(r, fondo);
-            if (m_a.bordo.isValid()) {
-                const QRect linea(r.left(), r.top(), r.width(), m_a.spessore);
-                if (m_a.soloSopra) p.fillRect(linea, m_a.bordo);
-                else {
-                    p.setPen(QPen(m_a.bordo, m_a.spessore));
-                    p.setBrush(Qt::NoBrush);
-                    p.drawRect(QRectF(r).adjusted(m_a.spessore / 2.0, m_a.spessore / 2.0, -m_a.spessore / 2.0, -m_a.spessore / 2.0));
-                }
-            }
-        });
+        if (m_a.raggio > 0) {
+            disegnaRiquadro(p, r, fondo, m_a.bordo, m_a.spessore, m_a.raggio);
+            return;
+        }
+        p.fillRect(r, fondo);
+        if (!m_a.bordo.isValid()) return;
+        if (m_a.soloSopra) {
+            p.fillRect(QRect(r.left(), r.top(), r.width(), m_a.spessore), m_a.bordo);
+            return;
+        }
+        p.setPen(QPen(m_a.bordo, m_a.spessore));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(r).adjusted(m_a.spessore / 2.0, m_a.spessore / 2.0, -m_a.spessore / 2.0, -m_a.spessore / 2.0));
     }
 
 private:
@@ -212,7 +175,7 @@ void setBackColor(QWidget* w, const QColor& c) {
     w->update();
 }
 
-void PulsanteColorato::paintEvent(QPaintEvent* e) {
+void PulsanteColorato::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
@@ -220,7 +183,7 @@ void PulsanteColorato::paintEvent(QPaintEvent* e) {
     const int spessore = sopra || isChecked() ? 2 : 1;
     const QColor bordo = sopra ? QColor(0x5b, 0x9b, 0xd5) : isChecked() ? QColor(0x2f, 0x6d, 0xb5) : QColor(0x87, 0x96, 0xa5);
     const QColor fondo = backColor(this).isValid() ? backColor(this) : palette().color(QPalette::Button);
-    perFasce(p, e->rect(), [&] { disegnaRiquadro(p, rect(), fondo, bordo, spessore, 5); });
+    disegnaRiquadro(p, rect(), fondo, bordo, spessore, 5);
     p.setRenderHint(QPainter::Antialiasing, false);
     opt.rect = rect().adjusted(spessore, spessore, -spessore, -spessore);
     style()->drawControl(QStyle::CE_ToolButtonLabel, &opt, &p, this);
@@ -236,7 +199,7 @@ PulsanteFinestra::PulsanteFinestra(Aspetto aspetto, const QString& testo, QWidge
     setPalette(pal);
 }
 
-void PulsanteFinestra::paintEvent(QPaintEvent* e) {
+void PulsanteFinestra::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
@@ -260,7 +223,7 @@ void PulsanteFinestra::paintEvent(QPaintEvent* e) {
     }
     const QColor fondo = isDown() ? QColor(0xd6, 0xe6, 0xf8) : sopra ? QColor(0xee, 0xf5, 0xfd) : QColor(Qt::white);
     const QColor bordo = sopra ? QColor(0x2f, 0x6d, 0xb5) : QColor(0x87, 0x96, 0xa5);
-    perFasce(p, e->rect(), [&] { disegnaRiquadro(p, rect(), fondo, bordo, 1, 5); });
+    disegnaRiquadro(p, rect(), fondo, bordo, 1, 5);
     p.setRenderHint(QPainter::Antialiasing, false);
     opt.rect = rect().adjusted(1 + 6, 1 + 2, -1 - 6, -1 - 2);
     style()->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, this);
@@ -304,7 +267,7 @@ PulsanteColorato* pulsanteColorato(QWidget* parent, const QString& nome, const Q
 }
 
 void immaginePulsante(QToolButton* b, const QString& svg, qreal riempimento) {
-    b->setIcon(iconaSvg(svg));
+    b->setIcon(QIcon(svg));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);

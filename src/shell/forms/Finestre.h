@@ -34,8 +34,8 @@ void adattaFinestra(platform::AppContext& ctx, QWidget& finestra);
  *  window fitted while the start-up still opens the archives. */
 void adattaFinestra(QWidget& finestra);
 
-/** Draws the window's pictures and text controls once off screen: the pictures are read (or
- *  drawn) and kept, the fonts loaded and shaped, so the window's first paint finds that done.
+/** Draws the window's pictures and text controls once off screen: the pictures are drawn,
+ *  the fonts loaded and shaped, so the window's first paint finds that done.
  *  For a window still waiting for something else before it is shown. */
 void preparaDisegno(QWidget& finestra);
 

@@ -1,8 +1,9 @@
 #include "Immagine.h"
 
-#include "shell/forms/ImmaginiSalvate.h"
-
+#include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -19,6 +20,13 @@ void Immagine::setSvg(const QString& svg, Cornice cornice, qreal margine) {
     m_margine = margine;
     m_disegno = QPixmap();
     update();
+}
+
+QSvgRenderer& rendererSvg(const QString& svg) {
+    static QHash<QString, QPointer<QSvgRenderer>> letti;
+    QPointer<QSvgRenderer>& r = letti[svg];
+    if (!r) r = new QSvgRenderer(svg, QCoreApplication::instance());
+    return *r;
 }
 
 namespace {
@@ -48,7 +56,7 @@ void disegnaCornice(QPainter& p, const QRectF& all, Immagine::Cornice cornice) {
 }
 }  // namespace
 
-QImage Immagine::disegnaOra(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
+QImage Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
     QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
@@ -68,34 +76,6 @@ QImage Immagine::disegnaOra(const QString& svg, Cornice cornice, qreal margine, 
     return img;
 }
 
-RichiestaImmagine Immagine::richiesta(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
-    RichiestaImmagine r;
-    r.fonti = QStringList{svg};
-    if (cornice == Cornice::SchedaAttiva) r.fonti << kPuntatore;
-    r.variante = QStringLiteral("c%1-m%2-%3x%4@%5")
-                     .arg(int(cornice))
-                     .arg(qRound(margine * 10000))
-                     .arg(size.width())
-                     .arg(size.height())
-                     .arg(dpr);
-    r.pixel = size * dpr;
-    r.misura = Misura::Esatta;
-    return r;
-}
-
-std::optional<RichiestaImmagine> Immagine::richiesta() const {
-    if (m_svg.isEmpty() || size().isEmpty()) return std::nullopt;
-    return richiesta(m_svg, m_cornice, m_margine, size(), devicePixelRatioF());
-}
-
-QPixmap Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
-    const RichiestaImmagine r = richiesta(svg, cornice, margine, size, dpr);
-    QPixmap pm = QPixmap::fromImage(immagineSalvata(r.fonti, r.variante, r.pixel, r.misura,
-                                                    [&] { return disegnaOra(svg, cornice, margine, size, dpr); }));
-    pm.setDevicePixelRatio(dpr);
-    return pm;
-}
-
 void Immagine::paintEvent(QPaintEvent* e) {
     if (m_svg.isEmpty()) {
         QLabel::paintEvent(e);
@@ -103,7 +83,7 @@ void Immagine::paintEvent(QPaintEvent* e) {
     }
     const qreal dpr = devicePixelRatioF();
     if (m_disegno.isNull() || m_disegno.size() != size() * dpr || m_disegno.devicePixelRatio() != dpr)
-        m_disegno = disegna(m_svg, m_cornice, m_margine, size(), dpr);
+        m_disegno = QPixmap::fromImage(disegna(m_svg, m_cornice, m_margine, size(), dpr));
     QPainter(this).drawPixmap(0, 0, m_disegno);
 }
 

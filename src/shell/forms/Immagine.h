@@ -2,16 +2,18 @@
 // A picture control: a label showing one of the program's SVG pictures at the label's size (the
 // windows are scaled to the screen), optionally on a card of its own. The picture is drawn when
 // the control is first painted at a size and kept until the size changes, so a hidden tile costs
-// nothing until it is shown; once drawn at a size it is kept between runs (ImmaginiSalvate.h). It reports clicks, presses with their keys held, and pointer moves.
-
-#include "shell/forms/ImmaginiSalvate.h"
+// nothing until it is shown. It reports clicks, presses with their keys held, and pointer moves.
 
 #include <QImage>
 #include <QLabel>
 
-#include <optional>
+class QSvgRenderer;
+
 
 namespace shell {
+
+/** The renderer of `svg` (a resource path), read once for as long as the application lives. */
+QSvgRenderer& rendererSvg(const QString& svg);
 
 class Immagine : public QLabel {
     Q_OBJECT
@@ -29,15 +31,8 @@ public:
     void setSvg(const QString& svg, Cornice cornice = Cornice::Nessuna, qreal margine = 0.0);
     QString svg() const { return m_svg; }
 
-    /** The picture of `svg` drawn into `size` pixels (aspect kept, centred) on its card, read
-     *  from the pictures kept between runs when it was drawn before. */
-    static QPixmap disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
-    /** What disegna asks of the kept pictures for that picture. */
-    static RichiestaImmagine richiesta(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
-    /** The same for this control at its present size; nothing asked without a picture. */
-    std::optional<RichiestaImmagine> richiesta() const;
-    /** The same picture, drawn now. */
-    static QImage disegnaOra(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
+    /** The picture of `svg` drawn into `size` pixels (aspect kept, centred) on its card. */
+    static QImage disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
 
     /** Whether pointer moves stop here (an icon or a tile) or go on to the window below. */
     void setTrattieniMovimenti(bool on) { m_trattieni = on; }

@@ -3,7 +3,6 @@
 #include "Documenti.h"
 #include "Finestre.h"
 #include "Immagine.h"
-#include "ImmaginiSalvate.h"
 #include "Password.h"
 #include "RegistroAperture.h"
 #include "RoutineGriglia.h"
@@ -23,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
@@ -77,7 +77,7 @@ QPushButton* pulsante(QWidget* parent, const QString& nome, const QString& chiav
     auto* b = new PulsanteFinestra(aspetto, testo, parent);
     b->setObjectName(nome);
     if (!chiaveTesto.isEmpty()) chiave(b, chiaveTesto);
-    if (!icona.isEmpty()) b->setIcon(iconaSvg(icona));
+    if (!icona.isEmpty()) b->setIcon(QIcon(icona));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }

@@ -9,7 +9,6 @@
 
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Finestre.h"
-#include "shell/forms/ImmaginiSalvate.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 
@@ -25,7 +24,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -128,16 +126,6 @@ QString siDiQt() {
     return domanda.button(QMessageBox::Yes)->text();
 }
 
-// Threads of Qt's pools in this process ("Thread (pooled)"), as the system lists them.
-int threadDelPool() {
-    int n = 0;
-    for (const QFileInfo& t : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(t.filePath() + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)")) ++n;
-    }
-    return n;
-}
-
 // The colour of the window's picture at a point of one of its controls.
 QColor colore(const QImage& img, const QWidget* w, QPoint p) {
     return img.pixelColor(w->mapTo(w->window(), p) * img.devicePixelRatio());
@@ -158,29 +146,11 @@ private slots:
     void initTestCase() { m_tls.crea(); }
 
     // The window is built and painted by the widget style alone (no style sheet, whose style
-    // re-polishes every control at show), in bands the raster engine fills without its thread
-    // pool, in the colours of its design.
-    void paintedWithoutStyleSheetsOrPoolThreads() {
-        // The start measured is the usual one, with its pictures kept from an earlier run: a
-        // first start draws them (a cold drawing may fill with the pool's threads), then the
-        // pool is emptied.
-        QTemporaryDir immagini;
-        shell::impostaCartellaImmagini(immagini.path());
-        const auto ripristina = qScopeGuard([] { shell::impostaCartellaImmagini(QString()); });
-        {
-            Avvio primo;
-            QVERIFY(primo.avvia());
-            primo.zv1->grab();
-            QCoreApplication::processEvents();  // the pictures drawn are written once idle
-        }
-        QVERIFY(!QDir(immagini.path()).isEmpty());
-        QThreadPool::globalInstance()->waitForDone();
-        QTRY_COMPARE(threadDelPool(), 0);  // a thread told to end is listed until it has ended
-        const int poolPrima = threadDelPool();
+    // re-polishes every control at show), in the colours of its design.
+    void paintedWithoutStyleSheets() {
         Avvio a;
         QVERIFY(a.avvia());
         const QImage img = a.zv1->grab().toImage();
-        QCOMPARE(threadDelPool(), poolPrima);
         QVERIFY(qApp->styleSheet().isEmpty());
         const QList<QWidget*> tutti = a.zv1->findChildren<QWidget*>() << a.zv1;
         for (const QWidget* w : tutti) {
@@ -227,7 +197,6 @@ private slots:
         auto* lingua = a.c(QStringLiteral("RLingua_3"));
         QTest::mouseMove(lingua);
         QTRY_VERIFY(vicino(colore(a.zv1->grab().toImage(), lingua, QPoint(0, lingua->height() / 2)), hex("#5b9bd5")));
-        QCOMPARE(threadDelPool(), poolPrima);
     }
 
     void frenchAtStart() {
