@@ -23,9 +23,6 @@
 
 #include <memory>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -39,20 +36,9 @@ QString cartellaEseguibile(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // The start-up opens the archives on threads while this one loads Qt and builds the window:
-    // every change of the process's memory map (a heap grown, a large block mapped or unmapped)
-    // makes the others wait. Heaps grow in steps of 8 MB, and blocks up to 32 MB come from them.
-    mallopt(M_TOP_PAD, 8 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
     auto ctx = platform::AppContext::forProgramFolder(cartellaEseguibile(argv[0]));
     ctx.ui = std::make_shared<shell::WidgetUi>();
-    // The archives open on threads of their own while the main window is built (not while Qt
-    // starts: the threads' memory mappings would slow the loading of Qt's own code more than they
-    // gain). The refrigerant object lives for the whole run (its database open from the start).
     QApplication app(argc, argv);
-    shell::AperturaArchivi archivi(ctx, [](platform::AppContext& c) { c.objFreon = std::make_shared<properties::clsFreon>(c); });
     QApplication::setApplicationName(QStringLiteral("Selezione"));
     // The families register here the windows the main window and the sub-menus open.
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
@@ -66,7 +52,10 @@ int main(int argc, char** argv) {
     condassiali::registraCondensatoriAssiali(ctx);  // axial condensers: entry and re-opening of offers
     shelltube::registraCondensatoriFT(ctx);  // the shell-and-tube condensers and their offers (apriCFT)
     shelltube::registraScambiatoriWW(ctx);  // the shell-and-tube water/water exchangers and their offers (apriWWS)
-    const std::unique_ptr<QWidget> finestra = shell::Main(ctx, shell::ZV1::principale(), archivi);
+    // The refrigerant object lives for the whole run (its database open from the start).
+    const std::unique_ptr<QWidget> finestra = shell::Main(ctx, shell::ZV1::principale(), [](platform::AppContext& c) {
+        c.objFreon = std::make_shared<properties::clsFreon>(c);
+    });
     if (!finestra) return 1;
     if (QCoreApplication::arguments().contains(QStringLiteral("--solo-avvio"))) {
         QCoreApplication::processEvents();  // start-up measure: ends once the window is painted

@@ -78,24 +78,14 @@ struct Avvio {
     void sql(const QString& archivio, const QString& frase, const QVariantList& parametri = {}) {
         ctx.openArchive(archivio).execute(frase, parametri);
     }
-    // Sequential, or with the archives opened on threads while the window is built.
-    bool avvia(bool inParallelo = false) {
-        if (inParallelo) {
-            shell::FinestraPrincipale principale{
-                [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<FinestraPrincipale>(c, false); },
-                [](QWidget& w) { static_cast<FinestraPrincipale&>(w).caricaFinestra(); }};
-            finestra = shell::Main(ctx, principale, [this](platform::AppContext&) {
-                oggettiCreati = true;
-                if (guastoOggetti) throw shell::ErroreAvvio(QStringLiteral("Refrigeranti2000.mdb"), QStringLiteral("missing"));
-            });
-        } else {
-            finestra = shell::Main(
-                ctx, [](platform::AppContext& c) { return std::make_unique<FinestraPrincipale>(c); },
-                [this](platform::AppContext&) {
-                    oggettiCreati = ctx.objSel != nullptr && ctx.objUtilities == nullptr;  // between the two
-                    if (guastoOggetti) throw shell::ErroreAvvio(QStringLiteral("Refrigeranti2000.mdb"), QStringLiteral("missing"));
-                });
-        }
+    bool avvia() {
+        shell::FinestraPrincipale principale{
+            [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<FinestraPrincipale>(c, false); },
+            [](QWidget& w) { static_cast<FinestraPrincipale&>(w).caricaFinestra(); }};
+        finestra = shell::Main(ctx, principale, [this](platform::AppContext&) {
+            oggettiCreati = true;
+            if (guastoOggetti) throw shell::ErroreAvvio(QStringLiteral("Refrigeranti2000.mdb"), QStringLiteral("missing"));
+        });
         return finestra != nullptr;
     }
     bool guastoOggetti = false;  // the families' objects fail (their archive is missing)
@@ -107,17 +97,10 @@ class TestAvvio : public QObject {
     Q_OBJECT
 
 private slots:
-    void avvioNellaLinguaMemorizzata_data() {
-        QTest::addColumn<bool>("inParallelo");
-        QTest::newRow("sequential") << false;
-        QTest::newRow("archives on threads") << true;
-    }
-
     void avvioNellaLinguaMemorizzata() {
-        QFETCH(bool, inParallelo);
         Avvio a;
         a.sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE \"Default\" SET Lingua = 3"));
-        QVERIFY(a.avvia(inParallelo));
+        QVERIFY(a.avvia());
         QVERIFY(a.finestra->isVisible());
         QCOMPARE(a.finestra->objectName(), QStringLiteral("ZV1"));
         QCOMPARE(a.finestra->windowTitle(), QStringLiteral("PROGRAMA DE SELECCIÓN DE COMPONENTES - rev. 5.0"));
@@ -239,7 +222,6 @@ private slots:
         QTest::addColumn<QString>("guasto");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("cosa");
-        QTest::addColumn<bool>("inParallelo");
         const struct {
             const char* nome;
             const char* guasto;
@@ -255,25 +237,21 @@ private slots:
             {"no update record", "empty Offerte2000.mdb Aggiornamenti", "Offerte2000.mdb", "Aggiornamenti"},
             {"wrong password", "password", "Testi2000.mdb", "Wrong password"},
             {"damaged file", "garbage Offerte2000.mdb", "Offerte2000.mdb", "damaged"},
-            // Two faults: the message names the one of the earlier step, as a sequential start meets it.
+            // Two faults: the message names the one of the step listed first in the start.
             {"objects and texts", "objects rm Testi2000.mdb", "Refrigeranti2000.mdb", "missing"},
             {"texts and distances", "rm Testi2000.mdb rm CNDAssiali2000.mdb", "Testi2000.mdb", "missing"},
             {"settings and translations", "empty Offerte2000.mdb Default rm Traduz2000.mdb", "Offerte2000.mdb", "Default"},
             {"distances and translations", "drop CNDAssiali2000.mdb Distanza rm Traduz2000.mdb", "CNDAssiali2000.mdb",
              "Distanza"},
         };
-        for (const bool inParallelo : {false, true})
-            for (const auto& r : righe)
-                QTest::newRow((QByteArray(r.nome) + (inParallelo ? " (archives on threads)" : "")).constData())
-                    << QString::fromLatin1(r.guasto) << QString::fromLatin1(r.file) << QString::fromLatin1(r.cosa)
-                    << inParallelo;
+        for (const auto& r : righe)
+            QTest::newRow(r.nome) << QString::fromLatin1(r.guasto) << QString::fromLatin1(r.file) << QString::fromLatin1(r.cosa);
     }
 
     void archiviGuasti() {
         QFETCH(QString, guasto);
         QFETCH(QString, file);
         QFETCH(QString, cosa);
-        QFETCH(bool, inParallelo);
         Avvio a;
         // Faults one after the other: "rm FILE", "drop FILE TABLE", "empty FILE TABLE", "password",
         // "garbage FILE", "objects" (the families' objects fail).
@@ -295,7 +273,7 @@ private slots:
             if (op == QLatin1String("objects")) a.guastoOggetti = true;
         }
 
-        QVERIFY(!a.avvia(inParallelo));
+        QVERIFY(!a.avvia());
         QCOMPARE(a.ui->boxes.size(), 1);
         QCOMPARE(a.ui->boxes[0].style, int(platform::vbCritical));
         QVERIFY2(a.ui->boxes[0].text.contains(file), qPrintable(a.ui->boxes[0].text));
