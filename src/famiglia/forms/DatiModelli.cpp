@@ -16,6 +16,7 @@
 #include "shell/forms/Finestre.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
+#include "shell/forms/TestiInteri.h"
 #include "shell/forms/TagBinding.h"
 #include "shell/forms/Traduzione.h"
 
@@ -152,6 +153,7 @@ void DatiModelli::caricaFinestra() {
     } catch (const dao::DaoError&) {
         // the form texts cannot be read: the design texts stay
     }
+    shell::adattaTesti(this);  // a longer language's captions whole
     shell::selezionaRiga(*ui->grModelli, ui->grModelli->row());
     m_accessori = std::make_shared<offers::ClsAccessori>(m_ctx);
     m_ctx.objAccessori = m_accessori;
@@ -175,6 +177,7 @@ void DatiModelli::posizionaTitoli() {
         shell::posiziona(titolo, x, 0, w, kTitoloH);
         x += w - 15;
     }
+    shell::adattaTesti(ui->titoli);
 }
 
 void DatiModelli::impostaGriglia() { shell::impostaGriglia(*ui->grModelli, *this); }
@@ -206,6 +209,7 @@ void DatiModelli::caricaDatiModello() {
     g.setUpdatesEnabled(false);
     if (!cella(riga, 0).isEmpty()) {
         mostraModello(riga);
+        shell::adattaTesti(ui->pannelloModello);
         shell::selezionaRiga(g, riga);
     }
     g.setUpdatesEnabled(true);
@@ -232,6 +236,7 @@ void DatiModelli::showEvent(QShowEvent* e) {
     attivaAccessori();
     if (!e->spontaneous()) shell::centraForm(*this);
     QDialog::showEvent(e);
+    shell::adattaTesti(this);  // laid out at its final size now
 }
 
 QString DatiModelli::baseAccessori() const {

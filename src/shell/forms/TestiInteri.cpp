@@ -1,0 +1,110 @@
+#include "TestiInteri.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace shell {
+
+namespace {
+
+constexpr double kPuntiMinimi = 6.0;
+const char* const kPuntiDisegno = "puntiDisegno";  // the label's own point size before any fit
+
+bool conTesto(const QLabel* l) {
+    return !l->text().isEmpty() && l->pixmap().isNull() && !(l->textFormat() != Qt::PlainText && Qt::mightBeRichText(l->text()));
+}
+
+// The room a label's text has and needs, in pixels.
+struct Misura {
+    QSize serve, ha;
+};
+
+Misura misura(const QLabel* l) {
+    const QRect r = l->contentsRect();
+    const int margine = l->margin() * 2 + std::max(l->indent(), 0);
+    const QSize ha(r.width() - margine, r.height() - l->margin() * 2);
+    const QFontMetrics fm(l->font());
+    // The height of the letters of each line (ascent and descent; the leading between lines may
+    // be squeezed), a quarter of it allowed past the edge for accents and descenders.
+    const int tolleranza = fm.height() / 4;
+    if (!l->wordWrap()) {
+        const QSize t = fm.size(Qt::TextShowMnemonic, l->text());
+        const int righe = std::max(1, int(l->text().count(QLatin1Char('\n'))) + 1);
+        return {QSize(t.width(), righe * fm.height() - tolleranza), ha};
+    }
+    // Word wrap: every word fits the width, and the lines fit the height.
+    int parola = 0;
+    for (const QString& p : l->text().split(QRegularExpression(QStringLiteral("[ \\n\\t]")), Qt::SkipEmptyParts))
+        parola = std::max(parola, fm.horizontalAdvance(p));
+    const QRect blocco = fm.boundingRect(QRect(0, 0, std::max(ha.width(), 1), 100000),
+                                         int(Qt::TextWordWrap | l->alignment()), l->text());
+    const int righe = std::max(1, int(std::lround(double(blocco.height()) / fm.lineSpacing())));
+    return {QSize(parola, righe * fm.height() - tolleranza), ha};
+}
+
+bool entra(const Misura& m) { return m.serve.width() <= m.ha.width() && m.serve.height() <= m.ha.height(); }
+
+QString riga(const QWidget* w, const QString& testo, const QSize& serve, const QSize& ha) {
+    return QStringLiteral("%1: «%2» needs %3×%4, has %5×%6")
+        .arg(w->objectName(), testo)
+        .arg(serve.width())
+        .arg(serve.height())
+        .arg(ha.width())
+        .arg(ha.height());
+}
+
+}  // namespace
+
+QStringList testiTagliati(const QWidget* finestra) {
+    QStringList out;
+    QList<const QWidget*> tutti{finestra};
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) tutti << w;
+    for (const QWidget* w : tutti) {
+        if (!w->isVisibleTo(finestra->window()) || w->width() <= 0) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            if (!conTesto(l)) continue;
+            const Misura m = misura(l);
+            if (!entra(m)) out << riga(l, l->text(), m.serve, m.ha);
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            const bool conDidascalia = qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b) ||
+                                       qobject_cast<const QRadioButton*>(b);
+            if (!conDidascalia || b->text().isEmpty()) continue;
+            const QSize serve = b->sizeHint();
+            if (serve.width() > b->width()) out << riga(b, b->text(), serve, b->size());
+        }
+    }
+    return out;
+}
+
+void adattaTesti(QWidget* contenitore) {
+    QList<QLabel*> etichette = contenitore->findChildren<QLabel*>();
+    if (auto* l = qobject_cast<QLabel*>(contenitore)) etichette << l;
+    for (QLabel* l : etichette) {
+        if (!conTesto(l)) continue;
+        const QVariant disegno = l->property(kPuntiDisegno);
+        QFont f = l->font();
+        if (disegno.isValid()) {
+            f.setPointSizeF(disegno.toDouble());
+        } else if (f.pointSizeF() > 0) {
+            l->setProperty(kPuntiDisegno, f.pointSizeF());
+        } else {
+            continue;  // a font sized in pixels: left as designed
+        }
+        if (l->font() != f) l->setFont(f);
+        while (!entra(misura(l)) && f.pointSizeF() - 0.5 >= kPuntiMinimi) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            l->setFont(f);
+        }
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+// The texts of a window shown whole in every language: a caption translated into a longer language
+// ("ABMESSUNGEN [mm]", "Listenpreis") must not be cut at its label's edges, and a unit must not be
+// broken over two lines ("[m³/" "h]").
+//
+// A window whose labels are laid out (placed in twips or by a layout) calls adattaTesti on them once
+// their texts are set (after the translation, after a fill of values); tests look for what is still
+// cut with testiTagliati.
+
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+namespace shell {
+
+/** The shown labels, check boxes, option buttons and push buttons of `finestra` (itself included)
+ *  whose text needs more room than the control has, one line each: "name: «text» needs W×H, has
+ *  w×h" (pixels). A label with word wrap needs the height of its lines at its width, and room for
+ *  its longest word; a picture or a text with markup is not looked at. */
+QStringList testiTagliati(const QWidget* finestra);
+
+/** Fits the texts of the labels of `contenitore` (itself included) into the room they have: a
+ *  text too large, or with a word (a unit such as "[m³/h]") wider than a wrapping label, is set
+ *  in a smaller font, in half points down to 6 pt, so that no word is cut or broken. Each label
+ *  starts again from the font of its design, so a shorter text later gets its full size back. */
+void adattaTesti(QWidget* contenitore);
+
+}  // namespace shell
