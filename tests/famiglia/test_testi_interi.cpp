@@ -1,7 +1,8 @@
 // Every window shows its texts whole in each of the six languages: no caption, grid title, panel
 // value or button text needs more room than its control has (shell/forms/TestiInteri.h). The
 // windows are shown as a user sees them: the plate result windows filled with candidates and the
-// panel of the first, the offer window and the accessory dialog of a print.
+// panel of the first, the other families' result windows with their titles and captions, the
+// offer window and the accessory dialog of a print.
 
 #include <QDialog>
 #include <QtTest>
@@ -10,7 +11,12 @@
 #include "offers/Arkoff.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "offers/forms/Offerta.h"
+#include "aircondenser/forms/DatiCA.h"
+#include "drycooler/forms/DatiDC.h"
 #include "plate/results/forms/DatiPiastre.h"
+#include "shelltube/condensatori/forms/DatiCFT.h"
+#include "shelltube/condensatori/forms/DatiCFTWW.h"
+#include "shelltube/evaporatori/forms/DatiFT.h"
 #include "shell/Formato.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
@@ -77,6 +83,29 @@ private slots:
         w->impostaGriglia();
         w->riempi(righe(*ctx.objSel, w->grModelli().cols()));
         w->initDati(0);
+        const QStringList t = tagliati(w.get());
+        QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
+    }
+
+    void risultatiAltreFamiglie_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("finestra");
+        for (int l = 0; l < 6; ++l)
+            for (const char* f : {"DatiFT", "DatiCFT", "DatiCFTWW", "DatiCA", "DatiDC"})
+                QTest::addRow("%s %s", kLingue[l], f) << l << QString::fromLatin1(f);
+    }
+    void risultatiAltreFamiglie() {
+        QFETCH(int, lingua);
+        QFETCH(QString, finestra);
+        testsupport::ProgrammaAvviato programma(false, lingua);
+        platform::AppContext& ctx = programma.ctx();
+        std::unique_ptr<famiglia::DatiModelli> w;
+        if (finestra == QLatin1String("DatiFT")) w = std::make_unique<shelltube::evaporatori::DatiFT>(ctx, nullptr);
+        if (finestra == QLatin1String("DatiCFT")) w = std::make_unique<shelltube::DatiCFT>(ctx, nullptr);
+        if (finestra == QLatin1String("DatiCFTWW")) w = std::make_unique<shelltube::DatiCFTWW>(ctx, nullptr);
+        if (finestra == QLatin1String("DatiCA")) w = std::make_unique<condassiali::DatiCA>(ctx, nullptr);
+        if (finestra == QLatin1String("DatiDC")) w = std::make_unique<drycooler::DatiDC>(ctx, nullptr);
+        QVERIFY(w);
         const QStringList t = tagliati(w.get());
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
