@@ -20,12 +20,12 @@ const std::vector<TipoOfferta>& tipiOfferta() {
         {"CAD", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
         {"CAT", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
         {"CAM", nullptr, BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
-        // Plate kinds: not re-opened from the list.
-        {"PT", "PT", BoxEvaporatoriPiastre, "posEvaporatoriPT", nullptr},
-        {"PT", "CP", BoxCondensatoriPiastre, "posEvaporatoriPT", nullptr},
-        {"PT", "SP", BoxAcquaAcquaPiastre, "posEvaporatoriPT", nullptr},
-        {"DES", nullptr, BoxDesurriscaldatoriPiastre, "posEvaporatoriPT", nullptr},
-        {"EP", nullptr, BoxEconomizzatori, "posEvaporatoriPT", nullptr},
+        // Plate kinds: the three "PT" kinds re-open in the form of their description code.
+        {"PT", "PT", BoxEvaporatoriPiastre, "posEvaporatoriPT", r::apriPT},
+        {"PT", "CP", BoxCondensatoriPiastre, "posEvaporatoriPT", r::apriPT},
+        {"PT", "SP", BoxAcquaAcquaPiastre, "posEvaporatoriPT", r::apriPT},
+        {"DES", nullptr, BoxDesurriscaldatoriPiastre, "posEvaporatoriPT", r::apriDES},
+        {"EP", nullptr, BoxEconomizzatori, "posEvaporatoriPT", r::apriEP},
     };
     return tipi;
 }

@@ -23,6 +23,9 @@ inline constexpr const char* apriDC = "apriDC";
 inline constexpr const char* apriDCR = "apriDCR";  // a dry cooler offered from its recalculation
 inline constexpr const char* apriCA = "apriCA";
 inline constexpr const char* apriAE = "apriAE";
+inline constexpr const char* apriPT = "apriPT";    // plate evaporators, condensers, water/water (by CodDescr)
+inline constexpr const char* apriDES = "apriDES";  // plate desuperheaters
+inline constexpr const char* apriEP = "apriEP";    // plate economizers
 }  // namespace riaperture
 
 /** Family boxes tipo_0 .. tipo_11 of the archived-offer list. */

@@ -240,7 +240,8 @@ TEST(Riapertura, OneRoutinePerKindInTheOrderTheOpenButtonCompares) {
     const std::pair<const char*, const char*> casi[] = {
         {"CA", "apriCA"},   {"FT", "apriFT"}, {"CFT", "apriCFT"}, {"DFT", "apriDFT"},
         {"WWS", "apriWWS"}, {"DC", "apriDC"}, {"AE", "apriAE"},   {"CAD", "apriCA"},
-        {"CAE", "apriCA"},  {"CAT", "apriCA"}, {"CAM", "apriCA"}, {"PT", ""},
+        {"CAE", "apriCA"},  {"CAT", "apriCA"}, {"CAM", "apriCA"}, {"PT", "apriPT"},
+        {"DES", "apriDES"}, {"EP", "apriEP"},   {"XX", ""},
         {"ft", ""},         {"CFTM", "apriCFT"},
     };
     for (const auto& [tipo, routine] : casi)

@@ -6,7 +6,12 @@
 #include "frmEvaporatorePiastre.h"
 #include "frmScambiatoriPWW.h"
 
+#include "famiglia/forms/Riapertura.h"
+#include "offers/TipiOfferta.h"
+#include "platform/Dao.h"
 #include "shell/forms/RegistroAperture.h"
+
+#include <QListWidget>
 
 namespace piastre {
 
@@ -17,6 +22,38 @@ shell::RegistroAperture::Fabbrica fabbrica() {
         return std::make_unique<Form>(ctx, parent);
     };
 }
+// The plate forms write one position table; the three kinds stored as "PT" are told apart by the
+// offer's description code (an offer without one is an evaporator).
+const char* const kPosizione = "posEvaporatoriPT";
+
+const char* formDelCodice(const QString& codDescr) {
+    if (codDescr == QLatin1String("CP")) return shell::aperture::frmCondensatoriPiastre;
+    if (codDescr == QLatin1String("SP")) return shell::aperture::frmScambiatoriPWW;
+    return shell::aperture::frmEvaporatorePiastre;
+}
+
+// As from the plate sub-menu, the form opens with every model of its list chosen.
+void tuttiIModelli(QDialog& form, dao::Recordset&) {
+    if (auto* modelli = form.findChild<QListWidget*>(QStringLiteral("lstModelli")))
+        for (int i = 0; i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
+}
+
+void riapriPT(platform::AppContext& ctx, const shell::RichiestaRiapertura& r) {
+    QString codDescr;
+    {
+        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        auto rs = db.openQuery(QStringLiteral("select CodDescr from Offerte where Codice = ?"), {r.numero});
+        if (!rs->eof()) codDescr = rs->value(0).toString();
+    }
+    famiglia::riapriPosizione(ctx, r, QString::fromLatin1(formDelCodice(codDescr)), QLatin1String(kPosizione), tuttiIModelli);
+}
+
+shell::RegistroAperture::Riapertura riapriNelForm(const char* form) {
+    return [form](platform::AppContext& ctx, const shell::RichiestaRiapertura& r) {
+        famiglia::riapriPosizione(ctx, r, QString::fromLatin1(form), QLatin1String(kPosizione), tuttiIModelli);
+    };
+}
+
 }  // namespace
 
 void registraFormPiastre(shell::RegistroAperture& registro) {
@@ -27,6 +64,10 @@ void registraFormPiastre(shell::RegistroAperture& registro) {
     registro.registraForm(QString::fromLatin1(shell::aperture::frmScambiatoriPWW), fabbrica<frmScambiatoriPWW>());
     registro.registraForm(QString::fromLatin1(shell::aperture::frmEconomizzatorePiastre),
                           fabbrica<frmEconomizzatorePiastre>());
+    // Archived plate offers re-open in their input form with the stored inputs.
+    registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriPT), riapriPT);
+    registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriDES), riapriNelForm(shell::aperture::frmDesurriscaldatorePiastre));
+    registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriEP), riapriNelForm(shell::aperture::frmEconomizzatorePiastre));
 }
 
 }  // namespace piastre

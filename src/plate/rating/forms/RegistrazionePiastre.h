@@ -1,7 +1,8 @@
 #pragma once
 // Registers the plate input forms in the run's open-action registry, under the names the plate
-// sub-menu opens (shell::aperture::frmEvaporatorePiastre, ...). The program calls it once at
-// start-up; the sub-menu then creates the form, selects every model and shows it modally.
+// sub-menu opens (shell::aperture::frmEvaporatorePiastre, ...), and the offer list's routines that
+// re-open an archived plate offer in its form ("apriPT", "apriDES", "apriEP", the names of
+// offers/TipiOfferta.h). The program calls it once at start-up.
 
 namespace shell {
 class RegistroAperture;
