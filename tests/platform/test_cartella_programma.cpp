@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <iterator>
 
 namespace {
 
@@ -79,6 +82,7 @@ TEST(Ricostruzione, KeepsTheUsersOffersCustomersAndSettingsAndReplacesTheCatalog
 
     dao::Database offerte = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
     EXPECT_EQ(conta(offerte, QStringLiteral("Offerte where Cliente like 'Cliente _'")), 3);
+    EXPECT_EQ(conta(offerte, QStringLiteral("Offerte")), 3);  // no example offer joins the user's
     EXPECT_EQ(conta(offerte, QStringLiteral("posEvaporatoriPT")), 3);
     EXPECT_EQ(conta(offerte, QStringLiteral("Accessori where Offerta between 1 and 3")), 3);
     EXPECT_EQ(conta(offerte, QStringLiteral("\"Default\" where Lingua = 3 and curOffer = 3 and RagioneSoc = 'Termica Nord'")), 1);
@@ -91,6 +95,33 @@ TEST(Ricostruzione, KeepsTheUsersOffersCustomersAndSettingsAndReplacesTheCatalog
     QFile::remove(ctx.dataFile(QStringLiteral("Anagrafe2000.mdb")));
     ASSERT_EQ(ricostruisci(programma.folder()), 0);
     EXPECT_EQ(conta(ctx.openArchive(QStringLiteral("Anagrafe2000.mdb")), QStringLiteral("Cliente")), 0);
+}
+
+// A new program folder receives the bundled offers archive with its example offers: one of every
+// kind, each with its position and a customer that says it is an example.
+TEST(Ricostruzione, ANewProgramFolderReceivesOneExampleOfferOfEveryKind) {
+    QTemporaryDir cartella;
+    ASSERT_EQ(ricostruisci(cartella.path()), 0);
+    const platform::AppContext ctx = platform::AppContext::forProgramFolder(cartella.path());
+    const dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    const std::pair<const char*, const char*> tipi[] = {
+        {"PT", "PT"}, {"PT", "CP"}, {"PT", "SP"}, {"DES", "DES"}, {"EP", "EP"}, {"FT", "FT"},  {"CFT", "CFT"},
+        {"DFT", "DFT"}, {"WWS", "CFTWW"}, {"CA", "CA"}, {"CAE", "CAE"}, {"DC", "DC"}, {"DCR", "DCR"}, {"AE", "AE"},
+    };
+    for (const auto& [selezione, codice] : tipi)
+        EXPECT_EQ(conta(db, QStringLiteral("Offerte where Selezione = ? and CodDescr = ? and Cliente like '%esempio%'"),
+                        {QLatin1String(selezione), QLatin1String(codice)}),
+                  1)
+            << selezione << "/" << codice;
+    EXPECT_EQ(conta(db, QStringLiteral("Offerte")), int(std::size(tipi)));
+    const char* posizioni[] = {"posEvaporatoriPT", "posEvaporatoriFT", "posCondensatoriFT", "posCNDAssiali",
+                               "posDrycoolers", "posAeroevaporatori"};
+    int righe = 0;
+    for (const char* p : posizioni) righe += conta(db, QLatin1String(p) + QStringLiteral(" where Offerta in (select Codice from Offerte)"));
+    EXPECT_EQ(righe, int(std::size(tipi)));
+    EXPECT_EQ(conta(db, QStringLiteral("CircuitiCNDAria where Offerta in (select Codice from Offerte where Selezione = 'CAE')")), 2);
+    EXPECT_GT(conta(db, QStringLiteral("Accessori")), 0);
+    EXPECT_EQ(conta(db, QStringLiteral("\"Default\" where curOffer = 0")), 1);
 }
 
 const char* kSchemaUtente =

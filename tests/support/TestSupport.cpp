@@ -43,7 +43,7 @@ TempArchive::TempArchive(const QString& schema, const QMap<QString, QString>& cs
 
 dao::Database TempArchive::open() const { return dao::Database::open(m_path, QStringLiteral(";pwd=") + m_password); }
 
-CopiedProgram::CopiedProgram() {
+CopiedProgram::CopiedProgram(Offerte offerte) {
     const QDir from(programDir());
     QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -54,6 +54,14 @@ CopiedProgram::CopiedProgram() {
         QDir().mkpath(QFileInfo(to).absolutePath());
         QFile::copy(f, to);
     }
+    if (offerte == Offerte::Esempi) return;
+    // Every row keyed by an offer (positions, circuits, accessories, print texts), then the offers.
+    dao::Database db = context().openArchive(QStringLiteral("Offerte2000.mdb"));
+    for (const QString& t : db.tableNames())
+        if (db.openQuery(QStringLiteral("select count(*) from pragma_table_info(?) where name = 'Offerta'"), {t})->value(0).toInt() > 0)
+            db.execute(QStringLiteral("delete from \"%1\"").arg(t));
+    db.execute(QStringLiteral("delete from Offerte"));
+    db.close();
 }
 
 platform::AppContext CopiedProgram::context() const { return platform::AppContext::forProgramFolder(m_dir.path()); }

@@ -42,7 +42,10 @@ private:
  *  to the archives; `context()` is a fresh context on that copy. */
 class CopiedProgram {
 public:
-    CopiedProgram();
+    /** What the copy's offers archive holds: nothing (a user who removed the example offers; the
+     *  tests that count or number offers start from it), or the bundled example offers. */
+    enum class Offerte { Vuote, Esempi };
+    explicit CopiedProgram(Offerte offerte = Offerte::Vuote);
     QString folder() const { return m_dir.path(); }
     platform::AppContext context() const;
 
