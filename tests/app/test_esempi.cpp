@@ -1,0 +1,185 @@
+// The example offers of a new installation, each taken as a new user takes it: main window ->
+// offers button -> the example's row -> "Apri" -> its family's input form, filled with the
+// example's duty -> run button -> result window listing models -> print -> offer window -> PDF.
+// One row per kind; the figures are the families' own, the road is what is checked: the form the
+// kind opens, models listed, a new offer written and its data sheet complete (customer, model,
+// prices).
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+#include "Famiglie.h"
+#include "FakeUi.h"
+#include "Pilota.h"
+#include "TestSupport.h"
+#include "offers/lista/forms/ListaOff.h"
+#include "shell/Formato.h"
+#include "shell/Letture.h"
+#include "shell/forms/Avvio.h"
+#include "shell/forms/Griglia.h"
+#include "shell/forms/ZV1.h"
+
+class TestEsempi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyExampleOpensItsFormListsModelsAndPrints_data();
+    void everyExampleOpensItsFormListsModelsAndPrints();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<testsupport::CopiedProgram> m_copia;
+    platform::AppContext m_ctx;
+    std::shared_ptr<testsupport::FakeUi> m_ui = std::make_shared<testsupport::FakeUi>();
+    std::unique_ptr<QWidget> m_finestra;
+};
+
+namespace {
+
+QString testoPdf(const QUrl& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file.toLocalFile(), QStringLiteral("-")});
+    return pdftotext.waitForFinished(30000) ? QString::fromUtf8(pdftotext.readAllStandardOutput()) : QString();
+}
+
+}  // namespace
+
+void TestEsempi::initTestCase() {
+    m_copia = std::make_unique<testsupport::CopiedProgram>(testsupport::CopiedProgram::Offerte::Esempi);
+    m_ctx = m_copia->context();
+    m_ctx.ui = m_ui;
+    programma::registraFamiglie(m_ctx);
+    {
+        // Offers in English, no update reminder.
+        dao::Database db = m_ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1"));
+        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
+    }
+    m_finestra = shell::Main(m_ctx, shell::ZV1::principale());
+    QVERIFY(m_finestra);
+    QVERIFY(QTest::qWaitForWindowExposed(m_finestra.get()));
+}
+
+void TestEsempi::cleanupTestCase() {
+    m_finestra.reset();
+    shell::chiudiDatabase(m_ctx);
+}
+
+void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints_data() {
+    QTest::addColumn<QString>("selezione");
+    QTest::addColumn<QString>("codDescr");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("pulsante");   // the form's run button
+    QTest::addColumn<QString>("risultati");  // the result window
+    const char* righe[][5] = {
+        {"PT", "PT", "frmEvaporatorePiastre", "cmdCalcolo", "DatiPT"},
+        {"PT", "CP", "frmCondensatoriPiastre", "cmdCalcolo", "DatiPT"},
+        {"PT", "SP", "frmScambiatoriPWW", "cmdCalcolo", "DatiPT"},
+        {"DES", "DES", "frmDesurriscaldatorePiastre", "cmdCalcolo", "DatiPT"},
+        {"EP", "EP", "frmEconomizzatorePiastre", "cmdCalcolo", "DatiPT"},
+        {"FT", "FT", "frmEvaporatoriFTin", "Tasti_0", "DatiFT"},
+        {"CFT", "CFT", "frmCondensatoriFTin", "Tasti_0", "DatiCFT"},
+        {"DFT", "DFT", "frmDesurriscaldatori", "Tasti_0", "DatiCFT"},
+        {"WWS", "CFTWW", "frmScambiatoriWW", "Tasti_0", "DatiCFTWW"},
+        {"CA", "CA", "inCND", "Tasti_0", "DatiCA"},
+        {"CAE", "CAE", "inCND", "Tasti_0", "DatiCA"},
+        {"DC", "DC", "INDryCooler", "Tasti_0", "DatiDC"},
+        // The recalculation offer re-opens its recalculation window over the form; closed, the
+        // form runs the catalogue again.
+        {"DCR", "DCR", "INDryCooler", "Tasti_0", "DatiDC"},
+        {"AE", "AE", "AeroEvaporatori", "Tasti_0", "DatiAE"},
+    };
+    for (const auto& r : righe)
+        QTest::addRow("%s/%s", r[0], r[1]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]) << QString::fromLatin1(r[2])
+                                           << QString::fromLatin1(r[3]) << QString::fromLatin1(r[4]);
+}
+
+void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
+    QFETCH(QString, selezione);
+    QFETCH(QString, codDescr);
+    QFETCH(QString, form);
+    QFETCH(QString, pulsante);
+    QFETCH(QString, risultati);
+
+    qint32 esempio = 0, ultima = 0;
+    {
+        dao::Database db = m_ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        auto rs = db.openQuery(QStringLiteral("SELECT Codice, Cliente FROM Offerte WHERE Selezione = ? AND CodDescr = ?"),
+                               {selezione, codDescr});
+        QVERIFY2(!rs->eof(), "no example offer of this kind");
+        esempio = rs->value(0).toInt();
+        QVERIFY2(rs->value(1).toString().contains(QLatin1String("esempio"), Qt::CaseInsensitive), qPrintable(rs->value(1).toString()));
+        ultima = db.openQuery(QStringLiteral("SELECT max(Codice) FROM Offerte"))->value(0).toInt();
+    }
+
+    testsupport::DocumentiAperti documenti;
+    const QString cliente = QStringLiteral("Road Test Refrigeration Ltd");
+    int modelli = -1;
+    bool trovata = false;
+    m_ui->boxes.clear();
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        auto* l = static_cast<offers::ListaOff*>(w);
+        const int riga = l->modello().riga(esempio);
+        trovata = riga >= 0;
+        if (!trovata) return testsupport::chiudiDopo(w);
+        QTableView& g = l->grOff();
+        const QModelIndex indice = g.model()->index(riga, 1);
+        g.setCurrentIndex(indice);
+        emit g.clicked(indice);
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
+    };
+    p.passi[QStringLiteral("RicDC")] = [](QWidget* w, int) { testsupport::chiudiDopo(w); };
+    p.passi[form] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        testsupport::clickDopo(w->findChild<QAbstractButton*>(pulsante));
+        // A run that shows no result window leaves the form: the test fails below.
+        QTimer::singleShot(20000, w, [&p, w, risultati] {
+            if (!p.visite.contains(risultati + QStringLiteral(":1"))) testsupport::chiudiDopo(w);
+        });
+    };
+    p.passi[risultati] = [&](QWidget* w, int n) {
+        if (n == 1) {
+            modelli = w->findChild<shell::Griglia*>(QStringLiteral("grModelli"))->rows();
+            testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
+        } else {
+            testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
+        }
+    };
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({cliente});
+    p.esegui([&] { m_finestra->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
+
+    const QString visite = p.visite.join(QLatin1Char(' '));
+    QVERIFY2(trovata, qPrintable(visite));
+    QVERIFY2(p.visite.contains(form + QStringLiteral(":1")), qPrintable(visite));
+    QVERIFY2(p.visite.contains(QStringLiteral("RicDC:1")) == (selezione == QLatin1String("DCR")), qPrintable(visite));
+    QVERIFY2(modelli > 0, qPrintable(visite + QStringLiteral(" | ") + (m_ui->boxes.isEmpty() ? QString() : m_ui->boxes.first().text)));
+    QVERIFY2(m_ui->boxes.isEmpty(), qPrintable(m_ui->boxes.value(0).text));
+    QCOMPARE(documenti.aperti.size(), 1);
+
+    // The new offer: the kind of the example, its own number, and a data sheet that prints its
+    // customer, model and prices.
+    dao::Database db = m_ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto o = db.openQuery(QStringLiteral("SELECT * FROM Offerte WHERE Codice > ?"), {ultima});
+    QCOMPARE(o->recordCount(), 1);
+    const QString kind = o->value(QStringLiteral("Selezione")).toString();
+    QVERIFY2(kind == selezione || (selezione == QLatin1String("DCR") && kind == QLatin1String("DC")), qPrintable(kind));
+    const QString modello = o->value(QStringLiteral("Modello")).toString().section(QLatin1Char(' '), 0, 0);
+    QVERIFY(!modello.isEmpty());
+    QCOMPARE(o->value(QStringLiteral("Cliente")).toString(), cliente);
+    float netto = o->value(QStringLiteral("TotaleNetto")).toFloat();
+    QVERIFY(netto > 0);
+    const QString scheda = testoPdf(documenti.aperti.first());
+    QVERIFY2(scheda.contains(cliente), qPrintable(scheda));
+    QVERIFY2(scheda.contains(modello), qPrintable(modello + QLatin1Char('\n') + scheda));
+    QVERIFY2(scheda.contains(shell::formattaPrezzo(m_ctx, netto)), qPrintable(scheda));
+}
+
+QTEST_MAIN(TestEsempi)
+#include "test_esempi.moc"
