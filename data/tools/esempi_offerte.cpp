@@ -12,7 +12,9 @@
 //
 // The offers already in the bundled archive (examples of an earlier build) are deleted first, so
 // the archive holds each example once and they are numbered from 1. The bundled settings rows are
-// kept as they were. Exits with 1, naming the kind, when an example could not be made.
+// kept as they were. A kind whose example could not be made is named on the error output (the
+// build goes on; the tests of the examples fail on it); exits with 1 only when the archive itself
+// could not be written.
 
 #include "Famiglie.h"
 
@@ -366,10 +368,11 @@ int main(int argc, char** argv) {
                                 {QString::fromLatin1(e.selezione), QString::fromLatin1(e.codDescr)})->eof()
                 : !db.openQuery(QStringLiteral("select Codice from Offerte where Selezione = ?"), {QString::fromLatin1(e.selezione)})->eof();
             if (!fatto) {
-                scriviErrore(QStringLiteral("no example of kind %1%2 was made; windows: %3; messages: %4")
+                // Said, and the build goes on with the examples made: the road test of the
+                // examples and the test of a new program folder name the kind that is missing.
+                scriviErrore(QStringLiteral("warning: no example of kind %1%2 was made; windows: %3; messages: %4")
                                  .arg(QLatin1String(e.selezione), e.codDescr ? QStringLiteral("/") + QLatin1String(e.codDescr) : QString(),
                                       visite.join(QLatin1Char(' ')), ui->messaggi.join(QStringLiteral(" | "))));
-                esito = 1;
             }
         }
         {
