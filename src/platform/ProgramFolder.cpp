@@ -93,10 +93,15 @@ Migrazione aggiornaSchema(const QString& bundledFile, const QString& bundledPass
         for (const QString& t : da.tableNames()) {
             if (t.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
             const QString suaTabella = nomeReale(tabelleUtente, t);
+            // The offers and what hangs on them (positions, circuits, accessories, print texts)
+            // are the user's: the bundled archive's example offers never join them.
+            bool righeDiOfferte = t.compare(QLatin1String("Offerte"), Qt::CaseInsensitive) == 0;
+            for (const Colonna& c : colonne(da, t))
+                righeDiOfferte = righeDiOfferte || c.nome.compare(QLatin1String("Offerta"), Qt::CaseInsensitive) == 0;
             if (suaTabella.isEmpty()) {
                 auto sql = da.openQuery(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=?"), {t});
                 a.execute(sql->value(0).toString());
-                copiaRighe(da, a, t, t, false);
+                if (!righeDiOfferte) copiaRighe(da, a, t, t, false);
                 m.tabelleAggiunte << t;
                 continue;
             }
@@ -118,7 +123,9 @@ Migrazione aggiornaSchema(const QString& bundledFile, const QString& bundledPass
                 a.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quote(suaTabella), def));
                 m.colonneAggiunte << suaTabella + QLatin1Char('.') + c.nome;
             }
-            if (conChiave) {
+            if (righeDiOfferte) {
+                continue;
+            } else if (conChiave) {
                 m.righeAggiunte += copiaRighe(da, a, t, suaTabella, true);
             } else {
                 auto n = a.openQuery(QStringLiteral("SELECT count(*) FROM %1").arg(quote(suaTabella)));

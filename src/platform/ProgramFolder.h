@@ -9,8 +9,9 @@
 // - the user's files (the offers and customer archives, the settings file): copied only when they
 //   are missing. An existing user archive is brought up to the bundled schema instead: tables and
 //   columns it lacks are added, bundled rows whose key it lacks are added to keyed tables, and a
-//   keyless table that has no row at all receives the bundled rows (the settings record). Its own
-//   rows are never changed or removed. All of it happens in one transaction: on any failure the
+//   keyless table that has no row at all receives the bundled rows (the settings record); the
+//   offers (table Offerte and every table with a column Offerta) receive none of the bundled
+//   archive's example offers. Its own rows are never changed or removed. All of it happens in one transaction: on any failure the
 //   archive stays as it was.
 
 #include <QString>

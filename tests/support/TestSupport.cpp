@@ -58,7 +58,7 @@ CopiedProgram::CopiedProgram(Offerte offerte) {
     // Every row keyed by an offer (positions, circuits, accessories, print texts), then the offers.
     dao::Database db = context().openArchive(QStringLiteral("Offerte2000.mdb"));
     for (const QString& t : db.tableNames())
-        if (db.openQuery(QStringLiteral("select count(*) from pragma_table_info(?) where name = 'Offerta'"), {t})->value(0).toInt() > 0)
+        if (db.openTable(t)->hasField(QStringLiteral("Offerta")))
             db.execute(QStringLiteral("delete from \"%1\"").arg(t));
     db.execute(QStringLiteral("delete from Offerte"));
     db.close();
