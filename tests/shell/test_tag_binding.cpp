@@ -30,6 +30,15 @@ table Posizione
   Fluido      SHORT
   Chk         SHORT
   Codice      LONG
+
+table Esatta
+  Offerta     LONG     key
+  FormatoRiga SHORT
+  Alt         SINGLE
+  Qw          SINGLE
+  QwDig       SINGLE
+  Fluido      TEXT
+  FluidoCod   SHORT
 )";
 
 const char* kRighe =
@@ -38,6 +47,12 @@ const char* kRighe =
     "2,0,,,,,,,0,\n"
     "3,1,1,x,,7,,,1,\n"
     "4,1,1,x,,-1,,,1,\n";
+
+// Row 1 is written by the test; row 2 was saved before keys and typed columns existed.
+const char* kRigheEsatta =
+    "Offerta,FormatoRiga,Alt,Qw,QwDig,Fluido,FluidoCod\n"
+    "1,,,,,,\n"
+    "2,,0,17.35,,Glicole etilenico 35%,\n";
 
 struct Modulo {
     QWidget form;
@@ -84,8 +99,8 @@ class TestTagBinding : public QObject {
     platform::AppContext ctx;
     shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
 
-    std::unique_ptr<dao::Recordset> riga(int offerta) {
-        auto rs = db.openTable(QStringLiteral("Posizione"));
+    std::unique_ptr<dao::Recordset> riga(int offerta, const char* tabella = "Posizione") {
+        auto rs = db.openTable(QString::fromLatin1(tabella));
         rs->setIndex(QStringLiteral("PrimaryKey"));
         rs->seek(QStringLiteral("="), offerta);
         return rs;
@@ -95,7 +110,8 @@ private slots:
     void init() {
         archivio = std::make_unique<testsupport::TempArchive>(
             QString::fromUtf8(kSchema),
-            QMap<QString, QString>{{QStringLiteral("Posizione"), QString::fromUtf8(kRighe)}});
+            QMap<QString, QString>{{QStringLiteral("Posizione"), QString::fromUtf8(kRighe)},
+                                   {QStringLiteral("Esatta"), QString::fromUtf8(kRigheEsatta)}});
         db = archivio->open();
         ctx.ui = ui;
         ui->beeps = 0;
@@ -118,12 +134,12 @@ private slots:
         m.cboMargine->setCurrentIndex(3);
         m.cboFluido->setCurrentIndex(1);
         shell::caricaForm(ctx, *riga(1), &m.form);
-        QCOMPARE(m.txtPeso->text(), QStringLiteral("13"));  // default pattern "#"
+        QCOMPARE(m.txtPeso->text(), QStringLiteral("12,6"));  // "#" would lose the decimal
         QCOMPARE(m.txtQw->text(), QStringLiteral("3,46"));
         QCOMPARE(m.txtNome->text(), QStringLiteral("Acme"));
         QCOMPARE(m.txtData->text(), QStringLiteral("07-03-2026"));
         QCOMPARE(m.lstSerie->currentRow(), 3);      // "Index": the stored position
-        QCOMPARE(m.cboMargine->currentIndex(), 3);  // no item reads "1": unchanged
+        QCOMPARE(m.cboMargine->currentIndex(), 1);  // pattern: saved and loaded by position
         QCOMPARE(m.cboFluido->currentIndex(), 1);   // "5" is not " 5": unchanged
         QVERIFY(m.chkRiv->isChecked());
         QCOMPARE(m.lblCodice->text(), QStringLiteral("77"));  // 32-bit columns load like any number
@@ -137,7 +153,7 @@ private slots:
         m.txtNome->setText(QStringLiteral("vecchio"));
         shell::caricaForm(ctx, *riga(2), &m.form);
         QCOMPARE(m.txtPeso->text(), QString());  // 0 under "#"
-        QCOMPARE(m.txtQw->text(), QStringLiteral("0,00"));
+        QCOMPARE(m.txtQw->text(), QString());  // Null: nothing stored
         QCOMPARE(m.txtNome->text(), QString());
         QCOMPARE(m.txtData->text(), QString());
         QCOMPARE(m.lstSerie->currentRow(), 0);
@@ -199,6 +215,54 @@ private slots:
         QVERIFY(!shell::salvaForm(ctx, *rs, &m.form));
         QCOMPARE(ui->beeps, 2);
         QCOMPARE(riga(1)->value(QStringLiteral("Nome")).toString(), QStringLiteral("Acme"));
+    }
+
+    // An offer re-opens as it was made in any language: a list by its key, an empty box as empty,
+    // a zero as 0, the typed value (not the rated one written over its Tag column) in its box;
+    // rows saved before: their texts matched in any language, numbers with every digit.
+    void chiaviEValoriEsatti() {
+        QWidget form;
+        auto* alt = new QLineEdit(&form);
+        setTag(alt, QStringLiteral("Alt"));
+        auto* qw = new QLineEdit(&form);
+        setTag(qw, QStringLiteral("Qw:0.0"));
+        shell::dichiaraDigitato(qw, QStringLiteral("QwDig"));
+        auto* fluido = new QComboBox(&form);
+        fluido->addItems({QStringLiteral("Acqua"), QStringLiteral("Glicole etilenico 35%")});
+        setTag(fluido, QStringLiteral("Fluido"));
+        shell::dichiaraChiave(fluido, QStringLiteral("FluidoCod"), [](const QString& t) {
+            return t == QLatin1String("Glicole etilenico 35%") || t == QLatin1String("Ethylene glycol 35%") ? 1 : -1;
+        });
+        alt->setText(QStringLiteral("0"));
+        fluido->setCurrentIndex(1);
+        QVERIFY(shell::salvaForm(ctx, *riga(1, "Esatta"), &form));
+        auto l = riga(1, "Esatta");
+        QCOMPARE(l->value(QStringLiteral("FormatoRiga")).toInt(), 2);
+        QVERIFY(!l->value(QStringLiteral("Alt")).isNull());
+        QCOMPARE(l->value(QStringLiteral("Alt")).toFloat(), 0.0f);
+        QVERIFY(l->value(QStringLiteral("Qw")).isNull());
+        QVERIFY(l->value(QStringLiteral("QwDig")).isNull());
+        QCOMPARE(l->value(QStringLiteral("FluidoCod")).toInt(), 1);
+        QCOMPARE(l->value(QStringLiteral("Fluido")).toString(), QStringLiteral("Glicole etilenico 35%"));
+        l->edit();
+        l->setValue(QStringLiteral("Qw"), 17.1);  // the rated flow, written by a print step
+        l->update();
+
+        fluido->setItemText(0, QStringLiteral("Water"));
+        fluido->setItemText(1, QStringLiteral("Ethylene glycol 35%"));
+        fluido->setCurrentIndex(0);
+        alt->setText(QStringLiteral("9"));
+        qw->setText(QStringLiteral("5"));
+        shell::caricaForm(ctx, *riga(1, "Esatta"), &form);
+        QCOMPARE(fluido->currentIndex(), 1);
+        QCOMPARE(alt->text(), QStringLiteral("0"));
+        QCOMPARE(qw->text(), QString());
+
+        fluido->setCurrentIndex(0);
+        shell::caricaForm(ctx, *riga(2, "Esatta"), &form);
+        QCOMPARE(fluido->currentIndex(), 1);         // the Italian text in the English list
+        QCOMPARE(alt->text(), QString());            // an old row's 0: as it showed then
+        QCOMPARE(qw->text(), QStringLiteral("17,35"));  // "0.0" would lose a digit
     }
 
     void unaLetturaFallitaPrimaNonFermaIlSalvataggio() {

@@ -34,6 +34,15 @@ void loadRefrigerantiDes(clsFluidi& fluidi, const QString& File, QComboBox& C, i
 void loadRefrigerantiEco(clsFluidi& fluidi, const QString& File, QComboBox& C, int linguavideo) {
     riempi(C, fluidi.loadRefrigerantiEco(File, linguavideo));
 }
+int codiceFluido(platform::AppContext& ctx, const QString& nome) {
+    const auto& rs = Interpolazioni::stato(ctx).rsFluidi;
+    if (!rs || !rs->isOpen() || nome.trimmed().isEmpty()) return -1;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        if (rs->value(QStringLiteral("Fluido")).toString().trimmed() == nome.trimmed())
+            return rs->value(QStringLiteral("codice")).toInt();
+    return -1;
+}
+
 void caricaFluidi(platform::AppContext& ctx, QComboBox& c) { riempi(c, Interpolazioni::caricaFluidi(ctx)); }
 void caricaFluidi(platform::AppContext& ctx, QListWidget& l) { riempi(l, Interpolazioni::caricaFluidi(ctx)); }
 

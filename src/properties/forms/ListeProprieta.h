@@ -21,6 +21,10 @@ void loadRefrigerantiEvap(clsFluidi& fluidi, const QString& File, QComboBox& C, 
 void loadRefrigerantiCond(clsFluidi& fluidi, const QString& File, QComboBox& C, int linguavideo);
 void loadRefrigerantiDes(clsFluidi& fluidi, const QString& File, QComboBox& C, int linguavideo);
 void loadRefrigerantiEco(clsFluidi& fluidi, const QString& File, QComboBox& C, int linguavideo);
+/** The code of the fluid named `nome` in any of the six languages, which is its position in the
+ *  lists filled by caricaFluidi; -1 when no language has that name (fluid tables open). Offers
+ *  archived with the fluid's name are read back by it. */
+int codiceFluido(platform::AppContext& ctx, const QString& nome);
 /** Interpolazioni::caricaFluidi (fluids of ctx.lingua, after Interpolazioni::apriFluidi). */
 void caricaFluidi(platform::AppContext& ctx, QComboBox& c);
 void caricaFluidi(platform::AppContext& ctx, QListWidget& l);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
 
 #include "Controls.h"
 #include "shell/Formato.h"
@@ -32,6 +33,62 @@ int cercaInLista(const QWidget* lista, const QString& testo) {
 namespace {
 
 const QString kIndex = QStringLiteral("Index");
+// The list's key column (dichiaraChiave), and the child object holding its text matcher.
+const char* const kChiave = "TagChiave";
+const char* const kDigitato = "TagDigitato";  // a text box's column of its typed value
+const QString kLettore = QStringLiteral("lettoreChiave");
+// Column of a position row saved with empty boxes as Null and list keys (value kFormatoEsatto).
+const QString kFormatoRiga = QStringLiteral("FormatoRiga");
+constexpr int kFormatoEsatto = 2;
+
+struct LettoreChiave : QObject {
+    std::function<int(const QString&)> daTesto;
+};
+
+bool nullo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// A stored number in a text box: Null is an empty box; otherwise the Tag's pattern when the text
+// reads back as the stored number, else every digit the column holds (7 for singles). In a row
+// saved before empty boxes were Null, 0 shows as the pattern shows it ("#": empty).
+QString testoCasella(const dao::Recordset& rs, const QString& colonna, const QString& formato, int tipo, bool esatta) {
+    const QVariant v = rs.value(colonna);
+    if (nullo(v)) return {};
+    double d = 0;
+    if (!valoreNumerico(v, &d)) return {};
+    const QString pattern = formato.isEmpty() ? QStringLiteral("#") : formato;
+    const QString t = formatta(d, pattern);
+    if (d == 0 && !esatta) return t;
+    const bool singolo = tipo == 6;
+    double indietro = 0;
+    if (leggiNumero(t, &indietro) && (singolo ? float(indietro) == float(d) : indietro == d)) return t;
+    return formattaCifre(singolo ? double(float(d)) : d, singolo ? 7 : 15);
+}
+
+// The position of `testo` in a translated list (DataField) of its window in any of the six
+// languages, or -1.
+int posizioneInOgniLingua(platform::AppContext& ctx, const QWidget* lista, const QString& testo) {
+    const QString campo = dataFieldOf(lista);
+    if (campo.isEmpty() || !ctx.rsTestiVideo) return -1;
+    dao::Recordset& rs = *ctx.rsTestiVideo;
+    const QString finestra = lista->window()->objectName();
+    static const QRegularExpression aCapo(QStringLiteral("\r?\n"));
+    for (int lingua = 0; lingua < 6; ++lingua) {
+        rs.seek(QStringLiteral("="), QVariantList{lingua, finestra});
+        if (rs.noMatch() || !esisteCampoRs(rs, campo)) continue;
+        const int k = getCampoTesto(rs, campo).split(aCapo).indexOf(testo);
+        if (k >= 0) return k;
+    }
+    return -1;
+}
+
+int posizioneArchiviata(platform::AppContext& ctx, const QWidget* lista, const QString& testo) {
+    if (testo.isEmpty()) return -1;
+    int k = cercaInLista(lista, testo);
+    if (k >= 0) return k;
+    auto* lettore = dynamic_cast<LettoreChiave*>(lista->findChild<QObject*>(kLettore, Qt::FindDirectChildrenOnly));
+    if (lettore && lettore->daTesto) k = lettore->daTesto(testo);
+    return k >= 0 ? k : posizioneInOgniLingua(ctx, lista, testo);
+}
 
 // The text a column shows in a control: numbers with the pattern, dates as dd-mm-yyyy (an empty
 // date shows nothing), texts as they are.
@@ -113,17 +170,47 @@ QList<Legame> legami(QWidget* form) {
 
 }  // namespace
 
+void dichiaraChiave(QWidget* lista, const QString& colonnaChiave, std::function<int(const QString&)> daTesto) {
+    lista->setProperty(kChiave, colonnaChiave);
+    auto* lettore = dynamic_cast<LettoreChiave*>(lista->findChild<QObject*>(kLettore, Qt::FindDirectChildrenOnly));
+    if (!lettore) {
+        lettore = new LettoreChiave;
+        lettore->setObjectName(kLettore);
+        lettore->setParent(lista);
+    }
+    lettore->daTesto = std::move(daTesto);
+}
+
+void dichiaraDigitato(QWidget* casella, const QString& colonnaDigitata) {
+    casella->setProperty(kDigitato, colonnaDigitata);
+}
+
 void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* form) {
+    const bool esatta = esisteCampoRs(rs, kFormatoRiga) && getCampoNumero(rs, kFormatoRiga) >= kFormatoEsatto;
     for (const Legame& l : legami(form)) {
         if (l.colonna == QLatin1String("L") && ctx.ui) ctx.ui->beep();
-        if (!esisteCampoRs(rs, l.colonna)) continue;
-        const QString s = testoDaCampo(rs, l.colonna, l.formato.isEmpty() ? QStringLiteral("#") : l.formato);
         const ControlKind k = kindOf(l.controllo);
-        if (k == ControlKind::ListBox || k == ControlKind::ComboBox)
-            selezionaPosizione(l.controllo, l.colonna.contains(kIndex) ? posizioneDaTesto(l.controllo, s)
-                                                                       : cercaInLista(l.controllo, s));
-        else
+        const bool lista = k == ControlKind::ListBox || k == ControlKind::ComboBox;
+        const QString chiave = lista ? l.controllo->property(kChiave).toString() : QString();
+        if (!chiave.isEmpty() && esisteCampoRs(rs, chiave) && !nullo(rs.value(chiave))) {
+            selezionaPosizione(l.controllo, interoArrotondato(getCampoNumero(rs, chiave)));
+            continue;
+        }
+        const QString digitato = k == ControlKind::TextBox ? l.controllo->property(kDigitato).toString() : QString();
+        const QString colonna = esatta && !digitato.isEmpty() && esisteCampoRs(rs, digitato) ? digitato : l.colonna;
+        if (!esisteCampoRs(rs, colonna)) continue;
+        const int tipo = codiceTipo(rs.fieldType(colonna));
+        if (k == ControlKind::TextBox && tipo < 8) {
+            setMainValue(l.controllo, testoCasella(rs, colonna, l.formato, tipo, esatta));
+            continue;
+        }
+        const QString s = testoDaCampo(rs, l.colonna, l.formato.isEmpty() ? QStringLiteral("#") : l.formato);
+        if (!lista)
             setMainValue(l.controllo, s);
+        else if (l.colonna.contains(kIndex) || (k == ControlKind::ComboBox && !l.formato.isEmpty()))
+            selezionaPosizione(l.controllo, posizioneDaTesto(l.controllo, s));  // saved as its position
+        else
+            selezionaPosizione(l.controllo, posizioneArchiviata(ctx, l.controllo, s));
     }
 }
 
@@ -142,11 +229,27 @@ bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) {
     ctx.erroreLettura = 0;
     try {
         if (!rs.editing()) rs.edit();  // a caller's pending AddNew is saved as it stands
+        const bool esatta = esisteCampoRs(rs, kFormatoRiga);
+        if (esatta) rs.setValue(kFormatoRiga, kFormatoEsatto);
         for (const Legame& l : legami(form)) {
-            if (!esisteCampoRs(rs, l.colonna)) continue;
-            const int tipo = codiceTipo(rs.fieldType(l.colonna));
-            if (tipo != 4) rs.setValue(l.colonna, valoreDaControllo(ctx, l.controllo, l.colonna, l.formato, tipo));
-            if (ctx.erroreLettura) return fallito();
+            const QString chiave = l.controllo->property(kChiave).toString();
+            if (!chiave.isEmpty() && esisteCampoRs(rs, chiave)) {
+                const QWidget* w = l.controllo;
+                if (auto c = qobject_cast<const QComboBox*>(w)) rs.setValue(chiave, c->currentIndex());
+                if (auto lw = qobject_cast<const QListWidget*>(w)) rs.setValue(chiave, lw->currentRow());
+            }
+            const QString digitato = l.controllo->property(kDigitato).toString();
+            for (const QString& colonna : {l.colonna, digitato}) {
+                if (colonna.isEmpty() || !esisteCampoRs(rs, colonna)) continue;
+                const int tipo = codiceTipo(rs.fieldType(colonna));
+                if (tipo == 4) continue;
+                if (esatta && tipo < 8 && kindOf(l.controllo) == ControlKind::TextBox &&
+                    mainValue(l.controllo).toString().trimmed().isEmpty())
+                    rs.setValue(colonna, QVariant());  // an empty box is no value
+                else
+                    rs.setValue(colonna, valoreDaControllo(ctx, l.controllo, colonna, l.formato, tipo));
+                if (ctx.erroreLettura) return fallito();
+            }
         }
         rs.update();
     } catch (const dao::DaoError&) {

@@ -11,8 +11,20 @@
 // check box's state, a combo box's position (column with "Index" or a Tag with a pattern) or text,
 // a list box's position ("Index") or text, any other control's number (control reader); 32-bit
 // integer columns (offer codes, offer keys) are never written: the caller sets them.
+//
+// Offers are re-opened in any language and must come back as they were made, so:
+// - a list declared with dichiaraChiave also stores its choice as a language-independent key (its
+//   position in a fixed table) in a column of its own, and is set from that key; a row without the
+//   key (archived before) is matched by its text, in the current language and then in all six
+//   (the form's translated list, or the list's own matcher);
+// - a row saved here carries FormatoRiga = 2 when the table has that column: an empty text box is
+//   stored as Null and a stored 0 is shown as a 0; numbers go back into text boxes with every digit
+//   they were stored with, in the regional notation (the Tag's pattern when it loses nothing).
+//   Older rows stored an empty box as 0: there a 0 still shows as the pattern shows it.
 
 #include <QString>
+
+#include <functional>
 
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
@@ -35,6 +47,17 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
  *  control whose number cannot be read (ctx.erroreLettura) or a value the database refuses: one
  *  beep, the flag cleared, the edit cancelled (the row keeps its stored values), false. */
 bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form);
+
+/** Declares that list `lista` (combo or list box) also stores its position, a language-independent
+ *  key, in `colonnaChiave`. `daTesto` (optional) gives the position of an archived text of any
+ *  language, -1 when it knows none; without it the six translations of a translated list are
+ *  searched. The matcher lives as long as the list. */
+void dichiaraChiave(QWidget* lista, const QString& colonnaChiave, std::function<int(const QString&)> daTesto = {});
+
+/** Declares that text box `casella` also stores the value typed in it in `colonnaDigitata`, for
+ *  windows that later write a computed value (the rated one) into its Tag column; a row saved with
+ *  FormatoRiga = 2 gives the box that typed value back (Null: empty). */
+void dichiaraDigitato(QWidget* casella, const QString& colonnaDigitata);
 
 /** Position of the first item whose text equals `testo` exactly, or -1 (list or combo box). */
 int cercaInLista(const QWidget* lista, const QString& testo);

@@ -19,6 +19,7 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Controls.h"
 #include "shell/forms/RegistroAperture.h"
+#include "shell/forms/TagBinding.h"
 
 static void initCondensatoriFormsResources() { Q_INIT_RESOURCE(condensatori_forms); }
 
@@ -54,6 +55,12 @@ void FormCondensatoriFT::preparaControlli() {
                            {"txtPAFT", Grandezza::Portata},
                            {"txtFSporc", Grandezza::Sporcamento}})
         famiglia::dichiaraGrandezza(c<QWidget>(nome), g);
+    // What an offer stores to come back as it was made, in any language: the fluid by its code,
+    // the outlet and flow as typed (the print step writes the rated ones in their columns).
+    shell::dichiaraChiave(c<QWidget>("cboFluido"), QStringLiteral("FluidoCod"),
+                          [this](const QString& t) { return properties::forms::codiceFluido(m_ctx, t); });
+    shell::dichiaraDigitato(uscita, QStringLiteral("twoutDig"));
+    shell::dichiaraDigitato(portata, QStringLiteral("qwDig"));
     connect(c<QToolButton>("Tasti_0"), &QToolButton::clicked, this, [this] { Tasti_Click(0); });
     connect(c<QToolButton>("Tasti_1"), &QToolButton::clicked, this, [this] { Tasti_Click(1); });
 }

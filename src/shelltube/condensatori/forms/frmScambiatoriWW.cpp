@@ -62,6 +62,16 @@ frmScambiatoriWW::frmScambiatoriWW(platform::AppContext& ctx, CondensatoriFT& ft
                               {ui->txtFSporc, Grandezza::Sporcamento},
                               {ui->txtFSporcM, Grandezza::Sporcamento}})
         famiglia::dichiaraGrandezza(casella, g);
+    // What an offer stores to come back as it was made, in any language: both fluids by their
+    // codes, outlets and flows as typed (the print step writes the rated ones in their columns).
+    auto fluido = [this](const QString& t) { return properties::forms::codiceFluido(m_ctx, t); };
+    shell::dichiaraChiave(ui->cboFluido, QStringLiteral("FluidoCod"), fluido);
+    shell::dichiaraChiave(ui->cmbFluidoMantello, QStringLiteral("FluidoMantelloCod"), fluido);
+    for (auto [casella, colonna] : {std::pair<QWidget*, const char*>{ui->txtUAFT, "Tt2Dig"},
+                                    {ui->txtPAFT, "MtDig"},
+                                    {ui->txtTwoutM, "Tm2Dig"},
+                                    {ui->txt_qwM, "MmDig"}})
+        shell::dichiaraDigitato(casella, QString::fromLatin1(colonna));
     connect(ui->Tasti_0, &QToolButton::clicked, this, [this] { Tasti_Click(0); });
     connect(ui->Tasti_1, &QToolButton::clicked, this, [this] { Tasti_Click(1); });
     connect(ui->cmbSerie, &QComboBox::currentIndexChanged, this, [this] { serieScelta(); });

@@ -71,6 +71,13 @@ frmEvaporatoriFTin::frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT
                               {ui->txtPRFT, Grandezza::Potenza},
                               {ui->txtFSporc, Grandezza::Sporcamento}})
         famiglia::dichiaraGrandezza(casella, g);
+    // What an offer stores to come back as it was made, in any language: the lists by key, the
+    // outlet and flow as typed (the print step writes the rated ones in their columns).
+    shell::dichiaraChiave(ui->cboFluido, QStringLiteral("FluidoCod"),
+                          [&ctx](const QString& t) { return properties::forms::codiceFluido(ctx, t); });
+    shell::dichiaraChiave(ui->cboSetti, QStringLiteral("DistSettiCod"));
+    shell::dichiaraDigitato(ui->txtUAFT, QStringLiteral("twoutDig"));
+    shell::dichiaraDigitato(ui->txtPAFT, QStringLiteral("qwDig"));
     carica([this] {
         caricaListe();
         sfondoColoreBase();
