@@ -239,7 +239,20 @@ bool RicDC::stampaRicalcolo() {
         p.orizzontale = orizzontale;
         p.potCalc = ui->PC->text();
         p.fluido = qint16(ui->TFluido->currentIndex());
-        scriviPosizioneDC(m_ctx, s.posizione, p, a.posizionaModello(modello) ? a.rsDatiTec.get() : nullptr);
+        const bool trovato = a.posizionaModello(modello);
+        scriviPosizioneDC(m_ctx, s.posizione, p, trovato ? a.rsDatiTec.get() : nullptr);
+        if (trovato) {
+            // The sound figures of the model offered, also after a switch of its fan connection
+            // (the result window's row holds the other connection's): power and pressure together.
+            const ModelloDC m = leggiModello(*a.rsDatiTec);
+            const float Lp = m.LS + correzioneSonora(a, m, m_form->riverbero() ? 1 : 0,
+                                                     shell::valoreControllo(m_form->form()->DistDC), orizzontale);
+            s.posizione.edit();
+            s.posizione.setValue(QStringLiteral("Lw"), m.LS);
+            s.posizione.setValue(QStringLiteral("Lp"), Lp);
+            s.posizione.setValue(QStringLiteral("LS"), Lp);
+            s.posizione.update();
+        }
         scriviDescrDC(m_ctx, s.db, s.codice);
         return true;
     };
