@@ -147,11 +147,11 @@ int CondAssiali::getIndiceRefrigerante(QString& nome) const
     return trovato;
 }
 
-QStringList CondAssiali::compressori() const
+QStringList CondAssiali::compressori(int lingua) const
 {
     QStringList l;
     dao::Recordset* rs = tabellaCompressori();
-    const QString colonna = QStringLiteral("Tipo%1").arg(m_ctx.lingua + 1);
+    const QString colonna = QStringLiteral("Tipo%1").arg((lingua < 0 ? m_ctx.lingua : lingua) + 1);
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) l << rs->value(colonna).toString();
     return l;
 }

@@ -150,7 +150,9 @@ public:
     int getIndiceCompressore(QString& nome) const;
     /** Position of a refrigerant in Refrigerante (names as they are); -1 when none matches. */
     int getIndiceRefrigerante(QString& nome) const;
-    QStringList compressori() const;
+    /** The compressor types in table order (a type's position is its key), in `lingua` (0 to 5;
+     *  -1: the current language). */
+    QStringList compressori(int lingua = -1) const;
     QStringList refrigeranti() const;
 
     // --- circuit table ---

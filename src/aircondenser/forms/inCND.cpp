@@ -104,6 +104,9 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
         sfondoColoreBase();
     });
     intestazioni(g, *this, QStringLiteral("Label2"), ColN);
+    // An offer stores the compressor type by its key, so it re-opens in any language.
+    shell::dichiaraChiave(ui->Comp, QStringLiteral("ComprCACod"),
+                          [this](const QString& t) { return compressoreInOgniLingua(t); });
 
     for (int k = 0; k < 5; ++k) {
         auto* box = shell::findControlAs<QCheckBox>(this, QStringLiteral("Cond"), k);
@@ -407,6 +410,27 @@ int inCND::calcoloCondAssiali()
     return esito.n;
 }
 
+int inCND::compressoreInOgniLingua(const QString& nome) const
+{
+    const QString cercato = nome.trimmed().toUpper();
+    if (cercato.isEmpty()) return -1;
+    for (int lingua = 0; lingua < 6; ++lingua) {
+        const QStringList tipi = m_motore.compressori(lingua);
+        for (int i = 0; i < tipi.size(); ++i)
+            if (tipi.at(i).trimmed().toUpper() == cercato) return i;
+    }
+    return -1;
+}
+
+void inCND::caricaPosizione(const dao::Recordset& pos)
+{
+    caricando = true;
+    shell::caricaForm(m_ctx, pos, this);
+    if (shell::esisteCampoRs(pos, QStringLiteral("instCA")) && !pos.value(QStringLiteral("instCA")).isNull())
+        (pos.value(QStringLiteral("instCA")).toBool() ? ui->Inst_0 : ui->Inst_1)->setChecked(true);
+    caricando = false;
+}
+
 void inCND::caricaCircuitiOfferta(qint32 codice)
 {
     m_motore.svuotaBuffer();
@@ -425,7 +449,13 @@ void inCND::caricaCircuitiOfferta(qint32 codice)
         c.qcKW = numeroCampo(*rs, QStringLiteral("PCond")) / 1000.0f;
         c.qeKW = numeroCampo(*rs, QStringLiteral("PEvap")) / 1000.0f;
         c.te = numeroCampo(*rs, QStringLiteral("TEvap"));
-        scriviCircuito(i, c, static_cast<int>(numeroCampo(*rs, QStringLiteral("TCompr"))));
+        // The compressor type by its key (its position in the type list), in the current language;
+        // a circuit whose stored key is missing is read by its name, written in any language.
+        int tCompr = static_cast<int>(numeroCampo(*rs, QStringLiteral("TCompr")));
+        if (tCompr < 0 || tCompr >= ui->Comp->count() || rs->value(QStringLiteral("TCompr")).isNull())
+            tCompr = compressoreInOgniLingua(c.compressore);
+        if (tCompr >= 0 && tCompr < ui->Comp->count()) c.compressore = ui->Comp->itemText(tCompr);
+        scriviCircuito(i, c, tCompr);
     }
     offerte.close();
     if (i < 2) {
@@ -473,11 +503,7 @@ void apriCA(platform::AppContext& ctx, qint32 codice, const std::function<void(i
         auto pos = offerte.openTable(QStringLiteral("posCNDAssiali"));
         pos->setIndex(QStringLiteral("PrimaryKey"));
         pos->seek(QStringLiteral("="), codice);
-        if (!pos->noMatch()) {
-            form.caricando = true;
-            shell::caricaForm(ctx, *pos, &form);
-            form.caricando = false;
-        }
+        if (!pos->noMatch()) form.caricaPosizione(*pos);
         pos.reset();
         offerte.close();
         form.caricaCircuitiOfferta(codice);

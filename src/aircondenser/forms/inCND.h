@@ -41,6 +41,10 @@ public:
     bool caselleValide();
     /** Rebuilds the circuit buffer and the circuit grid from the stored circuits of an offer. */
     void caricaCircuitiOfferta(qint32 codice);
+    /** An offer's position row into the boxes, the air flow's direction (instCA) included. */
+    void caricaPosizione(const dao::Recordset& pos);
+    /** Position of compressor type `nome` written in any of the six languages, or -1. */
+    int compressoreInOgniLingua(const QString& nome) const;
     /** Adds (row = the blank row) or edits a circuit row through the circuit dialog. */
     void inserisciCircuito();
 
