@@ -135,7 +135,7 @@ private slots:
         m.cboFluido->setCurrentIndex(1);
         shell::caricaForm(ctx, *riga(1), &m.form);
         QCOMPARE(m.txtPeso->text(), QStringLiteral("12,6"));  // "#" would lose the decimal
-        QCOMPARE(m.txtQw->text(), QStringLiteral("3,46"));
+        QCOMPARE(m.txtQw->text(), QStringLiteral("3,456"));  // "0.00" would lose a digit
         QCOMPARE(m.txtNome->text(), QStringLiteral("Acme"));
         QCOMPARE(m.txtData->text(), QStringLiteral("07-03-2026"));
         QCOMPARE(m.lstSerie->currentRow(), 3);      // "Index": the stored position
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(letta->value(QStringLiteral("Fluido")).toInt(), 5);
         QCOMPARE(letta->value(QStringLiteral("Chk")).toInt(), 0);
         QCOMPARE(letta->value(QStringLiteral("Codice")).toInt(), 77);   // never written
-        QCOMPARE(letta->value(QStringLiteral("qw")).toFloat(), 3.46f);  // what the box showed
+        QCOMPARE(letta->value(QStringLiteral("qw")).toFloat(), 3.456f);  // what the box showed
         QCOMPARE(ui->beeps, 1);                                         // only the "L" label of the load
     }
 

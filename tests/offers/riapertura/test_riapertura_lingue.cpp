@@ -22,6 +22,7 @@
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "aircondenser/forms/inCND.h"
+#include "aircooler/forms/AeroEvaporatori.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
 #include "drycooler/forms/RiaperturaDC.h"
@@ -176,6 +177,13 @@ void TestRiaperturaLingue::ogniTipo_data() {
                                      digita(w, "Tif", "45.5");
                                      digita(w, "Alt", "0");
                                  }};
+    QTest::newRow("AE") << Caso{"AE", "AeroEvaporatori", "DatiAE", [](QWidget* w) {
+        auto* f = static_cast<aeroevap::AeroEvaporatori*>(w);
+        f->impostaCatalogo(1);
+        scegli(w, "cboRefr", 1);
+        digita(w, "t1", "2.5");
+        digita(w, f->casellaTemperatura()->objectName().toLatin1().constData(), "-7.5");
+    }};
     QTest::newRow("CA") << Caso{"CA", "inCND", "DatiCA", [](QWidget* w) {
         digita(w, "Pc", "85.5");
         digita(w, "Alt", "0");
@@ -194,6 +202,7 @@ void TestRiaperturaLingue::ogniTipo() {
     drycooler::registraDryCooler(*ctx.aperture);
     drycooler::registraRiaperturaDC(*ctx.aperture);
     condassiali::registraCondensatoriAssiali(ctx);
+    aeroevap::registraAeroevaporatori(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);

@@ -154,8 +154,9 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     o.reset();
     db.close();
 
-    // The offer list re-opens the offer in the form with every stored value; the form rates it
-    // again (both outlets and both flows stored: by temperatures) and prints a second offer.
+    // The offer list re-opens the offer in the form with every value as typed (the flows; the
+    // outlets were left empty, their rated values stay the data sheet's); the form rates it again
+    // and prints a second offer.
     QString riaperti[9], serie, passiRiaperti, fluido, fluidoM;
     int righeDiNuovo = 0;
     testsupport::Pilota q;
@@ -190,10 +191,10 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     QVERIFY2(fluido.contains(QLatin1String("20")), qPrintable(fluido));
     QCOMPARE(fluidoM, QStringLiteral("Water"));
     QCOMPARE(riaperti[0], QStringLiteral("70"));
-    QCOMPARE(riaperti[1], shell::formatta(double(Tt2), QStringLiteral("0.0")));
+    QCOMPARE(riaperti[1], QString());
     QCOMPARE(riaperti[2], QStringLiteral("40"));
     QCOMPARE(riaperti[3], QStringLiteral("30"));
-    QCOMPARE(riaperti[4], shell::formatta(double(Tm2), QStringLiteral("0.0")));
+    QCOMPARE(riaperti[4], QString());
     QCOMPARE(riaperti[5], QStringLiteral("60"));
     QCOMPARE(riaperti[6], QStringLiteral("0.000050"));
     QCOMPARE(riaperti[7], QStringLiteral("0.000080"));

@@ -140,7 +140,7 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
     QCOMPARE(loc.toFloat(caselle["txtIAFT"]), 12.0f);
     QCOMPARE(loc.toFloat(caselle["txtUAFT"]), 7.0f);
     QCOMPARE(loc.toDouble(caselle["txtFSporc"]), 0.000043);
-    QVERIFY(qAbs(loc.toFloat(caselle["txtPAFT"]) - pos->value(QStringLiteral("qw")).toFloat()) < 0.01f);
+    QVERIFY(caselle["txtPAFT"].isEmpty());  // the outlet was typed: the rated flow stays the data sheet's
     QVERIFY(!caselle["cboFluido"].isEmpty());
     QVERIFY(!caselle["cboSetti"].isEmpty());
 
