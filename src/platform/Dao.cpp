@@ -361,6 +361,31 @@ struct Connection {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
     }
 
+    // Name and columns of a table, kept until this program next writes the file (a table created
+    // or altered since is read again).
+    struct Schema {
+        QString real;  // empty: no such table
+        std::vector<ColumnInfo> cols;
+    };
+    QHash<QString, Schema> schemas;
+    qint64 schemaVersion = -1;
+
+    const Schema& schema(const QString& wanted) {
+        if (schemaVersion != version()) {
+            schemas.clear();
+            schemaVersion = version();
+        }
+        const QString k = wanted.toLower();
+        auto it = schemas.find(k);
+        if (it == schemas.end()) {
+            Schema sc;
+            sc.real = tableName(wanted);
+            if (!sc.real.isEmpty()) sc.cols = columns(sc.real);
+            it = schemas.insert(k, std::move(sc));
+        }
+        return *it;
+    }
+
     std::vector<ColumnInfo> columns(const QString& table) {
         Stmt s;
         QString quoted = table;
@@ -495,7 +520,7 @@ struct Recordset::Impl {
     std::vector<QString> names;
     std::vector<FieldType> types;
     std::vector<int> keyCols;  // primary-key columns in key order
-    std::vector<Row> rows;
+    std::vector<Row> rows;     // the whole table or query; a window of it when !whole
     int pos = -1;              // current row, -1 before the first, rows.size() after the last
     bool current = false;      // a current record exists
     bool noMatch = false;
@@ -507,6 +532,19 @@ struct Recordset::Impl {
     QString sql;
     QVariantList params;
     bool hasRowidColumn = false;  // query rewritten to carry rowid in column 0
+
+    // A table recordset whose key the database orders as the recordset does reads its rows as the
+    // caller reaches them, through the primary key's index: `rows` is then a window of rows
+    // consecutive in key order (a Seek reads a few rows, a walk reads on in growing steps). It
+    // reads the whole table, in key order, when a caller moves back, to the last row, or writes,
+    // and when a walk goes past kFinestraMassima rows.
+    enum class Attesa { No, Apertura, Primo };  // first row due, as after opening / moveFirst
+    bool whole = true;
+    Attesa attesa = Attesa::No;
+    bool winStart = false;  // the window starts at the table's first row
+    bool winEnd = false;    // no row follows the window (pos == rows.size() is then EOF)
+    static constexpr int kPrimaFinestra = 8;
+    static constexpr int kFinestraMassima = 256;
 
     void checkOpen() const {
         if (!open) throw DaoError(ErrNotOpen, QStringLiteral("Object invalid or no longer set (recordset closed)."));
@@ -520,8 +558,9 @@ struct Recordset::Impl {
         return a.rowid < b.rowid ? -1 : (a.rowid > b.rowid ? 1 : 0);
     }
 
-    void loadTable() {
-        const auto cols = conn->columns(table);
+    // Column names, types and key of the table, from the connection's kept schema.
+    void loadSchema() {
+        const auto& cols = conn->schema(table).cols;
         names.clear();
         types.clear();
         keyCols.clear();
@@ -533,20 +572,229 @@ struct Recordset::Impl {
         }
         std::sort(pk.begin(), pk.end());
         for (auto& p : pk) keyCols.push_back(p.second);
-        version = conn->version();
-        Connection::Stmt s;
-        conn->prepare(QStringLiteral("SELECT rowid, * FROM %1").arg(quoteIdent(table)), s);
-        rows.clear();
-        int rc;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
-            Row r;
-            r.rowid = sqlite3_column_int64(s.st, 0);
-            r.v.reserve(names.size());
-            for (int i = 0; i < int(names.size()); ++i) r.v.push_back(fromSqlite(s.st, i + 1, types[i]));
-            rows.push_back(std::move(r));
+    }
+
+    // Whether SQLite orders the key as compareValues does: text without regard to case (NOCASE,
+    // the same for ASCII text) and numbers by value. Other key types are read whole.
+    bool keyOrderedBySql() const {
+        if (keyCols.empty()) return false;
+        for (int k : keyCols) {
+            switch (types[k]) {
+            case FieldType::Text: case FieldType::Memo: case FieldType::Byte: case FieldType::Integer:
+            case FieldType::Long: case FieldType::Double: case FieldType::Currency: break;
+            default: return false;
+            }
         }
+        return true;
+    }
+
+    static bool ascii(const QString& t) {
+        for (const QChar c : t)
+            if (c.unicode() >= 0x80) return false;
+        return true;
+    }
+
+    // A key value SQLite compares as compareValues does (NOCASE folds ASCII letters only).
+    bool sqlKeyValue(int k, const QVariant& v) const {
+        if (!v.isValid() || v.isNull()) return false;
+        return !isTextType(types[k]) || ascii(v.toString());
+    }
+
+    bool windowComparable(const std::vector<Row>& w) const {
+        for (const Row& r : w)
+            for (int k : keyCols)
+                if (!sqlKeyValue(k, r.v[k])) return false;
+        return true;
+    }
+
+    QString keyColumn(int k) const {
+        return quoteIdent(names[k]) + (isTextType(types[k]) ? QStringLiteral(" COLLATE NOCASE") : QString());
+    }
+
+    QString keyOrder(bool desc) const {
+        QStringList parts;
+        for (int k : keyCols) parts << keyColumn(k) + (desc ? QStringLiteral(" DESC") : QString());
+        parts << (desc ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+        return parts.join(QLatin1Char(','));
+    }
+
+    Row readRow(sqlite3_stmt* st) const {
+        Row r;
+        r.rowid = sqlite3_column_int64(st, 0);
+        r.v.reserve(names.size());
+        for (int i = 0; i < int(names.size()); ++i) r.v.push_back(fromSqlite(st, i + 1, types[i]));
+        return r;
+    }
+
+    // Rows of the table in key order (descending with `desc`), filtered by `where`; limit < 0: all.
+    std::vector<Row> fetch(const QString& where, const QVariantList& params, bool desc, int limit) const {
+        QString q = QStringLiteral("SELECT rowid, * FROM %1").arg(quoteIdent(table));
+        if (!where.isEmpty()) q += QStringLiteral(" WHERE ") + where;
+        q += QStringLiteral(" ORDER BY ") + keyOrder(desc);
+        if (limit >= 0) q += QStringLiteral(" LIMIT %1").arg(limit);
+        Connection::Stmt s;
+        conn->prepare(q, s, params);
+        std::vector<Row> out;
+        int rc;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) out.push_back(readRow(s.st));
         if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(table, sqliteMessage(conn->db)));
-        std::stable_sort(rows.begin(), rows.end(), [this](const Row& a, const Row& b) { return lessKey(a, b) < 0; });
+        return out;
+    }
+
+    // "(k1, k2, ...) op (?, ?, ...)" over the first `n` key columns, with the rowid after them.
+    QString keyCondition(int n, bool withRowid, const QString& op) const {
+        QStringList cols, marks;
+        for (int i = 0; i < n; ++i) {
+            cols << keyColumn(keyCols[i]);
+            marks << QStringLiteral("?");
+        }
+        if (withRowid) {
+            cols << QStringLiteral("rowid");
+            marks << QStringLiteral("?");
+        }
+        if (cols.size() == 1) return cols[0] + QLatin1Char(' ') + op + QStringLiteral(" ?");
+        return QLatin1Char('(') + cols.join(QLatin1Char(',')) + QStringLiteral(") ") + op + QStringLiteral(" (") +
+               marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+
+    void loadTable() {
+        version = conn->version();
+        rows = fetch({}, {}, false, -1);
+        // The index gives the key order; a text key outside ASCII may fold otherwise.
+        auto less = [this](const Row& a, const Row& b) { return lessKey(a, b) < 0; };
+        if (!std::is_sorted(rows.begin(), rows.end(), less)) std::stable_sort(rows.begin(), rows.end(), less);
+        whole = true;
+        attesa = Attesa::No;
+    }
+
+    // The whole table read, the position kept: the same row, EOF, or the first row due.
+    void ensureWhole() {
+        if (whole) return;
+        const Attesa a = attesa;
+        const bool inWindow = a == Attesa::No && pos >= 0 && pos < int(rows.size());
+        const qint64 rowid = inWindow ? rows[pos].rowid : -1;
+        const bool wasCurrent = current;
+        loadTable();
+        if (a != Attesa::No) {
+            moveTo(rows.empty() ? (a == Attesa::Apertura ? -1 : 0) : 0);
+            if (rows.empty() && a == Attesa::Primo) pos = 0;
+            return;
+        }
+        if (inWindow) {
+            auto it = std::find_if(rows.begin(), rows.end(), [rowid](const Row& r) { return r.rowid == rowid; });
+            if (it != rows.end()) {
+                pos = int(it - rows.begin());
+                current = wasCurrent;
+                return;
+            }
+        }
+        pos = int(rows.size());
+        current = false;
+    }
+
+    // The first row, when it is due.
+    void resolve() {
+        if (whole || attesa == Attesa::No) return;
+        const Attesa a = attesa;
+        const int limit = 2 * kPrimaFinestra;
+        auto w = fetch({}, {}, false, limit);
+        attesa = Attesa::No;
+        version = conn->version();
+        const bool end = int(w.size()) < limit;
+        if (!windowComparable(w)) {
+            attesa = a;
+            ensureWhole();
+            return;
+        }
+        rows = std::move(w);
+        winStart = true;
+        winEnd = end;
+        afterDelete = false;
+        moveTo(rows.empty() ? (a == Attesa::Apertura ? -1 : 0) : 0);
+        if (rows.empty() && a == Attesa::Primo) pos = 0;
+    }
+
+    // The window grown by the rows after its last; false when the whole table was read instead.
+    bool extend() {
+        const Row& last = rows.back();
+        QVariantList p;
+        for (int k : keyCols) p << last.v[k];
+        p << last.rowid;
+        if (int(rows.size()) >= kFinestraMassima || !windowComparable({last})) {
+            ensureWhole();
+            return false;
+        }
+        const int limit = std::max(2 * kPrimaFinestra, 3 * int(rows.size()));
+        auto w = fetch(keyCondition(int(keyCols.size()), true, QStringLiteral(">")), p, false, limit);
+        if (!windowComparable(w)) {
+            ensureWhole();
+            return false;
+        }
+        winEnd = int(w.size()) < limit;
+        for (auto& r : w) rows.push_back(std::move(r));
+        return true;
+    }
+
+    // Seek through the index; false when the whole table must answer (a key or a row found that
+    // SQLite would compare otherwise).
+    bool seekKeyed(const QString& op, const std::vector<QVariant>& key) {
+        QVariantList p;
+        for (int i = 0; i < int(key.size()); ++i) {
+            if (!sqlKeyValue(keyCols[i], key[i])) return false;
+            p << key[i];
+        }
+        const bool desc = op == QLatin1String("<=") || op == QLatin1String("<");
+        const QString sqlOp = op == QLatin1String("=") ? QStringLiteral(">=") : op;
+        const int limit = desc ? 1 : kPrimaFinestra;
+        auto w = fetch(keyCondition(int(key.size()), false, sqlOp), p, desc, limit);
+        if (!windowComparable(w)) return false;
+        bool found = !w.empty();
+        if (found && op == QLatin1String("=")) {
+            for (int i = 0; i < int(key.size()) && found; ++i)
+                found = compareValues(w[0].v[keyCols[i]], key[i], types[keyCols[i]]) == 0;
+        }
+        version = conn->version();
+        attesa = Attesa::No;
+        afterDelete = false;
+        winStart = false;
+        noMatch = !found;
+        if (!found) {
+            rows.clear();
+            winEnd = true;
+            moveTo(0);
+            return true;
+        }
+        winEnd = !desc && int(w.size()) < limit;
+        rows = std::move(w);
+        moveTo(0);
+        return true;
+    }
+
+    // Writes since the window was read (of this program, or requery): the current row read again.
+    void refetchWindow() {
+        version = conn->version();
+        if (attesa != Attesa::No) return;
+        if (pos >= 0 && pos < int(rows.size())) {
+            auto w = fetch(QStringLiteral("rowid = ?"), {rows[pos].rowid}, false, 1);
+            if (w.empty() || !windowComparable(w)) {
+                ensureWhole();
+                return;
+            }
+            rows = std::move(w);
+            pos = 0;
+            winStart = false;
+            winEnd = false;
+        } else {
+            rows.clear();
+            pos = 0;
+            winEnd = true;
+        }
+    }
+
+    bool tableEmpty() const {
+        Connection::Stmt s;
+        conn->prepare(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoteIdent(table)), s);
+        return sqlite3_step(s.st) != SQLITE_ROW;
     }
 
     void loadQuery() {
@@ -586,6 +834,10 @@ struct Recordset::Impl {
     }
 
     void reload() {
+        if (!whole) {
+            refetchWindow();
+            return;
+        }
         const qint64 rowid = current && pos >= 0 && pos < int(rows.size()) ? rows[pos].rowid : -1;
         if (isTable) loadTable(); else loadQuery();
         if (rowid >= 0) {
@@ -631,12 +883,20 @@ Recordset::~Recordset() = default;
 
 std::unique_ptr<Recordset> Database::openTable(const QString& table) const {
     const auto& c = conn();
-    const QString real = c->tableName(table);
+    const QString real = c->schema(table).real;
     if (real.isEmpty()) throw DaoError(ErrNoSuchTable, QStringLiteral("The table '%1' does not exist in '%2'.").arg(table, c->path));
     auto impl = std::make_unique<Recordset::Impl>();
     impl->conn = c;
     impl->isTable = true;
     impl->table = real;
+    impl->loadSchema();
+    if (impl->keyOrderedBySql()) {
+        // Rows are read as the caller reaches them.
+        impl->whole = false;
+        impl->attesa = Recordset::Impl::Attesa::Apertura;
+        impl->version = c->version();
+        return std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
+    }
     impl->loadTable();
     auto rs = std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
     rs->d->moveTo(rs->d->rows.empty() ? -1 : 0);
@@ -646,9 +906,9 @@ std::unique_ptr<Recordset> Database::openTable(const QString& table) const {
 std::unique_ptr<Recordset> Database::openTable(const QString& table, const Recordset& letto) const {
     const auto& c = conn();
     const Recordset::Impl& o = *letto.d;
-    const bool stessoStato = o.open && o.isTable && o.editMode == Recordset::Impl::Edit::None && o.conn &&
+    const bool stessoStato = o.open && o.isTable && o.whole && o.editMode == Recordset::Impl::Edit::None && o.conn &&
                              o.conn->writes == c->writes && o.version == c->version() &&
-                             o.table == c->tableName(table);
+                             o.table == c->schema(table).real;
     if (!stessoStato) return openTable(table);
     auto impl = std::make_unique<Recordset::Impl>();
     impl->conn = c;
@@ -704,7 +964,11 @@ void Recordset::seek(const QString& comparison, const QVariantList& keys) {
         throw DaoError(ErrItemNotFound, QStringLiteral("Operation is not supported for this type of object (Seek without an index)."));
     if (keys.isEmpty() || keys.size() > int(d->keyCols.size()))
         throw DaoError(ErrSql, QStringLiteral("Seek with %1 key values on an index of %2 fields.").arg(keys.size()).arg(d->keyCols.size()));
-    d->refresh();
+    const QString op = comparison.trimmed();
+    if (op != QLatin1String("=") && op != QLatin1String(">=") && op != QLatin1String(">") && op != QLatin1String("<=") &&
+        op != QLatin1String("<"))
+        throw DaoError(ErrSql, QStringLiteral("Invalid Seek comparison '%1'.").arg(comparison));
+    if (d->whole) d->refresh();
     std::vector<QVariant> key;
     for (int i = 0; i < keys.size(); ++i) {
         const FieldType t = d->types[d->keyCols[i]];
@@ -714,6 +978,10 @@ void Recordset::seek(const QString& comparison, const QVariantList& keys) {
             // A key of the wrong kind matches nothing.
             throw DaoError(ErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
         }
+    }
+    if (!d->whole) {
+        if (d->seekKeyed(op, key)) return;
+        d->ensureWhole();
     }
     auto cmp = [&](const Impl::Row& r) {
         for (int i = 0; i < int(key.size()); ++i) {
@@ -727,7 +995,6 @@ void Recordset::seek(const QString& comparison, const QVariantList& keys) {
     const auto lb = std::partition_point(rows.begin(), rows.end(), [&](const Impl::Row& r) { return cmp(r) < 0; });
     const auto ub = std::partition_point(lb, rows.end(), [&](const Impl::Row& r) { return cmp(r) <= 0; });
     auto found = rows.end();
-    const QString op = comparison.trimmed();
     if (op == QLatin1String("=")) {
         if (lb != rows.end() && cmp(*lb) == 0) found = lb;
     } else if (op == QLatin1String(">=")) {
@@ -754,6 +1021,16 @@ bool Recordset::noMatch() const { return d->noMatch; }
 
 void Recordset::moveFirst() {
     d->checkOpen();
+    if (!d->whole) {
+        if (d->editMode == Impl::Edit::None && d->conn->version() != d->version) d->refetchWindow();
+        if (d->winStart && !d->rows.empty()) {
+            d->moveTo(0);
+        } else {
+            d->attesa = Impl::Attesa::Primo;
+            d->afterDelete = false;
+        }
+        return;
+    }
     d->refresh();
     d->moveTo(d->rows.empty() ? -1 : 0);
     if (d->rows.empty()) d->pos = 0;  // BOF and EOF together on an empty set
@@ -762,12 +1039,25 @@ void Recordset::moveFirst() {
 void Recordset::moveLast() {
     d->checkOpen();
     d->refresh();
+    d->ensureWhole();
     d->moveTo(int(d->rows.size()) - 1);
     if (d->rows.empty()) d->pos = 0;
 }
 
 void Recordset::moveNext() {
     d->checkOpen();
+    d->resolve();
+    if (!d->whole) {
+        if (d->pos >= int(d->rows.size())) throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
+        if (d->pos + 1 < int(d->rows.size()) || d->winEnd) {
+            d->moveTo(d->pos + 1);
+            return;
+        }
+        if (d->extend()) {
+            d->moveTo(std::min(d->pos + 1, int(d->rows.size())));
+            return;
+        }
+    }
     if (d->pos >= int(d->rows.size())) throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
     const int next = d->afterDelete ? d->pos : d->pos + 1;
     d->moveTo(std::min(next, int(d->rows.size())));
@@ -775,24 +1065,38 @@ void Recordset::moveNext() {
 
 void Recordset::movePrevious() {
     d->checkOpen();
+    d->ensureWhole();
     if (d->pos < 0) throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
     d->moveTo(d->pos - 1);
 }
 
 bool Recordset::eof() const {
     d->checkOpen();
+    d->resolve();
     return d->rows.empty() || d->pos >= int(d->rows.size());
 }
 
 bool Recordset::bof() const {
     d->checkOpen();
+    d->resolve();
+    if (!d->whole) return d->pos < 0 || (d->rows.empty() && (d->winStart || d->tableEmpty()));
     return d->rows.empty() || d->pos < 0;
 }
 
-bool Recordset::hasCurrent() const { return d->open && d->current && !d->afterDelete; }
+bool Recordset::hasCurrent() const {
+    if (d->open) d->resolve();
+    return d->open && d->current && !d->afterDelete;
+}
 
 int Recordset::recordCount() const {
     d->checkOpen();
+    if (!d->whole) {
+        Connection::Stmt s;
+        d->conn->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(d->table)), s);
+        if (sqlite3_step(s.st) != SQLITE_ROW)
+            throw DaoError(ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(d->table, sqliteMessage(d->conn->db)));
+        return sqlite3_column_int(s.st, 0);
+    }
     d->refresh();
     return int(d->rows.size());
 }
@@ -818,6 +1122,7 @@ QVariant Recordset::value(int i) const {
     fieldName(i);
     if (d->editMode != Impl::Edit::None) return d->buffer.v[i];
     d->refresh();
+    d->resolve();
     if (d->afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
     d->requireCurrent();
     return d->rows[d->pos].v[i];
@@ -837,6 +1142,7 @@ void Recordset::addNew() {
     d->checkOpen();
     if (d->table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
     d->refresh();
+    d->ensureWhole();
     d->editMode = Impl::Edit::AddNew;
     d->buffer = Impl::Row{};
     d->buffer.v.assign(d->names.size(), QVariant());
@@ -847,6 +1153,7 @@ void Recordset::edit() {
     d->checkOpen();
     if (d->table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
     d->refresh();
+    d->ensureWhole();
     d->requireCurrent();
     if (d->afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
     d->editMode = Impl::Edit::Edit;
@@ -931,6 +1238,7 @@ void Recordset::remove() {
     d->checkOpen();
     if (d->table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
     d->refresh();
+    d->ensureWhole();
     d->requireCurrent();
     if (d->afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
     d->conn->run(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(d->table)), {d->rows[d->pos].rowid});

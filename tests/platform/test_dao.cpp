@@ -361,3 +361,129 @@ TEST_F(DaoTest, UnknownTableIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table longer than what a Seek or a walk reads at once, with two groups whose names differ
+// only by the case of a letter outside ASCII (one group for the key order, the rows then by N and
+// by when they were stored): every way through it gives the whole table's key order.
+class DaoTabellaLunga : public ::testing::Test {
+protected:
+    struct Riga {
+        QString gruppo;
+        int n;
+        int inserita;
+    };
+    std::vector<Riga> attese;  // in key order
+    std::unique_ptr<TempArchive> archive;
+    dao::Database db;
+
+    void SetUp() override {
+        QString csv = QStringLiteral("Gruppo,N,Valore\n");
+        auto aggiungi = [&](const QString& g, int n) {
+            attese.push_back({g, n, int(attese.size())});
+            csv += QStringLiteral("%1,%2,%3\n").arg(g).arg(n).arg(attese.size());
+        };
+        for (const char* g : {"a", "B", "c", "D", "e"})
+            for (int n = 0; n < 150; ++n) aggiungi(QString::fromLatin1(g), n);
+        for (int n = 0; n < 5; ++n) aggiungi(QStringLiteral("é"), n);
+        for (int n = 0; n < 5; ++n) aggiungi(QStringLiteral("É"), n);
+        std::stable_sort(attese.begin(), attese.end(), [](const Riga& x, const Riga& y) {
+            const int c = x.gruppo.compare(y.gruppo, Qt::CaseInsensitive);
+            return c ? c < 0 : x.n < y.n;
+        });
+        archive = std::make_unique<TempArchive>(
+            QStringLiteral("table Lunga\n  Gruppo TEXT key\n  N LONG key\n  Valore DOUBLE\n"),
+            QMap<QString, QString>{{QStringLiteral("Lunga"), csv}});
+        db = archive->open();
+    }
+
+    static QString chiave(const dao::Recordset& rs) {
+        return rs.value(QStringLiteral("Gruppo")).toString() + QLatin1Char('/') + rs.value(QStringLiteral("N")).toString();
+    }
+    QString attesa(size_t i) const { return attese[i].gruppo + QLatin1Char('/') + QString::number(attese[i].n); }
+    // Position of the first expected row not before (g, n).
+    size_t primaDa(const QString& g, int n) const {
+        size_t i = 0;
+        while (i < attese.size() && (attese[i].gruppo.compare(g, Qt::CaseInsensitive) < 0 ||
+                                     (attese[i].gruppo.compare(g, Qt::CaseInsensitive) == 0 && attese[i].n < n)))
+            ++i;
+        return i;
+    }
+    // The walk from the current row on matches the expected rows from `da`, to the end.
+    void camminaDa(dao::Recordset& rs, size_t da) const {
+        for (size_t i = da; i < attese.size(); ++i, rs.moveNext()) {
+            ASSERT_FALSE(rs.eof()) << i;
+            ASSERT_EQ(chiave(rs), attesa(i)) << i;
+        }
+        EXPECT_TRUE(rs.eof());
+        EXPECT_FALSE(rs.hasCurrent());
+    }
+};
+
+TEST_F(DaoTabellaLunga, WalksAndSeeksFollowTheKeyOrder) {
+    auto rs = db.openTable(QStringLiteral("Lunga"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    EXPECT_EQ(rs->recordCount(), int(attese.size()));
+    EXPECT_FALSE(rs->bof());
+    camminaDa(*rs, 0);
+    rs->moveFirst();
+    camminaDa(*rs, 0);
+
+    const struct {
+        const char* op;
+        const char* gruppo;
+        int n;
+        size_t atteso;  // position in key order; attese.size() for no match
+    } casi[] = {
+        {">=", "C", 140, primaDa(QStringLiteral("c"), 140)},
+        {"=", "d", 0, primaDa(QStringLiteral("D"), 0)},
+        {">", "b", 149, primaDa(QStringLiteral("c"), 0)},
+        {"<=", "B", 10, primaDa(QStringLiteral("B"), 10)},
+        {"<", "c", 0, primaDa(QStringLiteral("B"), 149)},
+        {">=", "e", 147, primaDa(QStringLiteral("e"), 147)},  // walks into the groups outside ASCII
+        {"=", "É", 2, primaDa(QStringLiteral("é"), 2)},         // their first row by storing order
+        {"=", "z", 0, attese.size()},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.gruppo + " " + std::to_string(c.n));
+        auto t = db.openTable(QStringLiteral("Lunga"));
+        t->setIndex(QStringLiteral("PrimaryKey"));
+        t->seek(QString::fromLatin1(c.op), QVariantList{QString::fromUtf8(c.gruppo), c.n});
+        EXPECT_EQ(t->noMatch(), c.atteso == attese.size());
+        camminaDa(*t, c.atteso);
+    }
+    // After no match: at the end, not at the start; moving back reaches the last row.
+    rs->seek(QStringLiteral("="), QVariantList{QStringLiteral("Z")});
+    EXPECT_TRUE(rs->eof());
+    EXPECT_FALSE(rs->bof());
+    rs->movePrevious();
+    EXPECT_EQ(chiave(*rs), attesa(attese.size() - 1));
+    // A walk that turns back mid-way, and a seek on the leading field only.
+    rs->seek(QStringLiteral(">="), QVariantList{QStringLiteral("b")});
+    for (int i = 0; i < 20; ++i) rs->moveNext();
+    rs->movePrevious();
+    EXPECT_EQ(chiave(*rs), attesa(primaDa(QStringLiteral("B"), 19)));
+    rs->moveLast();
+    EXPECT_EQ(chiave(*rs), attesa(attese.size() - 1));
+}
+
+TEST_F(DaoTabellaLunga, SoughtRowFollowsWritesAndIsWritable) {
+    auto rs = db.openTable(QStringLiteral("Lunga"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seek(QStringLiteral("="), QVariantList{QStringLiteral("c"), 7});
+    dao::Database altro = archive->open();
+    altro.execute(QStringLiteral("update Lunga set Valore = -1 where Gruppo = 'c' and N = 7"));
+    EXPECT_EQ(rs->value(QStringLiteral("Valore")).toDouble(), -1.0);
+    rs->edit();
+    rs->setValue(QStringLiteral("Valore"), 5.5);
+    rs->update();
+    rs->moveNext();
+    EXPECT_EQ(chiave(*rs), QStringLiteral("c/8"));
+    auto t = altro.openTable(QStringLiteral("Lunga"));
+    t->setIndex(QStringLiteral("PrimaryKey"));
+    t->seek(QStringLiteral("="), QVariantList{QStringLiteral("C"), 7});
+    EXPECT_EQ(t->value(QStringLiteral("Valore")).toDouble(), 5.5);
+}
+
+}  // namespace
