@@ -1,8 +1,10 @@
 #include "Messaggi.h"
 
+#include <QDateTime>
 #include <QDir>
-
-#include <memory>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 #include "Formato.h"
 #include "Letture.h"
@@ -13,15 +15,56 @@ namespace {
 
 const QString kDueACapo = QStringLiteral("\r\n\r\n");
 
-// The row of `codice` in the current language, else the Italian one; nullptr when neither exists.
-std::unique_ptr<dao::Recordset> cercaMessaggio(platform::AppContext& ctx, const QString& codice) {
+// What a coded message gives: its type, range and text, as read from its row.
+struct Voce {
+    bool trovato = false;
+    float tipo = 0, vMin = 0, vMax = 0;
+    QString messaggio;
+};
+
+// The rows already read, for one texts file as it stands and one language: a check reads
+// MessaggiErrore once per code, not at every click. Another file, a file written or rebuilt since
+// (its modification time or size changed) or another language starts afresh.
+struct CacheMessaggi {
+    QString file;
+    QDateTime modificato;
+    qint64 dimensione = -1;
+    int lingua = -1;
+    QHash<QString, Voce> voci;  // by code, folded (the key matches without regard to case)
+};
+
+// The row of `codice` in the current language, else the Italian one; not `trovato` when neither exists.
+Voce cercaMessaggio(platform::AppContext& ctx, const QString& codice) {
     if (!ctx.dbTesti.isOpen()) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The texts database is not open."));
+    static QMutex mutex;
+    static CacheMessaggi cache;
+    QMutexLocker lock(&mutex);
+    const QFileInfo file(ctx.dbTesti.path());
+    if (cache.file != file.absoluteFilePath() || cache.modificato != file.lastModified() ||
+        cache.dimensione != file.size() || cache.lingua != ctx.lingua) {
+        cache.voci.clear();
+        cache.file = file.absoluteFilePath();
+        cache.modificato = file.lastModified();
+        cache.dimensione = file.size();
+        cache.lingua = ctx.lingua;
+    }
+    const QString chiave = codice.toCaseFolded();
+    const auto trovata = cache.voci.constFind(chiave);
+    if (trovata != cache.voci.constEnd()) return *trovata;
     auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
     rs->setIndex(QStringLiteral("PrimaryKey"));
     rs->seek(QStringLiteral("="), QVariantList{codice, ctx.lingua});
     if (rs->noMatch()) rs->seek(QStringLiteral("="), QVariantList{codice, 0});
-    if (rs->noMatch()) return nullptr;
-    return rs;
+    Voce v;
+    if (!rs->noMatch()) {
+        v.trovato = true;
+        v.tipo = getCampoNumero(*rs, QStringLiteral("TipoMsg"));
+        v.vMin = getCampoNumero(*rs, QStringLiteral("VMin"));
+        v.vMax = getCampoNumero(*rs, QStringLiteral("VMax"));
+        v.messaggio = getCampoTesto(*rs, QStringLiteral("Messaggio"));
+    }
+    cache.voci.insert(chiave, v);
+    return v;
 }
 
 int perTipo(int stile, float tipo) { return interoArrotondato(double(tipo) * double(stile)); }
@@ -29,10 +72,10 @@ int perTipo(int stile, float tipo) { return interoArrotondato(double(tipo) * dou
 }  // namespace
 
 QString getMessaggio(platform::AppContext& ctx, int& stile, const QString& codice) {
-    const auto rs = cercaMessaggio(ctx, codice);
-    if (!rs) return QStringLiteral("ZORV 7.11");
-    stile = perTipo(stile, getCampoNumero(*rs, QStringLiteral("TipoMsg")));
-    return getCampoTesto(*rs, QStringLiteral("Messaggio"));
+    const Voce v = cercaMessaggio(ctx, codice);
+    if (!v.trovato) return QStringLiteral("ZORV 7.11");
+    stile = perTipo(stile, v.tipo);
+    return v.messaggio;
 }
 
 QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
@@ -43,8 +86,7 @@ QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
     QString testo;
     try {
         int stile = 1;
-        const auto rs = cercaMessaggio(ctx, codice);
-        if (rs) testo = getMessaggio(ctx, stile, codice);
+        if (cercaMessaggio(ctx, codice).trovato) testo = getMessaggio(ctx, stile, codice);
     } catch (const dao::DaoError&) {
     }
     if (testo.isEmpty()) return e.message();  // the texts are not at hand: the engine's words
@@ -52,13 +94,11 @@ QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
 }
 
 QString controllaValore(platform::AppContext& ctx, int& stile, float valore, const QString& codice) {
-    const auto rs = cercaMessaggio(ctx, codice);
-    if (!rs) return {};
-    const float vMin = getCampoNumero(*rs, QStringLiteral("VMin"));
-    const float vMax = getCampoNumero(*rs, QStringLiteral("VMax"));
-    if (vMin <= valore && valore <= vMax) return {};
-    stile = perTipo(stile, getCampoNumero(*rs, QStringLiteral("TipoMsg")));
-    return getCampoTesto(*rs, QStringLiteral("Messaggio")) + kDueACapo;
+    const Voce v = cercaMessaggio(ctx, codice);
+    if (!v.trovato) return {};
+    if (v.vMin <= valore && valore <= v.vMax) return {};
+    stile = perTipo(stile, v.tipo);
+    return v.messaggio + kDueACapo;
 }
 
 bool ControlloIngressi::controllaValore(float valore, const QString& codice) {
