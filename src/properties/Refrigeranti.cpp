@@ -5,57 +5,84 @@
 #include "Numeri.h"
 #include "platform/AppContext.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace properties::Refrigeranti {
 
 namespace {
 
-// One row of PropMiscele, values read in single precision.
-struct Riga {
-    double T = 0, HXL = 0, DV = 0, HXV = 0, HSURR = 0;
-};
+using Riga = RigaMiscela;
 
 Riga leggi(const dao::Recordset& rs) {
     auto v = [&](const char* c) { return double(float(numero(rs.value(QLatin1String(c))))); };
-    return {v("T"), v("HXL"), v("DV"), v("HXV"), v("HSURR")};
-}
-
-bool dellaMiscela(const dao::Recordset& rs, const QString& refr) {
-    return !rs.eof() && !rs.bof() &&
-           testo(rs.value(QStringLiteral("Refrigerante"))).compare(refr, Qt::CaseInsensitive) == 0;
+    const QVariant t = rs.value(QStringLiteral("T"));
+    // A row without T comes first in key order.
+    const double chiave = t.isValid() && !t.isNull() ? numero(t) : -std::numeric_limits<double>::infinity();
+    return {chiave, v("T"), v("HXL"), v("DV"), v("HXV"), v("HSURR")};
 }
 
 // The rows of `refr` around the temperature x: `lo` and `hi` (the same row when x is a row's
-// temperature or the refrigerant has one row). The seek finds the first row at or after x; a
-// temperature below the refrigerant's first row or above its last takes the two edge rows, so the
-// neighbours of another refrigerant are never mixed in. Returns false when no row carries refr.
-bool righeAttorno(dao::Recordset& rs, const QString& refr, double x, Riga& lo, Riga& hi) {
-    rs.seek(QStringLiteral(">="), QVariantList{refr, x});
-    if (!rs.noMatch() && dellaMiscela(rs, refr)) {
-        hi = leggi(rs);
+// temperature or the refrigerant has one row). The first row at or after x (by the stored
+// temperature, as the key orders) is `hi`; a temperature below the refrigerant's first row or
+// above its last takes the two edge rows, so the neighbours of another refrigerant are never mixed
+// in. Returns false when no row carries refr.
+bool righeAttorno(const std::vector<Riga>& righe, double x, Riga& lo, Riga& hi) {
+    if (!std::isfinite(x)) throw dao::DaoError(dao::ErrTypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
+    const auto n = righe.size();
+    if (n == 0) return false;
+    const auto dopo = std::partition_point(righe.begin(), righe.end(), [x](const Riga& r) { return r.chiaveT < x; });
+    if (dopo != righe.end()) {
+        hi = *dopo;
         if (float(x) >= float(hi.T)) {
             lo = hi;
-            return true;
+        } else if (dopo != righe.begin()) {
+            lo = *(dopo - 1);
+        } else {
+            // Below the first row: the line through the first two rows.
+            lo = hi;
+            if (n > 1) hi = righe[1];
         }
-        rs.movePrevious();
-        if (dellaMiscela(rs, refr)) {
-            lo = leggi(rs);
-            return true;
-        }
-        // Below the first row: the line through the first two rows.
-        lo = hi;
-        rs.seek(QStringLiteral(">="), QVariantList{refr, x});
-        rs.moveNext();
-        if (dellaMiscela(rs, refr)) hi = leggi(rs);
         return true;
     }
     // Above the last row: the line through the last two rows.
-    rs.seek(QStringLiteral("<="), QVariantList{refr, x});
-    if (rs.noMatch() || !dellaMiscela(rs, refr)) return false;
-    hi = leggi(rs);
-    lo = hi;
-    rs.movePrevious();
-    if (dellaMiscela(rs, refr)) lo = leggi(rs);
+    hi = righe[n - 1];
+    lo = n > 1 ? righe[n - 2] : hi;
     return true;
+}
+
+// The rows of `refr` in key order, read once per refrigerant and database file.
+const std::vector<Riga>& righeMiscela(platform::AppContext& ctx, const QString& refr) {
+    Stato& s = stato(ctx);
+    CacheMiscele& c = s.miscele;
+    const QFileInfo file(ctx.dataFile(QStringLiteral("Refrigeranti2000.mdb")));
+    if (c.file != file.absoluteFilePath() || c.modificato != file.lastModified() || c.dimensione != file.size()) {
+        c.righe.clear();
+        c.file = file.absoluteFilePath();
+        c.modificato = file.lastModified();
+        c.dimensione = file.size();
+    }
+    const QString chiave = refr.toCaseFolded();
+    auto trovata = c.righe.constFind(chiave);
+    if (trovata != c.righe.constEnd()) return *trovata;
+
+    apriDB_Miscele(ctx);
+    // Closed at the end whatever happens: the module keeps the table open only while it reads.
+    struct FineLettura {
+        platform::AppContext& ctx;
+        ~FineLettura() { chiudiDB_Miscele(ctx); }
+    } fine{ctx};
+    std::vector<Riga> righe;
+    dao::Recordset& rs = *s.rsPropMiscele;
+    rs.seek(QStringLiteral(">="), QVariantList{refr});
+    for (; !rs.noMatch() && !rs.eof() &&
+           testo(rs.value(QStringLiteral("Refrigerante"))).compare(refr, Qt::CaseInsensitive) == 0;
+         rs.moveNext())
+        righe.push_back(leggi(rs));
+    return *c.righe.insert(chiave, std::move(righe));
 }
 
 double retta(double x, double xa, double ya, double xb, double yb) {
@@ -84,26 +111,19 @@ void chiudiDB_Miscele(platform::AppContext& ctx) {
 
 double getEntalpieMiscela(platform::AppContext& ctx, const QString& refr, double T1, double SH, double Tc, double DTSub,
                           double& H2) {
-    apriDB_Miscele(ctx);
+    const std::vector<Riga>& righe = righeMiscela(ctx, refr);
     Stato& s = stato(ctx);
-    // Closed at the end whatever happens: the module keeps the table open only during a call.
-    struct FineChiamata {
-        platform::AppContext& ctx;
-        ~FineChiamata() { chiudiDB_Miscele(ctx); }
-    } fine{ctx};
-
-    dao::Recordset& rs = *s.rsPropMiscele;
     const double x = Tc - DTSub;
     Riga lo, hi;
     double hLiquido = 0;
-    if (righeAttorno(rs, refr, x, lo, hi)) {
+    if (righeAttorno(righe, x, lo, hi)) {
         hLiquido = retta(x, lo.T, lo.HXL, hi.T, hi.HXL);
         s.DVMiscela = retta(x, lo.T, lo.DV, hi.T, hi.DV);
     } else {
         s.DVMiscela = 0;
     }
     double hxv = 0, hsurr = 0;
-    if (righeAttorno(rs, refr, T1, lo, hi)) {
+    if (righeAttorno(righe, T1, lo, hi)) {
         hxv = retta(T1, lo.T, lo.HXV, hi.T, hi.HXV);
         hsurr = retta(T1, lo.T, lo.HSURR, hi.T, hi.HSURR);
     }
