@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace condassiali {
@@ -54,12 +55,11 @@ void CondAssiali::apriDB_CND()
         m_datiTec = apriIndice(db, QStringLiteral("DatiTec"));
         m_refrigerante = db.openTable(QStringLiteral("Refrigerante"));
         m_collettori = apriIndice(db, QStringLiteral("Collettori"));
-        m_buffer = apriIndice(db, QStringLiteral("bufferCND"));
         auto par = apriPrimaRiga(db, QStringLiteral("parametriGenerali"));
         coeffKSurr = par->hasCurrent() ? numeroCampo(*par, QStringLiteral("KSurr")) : 0.0;
     } catch (...) {
         m_c1.reset(), m_c2.reset(), m_c4.reset(), m_c5.reset(), m_c6.reset();
-        m_datiTec.reset(), m_refrigerante.reset(), m_collettori.reset(), m_buffer.reset();
+        m_datiTec.reset(), m_refrigerante.reset(), m_collettori.reset();
         db.close();
         throw;
     }
@@ -69,7 +69,7 @@ void CondAssiali::apriDB_CND()
 
 void CondAssiali::chiudiDB_CND()
 {
-    for (auto* rs : {&m_c1, &m_c2, &m_c4, &m_c5, &m_c6, &m_datiTec, &m_refrigerante, &m_collettori, &m_buffer})
+    for (auto* rs : {&m_c1, &m_c2, &m_c4, &m_c5, &m_c6, &m_datiTec, &m_refrigerante, &m_collettori})
         rs->reset();
     m_compressori.reset();
     if (m_db.isOpen()) m_db.close();
@@ -228,82 +228,75 @@ void CondAssiali::caricaCircuitiDaBuffer(float ta, float altitudine)
 
 void CondAssiali::svuotaBuffer()
 {
-    m_db.execute(QStringLiteral("delete from bufferCND"));
+    m_buffer.clear();
 }
 
 namespace {
 
-void scriviBuffer(dao::Recordset& b, const RigaCircuito& c, int tCompr)
+// A value as a single-precision column holds it: a value that is no number is refused, as the
+// archive's column refused it.
+float singolo(float v)
 {
-    b.setValue(QStringLiteral("Compressore"), c.compressore);
-    b.setValue(QStringLiteral("Refrigerante"), c.refrigerante);
-    b.setValue(QStringLiteral("TCond"), c.tc);
-    b.setValue(QStringLiteral("TSurr"), c.ts);
-    b.setValue(QStringLiteral("PCond"), c.qcKW * 1000.0f);
-    b.setValue(QStringLiteral("PEvap"), c.qeKW * 1000.0f);
-    b.setValue(QStringLiteral("TEvap"), c.te);
-    b.setValue(QStringLiteral("TCompr"), tCompr);
+    if (!std::isfinite(v))
+        throw dao::DaoError(dao::ErrTypeMismatch, QStringLiteral("Data type conversion error: '%1' is not a number").arg(double(v)));
+    return v;
+}
+
+// The circuit as the buffer keeps it: heats in W, read back in kW.
+void scriviBuffer(RigaBuffer& b, const RigaCircuito& c, int tCompr)
+{
+    b.circuito.compressore = c.compressore.left(255);
+    b.circuito.refrigerante = c.refrigerante.left(255);
+    b.circuito.tc = singolo(c.tc);
+    b.circuito.ts = singolo(c.ts);
+    b.circuito.qcKW = singolo(c.qcKW * 1000.0f) / 1000.0f;
+    b.circuito.qeKW = singolo(c.qeKW * 1000.0f) / 1000.0f;
+    b.circuito.te = singolo(c.te);
+    b.tCompr = tCompr;
 }
 
 }  // namespace
 
 int CondAssiali::aggiungiBuffer(const RigaCircuito& c, int tCompr)
 {
-    dao::Recordset& b = *m_buffer;
-    int n = 1;
-    if (b.recordCount() > 0) {
-        b.moveLast();
-        n = b.value(QStringLiteral("N")).toInt() + 1;
-    }
-    b.addNew();
-    b.setValue(QStringLiteral("N"), n);
+    RigaBuffer b;
+    b.N = m_buffer.empty() ? 1 : m_buffer.back().N + 1;
     scriviBuffer(b, c, tCompr);
-    b.update();
-    return n;
+    m_buffer.push_back(b);
+    return b.N;
 }
+
+namespace {
+
+RigaBuffer* rigaBuffer(std::vector<RigaBuffer>& buffer, int N)
+{
+    const auto it = std::find_if(buffer.begin(), buffer.end(), [N](const RigaBuffer& r) { return r.N == N; });
+    return it == buffer.end() ? nullptr : &*it;
+}
+
+}  // namespace
 
 bool CondAssiali::modificaBuffer(int N, const RigaCircuito& c, int tCompr)
 {
-    dao::Recordset& b = *m_buffer;
-    b.seek(QStringLiteral("="), N);
-    if (b.noMatch()) return false;
-    b.edit();
-    scriviBuffer(b, c, tCompr);
-    b.update();
+    RigaBuffer* b = rigaBuffer(m_buffer, N);
+    if (!b) return false;
+    RigaBuffer nuova = *b;
+    scriviBuffer(nuova, c, tCompr);
+    *b = nuova;
     return true;
 }
 
 bool CondAssiali::eliminaBuffer(int N)
 {
-    dao::Recordset& b = *m_buffer;
-    b.seek(QStringLiteral("="), N);
-    if (b.noMatch()) return false;
-    b.remove();
+    RigaBuffer* b = rigaBuffer(m_buffer, N);
+    if (!b) return false;
+    m_buffer.erase(m_buffer.begin() + (b - m_buffer.data()));
     return true;
 }
 
 std::vector<RigaBuffer> CondAssiali::leggiBuffer() const
 {
-    std::vector<RigaBuffer> righe;
-    dao::Recordset& b = *m_buffer;
-    for (b.moveFirst(); !b.eof(); b.moveNext()) {
-        RigaBuffer r;
-        r.N = b.value(QStringLiteral("N")).toInt();
-        r.circuito.compressore = b.value(QStringLiteral("Compressore")).toString();
-        r.circuito.refrigerante = b.value(QStringLiteral("Refrigerante")).toString();
-        r.circuito.tc = numeroCampo(b, QStringLiteral("TCond"));
-        r.circuito.ts = numeroCampo(b, QStringLiteral("TSurr"));
-        r.circuito.qcKW = numeroCampo(b, QStringLiteral("PCond")) / 1000.0f;
-        r.circuito.qeKW = numeroCampo(b, QStringLiteral("PEvap")) / 1000.0f;
-        r.circuito.te = numeroCampo(b, QStringLiteral("TEvap"));
-        r.tCompr = static_cast<int>(numeroCampo(b, QStringLiteral("TCompr")));
-        r.qcEff = numeroCampo(b, QStringLiteral("QcEff"));
-        r.tcEff = numeroCampo(b, QStringLiteral("TcEff"));
-        r.de = numeroCampo(b, QStringLiteral("de"));
-        r.du = numeroCampo(b, QStringLiteral("du"));
-        righe.push_back(r);
-    }
-    return righe;
+    return m_buffer;
 }
 
 // --- circuits on the model shown ---
@@ -344,17 +337,15 @@ std::vector<RisultatoCircuito> CondAssiali::risultatiCircuiti(float qEffKW, floa
         x.tcEff = tcEffettiva(x.tc, ta, x.qcKW, x.qcEffKW);
         x.diametri = diametroCollettore(x.qcEffKW * 1000.0f, 0, &x.de) && diametroCollettore(x.qcEffKW * 1000.0f, 1, &x.du);
         if (scrivi && i < int(buffer.size())) {
-            dao::Recordset& b = *m_buffer;
-            b.seek(QStringLiteral("="), buffer[i].N);
-            if (!b.noMatch()) {
-                b.edit();
-                b.setValue(QStringLiteral("QcEff"), x.qcEffKW);
-                b.setValue(QStringLiteral("TcEff"), x.tcEff);
+            if (RigaBuffer* b = rigaBuffer(m_buffer, buffer[i].N)) {
+                RigaBuffer nuova = *b;
+                nuova.qcEff = singolo(x.qcEffKW);
+                nuova.tcEff = singolo(x.tcEff);
                 if (x.diametri) {
-                    b.setValue(QStringLiteral("de"), x.de);
-                    b.setValue(QStringLiteral("du"), x.du);
+                    nuova.de = singolo(x.de);
+                    nuova.du = singolo(x.du);
                 }
-                b.update();
+                *b = nuova;
             }
         }
         r.push_back(x);
@@ -586,16 +577,11 @@ EsitoSelezione CondAssiali::calcoloCondAssiali(const IngressoCA& in, EsitoContro
     } else {
         QString comp = in.singolo.compressore;
         const int tCompr = getIndiceCompressore(comp);
-        // The buffer holds the one circuit: emptied and written in one transaction.
-        m_db.beginTrans();
-        try {
-            svuotaBuffer();
-            aggiungiBuffer(in.singolo, tCompr);
-            m_db.commitTrans();
-        } catch (...) {
-            m_db.rollback();
-            throw;
-        }
+        // The buffer holds the one circuit; a circuit it cannot hold leaves it as it was.
+        RigaBuffer riga;
+        riga.N = 1;
+        scriviBuffer(riga, in.singolo, tCompr);
+        m_buffer.assign(1, riga);
         caricaCircuitoSingolo(in.tAria, in.altitudine, in.singolo);
     }
     return selezioneCondensatori(in.tAria, in.margine, 30.0f, in.altitudine, in.tipi, in.orizzontale, in.distanza,

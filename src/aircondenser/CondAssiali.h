@@ -62,7 +62,8 @@ struct IngressoCA {
     bool orizzontale = true;
 };
 
-/** One row of a circuit buffer (bufferCND). */
+/** One row of the circuit buffer: the circuits being worked on, kept in memory for the form's
+ *  life (what must outlive it, an offer's circuits, is stored in CircuitiCNDAria). */
 struct RigaBuffer {
     int N = 0;
     RigaCircuito circuito;  // qcKW and qeKW in kW
@@ -208,8 +209,9 @@ public:
 private:
     platform::AppContext& m_ctx;
     dao::Database m_db;
-    std::unique_ptr<dao::Recordset> m_c1, m_c2, m_c4, m_c5, m_c6, m_datiTec, m_refrigerante, m_collettori, m_buffer;
+    std::unique_ptr<dao::Recordset> m_c1, m_c2, m_c4, m_c5, m_c6, m_datiTec, m_refrigerante, m_collettori;
     std::unique_ptr<dao::Recordset> m_compressori;  // when the run's kept record is not open
+    std::vector<RigaBuffer> m_buffer;               // by N, ascending
     dao::Recordset* tabellaCompressori() const;
     float fattoreCircuito(float ta, float tc, float altitudine, const QString& compressore,
                           const QString& refrigerante, QString* comp, QString* ref);
