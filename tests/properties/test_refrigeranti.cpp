@@ -58,6 +58,23 @@ TEST(Miscele, EnthalpiesByTemperatureAndSuperheat) {
     }
 }
 
+// A refrigerant's rows are read once; a database rebuilt in its place is read again.
+TEST(Miscele, RebuiltDatabaseIsReadAgain) {
+    testprops::ProgrammaProva prog;
+    const QString schema = testprops::schemaSorgente(QStringLiteral("Refrigeranti2000/schema.txt"));
+    prog.archivio(QStringLiteral("Refrigeranti2000.mdb"), schema, {{QStringLiteral("PropMiscele"), QString::fromUtf8(kMiscele)}});
+    double h2 = 0;
+    EXPECT_NEAR(Refrigeranti::getEntalpieMiscela(prog.ctx, QStringLiteral("RB"), 10, 0, 10, 0, h2), 216000, 1e-6);
+    prog.archivio(QStringLiteral("Refrigeranti2000.mdb"), schema,
+                  {{QStringLiteral("PropMiscele"), QStringLiteral("Refrigerante,T,HXL,DV,HXV,HSURR\n"
+                                                                  "RB,0,100000,10,400000,430000\n"
+                                                                  "RB,10,110000,20,405000,436000\n"
+                                                                  "RB,20,120000,30,410000,442000\n"
+                                                                  "RB,30,130000,40,415000,448000\n")}});
+    EXPECT_NEAR(Refrigeranti::getEntalpieMiscela(prog.ctx, QStringLiteral("RB"), 10, 0, 10, 0, h2), 110000, 1e-6);
+    EXPECT_FALSE(Refrigeranti::stato(prog.ctx).dbMiscele.isOpen());
+}
+
 // Reference values of the shared data README (NIST WebBook, Moran & Shapiro, mixture model,
 // manufacturer tables) with the agreement it states for each source.
 struct Riferimento {
