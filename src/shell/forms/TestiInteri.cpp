@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,24 @@ bool conTesto(const QLabel* l) {
 struct Misura {
     QSize serve, ha;
 };
+
+// Whether wrapping `testo` at `larghezza` pixels ends a line inside brackets.
+bool aCapoInUnita(const QString& testo, const QFont& font, int larghezza) {
+    QTextLayout layout(testo, font);
+    QTextOption opzione;
+    opzione.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opzione);
+    layout.beginLayout();
+    bool dentro = false;
+    for (QTextLine riga = layout.createLine(); riga.isValid(); riga = layout.createLine()) {
+        riga.setLineWidth(std::max(larghezza, 1));
+        const int fine = riga.textStart() + riga.textLength();
+        if (fine < testo.size() && testo.left(fine).count(QLatin1Char('[')) > testo.left(fine).count(QLatin1Char(']')))
+            dentro = true;
+    }
+    layout.endLayout();
+    return dentro;
+}
 
 Misura misura(const QLabel* l) {
     const QRect r = l->contentsRect();
@@ -48,6 +67,8 @@ Misura misura(const QLabel* l) {
     const QRect blocco = fm.boundingRect(QRect(0, 0, std::max(ha.width(), 1), 100000),
                                          int(Qt::TextWordWrap | l->alignment()), l->text());
     const int righe = std::max(1, int(std::lround(double(blocco.height()) / fm.lineSpacing())));
+    // A line may not end inside a unit in brackets ("Mw [m³/" "h]"): the label then needs more room.
+    if (righe > 1 && aCapoInUnita(l->text(), l->font(), ha.width())) parola = std::max(parola, ha.width() + 1);
     return {QSize(parola, righe * fm.height() - tolleranza), ha};
 }
 
