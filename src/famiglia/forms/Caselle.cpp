@@ -135,7 +135,11 @@ void MiscelaForm::sincronizza(CasellaMiscela lasciata) {
 }
 
 bool MiscelaForm::eventFilter(QObject* oggetto, QEvent* evento) {
-    auto* casella = static_cast<QLineEdit*>(oggetto);
+    if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
+    // A box that is being destroyed loses the focus from QWidget's destructor, when it is no longer
+    // a text box: qobject_cast sees that, and nothing is read from it or synchronised.
+    auto* casella = qobject_cast<QLineEdit*>(oggetto);
+    if (!casella) return false;
     if (evento->type() == QEvent::FocusIn) {
         m_ricordato = casella->text();
         selezionaDopo(casella);
