@@ -3,6 +3,7 @@
 #include "MessaggiOfferte.h"
 #include "TipiOfferta.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace offers {
@@ -24,6 +25,38 @@ void chiudiSenzaErrori(T& x) {
 QString nomeTabella(const QString& n) { return QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
 
 const char* const kArchiviCatalogo[] = {"EvaporatoriFT2000.mdb", "CondensatoriFT2000.mdb", "Aeroevaporatori2000.mdb"};
+
+// Numbers of deleted offers: customers quote an offer's number, so it is never given again. An
+// archive made before the table existed gets it at its first deletion.
+const QString kEliminate = QStringLiteral("OfferteEliminate");
+
+// The highest number ever given: of a stored offer or of a deleted one (0 when none).
+qint64 numeroPiuAlto(const dao::Database& db) {
+    qint64 alto = 0;
+    for (const QString& tabella : {QStringLiteral("Offerte"), kEliminate}) {
+        if (!db.hasTable(tabella)) continue;
+        auto q = db.openQuery(QStringLiteral("select max(Codice) from %1").arg(nomeTabella(tabella)));
+        if (!q->eof()) alto = std::max(alto, q->value(0).toLongLong());
+    }
+    return alto;
+}
+
+// Whether `numero` was given to an offer, stored or deleted.
+bool numeroDato(const dao::Database& db, qint32 numero) {
+    for (const QString& tabella : {QStringLiteral("Offerte"), kEliminate}) {
+        if (!db.hasTable(tabella)) continue;
+        auto q = db.openQuery(QStringLiteral("select 1 from %1 where Codice = ?").arg(nomeTabella(tabella)), {numero});
+        if (!q->eof()) return true;
+    }
+    return false;
+}
+
+qint32 numeroSuccessivo(const dao::Database& db) {
+    const qint64 codice = numeroPiuAlto(db) + 1;
+    if (codice > std::numeric_limits<qint32>::max())
+        throw dao::DaoError(dao::ErrOverflow, QStringLiteral("No offer number is left."));
+    return qint32(codice);
+}
 
 }  // namespace
 
@@ -88,15 +121,7 @@ void chiudiDBOfferte(platform::AppContext& ctx) {
 qint32 nuovoCodiceOfferta(platform::AppContext& ctx) {
     ARKOFF& a = arkoff(ctx);
     if (!a.rsOfferte) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The offers database is not open."));
-    dao::Recordset& rs = *a.rsOfferte;
-    qint64 codice = 1;
-    if (rs.recordCount() > 0) {
-        rs.moveLast();  // highest Codice in key order
-        codice = rs.value(QStringLiteral("Codice")).toLongLong() + 1;
-    }
-    if (codice > std::numeric_limits<qint32>::max())
-        throw dao::DaoError(dao::ErrOverflow, QStringLiteral("No offer number is left."));
-    a.codiceOfferta = qint32(codice);
+    a.codiceOfferta = numeroSuccessivo(ctx.dbOfferte);
     return a.codiceOfferta;
 }
 
@@ -114,16 +139,12 @@ dao::Recordset& rigaOfferta(platform::AppContext& ctx) {
             a.rigaCreata = false;
             rs.requery();
         }
-        rs.seek(QStringLiteral("="), a.codiceOfferta);
-        if (!rs.noMatch() && !a.rigaCreata) {
-            // Somebody else's offer: never edited, the new offer takes the next free number.
-            rs.moveLast();
-            const qint64 libero = rs.value(QStringLiteral("Codice")).toLongLong() + 1;
-            if (libero > std::numeric_limits<qint32>::max())
-                throw dao::DaoError(dao::ErrOverflow, QStringLiteral("No offer number is left."));
-            a.codiceOfferta = qint32(libero);
-            rs.seek(QStringLiteral("="), a.codiceOfferta);
+        if (!a.rigaCreata && numeroDato(ctx.dbOfferte, a.codiceOfferta)) {
+            // Somebody else's offer, or a deleted one: never edited nor given again, the new offer
+            // takes the next free number.
+            a.codiceOfferta = numeroSuccessivo(ctx.dbOfferte);
         }
+        rs.seek(QStringLiteral("="), a.codiceOfferta);
         if (rs.noMatch()) {
             rs.addNew();
             rs.setValue(QStringLiteral("Codice"), a.codiceOfferta);
@@ -220,8 +241,11 @@ bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
         elimina(posizione, QStringLiteral("Offerta"));
         if (posizione == QLatin1String("posCNDAssiali")) elimina(QStringLiteral("CircuitiCNDAria"), QStringLiteral("Offerta"));
         elimina(QStringLiteral("Descr"), QStringLiteral("Offerta"));  // the print texts of the offer
+        elimina(QStringLiteral("tabellaDescrizioni"), QStringLiteral("Offerta"));  // its print lines
         elimina(QStringLiteral("Accessori"), QStringLiteral("Offerta"));
         elimina(QStringLiteral("Offerte"), QStringLiteral("Codice"));
+        if (!db.hasTable(kEliminate)) db.execute(QStringLiteral("create table %1 (Codice LONG, PRIMARY KEY (Codice))").arg(kEliminate));
+        db.execute(QStringLiteral("insert or ignore into %1 (Codice) values (?)").arg(kEliminate), {codice});
         db.commitTrans();
     } catch (const dao::DaoError&) {
         try {

@@ -34,8 +34,11 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
+
+class QLockFile;
 
 namespace offers {
 
@@ -67,6 +70,10 @@ struct ARKOFF {
     bool scritturaAperta = false;
     /** True once those writes have added the Offerte row: the only row they may edit. */
     bool rigaCreata = false;
+
+    /** The export file names this run holds, by plain name ("pdf_report.pdf"): a lock beside
+     *  each keeps other programs on the same folder from writing there (offers/stampa). */
+    std::map<QString, std::shared_ptr<QLockFile>> esportazioniTenute;
 
     /** The offer window: created at its first use and kept, hidden, until the run ends. */
     std::unique_ptr<QObject> finestraOfferta;
@@ -113,16 +120,18 @@ private:
     bool m_aperta;
 };
 
-/** Number for a new offer: 1 for an empty Offerte, else the highest Codice plus one (numbers of
- *  deleted offers are not reused). Stores it in codiceOfferta. Needs apriDBOfferte. Throws
- *  dao::DaoError when the table cannot be read or the numbers are exhausted. */
+/** Number for a new offer: 1 for an empty Offerte, else the highest number ever given plus one:
+ *  the numbers of deleted offers (kept in OfferteEliminate) count too, so no number is given
+ *  twice. Stores it in codiceOfferta. Needs apriDBOfferte. Throws dao::DaoError when the table
+ *  cannot be read or the numbers are exhausted. */
 qint32 nuovoCodiceOfferta(platform::AppContext& ctx);
 
 /** Begins the writes of the new offer numbered codiceOfferta (once; later calls join them) and
  *  stands rsOfferte on its row, adding the row with only Codice set. The number is checked again
  *  inside the write transaction: when another writer of the shared archive stored an offer under it
- *  meanwhile (or the user typed the number of a stored offer), that row is left alone and the new
- *  offer takes the next free number; codiceOfferta and numeroOfferta then hold the number stored.
+ *  meanwhile, or the number belongs to a deleted offer (also one deleted meanwhile), or the user
+ *  typed the number of a stored or deleted offer, that row is left alone and the new offer takes
+ *  the next free number; codiceOfferta and numeroOfferta then hold the number stored.
  *  Throws dao::DaoError; the writes are then rolled back. */
 dao::Recordset& rigaOfferta(platform::AppContext& ctx);
 
@@ -151,7 +160,8 @@ bool confermaOfferta(platform::AppContext& ctx, const QString& tabellaPosizione,
 QString tabellaPosizione(const QString& selezione);
 
 /** Deletes an archived offer in one transaction: its position row, its stored circuits (axial
- *  condensers), its accessory rows and the Offerte row. Needs apriDBOfferte. Returns false, with
+ *  condensers), its accessory and print rows and the Offerte row; its number goes into
+ *  OfferteEliminate, never to be given again. Needs apriDBOfferte. Returns false, with
  *  nothing deleted, when the number is not in Offerte; throws dao::DaoError after rolling back
  *  when a statement fails. */
 bool eliminaOfferta(platform::AppContext& ctx, qint32 codice);

@@ -27,6 +27,9 @@ public:
     /** Busy (hourglass) pointer on or off; calls nest. */
     virtual void setBusy(bool busy) = 0;
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
+    /** One line of news that needs no answer (where an exported file went): shown without
+     *  stopping the work. */
+    virtual void informa(const QString& testo) { (void)testo; }
 };
 
 /** Shows the busy pointer for its lifetime, restored on every exit path. */

@@ -286,6 +286,53 @@ INSTANTIATE_TEST_SUITE_P(, DueScrittori, ::testing::Values(
     CasoDueScrittori{"TypedAFreeNumber", false, 7, 7}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A number once given to an offer is never given to another (customers quote it): not after the
+// offer is deleted, not when typed, not when another program deletes its newest offer meanwhile.
+struct CasoEliminata {
+    const char* nome;
+    qint32 numeroDigitato;  // typed in the offer window (0: keeps the proposed one)
+    bool altroElimina;      // another program stores offer 4 and deletes it after this one proposed 4
+    qint32 proposto;
+    qint32 atteso;
+};
+
+class NumeroEliminato : public ::testing::TestWithParam<CasoEliminata> {};
+
+TEST_P(NumeroEliminato, IsNeverGivenAgain) {
+    const auto& caso = GetParam();
+    Programma p;
+    creaPosizione(p, QStringLiteral("posEvaporatoriFT"));
+    for (qint32 c : {1, 2, 3}) p.aggiungiOfferta(c, {{QStringLiteral("Selezione"), QStringLiteral("FT")}});
+    ASSERT_TRUE(offers::apriDBOfferte(p.ctx));
+    ASSERT_TRUE(offers::eliminaOfferta(p.ctx, 3));
+    ASSERT_EQ(offers::nuovoCodiceOfferta(p.ctx), caso.proposto);
+    if (caso.altroElimina) {
+        platform::AppContext altro = p.copia.context();
+        altro.ui = p.ui;
+        ASSERT_TRUE(offers::apriDBOfferte(altro));
+        ASSERT_EQ(offers::nuovoCodiceOfferta(altro), 4);
+        dao::Recordset& suo = offers::rigaOfferta(altro);
+        suo.edit();
+        suo.setValue(QStringLiteral("Selezione"), QStringLiteral("FT"));
+        suo.update();
+        ASSERT_TRUE(offers::confermaOfferta(altro, QStringLiteral("posEvaporatoriFT"), {}));
+        ASSERT_TRUE(offers::eliminaOfferta(altro, 4));
+        offers::chiudiDBOfferte(altro);
+    }
+    if (caso.numeroDigitato) offers::arkoff(p.ctx).codiceOfferta = caso.numeroDigitato;
+    offers::rigaOfferta(p.ctx);
+    ASSERT_TRUE(offers::confermaOfferta(p.ctx, QStringLiteral("posEvaporatoriFT"), {}));
+    EXPECT_EQ(offers::arkoff(p.ctx).numeroOfferta, caso.atteso);
+    EXPECT_EQ(p.conta(QStringLiteral("Offerte"), QStringLiteral("Codice = ?"), {caso.atteso}), 1);
+    EXPECT_EQ(p.conta(QStringLiteral("Offerte"), QStringLiteral("Codice in (3, 4) and Codice <> ?"), {caso.atteso}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NumeroEliminato, ::testing::Values(
+    CasoEliminata{"HighestDeleted", 0, false, 4, 4},
+    CasoEliminata{"TypedTheDeletedNumber", 3, false, 4, 4},
+    CasoEliminata{"AnotherProgramDeletedItsNewestOffer", 0, true, 4, 5}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST(CurOffer, StoresTheNumberAndKeepsTheOtherSettings) {
     Programma p;
     if (!p.apri().hasTable(QStringLiteral("Default"))) GTEST_SKIP() << "the settings table is not in the bundled archive";

@@ -34,9 +34,11 @@ public:
         if (busy) ++busyCount;
     }
     QDateTime now() const override { return clock.isValid() ? clock : QDateTime::currentDateTime(); }
+    void informa(const QString& testo) override { notizie.append(testo); }
 
     QList<int> answers;   // scripted answers, taken in order
     QList<Box> boxes;     // every box shown
+    QStringList notizie;  // every line of news shown (informa)
     int beeps = 0;
     int busyDepth = 0;    // 0 when every busy pointer was restored
     int busyCount = 0;

@@ -171,7 +171,7 @@ ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate&
 
         // The print table holds the product line first, then the chosen accessories in order.
         std::vector<ReportRecord> lines;
-        auto lrs = offers.openQuery(QStringLiteral("select * from tabellaDescrizioni where Offerta = ?"), {offer});
+        auto lrs = offers.openQuery(QStringLiteral("select * from tabellaDescrizioni where Offerta = ? order by rowid"), {offer});
         for (; !lrs->eof(); lrs->moveNext()) lines.push_back(recordOf(*lrs));
 
         d.language = ctx.lingua;

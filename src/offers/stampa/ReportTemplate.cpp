@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace stampa {
 
@@ -34,7 +35,14 @@ QString decodeEntities(QString s) {
 QString readText(const QString& path) {
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) throw ReportError(ReportError::TemplateMissing, path);
-    return QString::fromUtf8(f.readAll());
+    const QByteArray bytes = f.readAll();
+    // Templates are UTF-8 text: NUL bytes or bytes that are not UTF-8 are a damaged file (a failed
+    // copy, another file under its name), which would otherwise be printed as garbage.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (bytes.contains('\0') || utf8.hasError())
+        throw ReportError(ReportError::TemplateDamaged, QStringLiteral("%1: not a text file").arg(QFileInfo(path).fileName()));
+    return text;
 }
 
 class Parser {
@@ -286,7 +294,13 @@ private:
 
 ReportTemplate ReportTemplate::load(const QString& path) {
     const QFileInfo info(path);
-    return parse(readText(path), info.fileName(), info.absolutePath());
+    const QString text = readText(path);
+    // A sheet that opens its document and never closes it was cut short.
+    static const QRegularExpression apertura(QStringLiteral("^\\s*<html[\\s>]"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression chiusura(QStringLiteral("</html>\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    if (apertura.match(text).hasMatch() && !chiusura.match(text).hasMatch())
+        throw ReportError(ReportError::TemplateDamaged, QStringLiteral("%1: the file ends before </html>").arg(info.fileName()));
+    return parse(text, info.fileName(), info.absolutePath());
 }
 
 ReportTemplate ReportTemplate::parse(const QString& text, const QString& name, const QString& folder) {

@@ -7,6 +7,9 @@
 #include "shell/Messaggi.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QRegularExpression>
 
 #include <functional>
@@ -71,7 +74,9 @@ void salvaLinguaECurOffer(platform::AppContext& ctx, qint32 offerta) {
 bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& codDescr, float prezzo) {
     try {
         inTransazione(ctx, [&](const dao::Database& db) {
-            db.execute(QStringLiteral("delete from tabellaDescrizioni"));
+            // Only this offer's lines: another program on the same shared archive may be printing
+            // another offer from the table at this moment.
+            db.execute(QStringLiteral("delete from tabellaDescrizioni where Offerta = ?"), {offerta});
             db.execute(QStringLiteral("delete from Accessori where Offerta = ?"), {offerta});
             auto righe = db.openTable(QStringLiteral("tabellaDescrizioni"));
             auto accessori = db.openTable(QStringLiteral("Accessori"));
@@ -109,7 +114,7 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
             report = off->value(QStringLiteral("Report")).toString();
             QString codice = off->value(QStringLiteral("CodDescr")).toString();
             if (codice.isEmpty()) codice = QStringLiteral("noCod");
-            db.execute(QStringLiteral("delete from tabellaDescrizioni"));
+            db.execute(QStringLiteral("delete from tabellaDescrizioni where Offerta = ?"), {offerta});
             auto righe = db.openTable(QStringLiteral("tabellaDescrizioni"));
             aggiungiRiga(*righe, codice, off->value(QStringLiteral("PrzMak")), ctx.lingua, off->value(QStringLiteral("Codice")));
             auto acc = db.openQuery(QStringLiteral("select * from Accessori where Offerta = ?"), {offerta});
@@ -152,18 +157,83 @@ void rilasciaReport(ReportAperto& r) {
 }
 
 QString fileEsportazione(const platform::AppContext& ctx, int modo) {
+    const QString nome = nomeEsportazione(modo);
+    return nome.isEmpty() ? QString() : ctx.programFile(nome);
+}
+
+QString nomeEsportazione(int modo) {
     switch (modo) {
-    case UscitaWord: return ctx.programFile(QStringLiteral("word_report.doc"));
-    case UscitaPdf: return ctx.programFile(QStringLiteral("pdf_report.pdf"));
+    case UscitaWord: return QStringLiteral("word_report.doc");
+    case UscitaPdf: return QStringLiteral("pdf_report.pdf");
     default: return {};
     }
 }
 
-QString esportaReport(const platform::AppContext& ctx, const ReportDocument& report, int modo) {
-    const QString file = fileEsportazione(ctx, modo);
+QString cartellaDocumenti() {
+    QString cartella = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (cartella.isEmpty()) cartella = QDir::homePath();
+    return cartella;
+}
+
+namespace {
+
+// The n-th name of an export: the plain name first, then "pdf_report-2.pdf", "pdf_report-3.pdf"...
+QString nomeNumerato(const QString& nome, int n) {
+    if (n == 1) return nome;
+    const QFileInfo f(nome);
+    return QStringLiteral("%1-%2.%3").arg(f.completeBaseName()).arg(n).arg(f.suffix());
+}
+
+enum class Prenotazione { Presa, Occupata, CartellaNonScrivibile };
+
+// Takes the name `file` for this run: a hidden lock file beside it, held until the run ends (or its
+// next export of the kind goes elsewhere). A lock left by a program that has ended is taken over.
+Prenotazione prenota(const QString& file, std::shared_ptr<QLockFile>& tenuta) {
+    const QFileInfo f(file);
+    auto blocco = std::make_shared<QLockFile>(f.absoluteDir().filePath(QLatin1Char('.') + f.fileName() + QStringLiteral(".lock")));
+    blocco->setStaleLockTime(0);  // held as long as its program runs, however long
+    if (blocco->tryLock(0)) {
+        tenuta = std::move(blocco);
+        return Prenotazione::Presa;
+    }
+    return blocco->error() == QLockFile::LockFailedError ? Prenotazione::Occupata : Prenotazione::CartellaNonScrivibile;
+}
+
+// The export file of a kind for this run: in the program folder, under the plain name while no
+// other running program holds it (two programs on one shared folder would otherwise show each
+// other's sheets), else the first numbered name nobody holds; in the user's documents folder when
+// the program folder cannot be written (a system-wide install).
+QString destinazioneEsportazione(platform::AppContext& ctx, const QString& nome) {
+    constexpr int kNomiPerCartella = 100;
+    offers::ARKOFF& a = offers::arkoff(ctx);
+    std::shared_ptr<QLockFile>& tenuta = a.esportazioniTenute[nome];
+    for (const QString& cartella : {ctx.programFolder, cartellaDocumenti()}) {
+        if (cartella.isEmpty() || !QDir().mkpath(cartella)) continue;
+        const QDir dir(cartella);
+        for (int n = 1; n <= kNomiPerCartella; ++n) {
+            const QString file = dir.filePath(nomeNumerato(nome, n));
+            if (tenuta && QFileInfo(tenuta->fileName()) == QFileInfo(dir.filePath(QLatin1Char('.') + QFileInfo(file).fileName() + QStringLiteral(".lock"))))
+                return file;  // this run's own name: replaced by every export of the kind
+            std::shared_ptr<QLockFile> nuova;
+            const Prenotazione p = prenota(file, nuova);
+            if (p == Prenotazione::Presa) {
+                tenuta = std::move(nuova);
+                return file;
+            }
+            if (p == Prenotazione::CartellaNonScrivibile) break;
+        }
+    }
+    throw ReportError(ReportError::ExportFailed, QDir(ctx.programFolder).filePath(nome));
+}
+
+}  // namespace
+
+QString esportaReport(platform::AppContext& ctx, const ReportDocument& report, int modo) {
+    const QString nome = nomeEsportazione(modo);
+    if (nome.isEmpty()) throw ReportError(ReportError::ExportFailed, QStringLiteral("output mode %1").arg(modo));
+    const QString file = destinazioneEsportazione(ctx, nome);
     if (modo == UscitaWord) report.writeWord(file);
-    else if (modo == UscitaPdf) report.writePdf(file);
-    else throw ReportError(ReportError::ExportFailed, QStringLiteral("output mode %1").arg(modo));
+    else report.writePdf(file);
     return file;
 }
 
@@ -181,11 +251,22 @@ void mostraErroreStampa(platform::AppContext& ctx, const QString& codice, const 
     if (ctx.ui) ctx.ui->msgBox(testo, platform::vbOKOnly + icona);
 }
 
+void informaEsportazione(platform::AppContext& ctx, const QString& file) {
+    int stile = 1;
+    QString testo;
+    try {
+        testo = shell::getMessaggio(ctx, stile, MsgEsportato);
+    } catch (const dao::DaoError&) {
+    }
+    if (ctx.ui) ctx.ui->informa((testo.isEmpty() ? QString() : testo + QLatin1Char(' ')) + QDir::toNativeSeparators(file));
+}
+
 void mostraErroreReport(platform::AppContext& ctx, const ReportError& e) {
     QString codice;
     switch (e.kind()) {
     case ReportError::TemplateMissing: codice = MsgModelloMancante; break;
     case ReportError::TemplateInvalid: codice = MsgModelloErrato; break;
+    case ReportError::TemplateDamaged: codice = MsgModelloDanneggiato; break;
     case ReportError::FormulaInvalid: codice = MsgFormulaErrata; break;
     case ReportError::OfferNotFound: codice = MsgOffertaInesistente; break;
     case ReportError::DatabaseFailed: codice = MsgArchivio; break;

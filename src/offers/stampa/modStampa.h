@@ -37,18 +37,21 @@ inline const QString MsgFileBloccato = QStringLiteral("STAMPA6");         // exp
 inline const QString MsgTabelleStampa = QStringLiteral("STAMPA7");        // print tables could not be written
 inline const QString MsgStampante = QStringLiteral("STAMPA8");            // the printer could not print
 inline const QString MsgNessunProgramma = QStringLiteral("STAMPA9");      // no program opens the exported file
+inline const QString MsgEsportato = QStringLiteral("STAMPA10");           // where the exported file went
+inline const QString MsgModelloDanneggiato = QStringLiteral("STAMPA11");  // template file damaged
 
 // Output modes (offers::ARKOFF::modoStampa).
 enum ModoUscita { UscitaVideo = 0, UscitaWord = 1, UscitaPdf = 3 };
 
-/** Rewrites the print tables for new offer `offerta`: empties tabellaDescrizioni and the Accessori
- *  rows of the offer, then adds the product line (code `codDescr`, price `prezzo`, current
+/** Rewrites the print tables for new offer `offerta`: removes the offer's lines of
+ *  tabellaDescrizioni and its Accessori rows (the lines of other offers stay: the table is shared
+ *  by every program printing on the archive, and each print reads its offer's lines), then adds the product line (code `codDescr`, price `prezzo`, current
  *  language) and, for each chosen accessory of the current selection ctx.objAccessori in list
  *  order, a line and an Accessori row. One transaction; on failure nothing changes, the message
  *  is shown and the result is false. */
 bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& codDescr, float prezzo);
 
-/** Rewrites tabellaDescrizioni for archived offer `offerta` (product line with the offer's
+/** Rewrites the lines of tabellaDescrizioni of archived offer `offerta` (product line with the offer's
  *  CodDescr, "noCod" when it has none, and its PrzMak; a line per stored Accessori row), stores the
  *  current language and the offer as Lingua and curOffer of the settings, and sets fileReport
  *  (data folder + the offer's Report) and formulaSelezione. An offer that does not exist is told
@@ -70,15 +73,27 @@ ReportAperto apriReport(const platform::AppContext& ctx, const QString& fileRepo
 /** Releases the filled sheet, then the template. */
 void rilasciaReport(ReportAperto& r);
 
-/** Full path of the export file of a mode: "word_report.doc" (1) or "pdf_report.pdf" (3) in the
- *  program folder; empty for the viewer. */
+/** Full path of the export file of a mode when a single program runs on the program folder:
+ *  "word_report.doc" (1) or "pdf_report.pdf" (3) there; empty for the viewer. */
 QString fileEsportazione(const platform::AppContext& ctx, int modo);
+/** File name of the export of a mode: "word_report.doc" (1), "pdf_report.pdf" (3), else empty. */
+QString nomeEsportazione(int modo);
+/** The user's documents folder (the home folder when the desktop names none). */
+QString cartellaDocumenti();
 
-/** Writes the export file of mode 1 or 3 and returns its full path. Throws ReportError(ExportFailed). */
-QString esportaReport(const platform::AppContext& ctx, const ReportDocument& report, int modo);
+/** Writes the export file of mode 1 or 3 and returns its full path. The file goes to the program
+ *  folder under its plain name, replaced by every export of the kind, as long as no other running
+ *  program (a colleague on the same shared folder) holds that name; then under the first of
+ *  "pdf_report-2.pdf", "pdf_report-3.pdf"... that nobody holds. A name is held by a hidden lock
+ *  file beside it from the first export of the run to its end. When the program folder cannot be
+ *  written, the same names are used in the user's documents folder. Throws
+ *  ReportError(ExportFailed). */
+QString esportaReport(platform::AppContext& ctx, const ReportDocument& report, int modo);
 
 /** Shows the translated message of a failure with its reason. */
 void mostraErroreReport(platform::AppContext& ctx, const ReportError& e);
+/** Tells, as a line of news, where the export `file` went. */
+void informaEsportazione(platform::AppContext& ctx, const QString& file);
 /** Shows the translated message `codice` followed by `dettaglio`. */
 void mostraErroreStampa(platform::AppContext& ctx, const QString& codice, const QString& dettaglio);
 

@@ -92,6 +92,14 @@ int WidgetUi::msgBox(const QString& text, int style, const QString& title) {
 
 void WidgetUi::beep() { QApplication::beep(); }
 
+void WidgetUi::informa(const QString& testo) {
+    // Not modal: the user reads it when looking back from the document that was opened.
+    auto* box = new QMessageBox(QMessageBox::Information, QString(), testo, QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
 void WidgetUi::setBusy(bool busy) {
     if (busy)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

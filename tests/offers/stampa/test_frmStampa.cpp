@@ -128,6 +128,10 @@ private slots:
         QVERIFY(!percorso.isEmpty());
         QCOMPARE(desktop.aperti, QStringList{percorso});
         QVERIFY(prog->messaggi().isEmpty());
+        // The user is told where the file went, in the language of the program.
+        QCOMPARE(prog->ui->notizie.size(), 1);
+        QVERIFY2(prog->ui->notizie[0].startsWith(QStringLiteral("La scheda tecnica è stata salvata nel file: /")), qPrintable(prog->ui->notizie[0]));
+        QVERIFY(prog->ui->notizie[0].endsWith(QLatin1Char('/') + file));
         if (modo == stampa::UscitaPdf) QVERIFY(stampatest::testoPdf(percorso).contains(QStringLiteral("Frigoimpianti")) ||
                                                QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     }

@@ -217,11 +217,13 @@ TEST_F(TabelleStampa, NewOfferHoldsItsProductLineThenTheChosenAccessories) {
                                                QStringLiteral("A-ISO19|86|0|12"), QStringLiteral("A-FILTRO|61|0|12")}));
     EXPECT_EQ(prog.righeAccessori(12), (QStringList{QStringLiteral("A-DIST|58"), QStringLiteral("A-ISO19|86"), QStringLiteral("A-FILTRO|61")}));
 
-    // The next offer empties the print table and keeps the accessory rows of the earlier one.
+    // The next offer adds its own lines and leaves those of the earlier one (another program on
+    // the same archive may be printing it), and its accessory rows.
     prog.ctx.lingua = 2;
     prog.ctx.objAccessori->Clear();
     ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 13, QStringLiteral("CP"), 900.0f));
-    EXPECT_EQ(prog.righeStampa(), QStringList{QStringLiteral("CP|900|2|13")});
+    EXPECT_EQ(prog.righeStampa().mid(4), QStringList{QStringLiteral("CP|900|2|13")});
+    EXPECT_EQ(prog.righeStampa().size(), 5);
     EXPECT_EQ(prog.righeAccessori(12).size(), 3);
     EXPECT_TRUE(prog.righeAccessori(13).isEmpty());
     EXPECT_TRUE(prog.messaggi().isEmpty());
@@ -278,7 +280,8 @@ TEST_F(TabelleStampa, ArchivedOfferWithoutDescriptionCodeGetsNoCod) {
         o.codDescr = codice;
         prog.scriviOfferta(o);
         ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, o.codice));
-        EXPECT_EQ(prog.righeStampa(), QStringList{QStringLiteral("noCod|1329|0|%1").arg(o.codice)});
+        EXPECT_EQ(prog.righeStampa().last(), QStringLiteral("noCod|1329|0|%1").arg(o.codice));
+        EXPECT_EQ(prog.righeStampa().size(), o.codice - 2);  // each offer has its own line
     }
 }
 
@@ -503,6 +506,74 @@ TEST_F(SchedaTecnica, PdfIsAnA4File) {
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
 }
 
+// Two programs printing on one shared program folder at the same moment: each sheet holds its own
+// offer's lines, and each export goes to a file the other program does not write.
+TEST_F(SchedaTecnica, TwoProgramsOnOneFolderEachPrintTheirOwnOffer) {
+    offertaEvaporatore();  // this program prepares offer 12 with its three accessories...
+    platform::AppContext collega = platform::AppContext::forProgramFolder(prog.folder());
+    collega.ui = std::make_shared<testsupport::FakeUi>();
+    RigaOfferta suaRiga;
+    suaRiga.codice = 13;
+    suaRiga.cliente = QStringLiteral("Celle Frigorifere Rossi");
+    prog.scriviOfferta(suaRiga);
+    // ...and the colleague's program prepares offer 13, without accessories, before the sheets.
+    ASSERT_TRUE(stampa::preparaStampa(collega, 13, QStringLiteral("PT"), 990.0f));
+
+    auto mio = apri(12);
+    auto suo = stampa::apriReport(collega, collega.dataFile(QStringLiteral("7_PT.rpt")), offers::formulaOfferta(13));
+    const stampa::ReportData dati = stampa::readReportData(prog.ctx, *mio.appReport, 12);
+    EXPECT_EQ(dati.accessories.size(), 3u);
+    ASSERT_NE(dati.record(QStringLiteral("prodotto")), nullptr);
+    EXPECT_EQ(dati.record(QStringLiteral("prodotto"))->value(QStringLiteral("CodDescr")).toString(), QStringLiteral("PT"));
+    EXPECT_FLOAT_EQ(dati.record(QStringLiteral("prodotto"))->value(QStringLiteral("Prezzo")).toFloat(), 1330.0f);
+    EXPECT_TRUE(stampa::readReportData(collega, *suo.appReport, 13).accessories.empty());
+
+    for (int modo : {stampa::UscitaPdf, stampa::UscitaWord}) {
+        const QString mioFile = stampa::esportaReport(prog.ctx, *mio.report, modo);
+        const QString suoFile = stampa::esportaReport(collega, *suo.report, modo);
+        // The first program keeps the plain name; the colleague's export goes beside it.
+        EXPECT_EQ(QFileInfo(mioFile).fileName(), stampa::nomeEsportazione(modo));
+        EXPECT_NE(QFileInfo(suoFile).canonicalFilePath(), QFileInfo(mioFile).canonicalFilePath());
+        EXPECT_EQ(QFileInfo(suoFile).absolutePath(), QFileInfo(mioFile).absolutePath());
+        // Printing again, each replaces only its own file.
+        EXPECT_EQ(stampa::esportaReport(prog.ctx, *mio.report, modo), mioFile);
+        EXPECT_EQ(stampa::esportaReport(collega, *suo.report, modo), suoFile);
+        QFile f(modo == stampa::UscitaWord ? mioFile : suoFile);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (modo == stampa::UscitaWord) {
+            const QByteArray rtf = f.readAll();
+            EXPECT_TRUE(rtf.contains("Frigoimpianti Bassi"));
+            EXPECT_FALSE(rtf.contains("Celle Frigorifere Rossi"));
+        }
+    }
+    // A program that has ended leaves its name to the next one.
+    offers::arkoff(prog.ctx).esportazioniTenute.clear();
+    platform::AppContext terzo = platform::AppContext::forProgramFolder(prog.folder());
+    EXPECT_EQ(QFileInfo(stampa::esportaReport(terzo, *mio.report, stampa::UscitaPdf)).fileName(), QStringLiteral("pdf_report.pdf"));
+}
+
+// A program folder nobody may write (a system-wide install): the export goes to the user's documents
+// folder, under the same name.
+TEST_F(SchedaTecnica, ReadOnlyProgramFolderExportsIntoTheDocumentsFolder) {
+    offertaEvaporatore();
+    auto r = apri();
+    QTemporaryDir casa;
+    const QByteArray vecchiaCasa = qgetenv("HOME"), vecchiaConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
+    // chmod does not bind root, who runs CI: /proc takes no new files from anybody.
+    prog.ctx.programFolder = QStringLiteral("/proc");
+    const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf);
+    const QString documenti = stampa::cartellaDocumenti();
+    qputenv("HOME", vecchiaCasa);
+    if (vecchiaConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", vecchiaConfig);
+    EXPECT_TRUE(documenti.startsWith(casa.path())) << qPrintable(documenti);
+    EXPECT_EQ(QFileInfo(file).absoluteFilePath(), QDir(documenti).absoluteFilePath(QStringLiteral("pdf_report.pdf")));
+    EXPECT_GT(QFileInfo(file).size(), 1000);
+    offers::arkoff(prog.ctx).esportazioniTenute.clear();
+}
+
 TEST_F(SchedaTecnica, WordFileIsRichTextWithTheSheetsTexts) {
     offertaEvaporatore();
     auto r = apri();
@@ -676,6 +747,45 @@ TEST_F(SchedaTecnica, MissingTemplateIsToldWithItsName) {
     EXPECT_TRUE(prog.messaggi()[0].startsWith(QStringLiteral("Il modello di stampa della scheda tecnica non è stato trovato.")));
     EXPECT_TRUE(prog.messaggi()[0].endsWith(QStringLiteral("7_XX.rpt")));
     EXPECT_EQ(prog.ui->boxes[0].style, platform::vbCritical);
+}
+
+// A damaged template (not text, or cut short) is told in the user's language, never printed as garbage.
+TEST_F(SchedaTecnica, DamagedTemplateIsToldInTheUsersLanguage) {
+    offertaEvaporatore();
+    QFile sano(prog.ctx.dataFile(QStringLiteral("7_PT.rpt")));
+    ASSERT_TRUE(sano.open(QIODevice::ReadOnly));
+    const QByteArray testo = sano.readAll();
+    sano.close();
+    const struct {
+        const char* nome;
+        QByteArray contenuto;
+        int lingua;
+        const char* attesa;
+    } casi[] = {
+        {"binary", QByteArray("PK\x03\x04\x14\0\x06\0", 8) + testo.left(200), 3, "La plantilla de la ficha técnica está dañada"},
+        {"not UTF-8", QByteArray(testo).replace("°C", "\xb0" "C"), 1, "The data sheet template is damaged"},
+        {"cut short", testo.left(testo.size() / 2), 0, "Il modello di stampa della scheda tecnica è danneggiato"},
+    };
+    for (const auto& c : casi) {
+        testsupport::writeFile(prog.ctx.dataFile(QStringLiteral("7_RR.rpt")), QString());
+        QFile f(prog.ctx.dataFile(QStringLiteral("7_RR.rpt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.contenuto);
+        f.close();
+        prog.ctx.lingua = c.lingua;
+        prog.ui->boxes.clear();
+        try {
+            apri(12, QStringLiteral("7_RR.rpt"));
+            ADD_FAILURE() << c.nome << ": printed";
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.kind(), ReportError::TemplateDamaged) << c.nome;
+            stampa::mostraErroreReport(prog.ctx, e);
+        }
+        ASSERT_EQ(prog.messaggi().size(), 1) << c.nome;
+        EXPECT_TRUE(prog.messaggi()[0].startsWith(QString::fromUtf8(c.attesa))) << qPrintable(prog.messaggi()[0]);
+        EXPECT_TRUE(prog.messaggi()[0].contains(QStringLiteral("7_RR.rpt"))) << c.nome;
+    }
+    prog.ctx.lingua = 0;
 }
 
 TEST_F(SchedaTecnica, UnknownOfferAndBadFormulaAreRefused) {

@@ -1,5 +1,7 @@
 #include "StampaReport.h"
 
+#include <QDir>
+
 #include "Anteprima.h"
 #include "offers/Arkoff.h"
 #include "offers/stampa/ReportDocument.h"
@@ -23,7 +25,8 @@ bool stampaReport(platform::AppContext& ctx, QWidget* parent) {
         if (a.modoStampa == UscitaWord || a.modoStampa == UscitaPdf) {
             const QString file = esportaReport(ctx, *r.report, a.modoStampa);
             rilasciaReport(r);
-            if (!apriDocumento(ctx, file)) mostraErroreStampa(ctx, MsgNessunProgramma, file);
+            if (apriDocumento(ctx, file)) informaEsportazione(ctx, file);
+            else mostraErroreStampa(ctx, MsgNessunProgramma, QDir::toNativeSeparators(file));
             return true;
         }
     } catch (const ReportError& e) {
