@@ -429,6 +429,10 @@ Database Database::open(const QString& path, const QString& connect, OpenMode mo
     const QFileInfo fi(path);
     if (mode == OpenMode::ReadWrite && !fi.isFile())
         throw DaoError(ErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path), path);
+    // SQLite takes a zero-length file for an empty database, and the first table read would then
+    // fail with the engine's words; an archive of the program is never empty.
+    if (mode == OpenMode::ReadWrite && fi.size() == 0)
+        throw DaoError(ErrNotADatabase, QStringLiteral("'%1' is not a valid archive: the file is empty.").arg(path), path);
     auto c = std::make_shared<Connection>();
     c->path = path;
     c->writes = writeCounterFor(path);

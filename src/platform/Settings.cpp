@@ -1,6 +1,8 @@
 #include "Settings.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QSettings>
 
 namespace platform {
@@ -16,14 +18,36 @@ constexpr Default kDefaults[] = {
     {Settings::DatabasePassword, ""},
     {Settings::UpdateUrl, ""},
     {Settings::WebSite, ""},
+    {Settings::UpdateKey, ""},
 };
 }  // namespace
 
 Settings::Settings(const QString& file) : m_file(file) {
     for (const auto& d : kDefaults) m_values.insert(QLatin1String(d.key), QString::fromUtf8(d.value));
     if (file.isEmpty() || !QFileInfo::exists(file)) return;
+    QFile f(file);
+    if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly)) {
+        m_stato = Stato::NonLeggibile;
+        return;
+    }
+    const QByteArray testo = f.readAll();
+    f.close();
+    // Written by hand in a text editor: NUL bytes or text that is not UTF-8 mean it was overwritten
+    // by something else (a copy gone wrong, another program's file).
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)QString(utf8(testo));
+    if (testo.contains('\0') || utf8.hasError()) {
+        m_stato = Stato::Danneggiato;
+        return;
+    }
     QSettings s(file, QSettings::IniFormat);
-    for (const QString& k : s.allKeys()) m_values.insert(k, s.value(k));
+    if (s.status() != QSettings::NoError) {
+        m_stato = s.status() == QSettings::AccessError ? Stato::NonLeggibile : Stato::Danneggiato;
+        return;
+    }
+    const QStringList chiavi = s.allKeys();
+    m_stato = chiavi.isEmpty() ? Stato::Vuoto : Stato::Letto;
+    for (const QString& k : chiavi) m_values.insert(k, s.value(k));
 }
 
 QVariant Settings::value(const QString& key) const { return m_values.value(key); }

@@ -29,8 +29,10 @@ dao::Database apriArchivio(const platform::AppContext& ctx, const QString& nome)
         return dao::Database::open(percorso, ctx.connectString());
     } catch (const dao::DaoError& e) {
         if (e.code() == dao::ErrNotADatabase)
-            throw ErroreAvvio(percorso,
-                              QStringLiteral("Password errata o file danneggiato.\nWrong password or damaged file."));
+            throw ErroreAvvio(percorso, QStringLiteral("Password errata (%1 di %2) o file danneggiato.\n"
+                                                       "Wrong password (%1 of %2) or damaged file.")
+                                            .arg(QLatin1String(platform::Settings::DatabasePassword),
+                                                 QDir::toNativeSeparators(ctx.settings.file())));
         throw ErroreAvvio(percorso, e.message());
     }
 }
@@ -114,6 +116,30 @@ void salvaDatiAzienda(const platform::AppContext& ctx, const DatiAzienda& dati) 
     rs->update();
     rs->close();
     db.close();
+}
+
+void verificaImpostazioni(const platform::AppContext& ctx) {
+    using Stato = platform::Settings::Stato;
+    const platform::Settings& s = ctx.settings;
+    const QString file = s.file().isEmpty() ? QDir(ctx.programFolder).filePath(platform::Settings::fileName()) : s.file();
+    switch (s.stato()) {
+    case Stato::Mancante: throw ErroreAvvio(file, QStringLiteral("Il file delle impostazioni manca.\nThe settings file is missing."));
+    case Stato::NonLeggibile:
+        throw ErroreAvvio(file, QStringLiteral("Il file delle impostazioni non si può leggere.\nThe settings file cannot be read."));
+    case Stato::Vuoto: throw ErroreAvvio(file, QStringLiteral("Il file delle impostazioni è vuoto.\nThe settings file is empty."));
+    case Stato::Danneggiato:
+        throw ErroreAvvio(file, QStringLiteral("Il file delle impostazioni è danneggiato: non è un testo di impostazioni.\n"
+                                               "The settings file is damaged: it is not a settings text."));
+    case Stato::Letto: break;
+    }
+    const QString chiave = QLatin1String(platform::Settings::DatabasePassword);
+    if (s.text(chiave).isEmpty()) {
+        const qsizetype barra = chiave.indexOf(QLatin1Char('/'));
+        const QString sezione = chiave.left(barra), nome = chiave.mid(barra + 1);
+        throw ErroreAvvio(file, QStringLiteral("Manca la password degli archivi (%1 nella sezione [%2]).\n"
+                                               "The archives' password is missing (%1 in section [%2]).")
+                                    .arg(nome, sezione));
+    }
 }
 
 void verificaTabella(const platform::AppContext& ctx, const QString& file, const QString& tabella) {

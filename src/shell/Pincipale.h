@@ -69,6 +69,10 @@ void salvaDatiAzienda(const platform::AppContext& ctx, const DatiAzienda& dati);
 /** Releases the run's objects: objSel, objFreon (closing the refrigerant database) and
  *  objUtilities. */
 void rilasciaOggetti(platform::AppContext& ctx);
+/** Checks the settings file before any archive is opened with its password: throws ErroreAvvio
+ *  naming the file and what is wrong with it (missing, unreadable, empty, damaged, no archives'
+ *  password), so that no archive is blamed for it. */
+void verificaImpostazioni(const platform::AppContext& ctx);
 /** Opens archive `file` of the data folder and its table `tabella` once, to name what is wrong
  *  with them: throws ErroreAvvio for a missing file, a wrong password or a missing table. */
 void verificaTabella(const platform::AppContext& ctx, const QString& file, const QString& tabella);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
@@ -237,6 +238,15 @@ private slots:
             {"no update record", "empty Offerte2000.mdb Aggiornamenti", "Offerte2000.mdb", "Aggiornamenti"},
             {"wrong password", "password", "Testi2000.mdb", "Wrong password"},
             {"damaged file", "garbage Offerte2000.mdb", "Offerte2000.mdb", "damaged"},
+            // The settings file: named with what is wrong, never an archive opened with its password.
+            {"settings missing", "ini rm", "selezione.ini", "is missing"},
+            {"settings zero length", "ini empty", "selezione.ini", "is empty"},
+            {"settings only comments", "ini comments", "selezione.ini", "is empty"},
+            {"settings binary", "ini binary", "selezione.ini", "is damaged"},
+            {"settings not UTF-8", "ini latin1", "selezione.ini", "is damaged"},
+            {"settings a folder", "ini folder", "selezione.ini", "cannot be read"},
+            {"settings without password", "ini nopassword", "selezione.ini", "password is missing (Password in section [Archivi])"},
+            {"settings with empty password", "ini emptypassword", "selezione.ini", "password is missing"},
             // Two faults: the message names the one of the step listed first in the start.
             {"objects and texts", "objects rm Testi2000.mdb", "Refrigeranti2000.mdb", "missing"},
             {"texts and distances", "rm Testi2000.mdb rm CNDAssiali2000.mdb", "Testi2000.mdb", "missing"},
@@ -271,6 +281,28 @@ private slots:
                 a.ctx.settings.setValue(QLatin1String(platform::Settings::DatabasePassword), QStringLiteral("sbagliata"));
             if (op == QLatin1String("garbage")) testsupport::writeFile(a.ctx.dataFile(g.takeFirst()), QStringLiteral("non un archivio"));
             if (op == QLatin1String("objects")) a.guastoOggetti = true;
+            if (op == QLatin1String("ini")) {
+                const QString ini = a.ctx.settings.file();
+                QFile f(ini);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                const QByteArray testo = f.readAll();
+                f.close();
+                const QString tipo = g.takeFirst();
+                QVERIFY(QFile::remove(ini));
+                const auto scrivi = [&](const QByteArray& b) {
+                    QVERIFY(f.open(QIODevice::WriteOnly));
+                    f.write(b);
+                    f.close();
+                };
+                if (tipo == QLatin1String("empty")) scrivi({});
+                if (tipo == QLatin1String("comments")) scrivi("; settings\n\n[Archivi]\n; Password=\n");
+                if (tipo == QLatin1String("binary")) scrivi(QByteArray("SQLite format 3\0\x10\x00\x01\x01", 22));
+                if (tipo == QLatin1String("latin1")) scrivi(QByteArray(testo).replace("Password=", "Password=caf\xe9"));
+                if (tipo == QLatin1String("folder")) QVERIFY(QDir().mkdir(ini));
+                if (tipo == QLatin1String("nopassword")) scrivi(QByteArray(testo).replace("Password=", "Parola="));
+                if (tipo == QLatin1String("emptypassword")) scrivi(QByteArray(testo).replace("Password=", "Password=\n; was "));
+                a.ctx.settings = platform::Settings(ini);
+            }
         }
 
         QVERIFY(!a.avvia());

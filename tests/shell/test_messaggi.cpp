@@ -178,6 +178,7 @@ TEST(MessaggiBundled, AMissingOrDamagedArchiveIsNamedInTheUsersLanguage) {
     auto& ctx = run.ctx();
     const QString danneggiato = ctx.dataFile(QStringLiteral("Piastre.mdb"));
     testsupport::writeFile(danneggiato, QStringLiteral("not an archive"));
+    testsupport::writeFile(ctx.dataFile(QStringLiteral("EvaporatoriFT2000.mdb")), QString());  // zero length
     struct Caso {
         QString archivio;
         int lingua;
@@ -186,7 +187,8 @@ TEST(MessaggiBundled, AMissingOrDamagedArchiveIsNamedInTheUsersLanguage) {
     const Caso casi[] = {{QStringLiteral("Mancante.mdb"), 0, "Manca un archivio"},
                          {QStringLiteral("Mancante.mdb"), 3, "Falta un archivo"},
                          {QStringLiteral("Piastre.mdb"), 1, "cannot be read"},
-                         {QStringLiteral("Piastre.mdb"), 4, "kann nicht gelesen werden"}};
+                         {QStringLiteral("Piastre.mdb"), 4, "kann nicht gelesen werden"},
+                         {QStringLiteral("EvaporatoriFT2000.mdb"), 2, "ne peut pas être lue"}};
     for (const Caso& c : casi) {
         ctx.lingua = c.lingua;
         try {

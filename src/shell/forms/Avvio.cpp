@@ -149,6 +149,9 @@ void mostraErroreAvvio(platform::AppContext& ctx, const QString& testo) {
 std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const FinestraPrincipale& principale,
                               const CreaOggetti& creaOggetti) {
     try {
+        // Before any archive is opened with its password: a fault of the settings file is named
+        // as such, not blamed on the first archive that does not open.
+        verificaImpostazioni(ctx);
         std::unique_ptr<QWidget> finestra;
         {
             ApertureArchivi archivi(ctx, creaOggetti);
