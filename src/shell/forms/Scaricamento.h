@@ -3,6 +3,7 @@
 // it (the network libraries are loaded only when a download starts): see shell/Moduli.h and
 // TrasferimentoInternet.h, the implementation.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -15,16 +16,17 @@ namespace shell {
 /** The module's name (file "libselezione_rete.so" beside the executable). */
 inline const QString kModuloRete = QStringLiteral("selezione_rete");
 
-/** One download at a time, checked against its published digest before it is written. */
+/** One download at a time, checked against the signature published beside it (the same address
+ *  followed by ".sig") before it is written. */
 class Scaricamento {
 public:
     enum class Esito {
-        Verificato,     // fetched, matches its digest, written
+        Verificato,     // fetched, its signature verified, written
         NonSicuro,      // not an HTTPS address: nothing fetched
         Occupato,       // an earlier transfer is still running
         Fallito,        // no answer, an error status, too large, or the file could not be written
         Scaduto,        // no data for longer than the request time-out
-        NonVerificato,  // digest missing, malformed or different from the file's
+        NonVerificato,  // no signature published, no key to check it, or it does not verify
         Annullato,      // cancelled
     };
 
@@ -34,7 +36,11 @@ public:
     virtual void setRequestTimeout(int seconds) = 0;
     /** True while a transfer runs. */
     virtual bool stillExecuting() const = 0;
-    /** Fetches `url` and its digest, checks the file and writes it to `destFile` (replacing it
+    /** The check of a file against its signature (the program's: platform::firmaValida with the
+     *  maker's key of the settings); without one nothing verifies. */
+    using VerificaFirma = std::function<bool(const QByteArray& dati, const QByteArray& firma)>;
+    virtual void setVerificaFirma(VerificaFirma f) = 0;
+    /** Fetches `url` and its signature, checks the file and writes it to `destFile` (replacing it
      *  atomically, executable). Returns when the transfer has ended. */
     virtual Esito scaricaVerificato(const QUrl& url, const QString& destFile) = 0;
     /** Cancels any transfer still running. */

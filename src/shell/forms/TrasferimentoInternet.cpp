@@ -1,6 +1,5 @@
 #include "TrasferimentoInternet.h"
 
-#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkReply>
@@ -20,14 +19,6 @@ void TrasferimentoInternet::setStato(int s) {
     m_stato = s;
     emit stateChanged(s);
     if (m_segui) m_segui(s);
-}
-
-QByteArray TrasferimentoInternet::digestDa(const QByteArray& digestFile) {
-    const QByteArray word = digestFile.simplified().split(' ').value(0).toLower();
-    if (word.size() != 64) return {};
-    for (char c : word)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
-    return word;
 }
 
 TrasferimentoInternet::Risposta TrasferimentoInternet::fetch(const QUrl& url, qint64 maxBytes) {
@@ -109,13 +100,11 @@ TrasferimentoInternet::Esito TrasferimentoInternet::scaricaVerificato(const QUrl
     Risposta file = fetch(url, kMaxBytes);
     if (file.esito != Esito::Verificato) return file.esito;
 
-    QUrl digestUrl = url;
-    digestUrl.setPath(url.path() + QStringLiteral(".sha256"));
-    Risposta digest = fetch(digestUrl, 4096);
-    if (digest.esito == Esito::Scaduto || digest.esito == Esito::Annullato) return digest.esito;
-    const QByteArray atteso = digest.esito == Esito::Verificato ? digestDa(digest.dati) : QByteArray();
-    if (atteso.isEmpty() || QCryptographicHash::hash(file.dati, QCryptographicHash::Sha256).toHex() != atteso)
-        return Esito::NonVerificato;
+    QUrl firmaUrl = url;
+    firmaUrl.setPath(url.path() + QStringLiteral(".sig"));
+    Risposta firma = fetch(firmaUrl, 16384);  // an RSA-4096 signature in base64 is under 1 KB
+    if (firma.esito == Esito::Scaduto || firma.esito == Esito::Annullato) return firma.esito;
+    if (firma.esito != Esito::Verificato || !m_verifica || !m_verifica(file.dati, firma.dati)) return Esito::NonVerificato;
 
     // Written whole under a temporary name and renamed, so a failure keeps the earlier file.
     QSaveFile out(destFile);

@@ -1,12 +1,14 @@
 #pragma once
 // The update download of the main window: fetches a whole file over HTTPS into memory, checks it
-// against the SHA-256 digest published beside it (the same address followed by ".sha256") and
-// only then writes it, whole, in place of the earlier file. It reports the transfer states by
+// against the maker's signature published beside it (the same address followed by ".sig") and
+// only then writes it, whole, in place of the earlier file. A digest fetched from the same server
+// would prove nothing against that server: only the maker's private key makes a signature that
+// the public key of the settings accepts. It reports the transfer states by
 // number as the main window's status sentences count them, and waits for the end of a transfer
 // in a local event loop, so the window keeps painting and shows each state as it comes.
 //
 // Refused without contacting anybody: an address that is not HTTPS. Refused after the transfer:
-// a failed or timed-out fetch, a missing, malformed or different digest. The earlier file is
+// a failed or timed-out fetch, a missing signature or one that does not verify. The earlier file is
 // kept in every refused case.
 //
 // It is built into the module "selezione_rete" (the program loads the network only when a
@@ -56,7 +58,8 @@ public:
     /** True while a transfer runs. */
     bool stillExecuting() const override { return m_busy; }
 
-    /** Fetches `url` and its digest, checks the file and writes it to `destFile` (replacing it
+    void setVerificaFirma(VerificaFirma f) override { m_verifica = std::move(f); }
+    /** Fetches `url` and its signature, checks the file and writes it to `destFile` (replacing it
      *  atomically, executable). Returns when the transfer has ended. */
     Esito scaricaVerificato(const QUrl& url, const QString& destFile) override;
 
@@ -65,10 +68,6 @@ public:
 
     /** Besides the signal stateChanged. */
     void seguiStati(std::function<void(int)> f) override { m_segui = std::move(f); }
-
-    /** The digest (64 lower-case hex digits) of a digest file: its first word, "sha256sum"
-     *  style ("<hex>  <name>"); empty when the text holds none. */
-    static QByteArray digestDa(const QByteArray& digestFile);
 
     /** Largest file accepted (bytes). */
     static constexpr qint64 kMaxBytes = 512LL * 1024 * 1024;
@@ -88,6 +87,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     int m_timeoutMs = 120 * 1000;
     std::function<void(int)> m_segui;
+    VerificaFirma m_verifica;
     int m_stato = icNone;
     bool m_busy = false;
     bool m_cancelled = false;

@@ -1,5 +1,7 @@
 #include "ZV1.h"
 
+#include "platform/Firma.h"
+
 #include "Documenti.h"
 #include "Finestre.h"
 #include "Immagine.h"
@@ -470,6 +472,9 @@ bool ZV1::prova() {
         m_inet->seguiStati([this](int stato) { mostraStato(stato); });
     }
     m_inet->setRequestTimeout(120);
+    // Only what the maker signed runs: the key is the settings', never the server's.
+    m_inet->setVerificaFirma([chiave = m_ctx.settings.text(QLatin1String(platform::Settings::UpdateKey)).toLatin1()](
+                                 const QByteArray& dati, const QByteArray& firma) { return platform::firmaValida(dati, firma, chiave); });
     bool avviato = false;
     if (!m_inet->stillExecuting()) {
         Scaricamento::Esito esito;

@@ -4,6 +4,7 @@
 // HTTPS uses a self-signed certificate made on the spot with the openssl command.
 
 #include <QByteArray>
+#include <QFile>
 #include <QHostAddress>
 #include <QMap>
 #include <QProcess>
@@ -123,6 +124,58 @@ struct CertificatoProva {
         ok = certificatoProva(&cert, &key);
         if (ok) fidati(cert);
     }
+};
+
+/** A signing key pair of the maker made on the spot with the openssl command (`algoritmo`: "EC"
+ *  for P-256 with SHA-256, "ED25519"), and signatures made with it as the maker makes them. */
+class ChiaviFirma {
+public:
+    explicit ChiaviFirma(const QString& algoritmo = QStringLiteral("EC")) : m_algoritmo(algoritmo) {
+        m_openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+        if (m_openssl.isEmpty() || !m_dir.isValid()) return;
+        QStringList gen{QStringLiteral("genpkey"), QStringLiteral("-algorithm"), algoritmo};
+        if (algoritmo == QLatin1String("EC")) gen << QStringLiteral("-pkeyopt") << QStringLiteral("ec_paramgen_curve:P-256");
+        gen << QStringLiteral("-out") << privata();
+        if (!esegui(gen)) return;
+        if (!esegui({QStringLiteral("pkey"), QStringLiteral("-in"), privata(), QStringLiteral("-pubout"), QStringLiteral("-out"),
+                     m_dir.filePath(QStringLiteral("pub.pem"))}))
+            return;
+        QFile f(m_dir.filePath(QStringLiteral("pub.pem")));
+        if (!f.open(QIODevice::ReadOnly)) return;
+        m_pem = f.readAll();
+        for (const QByteArray& riga : m_pem.split('\n'))
+            if (!riga.startsWith("-----")) m_base64 += riga.trimmed();
+    }
+    bool ok() const { return !m_base64.isEmpty(); }
+    /** The public key as the settings file holds it: the base64 text of the PEM, one line. */
+    QByteArray pubblica() const { return m_base64; }
+    QByteArray pem() const { return m_pem; }
+    /** The raw signature of `dati`; empty when openssl fails. */
+    QByteArray firma(const QByteArray& dati) {
+        const QString in = m_dir.filePath(QStringLiteral("dati")), out = m_dir.filePath(QStringLiteral("dati.sig"));
+        QFile f(in);
+        if (!f.open(QIODevice::WriteOnly) || f.write(dati) != dati.size()) return {};
+        f.close();
+        QFile::remove(out);
+        const bool fatto = m_algoritmo == QLatin1String("ED25519")
+                               ? esegui({QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"), QStringLiteral("-inkey"),
+                                         privata(), QStringLiteral("-in"), in, QStringLiteral("-out"), out})
+                               : esegui({QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"), privata(),
+                                         QStringLiteral("-out"), out, in});
+        QFile s(out);
+        return fatto && s.open(QIODevice::ReadOnly) ? s.readAll() : QByteArray();
+    }
+
+private:
+    QString privata() const { return m_dir.filePath(QStringLiteral("chiave.pem")); }
+    bool esegui(const QStringList& argomenti) {
+        QProcess p;
+        p.start(m_openssl, argomenti);
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QString m_algoritmo, m_openssl;
+    QTemporaryDir m_dir;
+    QByteArray m_pem, m_base64;
 };
 
 }  // namespace testsupport

@@ -1,12 +1,13 @@
-// The update download: verified over HTTPS against the published digest, refused otherwise with
-// the earlier file kept. Every server is a local one started by the test on 127.0.0.1.
+// The update download: verified over HTTPS against the maker's signature published beside it,
+// with the maker's public key the program holds; refused otherwise with the earlier file kept.
+// Every server is a local one started by the test on 127.0.0.1, every key pair made by the test.
 
 #include "ServerLocale.h"
 #include "TestSupport.h"
 
+#include "platform/Firma.h"
 #include "shell/forms/TrasferimentoInternet.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,7 +19,6 @@ using testsupport::Risposta;
 
 namespace {
 const QByteArray kProgramma = "#!/bin/sh\necho aggiornamento\n";
-QByteArray digestOf(const QByteArray& b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex(); }
 
 QByteArray leggi(const QString& f) {
     QFile file(f);
@@ -30,28 +30,51 @@ class TestTrasferimento : public QObject {
     Q_OBJECT
 
     testsupport::CertificatoProva m_tls;
+    testsupport::ChiaviFirma m_chiavi, m_altre;  // the maker's key pair, and somebody else's
+
+    // As the main window does it: the maker's public key of the settings checks the signature.
+    void verificaConLaChiave(TrasferimentoInternet& t) {
+        t.setVerificaFirma([k = m_chiavi.pubblica()](const QByteArray& d, const QByteArray& f) { return platform::firmaValida(d, f, k); });
+    }
 
 private slots:
-    void initTestCase() { m_tls.crea(); }
+    void initTestCase() {
+        m_tls.crea();
+        QVERIFY2(m_chiavi.ok() && m_altre.ok(), "the openssl command could not make the test's key pairs");
+    }
 
-    void digestFileFormats() {
-        const QByteArray hex = digestOf("x");
-        QCOMPARE(TrasferimentoInternet::digestDa(hex + "  upgrade.exe\n"), hex);
-        QCOMPARE(TrasferimentoInternet::digestDa(hex.toUpper()), hex);
-        QCOMPARE(TrasferimentoInternet::digestDa("  " + hex + "\r\n"), hex);
-        QVERIFY(TrasferimentoInternet::digestDa(hex.left(63)).isEmpty());
-        QVERIFY(TrasferimentoInternet::digestDa(hex.left(63) + "g").isEmpty());
-        QVERIFY(TrasferimentoInternet::digestDa("").isEmpty());
+    // The check itself: the maker's key in either form the settings may hold, RSA/EC over SHA-256
+    // and Ed25519, the signature raw or in base64; anything else fails.
+    void signatureCheck() {
+        const QByteArray firma = m_chiavi.firma(kProgramma);
+        QVERIFY(!firma.isEmpty());
+        QVERIFY(platform::firmaValida(kProgramma, firma, m_chiavi.pubblica()));
+        QVERIFY(platform::firmaValida(kProgramma, firma, m_chiavi.pem()));
+        QVERIFY(platform::firmaValida(kProgramma, firma.toBase64() + "\n", m_chiavi.pubblica()));
+        QByteArray alterato = kProgramma;
+        alterato[alterato.size() - 2] = 'X';
+        QVERIFY(!platform::firmaValida(alterato, firma, m_chiavi.pubblica()));      // tampered file
+        QVERIFY(!platform::firmaValida(kProgramma, m_altre.firma(kProgramma), m_chiavi.pubblica()));  // another key's
+        QVERIFY(!platform::firmaValida(kProgramma, {}, m_chiavi.pubblica()));      // unsigned
+        QVERIFY(!platform::firmaValida(kProgramma, firma, {}));                     // no key in the settings
+        QVERIFY(!platform::firmaValida(kProgramma, firma, "non una chiave"));
+        QVERIFY(!platform::firmaValida(kProgramma, QByteArray(64, 'a'), m_chiavi.pubblica()));
+        testsupport::ChiaviFirma ed(QStringLiteral("ED25519"));
+        if (ed.ok()) {
+            QVERIFY(platform::firmaValida(kProgramma, ed.firma(kProgramma), ed.pubblica()));
+            QVERIFY(!platform::firmaValida(alterato, ed.firma(kProgramma), ed.pubblica()));
+        }
     }
 
     void plainHttpIsRefusedWithoutContact() {
         testsupport::ServerLocale http;
         http.routes["/home/software/upgrade/upgrade.exe"] = {200, kProgramma, {}};
-        http.routes["/home/software/upgrade/upgrade.exe.sha256"] = {200, digestOf(kProgramma), {}};
+        http.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, m_chiavi.firma(kProgramma), {}};
         QTemporaryDir dir;
         const QString dest = dir.filePath(QStringLiteral("upgrade.exe"));
         testsupport::writeFile(dest, QStringLiteral("vecchio"));
         TrasferimentoInternet t;
+        verificaConLaChiave(t);
         QSignalSpy states(&t, &TrasferimentoInternet::stateChanged);
         QCOMPARE(t.scaricaVerificato(QUrl(http.base("http") + "/home/software/upgrade/upgrade.exe"), dest),
                  Esito::NonSicuro);
@@ -66,34 +89,43 @@ private slots:
     void outcomes_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("fileStatus");
-        QTest::addColumn<QByteArray>("digest");  // "-" : no digest published
+        QTest::addColumn<QByteArray>("firma");  // "-" : no signature published
         QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("chiave");      // the program holds the maker's key
         QTest::addColumn<Esito>("esito");
-        QTest::newRow("verified") << kProgramma << 200 << digestOf(kProgramma) + "  upgrade.exe\n" << false << Esito::Verificato;
-        QTest::newRow("no digest") << kProgramma << 200 << QByteArray("-") << false << Esito::NonVerificato;
-        QTest::newRow("other digest") << kProgramma << 200 << digestOf("altro") << false << Esito::NonVerificato;
-        QTest::newRow("malformed digest") << kProgramma << 200 << QByteArray("<html>moved</html>") << false << Esito::NonVerificato;
-        QTest::newRow("file missing") << QByteArray("not found") << 404 << digestOf("not found") << false << Esito::Fallito;
-        QTest::newRow("no answer") << kProgramma << 200 << digestOf(kProgramma) << true << Esito::Scaduto;
+        QByteArray alterato = kProgramma;
+        alterato.replace("aggiornamento", "altro codice!");
+        const QByteArray firma = m_chiavi.firma(kProgramma);
+        QTest::newRow("signed") << kProgramma << 200 << firma << false << true << Esito::Verificato;
+        QTest::newRow("signed, base64") << kProgramma << 200 << firma.toBase64() << false << true << Esito::Verificato;
+        QTest::newRow("unsigned") << kProgramma << 200 << QByteArray("-") << false << true << Esito::NonVerificato;
+        QTest::newRow("tampered") << alterato << 200 << firma << false << true << Esito::NonVerificato;
+        QTest::newRow("signed by another key") << kProgramma << 200 << m_altre.firma(kProgramma) << false << true << Esito::NonVerificato;
+        QTest::newRow("a digest for a signature") << kProgramma << 200 << QByteArray(64, 'a') << false << true << Esito::NonVerificato;
+        QTest::newRow("no key in the settings") << kProgramma << 200 << firma << false << false << Esito::NonVerificato;
+        QTest::newRow("file missing") << QByteArray("not found") << 404 << m_chiavi.firma("not found") << false << true << Esito::Fallito;
+        QTest::newRow("no answer") << kProgramma << 200 << firma << true << true << Esito::Scaduto;
     }
 
     void outcomes() {
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         QFETCH(QByteArray, file);
         QFETCH(int, fileStatus);
-        QFETCH(QByteArray, digest);
+        QFETCH(QByteArray, firma);
         QFETCH(bool, silent);
+        QFETCH(bool, chiave);
         QFETCH(Esito, esito);
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
         const QByteArray path = "/home/software/upgrade/upgrade.exe";
         https.routes[path] = {fileStatus, file, {}};
-        if (digest != "-") https.routes[path + ".sha256"] = {200, digest, {}};
+        if (firma != "-") https.routes[path + ".sig"] = {200, firma, {}};
         if (silent) https.silent << path;
         QTemporaryDir dir;
         const QString dest = dir.filePath(QStringLiteral("upgrade.exe"));
         testsupport::writeFile(dest, QStringLiteral("vecchio"));
 
         TrasferimentoInternet t;
+        if (chiave) verificaConLaChiave(t);
         t.setRequestTimeoutMs(400);
         QSignalSpy states(&t, &TrasferimentoInternet::stateChanged);
         QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), esito);
@@ -106,14 +138,14 @@ private slots:
             int previous = 0;
             for (const auto& s : states) {
                 const int n = s.first().toInt();
-                if (n == TrasferimentoInternet::icHostResolvingHost) previous = 0;  // the digest's own transfer
+                if (n == TrasferimentoInternet::icHostResolvingHost) previous = 0;  // the signature's own transfer
                 QVERIFY2(n > previous, qPrintable(QStringLiteral("state %1 after %2").arg(n).arg(previous)));
                 previous = n;
             }
         } else {
             QCOMPARE(leggi(dest), QByteArray("vecchio"));
             QCOMPARE(states.last().first().toInt(),
-                     esito == Esito::NonVerificato && digest != "-" ? int(TrasferimentoInternet::icResponseCompleted)
+                     esito == Esito::NonVerificato && firma != "-" ? int(TrasferimentoInternet::icResponseCompleted)
                                                                      : int(TrasferimentoInternet::icError));
         }
     }
@@ -122,12 +154,13 @@ private slots:
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         testsupport::ServerLocale http;
         http.routes["/upgrade.exe"] = {200, kProgramma, {}};
-        http.routes["/upgrade.exe.sha256"] = {200, digestOf(kProgramma), {}};
+        http.routes["/upgrade.exe.sig"] = {200, m_chiavi.firma(kProgramma), {}};
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
         https.routes["/upgrade.exe"] = {302, {}, (http.base("http") + "/upgrade.exe").toLatin1()};
         QTemporaryDir dir;
         const QString dest = dir.filePath(QStringLiteral("upgrade.exe"));
         TrasferimentoInternet t;
+        verificaConLaChiave(t);
         QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + "/upgrade.exe"), dest), Esito::Fallito);
         QCOMPARE(http.connections, 0);
         QVERIFY(!QFile::exists(dest));
@@ -140,9 +173,10 @@ private slots:
         QVERIFY(testsupport::certificatoProva(&other, &otherKey));
         testsupport::ServerLocale https(other, otherKey);  // a certificate nobody vouches for
         https.routes["/upgrade.exe"] = {200, kProgramma, {}};
-        https.routes["/upgrade.exe.sha256"] = {200, digestOf(kProgramma), {}};
+        https.routes["/upgrade.exe.sig"] = {200, m_chiavi.firma(kProgramma), {}};
         QTemporaryDir dir;
         TrasferimentoInternet t;
+        verificaConLaChiave(t);
         QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + "/upgrade.exe"), dir.filePath(QStringLiteral("u.exe"))),
                  Esito::Fallito);
         QVERIFY(https.requested.isEmpty());

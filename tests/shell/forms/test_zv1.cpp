@@ -536,9 +536,11 @@ private slots:
         const QString marcatore = a.copia.folder() + QStringLiteral("/avviato.txt");
         const QByteArray programma = "#!/bin/sh\necho avviato > '" + marcatore.toUtf8() + "'\n";
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
+        testsupport::ChiaviFirma chiavi;
+        QVERIFY(chiavi.ok());
+        a.ctx.settings.setValue(QLatin1String(platform::Settings::UpdateKey), QString::fromLatin1(chiavi.pubblica()));
         https.routes["/home/software/upgrade/upgrade.exe"] = {200, programma, {}};
-        https.routes["/home/software/upgrade/upgrade.exe.sha256"] = {
-            200, QCryptographicHash::hash(programma, QCryptographicHash::Sha256).toHex() + "  upgrade.exe\n", {}};
+        https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, chiavi.firma(programma), {}};
         a.c<QLabel>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
         QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
         QCOMPARE(a.ui->boxes.size(), 0);
@@ -554,14 +556,31 @@ private slots:
         QCOMPARE(a.ui->busyDepth, 0);
     }
 
-    void unverifiedUpdateKeepsTheOldFile() {
+    // A tampered update (its signature is of other bytes), an unsigned one, one signed by another
+    // key, or any update while the settings hold no key: nothing is written or run, and the user
+    // is told.
+    void unverifiedUpdateIsNotRun_data() {
+        QTest::addColumn<QString>("caso");
+        for (const char* c : {"tampered", "unsigned", "other key", "no key"}) QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void unverifiedUpdateIsNotRun() {
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        QFETCH(QString, caso);
         Avvio a(0);
         QVERIFY(a.avvia());
+        testsupport::ChiaviFirma chiavi, altre;
+        QVERIFY(chiavi.ok() && altre.ok());
+        if (caso != QLatin1String("no key"))
+            a.ctx.settings.setValue(QLatin1String(platform::Settings::UpdateKey), QString::fromLatin1(chiavi.pubblica()));
         testsupport::writeFile(a.ctx.dataFile(QStringLiteral("upgrade.exe")), QStringLiteral("vecchio"));
+        const QString marcatore = a.copia.folder() + QStringLiteral("/avviato.txt");
+        const QByteArray firmato = "#!/bin/sh\necho firmato\n";
+        const QByteArray programma = "#!/bin/sh\necho avviato > '" + marcatore.toUtf8() + "'\n";
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
-        https.routes["/home/software/upgrade/upgrade.exe"] = {200, "#!/bin/sh\necho altro\n", {}};
-        https.routes["/home/software/upgrade/upgrade.exe.sha256"] = {200, QByteArray(64, 'a'), {}};
+        https.routes["/home/software/upgrade/upgrade.exe"] = {200, caso == QLatin1String("tampered") ? programma : firmato, {}};
+        if (caso == QLatin1String("tampered")) https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, chiavi.firma(firmato), {}};
+        if (caso == QLatin1String("other key")) https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, altre.firma(firmato), {}};
+        if (caso == QLatin1String("no key")) https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, chiavi.firma(firmato), {}};
         a.c<QLabel>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
         const QVariant prima = a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
         QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
@@ -571,6 +590,8 @@ private slots:
         QFile vecchio(a.ctx.dataFile(QStringLiteral("upgrade.exe")));
         QVERIFY(vecchio.open(QIODevice::ReadOnly));
         QCOMPARE(vecchio.readAll(), QByteArray("vecchio"));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marcatore));
     }
 
     // Last: closing the main window ends the run (and the test's event loop with it).

@@ -1,0 +1,18 @@
+#pragma once
+// Signatures of the files the program receives from its maker (the update program): checked with
+// the maker's public key, held in the settings, so that a file changed on the way or on the
+// server, or one the maker never signed, is not run.
+
+#include <QByteArray>
+
+namespace platform {
+
+/** Whether `firma` is a signature of `dati` by the private key of `chiavePubblica`. The key is a
+ *  SubjectPublicKeyInfo, as PEM ("-----BEGIN PUBLIC KEY-----" ...) or as the base64 text between
+ *  those lines (one line, as the settings file holds it): RSA or EC signing a SHA-256 digest, or
+ *  Ed25519. The signature is the signer's raw bytes, e.g. of
+ *      openssl dgst -sha256 -sign chiave.pem -out upgrade.exe.sig upgrade.exe
+ *  or the same bytes in base64. False for an empty or unreadable key or signature. */
+bool firmaValida(const QByteArray& dati, const QByteArray& firma, const QByteArray& chiavePubblica);
+
+}  // namespace platform
