@@ -313,6 +313,8 @@ void eliminaOfferte(platform::AppContext& ctx) {
     }
     for (qint32 c : codici) offers::eliminaOfferta(ctx, c);
     ctx.dbOfferte.execute(QStringLiteral("delete from tabellaDescrizioni"));
+    // A fresh archive: the numbers of these generated offers were never given to a customer.
+    if (ctx.dbOfferte.hasTable(QStringLiteral("OfferteEliminate"))) ctx.dbOfferte.execute(QStringLiteral("delete from OfferteEliminate"));
 }
 
 }  // namespace
