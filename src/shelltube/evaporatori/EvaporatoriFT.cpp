@@ -12,8 +12,9 @@ namespace {
 
 namespace Fl = properties::Interpolazioni;
 
+// The outlet's approach range, a check the form blocks on. The water difference's range
+// (FTDtw) is only a warning there: the user may go on, so the rating lists such duties.
 const QString kCampoApproccio = QStringLiteral("FTTwout-Te");
-const QString kCampoSalto = QStringLiteral("FTDtw");
 
 // Halves to even, as every conversion of the ratings to a whole number.
 qint16 intero(double x) { return qint16(std::nearbyint(x)); }
@@ -57,15 +58,13 @@ EvaporatoriFT::EvaporatoriFT(platform::AppContext& ctx, ArchivioEvapFT& archivio
     m_dbListino = ctx.openArchive(QStringLiteral("Listino.mdb"));
     m_rsListino = m_dbListino.openTable(QStringLiteral("Listino"));
     m_rsListino->setIndex(QStringLiteral("PrimaryKey"));
-    // The two coded ranges both variants apply to the outlet, read once per run.
+    // The coded range both variants apply to the outlet, read once per run.
     if (ctx.dbTesti.isOpen()) {
         auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
         rs->setIndex(QStringLiteral("PrimaryKey"));
-        for (const QString& c : {kCampoApproccio, kCampoSalto}) {
-            rs->seek(QStringLiteral("="), QVariantList{c, 0});
-            if (!rs->noMatch())
-                m_campi.insert(c, {colonna(*rs, "VMin"), colonna(*rs, "VMax")});
-        }
+        rs->seek(QStringLiteral("="), QVariantList{kCampoApproccio, 0});
+        if (!rs->noMatch())
+            m_campi.insert(kCampoApproccio, {colonna(*rs, "VMin"), colonna(*rs, "VMax")});
     }
 }
 
@@ -214,8 +213,7 @@ bool EvaporatoriFT::limitiUscita(const IngressiEvapFT& in, float Tw2) const {
     constexpr float kTolleranza = 0.01f;
     const float Tm = (in.Tw1 + Tw2) / 2;
     if (!(in.dTsurr <= 4 || Tm - in.Te >= in.dTsurr - 2 - kTolleranza)) return false;
-    if (fuoriCampo(kCampoApproccio, Tw2 - in.Te, kTolleranza)) return false;
-    return !fuoriCampo(kCampoSalto, in.Tw1 - Tw2, kTolleranza);
+    return !fuoriCampo(kCampoApproccio, Tw2 - in.Te, kTolleranza);
 }
 
 bool EvaporatoriFT::capacita(const IngressiEvapFT& in, const Modello& m, int arr, float S, Stato& s) {

@@ -11,8 +11,9 @@
 //
 // Both variants solve the same balance (water-side capacity = U S LMTD) to 0.001 %, so a row's
 // flow typed back gives its capacity and outlet again, and both apply the same limits: the
-// model's maximum flow, the approach and water-difference ranges of the form's checks (FTTwout-Te,
-// FTDtw) and the superheat rule. Each model is rated once per baffle pitch asked for (standard,
+// model's maximum flow, the approach range of the form's blocking checks (FTTwout-Te) and the
+// superheat rule. The water difference's range is a warning the user may pass, so neither
+// variant refuses a difference outside it. Each model is rated once per baffle pitch asked for (standard,
 // intermediate, reduced), so one model gives up to three arrangements. An arrangement is accepted
 // when it has a solution, lies in the capacity window, has a shell-side velocity of at least the
 // archive's minimum and a pressure drop of at most its maximum, its fluid properties lie inside
@@ -145,7 +146,7 @@ private:
     /** Completes `s` (its capacity or flow, and outlet given) for the model at pitch `arr`;
      *  false when the outlet lies outside the fluid's table or no capacity results. */
     bool capacita(const IngressiEvapFT& in, const Modello& m, int arr, float S, Stato& s);
-    /** The form's outlet checks: approach, water difference, superheat against the mean water. */
+    /** The form's blocking outlet checks: approach, superheat against the mean water. */
     bool limitiUscita(const IngressiEvapFT& in, float Tw2) const;
     bool fuoriCampo(const QString& codice, float valore, float tolleranza = 0) const;
 

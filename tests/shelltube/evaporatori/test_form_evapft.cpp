@@ -53,6 +53,7 @@ private slots:
     void controlli();
     void caselleCheSiEscludono();
     void nessunModello();
+    void saltoFuoriCampoAccettato();
     void casellaSenzaNumero();
     void gestoDiAccesso();
     void riaperturaDueCircuiti();
@@ -144,6 +145,20 @@ void TestFormEvapFT::nessunModello() {
     QVERIFY(!f.run.ui().boxes.isEmpty());
     QVERIFY(f.run.ui().boxes.last().text.contains(QStringLiteral("evaporatore"), Qt::CaseInsensitive));
     QVERIFY(f.run.ui().beeps > 0);
+}
+
+void TestFormEvapFT::saltoFuoriCampoAccettato() {
+    // Water 20 -> 6 degC: the 14 K difference is only warned about; after OK the run lists
+    // evaporators instead of saying there is none.
+    Form f;
+    f.f->setConsegna(nullptr);
+    f.box("txtIAFT")->setText(QStringLiteral("20"));
+    f.box("txtUAFT")->setText(QStringLiteral("6"));
+    f.run.ui().answers << int(platform::vbOK);
+    f.f->Tasti_Click(0);
+    QCOMPARE(f.run.ui().boxes.size(), 1);
+    QVERIFY2(f.run.ui().boxes[0].text.contains(QStringLiteral("Salto termico")), qPrintable(f.run.ui().boxes[0].text));
+    QVERIFY(f.run.ctx().objSel->nSel > 0);
 }
 
 void TestFormEvapFT::casellaSenzaNumero() {

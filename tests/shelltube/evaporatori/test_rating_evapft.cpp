@@ -78,8 +78,7 @@ TEST_F(Envelope, OgniRigaAccettataEFisicamentePlausibile) {
                             ++accettate;
                             EXPECT_GE(a.Tw2 - Te, 2.0f);
                             EXPECT_LE(a.Tw2 - Te, 15.0f);
-                            EXPECT_GE(d.Tw1 - a.Tw2, 2.0f);
-                            EXPECT_LE(d.Tw1 - a.Tw2, 12.0f);
+                            EXPECT_GT(d.Tw1 - a.Tw2, 0.0f);
                             EXPECT_NEAR(lato_acqua(fluido, d.Tw1, a), a.Q, 0.01 * a.Q);
                             EXPECT_NEAR(a.U * a.S * a.lmtd / 1000, a.Q, 0.001 * a.Q);
                             EXPECT_GE(a.v, fluido == 0 ? lim.vwmin1 : lim.vwmin2);
@@ -213,6 +212,40 @@ TEST_F(Envelope, LeDueVariantiConcordano) {
     }
     EXPECT_GT(andata, 1000);
     EXPECT_EQ(ritorno, andata);
+}
+
+TEST_F(Envelope, SaltoFuoriDalCampoConsigliatoElencatoDaEntrambeLeVarianti) {
+    // The form only warns about a water difference outside 2-12 K: after OK both variants rate
+    // the duty, and a listed row's flow typed back lists it again at its outlet. Outlet given
+    // (water 20 -> 6 degC, 16 -> 2 degC on glycol) and flow given (the flow of a 14 K difference).
+    struct Caso {
+        float Te, Tw1, Tw2;
+        qint16 fluido;
+    };
+    for (const Caso& c : {Caso{2, 20, 6, 0}, Caso{-4, 16, 2, kGlicole35}, Caso{4, 23, 8, 0}}) {
+        for (const QString& serie : kSerie) {
+            DatiEvapFT d = r.dati(serie, serie.startsWith(QLatin1String("EF")) ? QStringLiteral("R134a") : QStringLiteral("R22"));
+            d.Te = c.Te;
+            d.fluido = c.fluido;
+            d.Tw1 = c.Tw1;
+            d.Tw2 = c.Tw2;
+            const Righe righe = rate(ingressi(d), true);
+            EXPECT_FALSE(righe.empty()) << qPrintable(serie) << " " << c.Tw1 << " -> " << c.Tw2;
+            for (const ArrangiamentoEvapFT& a : righe) {
+                const QString cosa = QStringLiteral("%1 %2%3 %4->%5").arg(serie, a.modello, a.lettera).arg(c.Tw1).arg(c.Tw2);
+                DatiEvapFT q = d;
+                q.modelli = QStringList{a.modello};
+                q.setti = qint16(QStringLiteral(" SIR").indexOf(a.lettera));
+                q.uscitaData = false;
+                q.portata = a.portata;
+                const Righe indietro = rate(ingressi(q), false);
+                ASSERT_EQ(indietro.size(), 1u) << qPrintable(cosa);
+                EXPECT_NEAR(indietro[0].Q, a.Q, 0.005 * a.Q) << qPrintable(cosa);
+                EXPECT_NEAR(indietro[0].Tw2, c.Tw2, 0.1) << qPrintable(cosa);
+                EXPECT_GT(c.Tw1 - indietro[0].Tw2, 12.0f) << qPrintable(cosa);
+            }
+        }
+    }
 }
 
 TEST_F(Envelope, DutyStandardElencaModelli) {
