@@ -313,9 +313,38 @@ struct Connection {
     bool handleOpen = true;
     std::shared_ptr<std::atomic<qint64>> writes;
 
+    // Statements of the table recordsets' reads, prepared once per connection: a Seek runs one.
+    QHash<QString, sqlite3_stmt*> prepared;
+
     ~Connection() {
+        for (sqlite3_stmt* st : std::as_const(prepared)) sqlite3_finalize(st);
         if (db) sqlite3_close(db);
     }
+
+    // A kept statement with `params` bound; reset it (Reset below) when its rows are read.
+    sqlite3_stmt* preparedFor(const QString& sql, const QVariantList& params) {
+        sqlite3_stmt* st = prepared.value(sql);
+        if (!st) {
+            const QByteArray u = sql.toUtf8();
+            if (sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK)
+                throw DaoError(ErrSql, QStringLiteral("Syntax error or unknown name in statement: %1").arg(sqliteMessage(db)));
+            prepared.insert(sql, st);
+        } else {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+        if (sqlite3_bind_parameter_count(st) != params.size())
+            throw DaoError(ErrSql, QStringLiteral("Statement expects %1 parameters, %2 given")
+                                       .arg(sqlite3_bind_parameter_count(st)).arg(params.size()));
+        for (int i = 0; i < params.size(); ++i) bindValue(db, st, i + 1, params[i]);
+        return st;
+    }
+
+    // Ends the read of a kept statement, so it holds no lock on the file.
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() { sqlite3_reset(st); }
+    };
 
     // A number that changes whenever any connection of this process has written to the file.
     qint64 version() const { return writes->load(); }
@@ -549,6 +578,22 @@ struct Recordset::Impl {
     bool winEnd = false;    // no row follows the window (pos == rows.size() is then EOF)
     static constexpr int kPrimaFinestra = 8;
     static constexpr int kFinestraMassima = 256;
+    // A recordset kept open and sought over and over (a catalogue table of a form) reads the whole
+    // table once it has sought more than an eighth of its rows (at least kSeekPrimaDelTutto times):
+    // from then on a Seek costs a binary search in memory.
+    static constexpr int kSeekPrimaDelTutto = 16;
+    int seekLetti = 0;
+    int righeTabella = -1;
+
+    bool meglioTutta() {
+        if (++seekLetti <= kSeekPrimaDelTutto) return false;
+        if (righeTabella < 0) {
+            Connection::Stmt s;
+            conn->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(table)), s);
+            righeTabella = sqlite3_step(s.st) == SQLITE_ROW ? sqlite3_column_int(s.st, 0) : 0;
+        }
+        return seekLetti > righeTabella / 8;
+    }
 
     void checkOpen() const {
         if (!open) throw DaoError(ErrNotOpen, QStringLiteral("Object invalid or no longer set (recordset closed)."));
@@ -636,11 +681,11 @@ struct Recordset::Impl {
         if (!where.isEmpty()) q += QStringLiteral(" WHERE ") + where;
         q += QStringLiteral(" ORDER BY ") + keyOrder(desc);
         if (limit >= 0) q += QStringLiteral(" LIMIT %1").arg(limit);
-        Connection::Stmt s;
-        conn->prepare(q, s, params);
+        sqlite3_stmt* st = conn->preparedFor(q, params);
+        Connection::Reset fine{st};
         std::vector<Row> out;
         int rc;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) out.push_back(readRow(s.st));
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) out.push_back(readRow(st));
         if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(table, sqliteMessage(conn->db)));
         return out;
     }
@@ -984,7 +1029,7 @@ void Recordset::seek(const QString& comparison, const QVariantList& keys) {
         }
     }
     if (!d->whole) {
-        if (d->seekKeyed(op, key)) return;
+        if (!d->meglioTutta() && d->seekKeyed(op, key)) return;
         d->ensureWhole();
     }
     auto cmp = [&](const Impl::Row& r) {
