@@ -9,7 +9,7 @@ PACKAGES=(
   fonts-dejavu-core openssl
 )
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev locales
   poppler-utils xvfb xauth
   libreoffice-writer-nogui
 )
@@ -52,4 +52,29 @@ configure_and_build() {
   else
     cmake --build "$build_dir" --parallel "$(nproc)"
   fi
+}
+
+# ensure_locales <locale>...: generates the glibc locales the tests run under (e.g. it_IT.UTF-8)
+# when the system lacks them (Debian package `locales`: /etc/locale.gen and locale-gen).
+ensure_locales() {
+  local missing=()
+  for l in "$@"; do
+    [ "$l" = C ] || [ "$l" = POSIX ] && continue
+    # `locale -a` spells "it_IT.UTF-8" as "it_IT.utf8".
+    local short="${l%%.*}.$(echo "${l#*.}" | tr '[:upper:]' '[:lower:]' | tr -d -)"
+    locale -a 2>/dev/null | grep -qxF "$short" || missing+=("$l")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Generating the locale(s) the tests run under: ${missing[*]}"
+  for l in "${missing[@]}"; do
+    local charset="${l#*.}"
+    if grep -qE "^#? *${l//./\\.} " /etc/locale.gen 2>/dev/null; then
+      $sudo sed -i -E "s/^# *(${l//./\\.} )/\\1/" /etc/locale.gen
+    else
+      echo "$l $charset" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  $sudo locale-gen >/dev/null
 }
