@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "Pilota.h"
+#include "Regionale.h"
 #include "ProgrammaAvviato.h"
 #include "aircondenser/forms/DatiCA.h"
 #include "aircondenser/forms/MultiCircuito.h"
@@ -170,7 +171,7 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         const float qc = numero(testo(&form, "Pc"));
         QVERIFY2(qc > 120 && qc < 150, qPrintable(testo(&form, "Pc")));  // Qc/Qe of the table
         QMetaObject::invokeMethod(form.findChild<QLineEdit*>(QStringLiteral("Tc")), "editingFinished");
-        QCOMPARE(testo(&form, "TSurr"), QStringLiteral("70.0"));  // raised to tc + 25
+        QCOMPARE(testo(&form, "TSurr"), testsupport::regionale(QStringLiteral("70.0")));  // raised to tc + 25
         scrivi(&form, "TAria", QStringLiteral("32"));
         form.findChild<QCheckBox*>(QStringLiteral("Cond_1"))->setChecked(false);
         form.findChild<QComboBox*>(QStringLiteral("CMargineCA"))->setCurrentIndex(2);  // 20 %

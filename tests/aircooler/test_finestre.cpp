@@ -16,6 +16,7 @@
 
 #include "Cattura.h"
 #include "Pilota.h"
+#include "Regionale.h"
 #include "ProgrammaAvviato.h"
 #include "aircooler/forms/AeroEvaporatori.h"
 #include "aircooler/forms/DatiAE.h"
@@ -195,7 +196,9 @@ void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopens
     passoOfferta(p);
     p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::ListaOff), ctx, nullptr); });
     QCOMPARE(p.visite, QStringList({"ListaOff:1", "AeroEvaporatori:1", "DatiAE:1", "Offerta:1", "DatiAE:2", "AeroEvaporatori:2"}));
-    const Ingressi atteso{2, 1, 2, QStringLiteral("1.0"), QStringLiteral("11.0"), QStringLiteral("-6.5"), QStringLiteral("R507"),
+    using testsupport::regionale;
+    const Ingressi atteso{2, 1, 2, regionale(QStringLiteral("1.0")), regionale(QStringLiteral("11.0")),
+                          regionale(QStringLiteral("-6.5")), QStringLiteral("R507"),
                           riaperti.value(0).modelliScelti};
     QCOMPARE(riaperti.value(0), atteso);
     QVERIFY(atteso.modelliScelti >= 4);

@@ -4,6 +4,7 @@
 #include "aircooler/CalcoloAE.h"
 
 #include "ProgrammaAvviato.h"
+#include "Regionale.h"
 #include "shell/clsSel.h"
 
 #include <gtest/gtest.h>
@@ -92,16 +93,16 @@ TEST_F(Selezione, RowsCarryTheModelDataAndTheRoundedPrice) {
     sel.CurIndex = 0;
     EXPECT_EQ(sel.iSiglaCompleta(), QStringLiteral("TST B"));
     EXPECT_FLOAT_EQ(sel.iQt(), 6.0f);
-    EXPECT_EQ(sel.iMarg(), QStringLiteral("9.1"));
+    EXPECT_EQ(sel.iMarg(), testsupport::regionale(QStringLiteral("9.1")));
     EXPECT_FLOAT_EQ(sel.iListino(), 1080);
     EXPECT_FLOAT_EQ(sel.iMa(), 1234);  // 1234.5 to the even neighbour
     EXPECT_FLOAT_EQ(sel.iSup(), 7.5f);
-    EXPECT_EQ(sel.iFrecciaAria(), QStringLiteral("12.0"));
+    EXPECT_EQ(sel.iFrecciaAria(), testsupport::regionale(QStringLiteral("12.0")));
     EXPECT_EQ(sel.iModelloSTD(), QStringLiteral("A-TSTB"));
     const auto& g = modulo.griglia();
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(g[1][0], QStringLiteral("TST A"));
-    EXPECT_EQ(g[1][2], QStringLiteral("-9.1"));
+    EXPECT_EQ(g[1][2], testsupport::regionale(QStringLiteral("-9.1")));
     EXPECT_EQ(g[1][6], QStringLiteral("1333"));
 
     sel.ClearSel();
@@ -163,8 +164,8 @@ TEST_F(Calcolo, AtTheRatingConditionTheCatalogueCapacityIsKept) {
                                                  modulo.modelliDiSerie(QStringLiteral("CMA"))));
     ASSERT_EQ(modulo.griglia().size(), 1u);
     EXPECT_EQ(modulo.griglia()[0][0], QStringLiteral("CMA 2-300"));
-    EXPECT_EQ(modulo.griglia()[0][1], QStringLiteral("4.2"));
-    EXPECT_EQ(modulo.griglia()[0][2], QStringLiteral("0.0"));
+    EXPECT_EQ(modulo.griglia()[0][1], testsupport::regionale(QStringLiteral("4.2")));
+    EXPECT_EQ(modulo.griglia()[0][2], testsupport::regionale(QStringLiteral("0.0")));
 }
 
 TEST_F(Calcolo, OutsideTheTableNothingIsSelectedAndTheBoxSpeaksTheUsersLanguage) {

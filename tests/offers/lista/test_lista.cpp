@@ -295,7 +295,9 @@ TEST_F(ArchivioGrande, EveryBoxListsItsKindsInNumberOrder) {
 }
 
 TEST_F(ArchivioGrande, CellsOfRowsFarDownTheList) {
-    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    // The cells are written with the regional settings, whatever the process's own locale is.
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    shell::LocaleRegionaleDiProva regionale{locale};
     offers::ModelloOfferte m;
     m.riempi(a().ctx().dbOfferte, soloBox({2}));  // the axial condensers, a fifth of the archive
     auto righe = a().db().openQuery(QStringLiteral("select Codice, Cliente, Modello, Sconto, TotaleNetto, \"Quantità\", "
@@ -307,8 +309,8 @@ TEST_F(ArchivioGrande, CellsOfRowsFarDownTheList) {
         ASSERT_GE(riga, 0);
         const double importo = righe->value(4).toDouble() * righe->value(5).toDouble() + righe->value(6).toDouble();
         const QStringList attese = {righe->value(0).toString(), righe->value(1).toString(), righe->value(2).toString(),
-                                    QString::number(righe->value(3).toDouble(), 'f', 1),
-                                    QLocale().toString(std::round(importo), 'f', 0)};
+                                    locale.toString(righe->value(3).toDouble(), 'f', 1),
+                                    locale.toString(std::round(importo), 'f', 0)};
         QStringList celle;
         for (int c = 0; c < 5; ++c) celle << m.cella(riga, c);
         EXPECT_EQ(celle, attese) << "row " << riga;

@@ -15,6 +15,7 @@
 #include "Cattura.h"
 #include "FakeUi.h"
 #include "Percorso.h"
+#include "Regionale.h"
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "offers/lista/forms/ListaOff.h"
@@ -196,8 +197,8 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     QCOMPARE(riaperti[3], QStringLiteral("30"));
     QCOMPARE(riaperti[4], QString());
     QCOMPARE(riaperti[5], QStringLiteral("60"));
-    QCOMPARE(riaperti[6], QStringLiteral("0.000050"));
-    QCOMPARE(riaperti[7], QStringLiteral("0.000080"));
+    QCOMPARE(riaperti[6], testsupport::regionale(QStringLiteral("0.000050")));
+    QCOMPARE(riaperti[7], testsupport::regionale(QStringLiteral("0.000080")));
     QVERIFY(righeDiNuovo > 0);
     QTRY_COMPARE_WITH_TIMEOUT(documenti.aperti.size(), 2, 20000);
     // The second offer keeps every input of the first (the rated outlets and flows are rated again).

@@ -16,6 +16,7 @@
 
 #include "Cattura.h"
 #include "Pilota.h"
+#include "Regionale.h"
 #include "ProgrammaCondensatori.h"
 #include "TestSupport.h"
 #include "offers/lista/forms/ListaOff.h"
@@ -162,7 +163,7 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
     };
     q.esegui([&] { testsupport::clickDopo(zv1->findChild<QPushButton*>(QStringLiteral("cmdOfferte"))); QTest::qWait(50); });
     QTRY_VERIFY_WITH_TIMEOUT(q.visite.contains(QStringLiteral("frmCondensatoriFTin:1")), 20000);
-    QCOMPARE(riaperti[0], QStringLiteral("0.000050"));
+    QCOMPARE(riaperti[0], testsupport::regionale(QStringLiteral("0.000050")));
     QCOMPARE(riaperti[1], QStringLiteral("75"));
     QCOMPARE(riaperti[2], QStringLiteral("15"));
     QCOMPARE(riaperti[3], QStringLiteral("35"));

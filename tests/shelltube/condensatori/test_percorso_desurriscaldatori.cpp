@@ -21,6 +21,7 @@
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/clsSel.h"
+#include "shell/NumeriDigitati.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
@@ -49,8 +50,12 @@ const char* const kCaselle[] = {"txtFSporc", "txtTSurr", "txtIAFT", "txtTC", "tx
 
 QStringList valori(QWidget* form) {
     QStringList v;
-    // by value: a stored "50" shows as typed "50.0" did
-    for (const char* c : kCaselle) v << QString::number(form->findChild<QLineEdit*>(QLatin1String(c))->text().toDouble());
+    // by value, read as the form reads its boxes: a stored "50" shows as typed "50.0" did
+    for (const char* c : kCaselle) {
+        double d = 0;
+        shell::leggiDigitato(form->findChild<QLineEdit*>(QLatin1String(c))->text(), &d);
+        v << QString::number(d);
+    }
     for (const char* c : {"cmbSerie", "cmbPassi", "cboRefFT"}) v << form->findChild<QComboBox*>(QLatin1String(c))->currentText();
     return v;
 }
