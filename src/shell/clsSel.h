@@ -59,6 +59,7 @@ struct RigaSelezione {
     float vm = 0;           // shell-side velocity
     float Dpm = 0;          // shell-side pressure drop
     qint16 Setti = 0;       // number of baffles
+    qint16 Passo = 0;       // baffle pitch (evaporators): 1 standard, 2 intermediate, 3 reduced
     qint16 Piastre = 0;     // number of plates
     float Tc1 =
         0;  // refrigerant gas outlet temperature (desuperheater) or subcooled liquid outlet temperature (economizer)
@@ -153,6 +154,8 @@ public:
     void oDpm(float Dato) { riga().Dpm = Dato; }
     qint16 iSetti() const { return riga().Setti; }
     void oSetti(qint16 Dato) { riga().Setti = Dato; }
+    qint16 iPasso() const { return riga().Passo; }
+    void oPasso(qint16 Dato) { riga().Passo = Dato; }
     qint16 iPiastre() const { return riga().Piastre; }
     void oPiastre(qint16 Dato) { riga().Piastre = Dato; }
     float iTc1() const { return riga().Tc1; }

@@ -66,6 +66,7 @@ bool ScrittoreRigheEvapFT::scrivi(const ArrangiamentoEvapFT& a) {
     m_sel.oSerie(a.serie);
     m_sel.oModello(a.modello);
     m_sel.oSiglaCompleta(sigla);
+    m_sel.oPasso(qint16(QStringLiteral("SIR").indexOf(a.lettera) + 1));
     m_sel.oQt(comeMostrato(a.Q, 0));
     m_sel.oMarg(m_Qrichiesta > 0 ? QLocale().toString((a.Q - m_Qrichiesta) / m_Qrichiesta * 100, 'f', 1)
                                  : QStringLiteral("-"));

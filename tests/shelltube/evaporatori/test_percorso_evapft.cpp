@@ -101,6 +101,13 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
     QCOMPARE(pos->value(QStringLiteral("TE")).toFloat(), 2.0f);
     QCOMPARE(pos->value(QStringLiteral("Refrigerante")).toString(), QStringLiteral("R22"));
     QVERIFY(pos->value(QStringLiteral("Peso")).toFloat() > 0);
+    // The form's list was left on "every pitch": the position keeps that choice for the
+    // re-opening and prints the pitch of the row chosen (its letter after the model: none for
+    // the standard pitch, I intermediate, R reduced).
+    QCOMPARE(pos->value(QStringLiteral("DistSettiCod")).toInt(), 0);
+    const QString lettera = sigla.section(QLatin1Char(' '), 2, 2);
+    const int passoRiga = lettera.startsWith(QLatin1Char('I')) ? 2 : lettera.startsWith(QLatin1Char('R')) ? 3 : 1;
+    const QString passoStampato = pos->value(QStringLiteral("DistSetti")).toString();
 
     QCOMPARE(documenti.aperti.size(), 1);
     const QString pdf = documenti.aperti.first().toLocalFile();
@@ -114,6 +121,7 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
         float l = listino, n = netto;
         QVERIFY2(testo.contains(shell::formattaPrezzo(ctx, l)), qPrintable(testo));
         QVERIFY2(testo.contains(shell::formattaPrezzo(ctx, n)), qPrintable(testo));
+        QVERIFY2(testo.contains(passoStampato), qPrintable(testo));
     }
 
     // The offer list re-opens the offer: every stored input back in its box.
@@ -122,8 +130,11 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
     r.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
         if (n == 1) testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
     };
+    QStringList passi;
     r.passi[QStringLiteral("frmEvaporatoriFTin")] = [&](QWidget* w, int) {
         caselle = testsupport::testiCaselle(w);
+        if (auto* c = w->findChild<QComboBox*>(QStringLiteral("cboSetti")))
+            for (int i = 0; i < c->count(); ++i) passi << c->itemText(i);
         testsupport::chiudiDopo(w);
     };
     r.esegui([&] { zv1->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
@@ -142,7 +153,9 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
     QCOMPARE(loc.toDouble(caselle["txtFSporc"]), 0.000043);
     QVERIFY(caselle["txtPAFT"].isEmpty());  // the outlet was typed: the rated flow stays the data sheet's
     QVERIFY(!caselle["cboFluido"].isEmpty());
-    QVERIFY(!caselle["cboSetti"].isEmpty());
+    QCOMPARE(passi.size(), 4);
+    QCOMPARE(caselle["cboSetti"], passi[0]);  // still "every pitch"
+    QCOMPARE(passoStampato, passi[passoRiga]);  // the data sheet's pitch is the row's
 
     finestra.reset();
     shell::chiudiDatabase(ctx);

@@ -46,12 +46,13 @@ TEST(RigheEvapFT, CodiceAccessoriImplicitiEPrezzo) {
         const char* sigla;
         const char* codici;
         float prezzo;
+        qint16 passo;  // the row's baffle pitch, as the data sheet writes it
     };
     const Caso casi[] = {
-        {"S", -9.9f, "EC1 100 ", "", base},
-        {"S", -10.f, "EC1 100  L", "E-TL;", base + tl},
-        {"I", 2.f, "EC1 100 I", "E-INT;", base + inter},
-        {"R", -12.f, "EC1 100 R L", "E-TL;E-RID;", base + tl + rid},
+        {"S", -9.9f, "EC1 100 ", "", base, 1},
+        {"S", -10.f, "EC1 100  L", "E-TL;", base + tl, 1},
+        {"I", 2.f, "EC1 100 I", "E-INT;", base + inter, 2},
+        {"R", -12.f, "EC1 100 R L", "E-TL;E-RID;", base + tl + rid, 3},
     };
     for (const Caso& c : casi) {
         r.sel().ClearSel();
@@ -62,6 +63,7 @@ TEST(RigheEvapFT, CodiceAccessoriImplicitiEPrezzo) {
         EXPECT_EQ(r.sel().nSel, 1);
         EXPECT_EQ(r.sel().iSiglaCompleta(), QString::fromLatin1(c.sigla));
         EXPECT_EQ(r.sel().iCodAUTO(), QString::fromLatin1(c.codici));
+        EXPECT_EQ(r.sel().iPasso(), c.passo);
         EXPECT_FLOAT_EQ(r.sel().iListino(), c.prezzo);  // whole euros at the bundled rounding
         // Values as the grid shows them.
         EXPECT_FLOAT_EQ(r.sel().iQt(), 112);

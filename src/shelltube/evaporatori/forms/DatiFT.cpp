@@ -3,6 +3,7 @@
 
 #include "frmEvaporatoriFTin.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -138,6 +139,11 @@ bool DatiFT::completaPosizione(offers::ScritturaOfferta& s) {
     p.setValue(QStringLiteral("dpw"), sl.iDpw());
     p.setValue(QStringLiteral("qf"), sl.iMf());
     p.setValue(QStringLiteral("dpf"), sl.iDpf());
+    // The row's own baffle pitch, in the words of the form's list (the choice as made, "every
+    // pitch" included, stays in its key column for the re-opening).
+    if (auto* setti = form() ? form()->findChild<QComboBox*>(QStringLiteral("cboSetti")) : nullptr;
+        setti && sl.iPasso() >= 1 && sl.iPasso() < setti->count())
+        p.setValue(QStringLiteral("DistSetti"), setti->itemText(sl.iPasso()));
     // No required capacity typed: none stored (the data sheet leaves the line out).
     if (auto* qtRic = form() ? form()->findChild<QLineEdit*>(QStringLiteral("txtPRFT")) : nullptr;
         qtRic && qtRic->text().trimmed().isEmpty())
