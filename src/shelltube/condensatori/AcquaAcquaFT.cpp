@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace shelltube {
 
@@ -17,9 +18,9 @@ namespace {
 
 namespace Fl = properties::Interpolazioni;
 
-constexpr float kVelocitaMantello = 1.5f;  // shell velocity the baffles are spaced for, m/s
+constexpr float kVelocitaMantello = 1.5f;  // shell velocity a model without baffles is spaced for, m/s
 constexpr float kAlesaggio = 17.0f;        // tube bore, mm (kAreaAcquaAcqua)
-constexpr short kAcquaDiMare = 18;
+constexpr double kPassoTubi = 25.0;        // triangular tube pitch of the series' bundles, mm
 // Both variants settle the capacity to 0.01 %, so a row's flow typed back gives the row again.
 constexpr double kTolleranzaRelativa = 1e-4;
 
@@ -127,15 +128,22 @@ Limiti leggiLimiti(CondensatoriFT& ft) {
     return {n("Vtmin"), n("Vtmax"), n("dpmmax"), n("FAttrito")};
 }
 
-// Film coefficients, W/(m2 K): the tubes at their velocity, the shell at the velocity its baffles
-// are spaced for (sea water with its own base and no conductivity ratio).
+// Film coefficients, W/(m2 K). Tubes: the water formula at the tube velocity.
 float alfaTubi(float vt, float Tmt, const Proprieta& p) {
     return std::pow(vt, 0.8f) * (41.6f * Tmt + 2850.0f) * p.k / 0.6f;
 }
-float alfaMantello(short fluido, float Tmm, const Proprieta& p) {
-    const float v08 = std::pow(kVelocitaMantello, 0.8f);
-    if (fluido == kAcquaDiMare) return v08 * (41.6f * Tmm + 2050.0f);
-    return v08 * (41.6f * Tmm + 2850.0f) * p.k / 0.6f;
+// Shell: Kern's correlation for segmental baffles, Nu = 0.36 Re^0.55 Pr^1/3, on the equivalent
+// diameter of the triangular pitch, at the cross-flow velocity vm (m/s) of the duty's shell flow,
+// so the coefficient (and the capacity) follows the shell flow. Properties at the shell's mean
+// temperature (sea water and brines by their own tables).
+float alfaMantello(float vm, float DiametroTubi, const Proprieta& p) {
+    const double d = DiametroTubi > 0 ? double(DiametroTubi) : 19.05;
+    constexpr double pi = std::numbers::pi;
+    const double De = 4.0 * (kPassoTubi * kPassoTubi * std::sqrt(3.0) / 4.0 - pi * d * d / 8.0) / (pi * d / 2.0) / 1000.0;
+    if (!(De > 0) || !(vm > 0)) return 0;
+    const double Re = double(p.rho) * double(vm) * De / double(p.mu);
+    const double Pr = double(p.cp) * double(p.mu) / double(p.k);
+    return float(0.36 * double(p.k) / De * std::pow(Re, 0.55) * std::cbrt(Pr));
 }
 
 // Counter-flow mean difference; the ends must both be positive (no temperature cross). In double
@@ -203,9 +211,10 @@ bool valuta(const DatiAcquaAcqua& d, const ModelloWW& m, float segno, Punto* p) 
     }
     p->vm = float(vm);
     p->passo = passo;
-    const float Tmt = float((d.Tt1 + p->Tt2) / 2), Tmm = float((d.Tm1 + p->Tm2) / 2);
-    const float U = float(coeffGlobale(alfaTubi(p->vt, Tmt, p->pt), alfaMantello(d.fluidoMantello, Tmm, p->pm), d.Rf)) *
-                    m.KCorr;
+    const float Tmt = float((d.Tt1 + p->Tt2) / 2);
+    const float am = alfaMantello(p->vm, m.g.DiametroTubi, p->pm);
+    if (!(am > 0)) return false;
+    const float U = float(coeffGlobale(alfaTubi(p->vt, Tmt, p->pt), am, d.Rf)) * m.KCorr;
     const std::optional<float> dT = lmtd(differenzaA(d, p->Tm2, segno), differenzaB(p->Tt2, d, segno));
     if (!dT || !(U > 0)) return false;
     p->Qc = U * m.S * *dT / 1000.0f;

@@ -42,8 +42,8 @@ float velMantelloWW(double portata, double C, double DiametroTubi, double SpMant
 /** Baffle count: the fewest of 3, 5, 7, ... 99 baffles whose spacing gives a shell velocity above
  *  1.5 m/s (99 when none does); `*velocita` and `*passo` receive that velocity and spacing. 0
  *  (outputs untouched) for a model without a length A. The catalogue's models carry their
- *  baffles (NSetti, sized by this rule at their nominal shell flow and kept buildable); the rating
- *  spaces per duty only a model without them. */
+ *  baffles (NSetti, spaced for about 1 m/s at their design shell flow and kept buildable); the
+ *  rating spaces per duty only a model without them. */
 qint16 calcolaSettiWW(int A, int K, double portata, int NTubi1, double* velocita, double C, double SpMantello,
                       double DiametroTubi, double* passo);
 

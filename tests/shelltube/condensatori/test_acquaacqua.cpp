@@ -153,9 +153,13 @@ TEST_F(AcquaAcqua, LeDueVariantiConcordano) {
     };
     for (const Duty& duty : {Duty{20, 30}, Duty{20, 25}}) {
         for (const char* serie : {"RK", "RL"}) {
-            // RL's shells take at most about 1.6 times the tube flow within their pressure drop.
-            if (duty.Tm2 - duty.Tm1 < 10 && QLatin1String(serie) == QLatin1String("RL")) continue;
-            InputAcquaAcqua in = input(QLatin1String(serie), 0);
+            // A 10 K tube drop moves little water: RL's single pass runs its tubes below 0.8 m/s,
+            // its two passes inside the window. With a 5 K shell rise (the mean difference 27 K
+            // against 19.5 K at the nominal point) RL's balance lies beyond its tube velocity and
+            // shell pressure drop limits.
+            const bool rl = QLatin1String(serie) == QLatin1String("RL");
+            if (rl && duty.Tm2 - duty.Tm1 < 10) continue;
+            InputAcquaAcqua in = input(QLatin1String(serie), rl ? 1 : 0);
             in.Tt1 = 55;
             in.Tt2 = 45;
             in.Tm1 = duty.Tm1;
@@ -246,7 +250,9 @@ TEST_F(AcquaAcqua, IlMantelloHaISuoiSettiELaPerditaCresceConLaPortata) {
     // Every model keeps the baffles of its construction, spaced between a fifth of the shell's
     // inside diameter (50 mm at least) and the inside diameter; at a fixed tube flow more shell
     // flow gives more velocity, more pressure drop and more capacity (RK 20 used to fall from 25
-    // to 16 kPa between 3.5 and 5.5 m3/h, its baffles chosen anew for each flow).
+    // to 16 kPa between 3.5 and 5.5 m3/h, its baffles chosen anew for each flow), and the overall
+    // coefficient itself follows the shell flow (it stayed within 2 % when the shell film was
+    // taken at a fixed velocity; the shell film alone grows by (1.4 / 0.6)^0.55 = 1.6 here).
     for (const char* serie : {"RK", "RL"}) {
         const InputAcquaAcqua base = input(QLatin1String(serie), 0);
         for (const QString& modello : base.modelli) {
@@ -257,7 +263,12 @@ TEST_F(AcquaAcqua, IlMantelloHaISuoiSettiELaPerditaCresceConLaPortata) {
             const double Di = n("C") - 2 * n("SpMantello"), passo = (n("A") - n("K") - 200) / n("NSetti");
             EXPECT_GE(passo, std::max(0.2 * Di, 50.0) - 0.5) << serie << " " << qPrintable(modello);
             EXPECT_LE(passo, Di) << serie << " " << qPrintable(modello);
-            const double nominale = n("PH2O2p");
+            const double nominale = n("PH2O2p"), S = n("SupScambio");
+            // U = Q / (S LMTD) of a row, from its shown outlets (0.1 K on ends of 10 K and more).
+            auto coefficiente = [&](const shell::RigaSelezione& r) {
+                const double a = base.Tt1 - r.Tm2, b = r.Tt2 - base.Tm1;
+                return r.Qn * 1000.0 / (S * (a - b) / std::log(a / b));
+            };
             shell::RigaSelezione prec{}, prima{};
             int righe = 0;
             for (double f : {0.6, 0.8, 1.0, 1.2, 1.4}) {
@@ -281,6 +292,8 @@ TEST_F(AcquaAcqua, IlMantelloHaISuoiSettiELaPerditaCresceConLaPortata) {
             }
             EXPECT_GE(righe, 3) << serie << " " << qPrintable(modello);
             EXPECT_GT(prec.Dpm, prima.Dpm) << serie << " " << qPrintable(modello);
+            EXPECT_GT(coefficiente(prec), (1 + 0.1 * (prec.Mm / prima.Mm - 1)) * coefficiente(prima))
+                << serie << " " << qPrintable(modello) << " shell flow " << prima.Mm << " -> " << prec.Mm;
         }
     }
 }
