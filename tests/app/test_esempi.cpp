@@ -77,10 +77,10 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints_data() {
     QTest::addColumn<QString>("risultati");  // the result window
     const char* righe[][5] = {
         {"PT", "PT", "frmEvaporatorePiastre", "cmdCalcolo", "DatiPT"},
-        {"PT", "CP", "frmCondensatoriPiastre", "cmdCalcolo", "DatiPT"},
-        {"PT", "SP", "frmScambiatoriPWW", "cmdCalcolo", "DatiPT"},
-        {"DES", "DES", "frmDesurriscaldatorePiastre", "cmdCalcolo", "DatiPT"},
-        {"EP", "EP", "frmEconomizzatorePiastre", "cmdCalcolo", "DatiPT"},
+        {"PT", "CP", "frmCondensatoriPiastre", "cmdCalcolo", "DatiCP"},
+        {"PT", "SP", "frmScambiatoriPWW", "cmdCalcolo", "DatiSP"},
+        {"DES", "DES", "frmDesurriscaldatorePiastre", "cmdCalcolo", "DatiDesP"},
+        {"EP", "EP", "frmEconomizzatorePiastre", "cmdCalcolo", "DatiEP"},
         {"FT", "FT", "frmEvaporatoriFTin", "Tasti_0", "DatiFT"},
         {"CFT", "CFT", "frmCondensatoriFTin", "Tasti_0", "DatiCFT"},
         {"DFT", "DFT", "frmDesurriscaldatori", "Tasti_0", "DatiCFT"},
@@ -160,10 +160,6 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
     QVERIFY2(trovata, qPrintable(visite));
     QVERIFY2(p.visite.contains(form + QStringLiteral(":1")), qPrintable(visite));
     QVERIFY2(p.visite.contains(QStringLiteral("RicDC:1")) == (selezione == QLatin1String("DCR")), qPrintable(visite));
-    // Re-opened, these plate forms run their stored position to an empty grid today: the
-    // re-opening of plate positions (values stored as shown, read back as typed) is being mended.
-    for (const char* t : {"PT/CP", "PT/SP", "DES/DES", "EP/EP"})
-        QEXPECT_FAIL(t, "plate positions do not re-open yet as they were made", Abort);
     QVERIFY2(modelli > 0, qPrintable(visite + QStringLiteral(" | ") + (m_ui->boxes.isEmpty() ? QString() : m_ui->boxes.first().text)));
     QVERIFY2(m_ui->boxes.isEmpty(), qPrintable(m_ui->boxes.value(0).text));
     QCOMPARE(documenti.aperti.size(), 1);

@@ -79,6 +79,16 @@ private:
 
 }  // namespace
 
+const QStringList& colonneDaiControlli() {
+    static const QStringList colonne{
+        QStringLiteral("Refrigerante"), QStringLiteral("TE"),       QStringLiteral("TEMedia"),   QStringLiteral("TEDew"),
+        QStringLiteral("TC"),           QStringLiteral("TCMedia"),  QStringLiteral("TCBubble"),  QStringLiteral("DTSurr"),
+        QStringLiteral("DTSott"),       QStringLiteral("TScarico"), QStringLiteral("Twin"),      QStringLiteral("Twout"),
+        QStringLiteral("TwinCaldo"),    QStringLiteral("FSporc"),   QStringLiteral("FSporcPri"), QStringLiteral("Fluido"),
+        QStringLiteral("FluidoCaldo"),  QStringLiteral("QtRic")};
+    return colonne;
+}
+
 ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosizione& f) {
     Scrittore s(f);
     const ProdottoPiastre p = c.prodotto;

@@ -42,6 +42,11 @@ using ValoriPosizione = std::vector<std::pair<QString, QVariant>>;
 
 ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosizione& f);
 
+/** The columns valoriPosizione may take from input-form controls. The print step empties them
+ *  first: the input form's Tag binding also stores its boxes there, hidden or not, and a box the
+ *  form hides must stay off the data sheet. */
+const QStringList& colonneDaiControlli();
+
 /** The number a text shows as the control reader reads it: regional settings, 0 when it is no
  *  number or beyond the single range. */
 float numeroLetto(const QString& testo);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
@@ -23,6 +24,8 @@
 #include "TestSupport.h"
 #include "aircondenser/forms/inCND.h"
 #include "aircooler/forms/AeroEvaporatori.h"
+#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/forms/DatiPiastre.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
 #include "drycooler/forms/RiaperturaDC.h"
@@ -109,7 +112,23 @@ struct Caso {
     std::function<void(QWidget*)> compila;
     const char* ricalcolo = nullptr;  // offered from this window over the results (its own boxes)
     std::function<void(QWidget*)> compilaRicalcolo = {};
+    const char* pulsante = "Tasti_0";  // the form's run button
+    int capacita = 1;                  // the grid's capacity column; the columns before it name the row
 };
+
+// A grid row's name: the model (plates: and its plate count).
+QString nomeRiga(famiglia::DatiModelli* d, int riga, int colonne) {
+    QStringList t;
+    for (int c = 0; c < colonne; ++c) t << d->grModelli().item(riga, c)->text().trimmed();
+    return t.join(QLatin1Char(' '));
+}
+
+// The plate forms open from their sub-menu with every model chosen; `tranne` leaves one out.
+void modelli(QWidget* w, int tranne = -1) {
+    auto* l = w->findChild<QListWidget*>(QStringLiteral("lstModelli"));
+    QVERIFY(l && l->count() > 0);
+    for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(i != tranne);
+}
 
 }  // namespace
 
@@ -190,6 +209,48 @@ void TestRiaperturaLingue::ogniTipo_data() {
         scegli(w, "Comp", 0);
         spunta(w, "Inst_1");  // vertical air flow
     }};
+    // Plates: offers stored as "PT" (evaporators, condensers, water/water), "DES" and "EP".
+    QTest::newRow("PT") << Caso{"PT", "frmEvaporatorePiastre", "DatiPT", [](QWidget* w) {
+        modelli(w, 0);
+        scegli(w, "cmbFluidi", 3);  // ethylene glycol 20 %
+        scegli(w, "cmbFS", 1);
+        scegli(w, "cboMargineFT", 2);
+        digita(w, "txtCap", "45.5");
+        digita(w, "txtTe", "-3.5");
+        digita(w, "txtTwi", "8");
+        digita(w, "txtTwu", "3.5");
+    }, nullptr, {}, "cmdCalcolo", 2};
+    QTest::newRow("CP") << Caso{"PT", "frmCondensatoriPiastre", "DatiCP", [](QWidget* w) {
+        modelli(w);
+        scegli(w, "cmbGas", 1);
+        digita(w, "txtCap", "60.5");
+        digita(w, "txtTc", "42.5");
+        digita(w, "txtTwi", "29.5");
+        digita(w, "txtqw", "9.25");  // the flow typed: the outlet box empties
+    }, nullptr, {}, "cmdCalcolo", 2};
+    QTest::newRow("SP") << Caso{"PT", "frmScambiatoriPWW", "DatiSP", [](QWidget* w) {
+        modelli(w);
+        scegli(w, "cmbFluidiPri", 1);  // ethylene glycol 10 %
+        scegli(w, "cmbFSPri", 2);
+        digita(w, "txtTwiPri", "18.5");
+        digita(w, "txtqwSec", "9.5");
+    }, nullptr, {}, "cmdCalcolo", 2};
+    QTest::newRow("DES") << Caso{"DES", "frmDesurriscaldatorePiastre", "DatiDesP", [](QWidget* w) {
+        modelli(w);
+        scegli(w, "cmbGas", 1);
+        scegli(w, "cmbFluidi", 1);
+        scegli(w, "cmbFS", 1);
+        digita(w, "txtPa", "25.5");
+        digita(w, "txtTc", "47.5");
+        digita(w, "txtTScarico", "85");
+        digita(w, "txtTwi", "38");
+    }, nullptr, {}, "cmdCalcolo", 2};
+    QTest::newRow("EP") << Caso{"EP", "frmEconomizzatorePiastre", "DatiEP", [](QWidget* w) {
+        modelli(w);
+        scegli(w, "cmbGas", 1);
+        digita(w, "txtTe", "-5");
+        digita(w, "txtTc", "42");
+    }, nullptr, {}, "cmdCalcolo", 2};
 }
 
 void TestRiaperturaLingue::ogniTipo() {
@@ -203,6 +264,8 @@ void TestRiaperturaLingue::ogniTipo() {
     drycooler::registraRiaperturaDC(*ctx.aperture);
     condassiali::registraCondensatoriAssiali(ctx);
     aeroevap::registraAeroevaporatori(*ctx.aperture);
+    piastre::registraFormPiastre(*ctx.aperture);
+    piastre::registraFinestreRisultati(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);
@@ -211,7 +274,9 @@ void TestRiaperturaLingue::ogniTipo() {
     const QString form = QString::fromLatin1(caso.form);
     const QString risultati = QString::fromLatin1(caso.risultati);
     const QString ricalcolo = QString::fromLatin1(caso.ricalcolo);
-    auto calcola = [](QWidget* w) { testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0"))); };
+    auto calcola = [&caso](QWidget* w) {
+        testsupport::clickDopo(w->findChild<QAbstractButton*>(QLatin1String(caso.pulsante)));
+    };
 
     // The offer, in Italian.
     QWidget* ingresso = nullptr;
@@ -240,8 +305,8 @@ void TestRiaperturaLingue::ogniTipo() {
             offerto = stato(ingresso);
             const int riga = d->grModelli().rows() > 1 ? 1 : 0;  // not the first row: a choice
             shell::selezionaRiga(d->grModelli(), riga);
-            modello = d->grModelli().item(riga, 0)->text();
-            capacita = d->grModelli().item(riga, 1)->text();
+            modello = nomeRiga(d, riga, caso.capacita);
+            capacita = d->grModelli().item(riga, caso.capacita)->text();
             testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
         } else {
             testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
@@ -314,9 +379,9 @@ void TestRiaperturaLingue::ogniTipo() {
         r.passi[risultati] = [&](QWidget* w, int) {
             auto* d = static_cast<famiglia::DatiModelli*>(w);
             for (int i = 0; i < d->grModelli().rows(); ++i)
-                if (d->grModelli().item(i, 0)->text() == modello) {
+                if (nomeRiga(d, i, caso.capacita) == modello) {
                     listato = true;
-                    capacitaDiNuovo = d->grModelli().item(i, 1)->text();
+                    capacitaDiNuovo = d->grModelli().item(i, caso.capacita)->text();
                 }
             testsupport::chiudiDopo(w);
         };

@@ -5,13 +5,12 @@
 #include "frmEconomizzatorePiastre.h"
 #include "frmEvaporatorePiastre.h"
 #include "frmScambiatoriPWW.h"
+#include "LegamiPosizione.h"
 
 #include "famiglia/forms/Riapertura.h"
 #include "offers/TipiOfferta.h"
 #include "platform/Dao.h"
 #include "shell/forms/RegistroAperture.h"
-
-#include <QListWidget>
 
 namespace piastre {
 
@@ -19,7 +18,9 @@ namespace {
 template <class Form>
 shell::RegistroAperture::Fabbrica fabbrica() {
     return [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
-        return std::make_unique<Form>(ctx, parent);
+        auto form = std::make_unique<Form>(ctx, parent);
+        legaPosizione(ctx, *form);
+        return form;
     };
 }
 // The plate forms write one position table; the three kinds stored as "PT" are told apart by the
@@ -32,11 +33,7 @@ const char* formDelCodice(const QString& codDescr) {
     return shell::aperture::frmEvaporatorePiastre;
 }
 
-// As from the plate sub-menu, the form opens with every model of its list chosen.
-void tuttiIModelli(QDialog& form, dao::Recordset&) {
-    if (auto* modelli = form.findChild<QListWidget*>(QStringLiteral("lstModelli")))
-        for (int i = 0; i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
-}
+void prima(QDialog& form, dao::Recordset& pos) { primaDiCaricare(form, pos); }
 
 void riapriPT(platform::AppContext& ctx, const shell::RichiestaRiapertura& r) {
     QString codDescr;
@@ -45,12 +42,12 @@ void riapriPT(platform::AppContext& ctx, const shell::RichiestaRiapertura& r) {
         auto rs = db.openQuery(QStringLiteral("select CodDescr from Offerte where Codice = ?"), {r.numero});
         if (!rs->eof()) codDescr = rs->value(0).toString();
     }
-    famiglia::riapriPosizione(ctx, r, QString::fromLatin1(formDelCodice(codDescr)), QLatin1String(kPosizione), tuttiIModelli);
+    famiglia::riapriPosizione(ctx, r, QString::fromLatin1(formDelCodice(codDescr)), QLatin1String(kPosizione), prima);
 }
 
 shell::RegistroAperture::Riapertura riapriNelForm(const char* form) {
     return [form](platform::AppContext& ctx, const shell::RichiestaRiapertura& r) {
-        famiglia::riapriPosizione(ctx, r, QString::fromLatin1(form), QLatin1String(kPosizione), tuttiIModelli);
+        famiglia::riapriPosizione(ctx, r, QString::fromLatin1(form), QLatin1String(kPosizione), prima);
     };
 }
 

@@ -149,6 +149,7 @@ bool DatiPiastre::completaPosizione(offers::ScritturaOfferta& s) {
     // written again by the named values, so the offer goes on with them, as the step always did.
     if (formIngresso()) shell::salvaForm(m_ctx, s.posizione, formIngresso());
     s.posizione.edit();
+    for (const QString& colonna : colonneDaiControlli()) s.posizione.setValue(colonna, QVariant());
     for (const auto& [colonna, valore] : valoriPosizioneCorrente()) s.posizione.setValue(colonna, valore);
     s.posizione.update();
     return true;
