@@ -166,7 +166,8 @@ void RicDC::CollegamentoVent_Click(int indice) {
     const QString nuovo = getNewModello(ui->Mod->text(), lettera);
     if (nuovo.isEmpty()) return;
     ui->Mod->setText(nuovo);
-    m_dati->form()->lbModello->setText(nuovo);
+    // The result window shows the switched model only with its own row: a grid that does not hold
+    // it keeps showing the chosen row's model, name and data together.
     bool trovata = false;
     for (int r = 0; r < g.rows() && !trovata; ++r) {
         g.setRow(r);

@@ -360,6 +360,7 @@ void TestFinestreDC::recalculation() {
     // and back.
     struct Stato {
         QString mod, alt, pc, lp, lbModello;
+        QString riga;  // the result window's chosen row: its model
         bool pcVisibile = false, fallito = false;
     };
     Stato inizio, piuCaldo, impossibile, conY, diNuovoD;
@@ -388,6 +389,7 @@ void TestFinestreDC::recalculation() {
                      u->PC->text(),
                      u->d_0->text(),
                      dati->form()->lbModello->text(),
+                     dati->grModelli().item(dati->grModelli().row(), 0)->text(),
                      u->PC->isVisible(),
                      u->lblFallito->isVisible()};
     };
@@ -460,7 +462,9 @@ void TestFinestreDC::recalculation() {
     }
     QVERIFY(ripreso);
     QCOMPARE(conY.mod.at(2), QLatin1Char('Y'));
-    QCOMPARE(conY.lbModello.left(10), conY.mod.left(10));
+    // The result window's name and data belong to one model: the switched one when the grid holds
+    // it (its row chosen), else the row's own (this duty's grid holds no star-connected model).
+    for (const Stato* x : {&conY, &diNuovoD}) QCOMPARE(x->lbModello.left(10), x->riga.left(10));
     QVERIFY(!conY.fallito && conY.pcVisibile);
     QCOMPARE(diNuovoD.mod.at(2), QLatin1Char('D'));
     QVERIFY2(conY.lp.toInt() < diNuovoD.lp.toInt(), qPrintable(conY.lp + " " + diNuovoD.lp));  // star: quieter fans
