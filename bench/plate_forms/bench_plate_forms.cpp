@@ -4,7 +4,7 @@
 #include "ProgrammaAvviato.h"
 
 #include "plate/rating/clsScambiatoriPiastre.h"
-#include "plate/rating/forms/SelezioneEvapCond.h"
+#include "plate/rating/SelezioneEvapCond.h"
 #include "properties/clsFreon.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 
 #include "ProgrammaAvviato.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
-#include "plate/rating/forms/MacchinaPiastre.h"
+#include "plate/rating/MacchinaPiastre.h"
 #include "shell/clsSel.h"
 
 /** Failures show texts as texts. */

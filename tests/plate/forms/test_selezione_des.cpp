@@ -2,7 +2,7 @@
 // power, failed ratings dropped, the standard and plate-count runs and the click's dispatch.
 
 #include "SupportoPiastre2.h"
-#include "plate/rating/forms/SelezioneDesurriscaldatore.h"
+#include "plate/rating/SelezioneDesurriscaldatore.h"
 #include "properties/clsFreon.h"
 #include "shell/Messaggi.h"
 

@@ -2,7 +2,7 @@
 // three runs and the rows they write.
 
 #include "SupportoPiastre2.h"
-#include "plate/rating/forms/SelezioneEconomizzatore.h"
+#include "plate/rating/SelezioneEconomizzatore.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
 

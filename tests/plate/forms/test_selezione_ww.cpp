@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "SupportoPiastre2.h"
-#include "plate/rating/forms/SelezioneWW.h"
+#include "plate/rating/SelezioneWW.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
 

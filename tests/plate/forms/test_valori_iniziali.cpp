@@ -5,10 +5,10 @@
 // read from the same archives the forms fill their lists from.
 
 #include "SupportoPiastre2.h"
-#include "plate/rating/forms/SelezioneDesurriscaldatore.h"
-#include "plate/rating/forms/SelezioneEconomizzatore.h"
-#include "plate/rating/forms/SelezioneEvapCond.h"
-#include "plate/rating/forms/SelezioneWW.h"
+#include "plate/rating/SelezioneDesurriscaldatore.h"
+#include "plate/rating/SelezioneEconomizzatore.h"
+#include "plate/rating/SelezioneEvapCond.h"
+#include "plate/rating/SelezioneWW.h"
 #include "properties/clsFluidi.h"
 #include "properties/clsFreon.h"
 

@@ -3,7 +3,7 @@
 // besides the box behaviours every family's forms share (famiglia/forms/Caselle.h), used here
 // under the plate names.
 
-#include "MacchinaPiastre.h"
+#include "plate/rating/MacchinaPiastre.h"
 
 #include "famiglia/forms/Caselle.h"
 

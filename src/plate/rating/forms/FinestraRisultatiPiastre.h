@@ -4,7 +4,7 @@
 // (condensers), DatiDesP (desuperheaters), DatiSP (water/water) and DatiEP (economizers). The
 // evaporator's and economizer's plate-count runs open the window's plate database first.
 
-#include "MacchinaPiastre.h"
+#include "plate/rating/MacchinaPiastre.h"
 
 #include "famiglia/forms/ConsegnaFinestra.h"
 

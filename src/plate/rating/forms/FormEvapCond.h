@@ -7,7 +7,7 @@
 // The controls are found by name (the names the print step of the result window reads too).
 
 #include "FormPiastre.h"
-#include "SelezioneEvapCond.h"
+#include "plate/rating/SelezioneEvapCond.h"
 
 #include <memory>
 

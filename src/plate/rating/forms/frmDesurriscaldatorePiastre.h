@@ -8,7 +8,7 @@
 // (cboMargineFT "Margine", txtqw "qw:0.00", cmbFluidi "Fluidi").
 
 #include "FormPiastre.h"
-#include "SelezioneDesurriscaldatore.h"
+#include "plate/rating/SelezioneDesurriscaldatore.h"
 
 namespace Ui {
 class frmDesurriscaldatorePiastre;

@@ -8,7 +8,7 @@
 // control (cboMargineFT "Margine").
 
 #include "FormPiastre.h"
-#include "SelezioneEconomizzatore.h"
+#include "plate/rating/SelezioneEconomizzatore.h"
 
 namespace Ui {
 class frmEconomizzatorePiastre;

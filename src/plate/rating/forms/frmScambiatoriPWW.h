@@ -7,7 +7,7 @@
 // saves the tagged controls (cboMargineFT "Margine", the flow boxes "qw:0.00").
 
 #include "FormPiastre.h"
-#include "SelezioneWW.h"
+#include "plate/rating/SelezioneWW.h"
 
 namespace Ui {
 class frmScambiatoriPWW;
