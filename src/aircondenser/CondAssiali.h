@@ -7,8 +7,8 @@
 // The run reads a plain input record (the input form fills it) and writes the candidates into
 // the selection list of the run (ctx.objSel). Units: W and kW as named, degC, m, dB(A).
 
-#include "aircondenser/Tabelle.h"
 #include "famiglia/Corsa.h"
+#include "famiglia/Tabelle.h"
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
 
@@ -20,6 +20,14 @@
 #include <vector>
 
 namespace condassiali {
+
+// The rating-table readers and the sound correction the air-side families share.
+using famiglia::getCorrezioneSonora;
+using famiglia::getValoreColonna;
+using famiglia::interpolaRiga;
+using famiglia::limitiDistanza;
+using famiglia::numeroCampo;
+using famiglia::numeroNome;
 
 /** One refrigerant circuit of the unit. */
 struct CircuitoCA {

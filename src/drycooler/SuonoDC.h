@@ -1,5 +1,5 @@
 #pragma once
-// The sound pressure of a dry cooler at a listening distance: the axial condensers' correction
+// The sound pressure of a dry cooler at a listening distance: the air-side families' correction
 // over the measuring box around the unit, on the dry coolers' own distance table.
 
 #include <QtGlobal>

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "TestSupport.h"
-#include "aircondenser/Tabelle.h"
+#include "famiglia/Tabelle.h"
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/SelezioneDC.h"
 #include "properties/Interpolazioni.h"
@@ -247,7 +247,7 @@ TEST_F(Catalogo, PressioneSonoraADistanzaInEntrambeLeFamiglie) {
             const QByteArray nome = famiglia + (" " + modelli->value(QStringLiteral("Mod")).toString()).toUtf8();
             for (bool orizzontale : {true, false}) {
                 auto lp = [&](float d) {
-                    return lw + condassiali::getCorrezioneSonora(*distanze, *modelli, 0, d, orizzontale);
+                    return lw + famiglia::getCorrezioneSonora(*distanze, *modelli, 0, d, orizzontale);
                 };
                 const bool lunga = shell::getCampoNumero(*modelli, QStringLiteral("A")) >= 4000;  // mm
                 EXPECT_LE(lp(10), lw - 28 + 1.5) << nome.constData() << " horizontal " << orizzontale;
@@ -255,7 +255,7 @@ TEST_F(Catalogo, PressioneSonoraADistanzaInEntrambeLeFamiglie) {
                 for (float d : {20.0f, 25.0f, 50.0f})
                     EXPECT_NEAR(lp(d) - lp(2 * d), 6, 1) << nome.constData() << " from " << d << " m";
                 // with one reflecting wall (key 1) 3 dB more
-                EXPECT_NEAR(lw + condassiali::getCorrezioneSonora(*distanze, *modelli, 1, 10, orizzontale) - lp(10), 3,
+                EXPECT_NEAR(lw + famiglia::getCorrezioneSonora(*distanze, *modelli, 1, 10, orizzontale) - lp(10), 3,
                             0.01);
             }
         }

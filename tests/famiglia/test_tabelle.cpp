@@ -1,5 +1,5 @@
 // Rating-table readers and the sound correction at a distance, on small tables made here.
-#include "aircondenser/Tabelle.h"
+#include "famiglia/Tabelle.h"
 
 #include "TestSupport.h"
 
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using condassiali::Ingombri;
+using famiglia::Ingombri;
 
 namespace {
 
@@ -55,32 +55,32 @@ TEST_F(Tabelle, InterpolationAcrossNumberedColumns) {
     for (const Caso c : {Caso{-10, 2}, {-5, 3}, {0, 4}, {12.5f, 5}, {25, 6}, {32.5f, 3}, {40, 0},
                          {-10.01f, 0}, {40.01f, 0}}) {
         SCOPED_TRACE(c.x);
-        EXPECT_NEAR(condassiali::interpolaRiga(*rs, c.x, 1), c.atteso, 1e-5);
+        EXPECT_NEAR(famiglia::interpolaRiga(*rs, c.x, 1), c.atteso, 1e-5);
     }
     // From a later start the columns before it do not count.
-    EXPECT_FLOAT_EQ(condassiali::interpolaRiga(*rs, -5, 2), 0);
-    EXPECT_FLOAT_EQ(condassiali::interpolaRiga(*rs, 10, 2), 4.8f);
-    EXPECT_FLOAT_EQ(condassiali::getValoreColonna(*rs, 3), 6);
+    EXPECT_FLOAT_EQ(famiglia::interpolaRiga(*rs, -5, 2), 0);
+    EXPECT_FLOAT_EQ(famiglia::interpolaRiga(*rs, 10, 2), 4.8f);
+    EXPECT_FLOAT_EQ(famiglia::getValoreColonna(*rs, 3), 6);
 }
 
 TEST_F(Tabelle, ARowOfOneNumberedColumnGivesNothingEvenAtItsName) {
     auto rs = db.openTable(QStringLiteral("Unica"));
     rs->moveFirst();
-    EXPECT_EQ(condassiali::interpolaRiga(*rs, 5, 1), 0);
+    EXPECT_EQ(famiglia::interpolaRiga(*rs, 5, 1), 0);
 }
 
 TEST_F(Tabelle, MeasuringBoxFollowsTheInstallation) {
     const Ingombri orientabile{2000, 600, 0, 1200};
     const Ingombri fisso{2000, 0, 1500, 1300};
     // At d = 0 the box is the unit: L·W + 2·W·H + 2·L·H.
-    EXPECT_NEAR(condassiali::superficieMisura(orientabile, 0, true), 2 * 0.6 + 2 * 0.6 * 1.2 + 2 * 2 * 1.2, 1e-9);
+    EXPECT_NEAR(famiglia::superficieMisura(orientabile, 0, true), 2 * 0.6 + 2 * 0.6 * 1.2 + 2 * 2 * 1.2, 1e-9);
     // Vertical air flow lays the unit on its legs: W = E, H = C + 800 mm.
-    EXPECT_NEAR(condassiali::superficieMisura(orientabile, 0, false), 2 * 1.2 + 2 * 1.2 * 1.4 + 2 * 2 * 1.4, 1e-9);
+    EXPECT_NEAR(famiglia::superficieMisura(orientabile, 0, false), 2 * 1.2 + 2 * 1.2 * 1.4 + 2 * 2 * 1.4, 1e-9);
     // A unit with one installation (C = 0) gives the same box either way.
     for (float d : {0.0f, 1.0f, 10.0f})
-        EXPECT_DOUBLE_EQ(condassiali::superficieMisura(fisso, d, true), condassiali::superficieMisura(fisso, d, false));
+        EXPECT_DOUBLE_EQ(famiglia::superficieMisura(fisso, d, true), famiglia::superficieMisura(fisso, d, false));
     const double d = 10;
-    EXPECT_NEAR(condassiali::superficieMisura(orientabile, 10, true),
+    EXPECT_NEAR(famiglia::superficieMisura(orientabile, 10, true),
                 (2 + 2 * d) * (0.6 + 2 * d) + 2 * (0.6 + 2 * d) * (1.2 + d) + 2 * (2 + 2 * d) * (1.2 + d), 1e-9);
 }
 
@@ -100,12 +100,12 @@ TEST_F(Tabelle, SoundCorrectionIsTheDistanceTermLessTheSurfaceTerm) {
                          // a key without a row takes the free field's
                          {7, 10, true, 2}}) {
         SCOPED_TRACE(c.riverbero * 1000 + c.d);
-        const double s = condassiali::superficieMisura(condassiali::ingombriModello(*modelli), c.d, c.orizzontale);
-        EXPECT_NEAR(condassiali::getCorrezioneSonora(*distanze, *modelli, c.riverbero, c.d, c.orizzontale),
+        const double s = famiglia::superficieMisura(famiglia::ingombriModello(*modelli), c.d, c.orizzontale);
+        EXPECT_NEAR(famiglia::getCorrezioneSonora(*distanze, *modelli, c.riverbero, c.d, c.orizzontale),
                     c.termine - 10 * std::log10(s), 1e-4);
     }
     float minima = 0, massima = 0;
-    ASSERT_TRUE(condassiali::limitiDistanza(*distanze, &minima, &massima));
+    ASSERT_TRUE(famiglia::limitiDistanza(*distanze, &minima, &massima));
     EXPECT_EQ(minima, 1);
     EXPECT_EQ(massima, 100);
 }
@@ -116,7 +116,7 @@ TEST(TabelleBundled, DistanceTableFallsSixDecibelsPerDoublingFarAway) {
     dao::Database db = testsupport::openBundled(QStringLiteral("CNDAssiali2000.mdb"));
     auto distanze = db.openTable(QStringLiteral("Distanza"));
     const Ingombri unita{2200, 600, 0, 1100};
-    auto lp = [&](float d, int r) { return condassiali::getCorrezioneSonora(*distanze, unita, r, d, true); };
+    auto lp = [&](float d, int r) { return famiglia::getCorrezioneSonora(*distanze, unita, r, d, true); };
     EXPECT_NEAR(lp(10, 0), -28, 1.5);
     for (float d : {12.5f, 25.0f, 50.0f})
         EXPECT_NEAR(lp(d, 0) - lp(2 * d, 0), 6.0, 0.6) << d;

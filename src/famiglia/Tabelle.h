@@ -1,15 +1,15 @@
 #pragma once
-// Reading of the axial-condenser rating tables: factor rows whose columns are named by numbers
+// Reading of the air-side families' rating tables: factor rows whose columns are named by numbers
 // (air temperatures, altitudes, evaporating temperatures, listening distances), factors by column
 // position, and the sound-pressure correction for a listening distance over a box-shaped
-// measuring surface. Plain C++ over the database layer (Qt Core only), so the dry coolers use the
-// same routines on their own distance table.
+// measuring surface. The axial condensers and the dry coolers read their own distance tables
+// with the same routines.
 
 #include "platform/Dao.h"
 
 #include <QString>
 
-namespace condassiali {
+namespace famiglia {
 
 /** A column name read as a number the way a typed number is read ("2,5" and "2.5" alike);
  *  `ok` is false when the name is no number. */
@@ -61,4 +61,4 @@ float getCorrezioneSonora(dao::Recordset& distanze, const dao::Recordset& modell
  *  and of its last field); false when the table has fewer than two fields. */
 bool limitiDistanza(const dao::Recordset& distanze, float* minima, float* massima);
 
-}  // namespace condassiali
+}  // namespace famiglia

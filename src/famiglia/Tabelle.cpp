@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace condassiali {
+namespace famiglia {
 
 double numeroNome(const QString& nome, bool* ok)
 {
@@ -130,4 +130,4 @@ bool limitiDistanza(const dao::Recordset& distanze, float* minima, float* massim
     return true;
 }
 
-}  // namespace condassiali
+}  // namespace famiglia
