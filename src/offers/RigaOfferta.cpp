@@ -1,10 +1,8 @@
 #include "RigaOfferta.h"
 
-#include "Controlli.h"
-
 #include "shell/Letture.h"
 
-namespace famiglia {
+namespace offers {
 
 float prezzoNetto(const platform::AppContext& ctx, float listino, float scontoPercento) {
     float netto = listino * (1.0f - scontoPercento / 100.0f);
@@ -37,4 +35,4 @@ void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& o, const
     o.update();
 }
 
-}  // namespace famiglia
+}  // namespace offers

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-namespace famiglia {
+namespace offers {
 
 /** The values of one offer row besides those the offer window's write operation sets. */
 struct DatiRigaOfferta {
@@ -40,4 +40,4 @@ float prezzoNetto(const platform::AppContext& ctx, float listino, float scontoPe
 void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& offerta, const DatiRigaOfferta& dati,
                        const std::function<void(dao::Recordset&)>& completa = {});
 
-}  // namespace famiglia
+}  // namespace offers

@@ -1,7 +1,7 @@
 // The offer row a print writes, on a small offers archive: the net price of one unit by the
 // settings' price rule, the rounded transport, the texts of the offer window under a decimal
 // comma, and a family's own columns inside the same edit.
-#include "famiglia/RigaOfferta.h"
+#include "offers/RigaOfferta.h"
 
 #include "shell/Formato.h"
 
@@ -52,11 +52,11 @@ TEST_F(RigaOfferta, NetPriceFollowsThePriceRuleOfTheSettings) {
         float listino, sconto, netto;
     } casi[] = {{1234.5f, 10, 1110}, {1000, 0, 1000}, {999, 100, 0}, {14, 50, 10}, {16, 50, 10}, {0, 30, 0}};
     for (const auto& c : casi)
-        EXPECT_FLOAT_EQ(famiglia::prezzoNetto(ctx, c.listino, c.sconto), c.netto) << c.listino << " " << c.sconto;
+        EXPECT_FLOAT_EQ(offers::prezzoNetto(ctx, c.listino, c.sconto), c.netto) << c.listino << " " << c.sconto;
 }
 
 TEST_F(RigaOfferta, WritesTheRowWithTheFamilysColumnsInTheSameEdit) {
-    famiglia::DatiRigaOfferta d;
+    offers::DatiRigaOfferta d;
     d.selezione = QStringLiteral("PT");
     d.codDescr = QStringLiteral("CP");
     d.fileReport = QStringLiteral("7_PT.rpt");
@@ -68,7 +68,7 @@ TEST_F(RigaOfferta, WritesTheRowWithTheFamilysColumnsInTheSameEdit) {
     d.sconto = 0;
     auto o = db.openTable(QStringLiteral("Offerte"));
     o->moveFirst();
-    famiglia::scriviRigaOfferta(ctx, *o, d, [](dao::Recordset& r) { r.setValue(QStringLiteral("TotaleListino"), 1234.5f); });
+    offers::scriviRigaOfferta(ctx, *o, d, [](dao::Recordset& r) { r.setValue(QStringLiteral("TotaleListino"), 1234.5f); });
 
     auto letto = db.openQuery(QStringLiteral("select * from Offerte where Codice = 7"));
     ASSERT_FALSE(letto->eof());

@@ -1,10 +1,9 @@
 #include "StepStampa.h"
 
 #include "StampaReport.h"
-#include "famiglia/Controlli.h"
-#include "famiglia/RigaOfferta.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
+#include "offers/RigaOfferta.h"
 #include "offers/forms/Offerta.h"
 #include "offers/stampa/modStampa.h"
 #include "platform/AppContext.h"
@@ -97,7 +96,7 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
                     accessori.modBase = config.codiceBase();
                     accessori.Inizio();
                 }
-                famiglia::DatiRigaOfferta riga;
+                offers::DatiRigaOfferta riga;
                 riga.selezione = config.selezione;
                 riga.codDescr = config.codDescr;
                 riga.fileReport = config.fileReport;
@@ -107,7 +106,7 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
                 riga.totaleListino = offerta.totaleListino();
                 riga.totaleNetto = offerta.totaleNetto();
                 riga.sconto = offerta.sconto();
-                famiglia::scriviRigaOfferta(ctx, s.offerta, riga, config.completaOfferta);
+                offers::scriviRigaOfferta(ctx, s.offerta, riga, config.completaOfferta);
                 if (config.formIngresso && !shell::salvaForm(ctx, s.posizione, config.formIngresso)) return false;
                 return !config.completaPosizione || config.completaPosizione(s);
             });
