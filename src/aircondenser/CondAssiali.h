@@ -2,12 +2,19 @@
 // The axial-condenser family's engine: its database and rating tables for one selection, the
 // correction factor of a circuit, the heat to reject from an evaporator capacity, the circuit
 // table of one unit and its three fills, the input checks and the selection run over the
-// catalogue with its capacity window, superheat correction, sound limit and price.
+// catalogue with its capacity window, superheat correction, sound limit and price. One class;
+// its parts sit one concept to a file: ArchivioCA.cpp (archive, compressor and refrigerant
+// lists, message texts), TabelleCA.cpp (correction factor, heat from an evaporator capacity,
+// connection sizes), CircuitiCA.cpp (circuit table, circuit buffer, circuits on the model
+// shown), ControlliCA.cpp (input checks), SelezioneCA.cpp (the run).
 //
 // The run reads a plain input record (the input form fills it) and writes the candidates into
 // the selection list of the run (ctx.objSel). Units: W and kW as named, degC, m, dB(A).
 
-#include "famiglia/Corsa.h"
+#include "CircuitiCA.h"
+#include "ControlliCA.h"
+#include "SelezioneCA.h"
+
 #include "famiglia/Tabelle.h"
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
@@ -28,111 +35,6 @@ using famiglia::interpolaRiga;
 using famiglia::limitiDistanza;
 using famiglia::numeroCampo;
 using famiglia::numeroNome;
-
-/** One refrigerant circuit of the unit. */
-struct CircuitoCA {
-    float PCond = 0;  // heat to reject, W; 0 or less ends the circuit list
-    float TCond = 0;  // condensing temperature, degC
-    float TSurr = 0;  // discharge-gas temperature, degC
-    float KCorr = 0;  // correction factor of the circuit
-    QString Compressore;
-    QString Refrigerante;
-};
-
-/** The circuit table holds 51 circuits; the selection list 501 candidates. */
-constexpr int kMaxCircuiti = 51;
-constexpr int kMaxCandidati = 501;
-
-/** One circuit as the circuit grid and the circuit buffer hold it (kW, degC). */
-struct RigaCircuito {
-    QString compressore;
-    QString refrigerante;
-    float tc = 0;
-    float ts = 0;
-    float qcKW = 0;  // 0: derived from qeKW and te
-    float qeKW = 0;
-    float te = 0;
-};
-
-/** What the input form hands to the run. */
-struct IngressoCA {
-    float tAria = 25;
-    float altitudine = 0;
-    bool multiCircuito = false;
-    RigaCircuito singolo;              // single-circuit input
-    std::vector<RigaCircuito> circuiti;  // multi-circuit input: the grid's circuit rows
-    std::array<bool, 5> tipi{true, true, true, true, false};
-    float margine = 5;     // lower capacity margin, %
-    float limiteSonoro = 78;  // sound pressure limit, dB(A)
-    float tolleranza = 4;  // added to the limit, dB(A)
-    float distanza = 10;   // listening distance, m
-    bool riverbero = false;
-    bool orizzontale = true;
-};
-
-/** One row of the circuit buffer: the circuits being worked on, kept in memory for the form's
- *  life (what must outlive it, an offer's circuits, is stored in CircuitiCNDAria). */
-struct RigaBuffer {
-    int N = 0;
-    RigaCircuito circuito;  // qcKW and qeKW in kW
-    int tCompr = 0;
-    float qcEff = 0, tcEff = 0, de = 0, du = 0;
-};
-
-/** Numbered messages of the family (table Errore). */
-enum Messaggio {
-    MsgQcMancante = 5,        // a circuit without heat to reject
-    MsgNessunCircuito = 6,    // no heat to reject / no circuit
-    MsgNessunModello = 9,     // no type ticked, or no model qualifies
-    MsgDistanza = 13,         // listening distance outside the distance table
-    MsgQcNonDerivabile = 16,  // heat to reject cannot be taken from Qe and te
-    MsgTcNonSopraTa = 17,     // condensing temperature not above the air temperature
-    MsgCompressore = 40,      // compressor type not in the list
-    MsgRefrigerante = 41,     // refrigerant not in the list
-    MsgTroppiCircuiti = 42,   // more than 51 circuits
-    MsgFuoriTabelle = 43,     // air temperature or altitude outside the correction tables
-    MsgTroppiModelli = 44,    // more than 501 candidates
-    MsgValoreNonValido = 45,  // a box holds no number (followed by the box's caption)
-};
-
-/** Result of the input checks: the gathered text and the last numbered message appended. */
-struct EsitoControlli {
-    bool ok = true;
-    QString testo;
-    int ultimoNumero = 0;  // 0 when only range texts were gathered
-};
-
-/** Result of a selection run. */
-struct EsitoSelezione {
-    int n = 0;          // candidates written into ctx.objSel
-    int messaggio = 0;  // numbered message that ended the run without candidates (0: none)
-    float Q = 0;        // total heat to reject, W
-    float tcm = 0;      // condensing temperature weighted by the circuits' heat
-    float tsm = 0;
-    QString refrigerante;  // refrigerant of circuit 0
-    famiglia::RisultatoSelezione risultato;  // the result grid's rows, cheapest first
-};
-
-/** The columns of the result grid: model, effective capacity, reserve, Lp, Lw, list price. */
-const famiglia::ColonneGriglia& colonneCA();
-
-/** One circuit on the model shown: its share of the model's effective capacity, the condensing
- *  temperature it settles at, and its connection sizes. */
-struct RisultatoCircuito {
-    QString compressore;
-    QString refrigerante;
-    float tc = 0;       // required condensing temperature, degC
-    float qcKW = 0;     // required heat to reject, kW
-    float qcEffKW = 0;  // effective heat rejection on the model, kW
-    float tcEff = 0;    // effective condensing temperature, degC
-    bool diametri = false;  // false: above every Collettori column (sizes left as they were)
-    float de = 0, du = 0;   // connections, mm
-};
-
-/** The condensing temperature at which a unit of effective capacity qEff (at the required
- *  temperature difference tc − ta) rejects q: the capacity is proportional to tc − ta, so
- *  tcEff = ta + (tc − ta)·q/qEff. */
-float tcEffettiva(float tc, float ta, float q, float qEff);
 
 class CondAssiali {
 public:
@@ -221,6 +123,11 @@ private:
     std::unique_ptr<dao::Recordset> m_compressori;  // when the run's kept record is not open
     std::vector<RigaBuffer> m_buffer;               // by N, ascending
     dao::Recordset* tabellaCompressori() const;
+    /** The buffer holding the one circuit of a single-circuit run (left as it was when the
+     *  circuit holds a value that is no number). */
+    void tieniCircuitoSingolo(const RigaCircuito& c, int tCompr);
+    /** A table of the archive on its primary key. */
+    static std::unique_ptr<dao::Recordset> apriIndice(const dao::Database& db, const QString& tabella);
     float fattoreCircuito(float ta, float tc, float altitudine, const QString& compressore,
                           const QString& refrigerante, QString* comp, QString* ref);
 };
