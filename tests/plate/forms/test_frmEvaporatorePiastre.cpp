@@ -298,8 +298,8 @@ void TestFrmEvaporatorePiastre::calculateWithoutResultWindowEndsWithTheList() {
 }
 
 void TestFrmEvaporatorePiastre::waterEnteringBelowTheEvaporatingTemperatureStopsTheCalculation() {
-    // A flow typed with the water entering at 1 degC against evaporation at 2 degC: the rating
-    // used to list it with a negative capacity; now one stop box and no rows.
+    // A flow typed with the water entering at 1 degC against evaporation at 2 degC: the water
+    // cannot give heat, so no model is listed (a negative capacity is no result); one stop box.
     QTest::keyClicks(c<QLineEdit>("txtqw"), QStringLiteral("5"));
     QVERIFY(c<QLineEdit>("txtTwu")->text().isEmpty());
     c<QLineEdit>("txtTwi")->setText(QStringLiteral("1"));
