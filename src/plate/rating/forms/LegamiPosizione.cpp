@@ -1,6 +1,6 @@
 #include "LegamiPosizione.h"
 
-#include "MacchinaPiastre.h"
+#include "plate/rating/MacchinaPiastre.h"
 
 #include "platform/Dao.h"
 #include "shell/Letture.h"
