@@ -1,6 +1,7 @@
 #include "SelezioneDC.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ArchivioDC.h"
 #include "platform/AppContext.h"
@@ -16,16 +17,18 @@ namespace {
 constexpr qint16 kPassiMassimi = 12;
 constexpr qint16 kPassiMinimi = 2;
 
-/** The price list of one run: opened once, sought per model. */
+/** The price list of one run: opened once, sought per model, in one read transaction. */
 class ListinoDC {
 public:
     explicit ListinoDC(platform::AppContext& ctx) {
         m_db = ctx.openArchive(QStringLiteral("Listino.mdb"));
         m_rs = m_db.openTable(QStringLiteral("Listino"));
         m_rs->setIndex(QStringLiteral("PrimaryKey"));
+        m_lettura.emplace(m_db);
     }
     ~ListinoDC() {
         try {
+            m_lettura.reset();
             m_rs->close();
             m_db.close();
         } catch (...) {
@@ -44,6 +47,7 @@ public:
 private:
     dao::Database m_db;
     std::unique_ptr<dao::Recordset> m_rs;
+    std::optional<dao::ReadTransaction> m_lettura;
 };
 
 float prezzoDiListino(platform::AppContext& ctx, float prezzo) {
@@ -104,6 +108,9 @@ EsitoSelezioneDC selezioneDC(platform::AppContext& ctx, ArchivioDC& archivio, In
     c.Two = in.Two;
 
     ListinoDC listino(ctx);
+    // The catalogue walked and the price list sought each in one read transaction, not one per
+    // row read.
+    dao::ReadTransaction letturaCatalogo(archivio.db);
     dao::Recordset& rs = *archivio.rsDatiTec;
     if (rs.recordCount() == 0) return EsitoSelezioneDC::Eseguita;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

@@ -346,6 +346,19 @@ struct Connection {
         ~Reset() { sqlite3_reset(st); }
     };
 
+    // Read transaction of the ReadTransaction guards: how many are alive, and whether the
+    // transaction they began is still open (a write ends it).
+    int letture = 0;
+    bool inLettura = false;
+
+    void fineLettura() {
+        if (!inLettura) return;
+        inLettura = false;
+        // A read-only transaction: if COMMIT cannot end it, ROLLBACK loses nothing.
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     // A number that changes whenever any connection of this process has written to the file.
     qint64 version() const { return writes->load(); }
     void wrote() { ++*writes; }
@@ -367,6 +380,7 @@ struct Connection {
     }
 
     int run(const QString& sql, const QVariantList& params = {}) {
+        fineLettura();
         Stmt s;
         prepare(sql, s, params);
         const int rc = sqlite3_step(s.st);
@@ -501,6 +515,7 @@ int Database::execute(const QString& sql, const QVariantList& params) const { re
 void Database::executeMany(const QString& sql, const std::vector<QVariantList>& rows, int* failedAt) const {
     const auto& c = conn();
     if (rows.empty()) return;
+    c->fineLettura();
     Connection::Stmt s;
     c->prepare(sql, s, rows.front());
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -525,6 +540,17 @@ void Database::commitTrans() const { conn()->run(QStringLiteral("COMMIT")); }
 void Database::rollback() const {
     const auto& c = conn();
     if (!sqlite3_get_autocommit(c->db)) c->run(QStringLiteral("ROLLBACK"));
+}
+
+ReadTransaction::ReadTransaction(const Database& db) : m_conn(db.conn()) {
+    // BEGIN takes no lock yet: the first read takes the shared lock and keeps it to the end.
+    if (m_conn->letture++ == 0 && sqlite3_get_autocommit(m_conn->db) &&
+        sqlite3_exec(m_conn->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+        m_conn->inLettura = true;
+}
+
+ReadTransaction::~ReadTransaction() {
+    if (--m_conn->letture == 0) m_conn->fineLettura();
 }
 
 bool Database::hasTable(const QString& table) const { return !conn()->tableName(table).isEmpty(); }

@@ -117,8 +117,26 @@ public:
     void close();
 
 private:
+    friend class ReadTransaction;
     explicit Database(std::shared_ptr<Connection> c) : m_conn(std::move(c)) {}
     const std::shared_ptr<Connection>& conn() const;
+    std::shared_ptr<Connection> m_conn;
+};
+
+/** One read transaction on a file for the guard's lifetime. In between, every read of this
+ *  connection (Seek, walks, queries) sees one state of the file and takes its lock once, where each
+ *  would otherwise be a transaction of its own (lock, header check, unlock): a run's many keyed
+ *  look-ups. A write through the connection ends it first, so writes keep their own transactions;
+ *  nested guards and a connection already in a transaction add nothing. Hold it for a run, not
+ *  for a form's life: while it lasts, another program waits to write the file. */
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
     std::shared_ptr<Connection> m_conn;
 };
 

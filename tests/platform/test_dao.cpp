@@ -330,6 +330,51 @@ TEST_F(DaoTest, TableAlreadyReadIsTakenOverUntilTheProgramWritesTheFile) {
     EXPECT_EQ(dopo->value(QStringLiteral("Codice")).toInt(), 78);
 }
 
+// A run's read transaction: reads inside it go on as before, a write of its own connection ends
+// it (and is seen), nested guards and a write transaction inside it work, and once it is over
+// (or ended by a write) another connection can write the file at once.
+TEST_F(DaoTest, ReadTransactionGivesWayToWrites) {
+    auto rs = db.openTable(QStringLiteral("Modelli"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    dao::Database other = archive.open();
+    auto codice = [&](const char* modello) {
+        rs->seek(QStringLiteral("="), QVariantList{"A", modello});
+        return rs->noMatch() ? -1 : rs->value(QStringLiteral("Codice")).toInt();
+    };
+    {
+        dao::ReadTransaction lettura(db);
+        {
+            dao::ReadTransaction interna(db);
+            EXPECT_EQ(codice("P7"), 1);
+        }
+        EXPECT_EQ(codice("P15"), 2);
+        EXPECT_EQ(walk(*rs).size(), 5);
+        db.execute(QStringLiteral("update Modelli set Codice = 70 where Modello = ?"), {QStringLiteral("P7")});
+        EXPECT_EQ(codice("P7"), 70);
+        other.execute(QStringLiteral("update Modelli set Codice = 71 where Modello = ?"), {QStringLiteral("P7")});
+        EXPECT_EQ(codice("P7"), 71);
+    }
+    {
+        dao::ReadTransaction lettura(db);
+        EXPECT_EQ(codice("P15"), 2);
+        db.beginTrans();
+        db.execute(QStringLiteral("update Modelli set Codice = 20 where Modello = ?"), {QStringLiteral("P15")});
+        db.commitTrans();
+        EXPECT_EQ(codice("P15"), 20);
+        EXPECT_EQ(codice("P7"), 71);
+    }
+    other.execute(QStringLiteral("update Modelli set Codice = 72 where Modello = ?"), {QStringLiteral("P7")});
+    EXPECT_EQ(codice("P7"), 72);
+    // A guard whose database handle is closed before it ends.
+    dao::Database copia = archive.open();
+    {
+        dao::ReadTransaction lettura(copia);
+        EXPECT_EQ(copia.openQuery(QStringLiteral("select count(*) from Modelli"))->value(0).toInt(), 5);
+        copia.close();
+    }
+    other.execute(QStringLiteral("update Modelli set Codice = 73 where Modello = ?"), {QStringLiteral("P7")});
+}
+
 TEST_F(DaoTest, TransactionRollsBack) {
     db.beginTrans();
     db.execute(QStringLiteral("delete from Modelli"));
