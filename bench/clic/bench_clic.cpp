@@ -1,0 +1,293 @@
+// The user's click on each kind's calculate button, in the program's own windows (offscreen, or
+// the display set): the input form of every kind as the sub-menu or the main window opens it, with
+// the standard duty of its example offer, on a copy of the bundled program folder.
+//
+// Two benchmarks per kind. "Clic/<kind>": the click itself, the input checks, the run and the grid
+// rows (goal 5 ms), timed as the click's handler takes with no result window to hand the list to
+// (the window's factory gives none, as for a kind without one). "Dipinta/<kind>": the click up to
+// the painted result window (goal 100 ms): the iteration ends when the window has handled its
+// first update request (every widget drawn into its backing store and flushed); the counter
+// "costruzione_ms" is the part spent building the window. One click before the timed ones pays
+// what a first run pays once (archives opened, modules and caches loaded).
+//
+//     xvfb-run -a build/bin/bench_clic --benchmark_min_time=2
+#include <benchmark/benchmark.h>
+
+#include "Famiglie.h"
+#include "TestSupport.h"
+
+#include "platform/AppContext.h"
+#include "platform/UiServices.h"
+#include "shell/Pincipale.h"
+#include "shell/clsSel.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shell/forms/clsUtilities.h"
+#include "shell/forms/frmPrincipale.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Message boxes answered with their first button, and kept: a kind whose run said something
+// instead of listing models is named with the message.
+class UiSilenziosa : public platform::UiServices {
+public:
+    int msgBox(const QString& text, int, const QString&) override {
+        messaggi << text;
+        return platform::vbOK;
+    }
+    void beep() override {}
+    void setBusy(bool) override {}
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    QStringList messaggi;
+};
+
+void scrivi(QWidget* w, const char* nome, const QString& testo) {
+    if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(nome))) {
+        e->setText(testo);
+        emit e->editingFinished();
+    }
+}
+void spunta(QWidget* w, const char* nome, bool si) {
+    if (auto* c = w->findChild<QCheckBox*>(QString::fromLatin1(nome))) c->setChecked(si);
+}
+
+struct Tipo {
+    const char* nome;       // the benchmark's name
+    const char* form;       // the input form (registered name, object name)
+    const char* pulsante;   // its calculate button
+    const char* risultato;  // the result window's object name
+    const char* sottomenu = nullptr;  // the plate sub-menu's button that opens the form
+    std::function<void(QWidget*)> compila = {};
+};
+
+// The duties of the example offers (data/tools/esempi_offerte.cpp): a form's own defaults where
+// the example takes them.
+const std::vector<Tipo>& tipi() {
+    static const std::vector<Tipo> v = {
+        {"PT", "frmEvaporatorePiastre", "cmdCalcolo", "DatiPT", "cmdEvaporatoriPiastre"},
+        {"CP", "frmCondensatoriPiastre", "cmdCalcolo", "DatiCP", "cmdCondensatoriPiastre"},
+        {"SP", "frmScambiatoriPWW", "cmdCalcolo", "DatiSP", "cmdScambiatoriWW"},
+        {"DES", "frmDesurriscaldatorePiastre", "cmdCalcolo", "DatiDesP", "cmdDesurriscaldatori"},
+        {"EP", "frmEconomizzatorePiastre", "cmdCalcolo", "DatiEP", "cmdSottoraffreddatori"},
+        {"FT", "frmEvaporatoriFTin", "Tasti_0", "DatiFT"},
+        {"CFT", "frmCondensatoriFTin", "Tasti_0", "DatiCFT"},
+        {"DFT", "frmDesurriscaldatori", "Tasti_0", "DatiCFT", nullptr,
+         [](QWidget* w) {
+             w->findChild<QComboBox*>(QStringLiteral("cboRefFT"))->setCurrentText(QStringLiteral("R134a"));
+             w->findChild<QComboBox*>(QStringLiteral("cmbPassi"))->setCurrentIndex(1);
+             scrivi(w, "txtTSurr", QStringLiteral("95"));
+             scrivi(w, "txtFSporc", QStringLiteral("0.000050"));
+             scrivi(w, "txtUAFT", QStringLiteral("55"));
+             scrivi(w, "txtPfCompr", QStringLiteral("60"));
+             scrivi(w, "txtPaCompr", QStringLiteral("20"));
+         }},
+        {"WWS", "frmScambiatoriWW", "Tasti_0", "DatiCFTWW"},
+        {"CA", "inCND", "Tasti_0", "DatiCA", nullptr,
+         [](QWidget* w) {
+             for (int k = 0; k < 5; ++k) spunta(w, qPrintable(QStringLiteral("Cond_%1").arg(k)), k == 0);
+             scrivi(w, "Pc", QStringLiteral("85"));
+         }},
+        {"DC", "INDryCooler", "Tasti_0", "DatiDC", nullptr,
+         [](QWidget* w) {
+             scrivi(w, "QRichDc", QStringLiteral("100"));
+             scrivi(w, "Altdc", QStringLiteral("500"));
+         }},
+        {"AE", "AeroEvaporatori", "Tasti_0", "DatiAE", nullptr, [](QWidget* w) { scrivi(w, "t1", QStringLiteral("4")); }},
+    };
+    return v;
+}
+
+// Time spent building result windows (their registered factories), in nanoseconds; and whether
+// the factories give no window ("Clic" benchmarks).
+qint64 g_costruzioneNs = 0;
+bool g_senzaFinestra = false;
+
+// The program as started, on a copy of the bundled folder (a run stores its inputs).
+struct Programma {
+    testsupport::CopiedProgram copia;
+    std::shared_ptr<UiSilenziosa> ui = std::make_shared<UiSilenziosa>();
+    platform::AppContext ctx = copia.context();
+    Programma() {
+        ctx.ui = ui;
+        ctx.objSel = std::make_shared<shell::clsSel>();
+        ctx.objUtilities = std::make_shared<shell::clsUtilities>(ctx);
+        shell::caricaCambioValuta(ctx);
+        shell::apriDatabase(ctx);
+        programma::registraFamiglie(ctx);
+        // Each result window's factory, timed.
+        auto originale = std::make_shared<shell::RegistroAperture>(*ctx.aperture);
+        for (const Tipo& t : tipi()) {
+            const QString nome = QString::fromLatin1(t.risultato);
+            ctx.aperture->registraForm(nome, [originale, nome](platform::AppContext& c, QWidget* padre) {
+                if (g_senzaFinestra) return std::unique_ptr<QDialog>();
+                QElapsedTimer orologio;
+                orologio.start();
+                auto finestra = originale->creaForm(nome, c, padre);
+                g_costruzioneNs += orologio.nsecsElapsed();
+                return finestra;
+            });
+        }
+    }
+    ~Programma() { shell::chiudiDatabase(ctx); }
+};
+
+Programma& programma() {
+    static Programma p;
+    return p;
+}
+
+// Watches one click up to the result window's first update request handled (painted and
+// flushed), which then closes it; and the time its factory took meanwhile.
+class Osservatore : public QObject {
+public:
+    explicit Osservatore(const QString& risultato) : m_risultato(risultato) {}
+    void inizia() {
+        m_costruzione0 = g_costruzioneNs;
+        m_dipinta = -1;
+        m_orologio.start();
+    }
+    double dipintaMs() const { return m_dipinta / 1e6; }
+    double costruzioneMs() const { return (g_costruzioneNs - m_costruzione0) / 1e6; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (m_dipinta >= 0 || e->type() != QEvent::UpdateRequest || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w->objectName() != m_risultato) return false;
+        const bool fatto = o->event(e);  // the window painted now
+        m_dipinta = m_orologio.nsecsElapsed();
+        QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
+        return fatto;
+    }
+
+private:
+    QString m_risultato;
+    QElapsedTimer m_orologio;
+    qint64 m_costruzione0 = 0, m_dipinta = -1;
+};
+
+// Opens the kind's form as the user does and runs `clic` on it once it is the active window.
+void conForm(const Tipo& t, const std::function<void(QWidget*, QAbstractButton*)>& clic) {
+    Programma& p = programma();
+    QTimer poll;
+    poll.setInterval(5);
+    QPointer<QWidget> visto;
+    bool fatto = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == visto) return;
+        visto = m;
+        if (m->objectName() == QLatin1String(t.form) && !fatto) {
+            fatto = true;
+            poll.stop();
+            if (t.compila) t.compila(m);
+            clic(m, m->findChild<QAbstractButton*>(QString::fromLatin1(t.pulsante)));
+            poll.start();
+            QMetaObject::invokeMethod(m, "close", Qt::QueuedConnection);
+        } else if (m->objectName() == QLatin1String("frmPrincipale") && !fatto) {
+            QMetaObject::invokeMethod(m->findChild<QAbstractButton*>(QString::fromLatin1(t.sottomenu)), "click",
+                                      Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(m, "close", Qt::QueuedConnection);
+        }
+    });
+    poll.start();
+    if (t.sottomenu) {
+        shell::frmPrincipale sottomenu(p.ctx, nullptr);
+        sottomenu.exec();
+    } else {
+        p.ctx.aperture->apri(QString::fromLatin1(t.form), p.ctx, nullptr);
+    }
+    poll.stop();
+}
+
+void saltaConMessaggi(benchmark::State& state, const char* perche) {
+    const std::string m = programma().ui->messaggi.join(QStringLiteral(" | ")).toStdString();
+    state.SkipWithError((std::string(perche) + "; messages: " + m).c_str());
+}
+
+// The click's handler alone, with no result window.
+void BM_Clic(benchmark::State& state, const Tipo& t) {
+    Programma& p = programma();
+    p.ui->messaggi.clear();
+    g_senzaFinestra = true;
+    bool avviato = false;
+    int righe = 0;
+    conForm(t, [&](QWidget*, QAbstractButton* pulsante) {
+        if (!pulsante) return;
+        pulsante->click();  // the first run of the kind
+        righe = p.ctx.objSel->nSel;
+        if (righe == 0 || !p.ui->messaggi.isEmpty()) return;
+        avviato = true;
+        QElapsedTimer orologio;
+        for (auto _ : state) {
+            orologio.start();
+            pulsante->click();
+            state.SetIterationTime(double(orologio.nsecsElapsed()) / 1e9);
+        }
+    });
+    g_senzaFinestra = false;
+    if (!avviato) return saltaConMessaggi(state, "the run listed no model");
+    state.counters["rows"] = righe;
+}
+
+// The click up to the painted result window.
+void BM_Dipinta(benchmark::State& state, const Tipo& t) {
+    Programma& p = programma();
+    p.ui->messaggi.clear();
+    bool avviato = false;
+    double costruzione = 0;
+    conForm(t, [&](QWidget*, QAbstractButton* pulsante) {
+        if (!pulsante) return;
+        Osservatore oss(QString::fromLatin1(t.risultato));
+        qApp->installEventFilter(&oss);
+        oss.inizia();
+        pulsante->click();  // the first run of the kind
+        if (oss.dipintaMs() >= 0) {
+            avviato = true;
+            for (auto _ : state) {
+                oss.inizia();
+                pulsante->click();
+                state.SetIterationTime(oss.dipintaMs() / 1e3);
+                costruzione += oss.costruzioneMs();
+            }
+        }
+        qApp->removeEventFilter(&oss);
+    });
+    if (!avviato) return saltaConMessaggi(state, "no result window was painted");
+    state.counters["costruzione_ms"] = costruzione / double(state.iterations());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    for (const Tipo& t : tipi()) {
+        benchmark::RegisterBenchmark((std::string("Clic/") + t.nome).c_str(), BM_Clic, t)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("Dipinta/") + t.nome).c_str(), BM_Dipinta, t)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
