@@ -176,6 +176,8 @@ void DatiModelli::posizionaTitoli() {
         if (i == n - 1) w = std::max(w, larghezza - kBarra - x);
         shell::posiziona(titolo, x, 0, w, kTitoloH);
         x += w - 15;
+        // The last column as wide as its title: the title stands over its own column only.
+        if (i == n - 1 && i < ui->grModelli->cols()) ui->grModelli->setColWidth(i, w - 15);
     }
     shell::adattaTesti(ui->titoli);
 }

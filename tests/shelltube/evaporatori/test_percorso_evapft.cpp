@@ -3,6 +3,8 @@
 // accessories -> offer window -> PDF; the offer, its position and the exported data sheet; then the
 // offer list re-opens the offer in the form with every stored input in its box.
 
+#include <cstdlib>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,7 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
 
     int righe = 0;
     QString sigla, prezzoCella, etichettaAccessori, intestazione3;
+    int larghezzaTitoloPrezzo = 0, larghezzaColonnaPrezzo = 0;
     const QString cliente = QStringLiteral("Refrigerazione Bianchi S.p.A.");
     testsupport::Pilota p;
     p.passi[QStringLiteral("frmFasciTubieri")] = testsupport::passoPulsante("cmdEvaporatori");
@@ -54,6 +57,10 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
         sigla = d->grModelli().item(0, 0)->text();
         prezzoCella = d->grModelli().item(0, 7)->text();
         intestazione3 = d->colonnaTw2() ? QStringLiteral("Tw2") : QStringLiteral("Mw");
+        // The price title (the last, stretched up to the scroll bar) stands over its own column.
+        const auto* prezzo = d->findChild<QLabel*>(QStringLiteral("Titolo_7"));
+        larghezzaTitoloPrezzo = prezzo ? prezzo->width() : -1;
+        larghezzaColonnaPrezzo = d->grModelli().columnWidth(7);
     });
     // the first accessory not chosen yet that may be chosen
     p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(1, &etichettaAccessori);
@@ -68,6 +75,8 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
     // arrangements with their water flows.
     QVERIFY(righe > 12);
     QCOMPARE(intestazione3, QStringLiteral("Mw"));
+    QVERIFY2(std::abs(larghezzaTitoloPrezzo - larghezzaColonnaPrezzo) <= 2,
+             qPrintable(QStringLiteral("%1 / %2").arg(larghezzaTitoloPrezzo).arg(larghezzaColonnaPrezzo)));
     QVERIFY2(sigla.startsWith(QLatin1String("EC1 ")), qPrintable(sigla));
 
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
