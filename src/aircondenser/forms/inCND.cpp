@@ -107,6 +107,8 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
     // An offer stores the compressor type by its key, so it re-opens in any language.
     shell::dichiaraChiave(ui->Comp, QStringLiteral("ComprCACod"),
                           [this](const QString& t) { return compressoreInOgniLingua(t); });
+    // The single-circuit refrigerant too: an offer on several circuits stores "-" as its text.
+    shell::dichiaraChiave(ui->Ref, QStringLiteral("RefrigCACod"));
 
     for (int k = 0; k < 5; ++k) {
         auto* box = shell::findControlAs<QCheckBox>(this, QStringLiteral("Cond"), k);

@@ -22,6 +22,7 @@
 #include "Percorso.h"
 #include "Pilota.h"
 #include "TestSupport.h"
+#include "aircondenser/forms/MultiCircuito.h"
 #include "aircondenser/forms/inCND.h"
 #include "aircooler/forms/AeroEvaporatori.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
@@ -77,6 +78,18 @@ QMap<QString, QString> stato(const QWidget* w) {
             s[c->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
         }
     }
+    // The axial condensers' circuits, when several: every cell but the compressor type's name (a
+    // translated text; a wrong type refuses the run again), numbers as numbers.
+    const auto* multi = w->findChild<QCheckBox*>(QStringLiteral("MltCirc"));
+    if (auto* f = qobject_cast<const condassiali::inCND*>(w); f && multi && multi->isChecked()) {
+        shell::Griglia& g = const_cast<condassiali::inCND*>(f)->griglia();
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 1; c < g.cols(); ++c) {
+                const QString t = g.item(r, c) ? g.item(r, c)->text().trimmed() : QString();
+                double d = 0;
+                s[QStringLiteral("circuit %1/%2").arg(r).arg(c)] = shell::leggiNumero(t, &d) ? QString::number(float(d)) : t;
+            }
+    }
     return s;
 }
 
@@ -122,6 +135,8 @@ QString nomeRiga(famiglia::DatiModelli* d, int riga, int colonne) {
     for (int c = 0; c < colonne; ++c) t << d->grModelli().item(riga, c)->text().trimmed();
     return t.join(QLatin1Char(' '));
 }
+
+platform::AppContext* contesto = nullptr;  // the running case's, for the dialogs a case opens itself
 
 // The plate forms open from their sub-menu with every model chosen; `tranne` leaves one out.
 void modelli(QWidget* w, int tranne = -1) {
@@ -209,6 +224,25 @@ void TestRiaperturaLingue::ogniTipo_data() {
         scegli(w, "Comp", 0);
         spunta(w, "Inst_1");  // vertical air flow
     }};
+    // EC fans on two circuits, typed through the form's circuit dialog.
+    QTest::newRow("CAE") << Caso{"CAE", "inCND", "DatiCA", [](QWidget* w) {
+        for (int k = 0; k < 5; ++k) {
+            auto* serie = w->findChild<QAbstractButton*>(QStringLiteral("Cond_%1").arg(k));
+            QVERIFY(serie);
+            serie->setChecked(k == 1);
+        }
+        spunta(w, "MltCirc");
+        digita(w, "Alt", "0");
+        auto* form = static_cast<condassiali::inCND*>(w);
+        const char* circuiti[][3] = {{"120.5", "45", "75"}, {"80", "44.5", "70"}};  // Qc kW, tc and ts degC
+        for (const auto& c : circuiti) {
+            condassiali::MultiCircuito dlg(*contesto, *form, form->griglia().rows() - 1);
+            digita(&dlg, "Pc", c[0]);
+            digita(&dlg, "Tc", c[1]);
+            digita(&dlg, "Ts", c[2]);
+            QVERIFY(dlg.conferma());
+        }
+    }};
     // Plates: offers stored as "PT" (evaporators, condensers, water/water), "DES" and "EP".
     QTest::newRow("PT") << Caso{"PT", "frmEvaporatorePiastre", "DatiPT", [](QWidget* w) {
         modelli(w, 0);
@@ -257,6 +291,7 @@ void TestRiaperturaLingue::ogniTipo() {
     QFETCH(Caso, caso);
     testsupport::Percorso percorso(QStringLiteral("Lingua = 0"));
     platform::AppContext& ctx = percorso.ctx;
+    contesto = &ctx;
     shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);
     shelltube::registraCondensatoriFT(ctx);
     shelltube::registraScambiatoriWW(ctx);
