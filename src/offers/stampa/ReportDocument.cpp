@@ -4,6 +4,7 @@
 #include "shell/Formato.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QMutex>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 
 namespace stampa {
@@ -75,6 +77,32 @@ QString escapeText(const QString& s) {
     return out;
 }
 
+// A stored drawing or picture decoded (an SVG drawn into an image): the last few are kept, so a
+// model's sheet printed again, to PDF and then to the word file, decodes its drawing once. The
+// same QImage is handed out again, which also lets the word file keep its PNG (RtfWriter).
+QImage immagineDecodificata(const QByteArray& dati) {
+    struct Voce {
+        QByteArray dati;
+        QImage immagine;
+    };
+    static QMutex mutex;
+    static std::deque<Voce> voci;  // most recent first
+    constexpr size_t kVoci = 4;
+    QMutexLocker lock(&mutex);
+    for (auto it = voci.begin(); it != voci.end(); ++it)
+        if (it->dati == dati) {
+            Voce v = std::move(*it);
+            voci.erase(it);
+            voci.push_front(std::move(v));
+            return voci.front().immagine;
+        }
+    QImage img;
+    if (!img.loadFromData(dati)) return {};
+    voci.push_front({dati, img});
+    if (voci.size() > kVoci) voci.pop_back();
+    return img;
+}
+
 // Fills template nodes with the data of one sheet.
 class Filler {
 public:
@@ -127,8 +155,8 @@ private:
 
     QString image(const QVariant& v) {
         if (v.typeId() != QMetaType::QByteArray) return {};
-        QImage img;
-        if (!img.loadFromData(v.toByteArray())) return {};
+        const QImage img = immagineDecodificata(v.toByteArray());
+        if (img.isNull()) return {};
         m_images.push_back(img);
         return kImageScheme + QLatin1Char(':') + QString::number(m_images.size() - 1);
     }

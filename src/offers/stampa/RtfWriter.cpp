@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
+#include <QMutex>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -27,6 +29,29 @@ struct CellItem {
     QTextBlock block;
     QTextTable* table = nullptr;
 };
+
+// The picture as PNG in hexadecimal lines of 128 digits. Encoding a drawing costs more than the
+// rest of the file: the last few are kept, by the image's identity (the report hands out the same
+// decoded drawing again).
+QString pngEsadecimale(const QImage& image) {
+    static QMutex mutex;
+    static std::deque<std::pair<qint64, QString>> voci;  // most recent first
+    constexpr size_t kVoci = 4;
+    QMutexLocker lock(&mutex);
+    for (const auto& v : voci)
+        if (v.first == image.cacheKey()) return v.second;
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    image.save(&buf, "PNG");
+    const QByteArray hex = png.toHex();
+    QString righe;
+    righe.reserve(hex.size() + hex.size() / 128 + 1);
+    for (qsizetype i = 0; i < hex.size(); i += 128) righe += QString::fromLatin1(hex.mid(i, 128)) + QLatin1Char('\n');
+    voci.emplace_front(image.cacheKey(), righe);
+    if (voci.size() > kVoci) voci.pop_back();
+    return righe;
+}
 
 }  // namespace
 
@@ -155,14 +180,9 @@ QString RtfWriter::blockRtf(const QTextBlock& b, int depth, bool lastInCell) {
             const ImmagineTesto img = immagineTesto(*m_current, cf.toImageFormat());
             const QImage& image = img.immagine;
             if (image.isNull()) continue;
-            QByteArray png;
-            QBuffer buf(&png);
-            buf.open(QIODevice::WriteOnly);
-            image.save(&buf, "PNG");
             out += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n")
                        .arg(image.width()).arg(image.height()).arg(twips(img.dimensione.width())).arg(twips(img.dimensione.height()));
-            const QByteArray hex = png.toHex();
-            for (qsizetype i = 0; i < hex.size(); i += 128) out += QString::fromLatin1(hex.mid(i, 128)) + QLatin1Char('\n');
+            out += pngEsadecimale(image);
             out += QStringLiteral("}");
             continue;
         }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -589,6 +590,16 @@ TEST_F(SchedaTecnica, WordFileIsRichTextWithTheSheetsTexts) {
     EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE}"));
     EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16838"));  // A4
     EXPECT_TRUE(rtf.contains("Quantit\\u224?"));               // letters beyond ASCII as Unicode escapes
+    // The picture is a PNG of the drawing; the sheet opened and written again (its drawing and
+    // PNG kept from the first) carries the same one.
+    auto png = [](const QByteArray& testo) {
+        const qsizetype inizio = testo.indexOf('\n', testo.indexOf("{\\pict\\pngblip")) + 1;
+        return QByteArray::fromHex(testo.mid(inizio, testo.indexOf('}', inizio) - inizio).replace('\n', ""));
+    };
+    const QImage disegno = QImage::fromData(png(rtf), "PNG");
+    ASSERT_FALSE(disegno.isNull());
+    EXPECT_GT(disegno.width(), 100);
+    EXPECT_EQ(png(apri().report->rtf()), png(rtf));
 }
 
 // The exported files read back by other programs: the PDF by poppler, the word file by the
