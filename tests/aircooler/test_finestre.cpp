@@ -195,7 +195,8 @@ void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopens
     };
     passoOfferta(p);
     p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::ListaOff), ctx, nullptr); });
-    QCOMPARE(p.visite, QStringList({"ListaOff:1", "AeroEvaporatori:1", "DatiAE:1", "Offerta:1", "DatiAE:2", "AeroEvaporatori:2"}));
+    // Joined, so that a failure shows which window came in between.
+    QCOMPARE(p.visite.join(u' '), QStringLiteral("ListaOff:1 AeroEvaporatori:1 DatiAE:1 Offerta:1 DatiAE:2 AeroEvaporatori:2"));
     using testsupport::regionale;
     const Ingressi atteso{2, 1, 2, regionale(QStringLiteral("1.0")), regionale(QStringLiteral("11.0")),
                           regionale(QStringLiteral("-6.5")), QStringLiteral("R507"),
