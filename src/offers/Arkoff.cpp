@@ -3,6 +3,8 @@
 #include "MessaggiOfferte.h"
 #include "TipiOfferta.h"
 
+#include "shell/Impostazioni.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -260,12 +262,7 @@ bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
 bool salvaCurOffer(platform::AppContext& ctx, qint32 numero) {
     try {
         dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        auto rs = db.openTable(QStringLiteral("Default"));
-        rs->moveFirst();
-        rs->edit();
-        rs->setValue(QStringLiteral("curOffer"), numero);
-        rs->update();
-        rs->close();
+        shell::Impostazioni(db).scrivi({{QStringLiteral("curOffer"), numero}});
         db.close();
         return true;
     } catch (const dao::DaoError&) {

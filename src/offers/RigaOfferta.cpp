@@ -1,5 +1,6 @@
 #include "RigaOfferta.h"
 
+#include "shell/Impostazioni.h"
 #include "shell/Letture.h"
 
 namespace offers {
@@ -16,7 +17,7 @@ void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& o, const
     o.setValue(QStringLiteral("Selezione"), d.selezione);
     o.setValue(QStringLiteral("Accessori"), d.accessori);
     o.setValue(QStringLiteral("Valuta"),
-               ctx.rsDefault ? shell::getCampoTesto(*ctx.rsDefault, QStringLiteral("Valuta")) : QString());
+               ctx.rsDefault ? shell::Impostazioni(*ctx.rsDefault).valuta() : QString());
     o.setValue(QStringLiteral("CodDescr"), d.codDescr);
     o.setValue(QStringLiteral("Report"), d.fileReport);
     o.setValue(QStringLiteral("PrzMak"), d.totaleListino);

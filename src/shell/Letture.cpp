@@ -1,5 +1,7 @@
 #include "Letture.h"
 
+#include "Impostazioni.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -105,8 +107,9 @@ QString formattaPrezzo(float& prezzo, int arrotondamento, const QString& formato
 
 QString formattaPrezzo(const platform::AppContext& ctx, float& prezzo) {
     if (!ctx.rsDefault) throw dao::DaoError(dao::ErrNotOpen, QStringLiteral("The settings record is not open."));
-    const int a = interoArrotondato(getCampoNumero(*ctx.rsDefault, QStringLiteral("Arrotondamento")));
-    return formattaPrezzo(prezzo, a, getCampoTesto(*ctx.rsDefault, QStringLiteral("FormatoPrezzo")));
+    const Impostazioni impostazioni(*ctx.rsDefault);
+    const int a = impostazioni.arrotondamento();
+    return formattaPrezzo(prezzo, a, impostazioni.formatoPrezzo());
 }
 
 bool esisteFile(const QString& percorso) {

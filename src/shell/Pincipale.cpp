@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "Formato.h"
+#include "Impostazioni.h"
 #include "Letture.h"
 
 namespace shell {
@@ -95,26 +96,25 @@ const char* const kCampiAzienda[4] = {"RagioneSoc", "Indirizzo", "Citta", "Provi
 
 DatiAzienda leggiDatiAzienda(const platform::AppContext& ctx) {
     dao::Database db = ctx.openArchive(kOfferte);
-    auto rs = db.openTable(QStringLiteral("Default"));
-    rs->moveFirst();
     DatiAzienda dati;
-    for (int i = 0; i < 4; ++i) dati[size_t(i)] = getCampoTesto(*rs, QString::fromLatin1(kCampiAzienda[i]));
-    rs->close();
+    {
+        const Impostazioni impostazioni(db);
+        for (int i = 0; i < 4; ++i) dati[size_t(i)] = impostazioni.testo(QString::fromLatin1(kCampiAzienda[i]));
+    }
     db.close();
     return dati;
 }
 
 void salvaDatiAzienda(const platform::AppContext& ctx, const DatiAzienda& dati) {
     dao::Database db = ctx.openArchive(kOfferte);
-    auto rs = db.openTable(QStringLiteral("Default"));
-    rs->moveFirst();
-    rs->edit();
-    for (int i = 0; i < 4; ++i) {
-        const QString& t = dati[size_t(i)];
-        rs->setValue(QString::fromLatin1(kCampiAzienda[i]), t.isEmpty() ? QVariant() : QVariant(t));
+    {
+        std::vector<std::pair<QString, QVariant>> valori;
+        for (int i = 0; i < 4; ++i) {
+            const QString& t = dati[size_t(i)];
+            valori.emplace_back(QString::fromLatin1(kCampiAzienda[i]), t.isEmpty() ? QVariant() : QVariant(t));
+        }
+        Impostazioni(db).scrivi(valori);
     }
-    rs->update();
-    rs->close();
     db.close();
 }
 
@@ -170,10 +170,10 @@ void caricaCambioValuta(platform::AppContext& ctx) {
     ctx.cambio = 0;
     bool proprio = false;
     dao::Database db = archivioOfferte(ctx, &proprio);
-    auto def = apriTabella(db, QStringLiteral("Default"));
-    primoRecord(db, *def, QStringLiteral("Default"));
-    richiediCampo(db, *def, QStringLiteral("Default"), QStringLiteral("Valuta"));
-    const QString valuta = getCampoTesto(*def, QStringLiteral("Valuta"));
+    auto def = apriTabella(db, Impostazioni::tabella());
+    primoRecord(db, *def, Impostazioni::tabella());
+    richiediCampo(db, *def, Impostazioni::tabella(), QStringLiteral("Valuta"));
+    const QString valuta = Impostazioni(*def).valuta();
     auto valute = apriTabella(db, QStringLiteral("Valute"));
     valute->seek(QStringLiteral("="), valuta);
     if (!valute->noMatch()) ctx.cambio = double(getCampoNumero(*valute, QStringLiteral("Cambio")));
@@ -196,14 +196,14 @@ void apriDistanze(platform::AppContext& ctx) {
 void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* testiVideo) {
     apriArchivioOfferte(ctx);
     ctx.rsAppDc = apriTabella(ctx.dbOfferte, QStringLiteral("AppDc"));
-    ctx.rsDefault = apriTabella(ctx.dbOfferte, QStringLiteral("Default"));
-    primoRecord(ctx.dbOfferte, *ctx.rsDefault, QStringLiteral("Default"));
-    richiediCampo(ctx.dbOfferte, *ctx.rsDefault, QStringLiteral("Default"), QStringLiteral("Lingua"));
+    ctx.rsDefault = apriTabella(ctx.dbOfferte, Impostazioni::tabella());
+    primoRecord(ctx.dbOfferte, *ctx.rsDefault, Impostazioni::tabella());
+    richiediCampo(ctx.dbOfferte, *ctx.rsDefault, Impostazioni::tabella(), QStringLiteral("Lingua"));
 
     // A language outside the six (or a value no 16-bit number holds) starts in Italian.
     int lingua = 0;
     try {
-        lingua = interoArrotondato(getCampoNumero(*ctx.rsDefault, QStringLiteral("Lingua")));
+        lingua = interoArrotondato(Impostazioni(*ctx.rsDefault).lingua());
     } catch (const dao::DaoError&) {
         lingua = 0;
     }

@@ -2,6 +2,7 @@
 
 #include "offers/CalcoliOfferta.h"
 #include "platform/AppContext.h"
+#include "shell/Impostazioni.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -199,9 +200,8 @@ ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate&
         d.records.insert(QStringLiteral("prodotto"), product);
         d.records.insert(QStringLiteral("totali"), totals(offerRow, d.accessories, product));
 
-        auto def = offers.openTable(QStringLiteral("Default"));
-        def->moveFirst();
-        const ReportRecord settings = def->eof() ? ReportRecord{} : recordOf(*def);
+        shell::Impostazioni def(offers);
+        const ReportRecord settings = def.vuoto() ? ReportRecord{} : recordOf(def.record());
         d.records.insert(QStringLiteral("default"), settings);
         d.priceFormat = settings.value(QStringLiteral("FormatoPrezzo")).toString();
 

@@ -4,6 +4,7 @@
 #include "offers/Arkoff.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "platform/AppContext.h"
+#include "shell/Impostazioni.h"
 #include "shell/Messaggi.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <optional>
 
 namespace stampa {
 
@@ -51,20 +53,15 @@ void inTransazione(const platform::AppContext& ctx, const std::function<void(con
 // the run, so a failure here does not stop the data sheet.
 void salvaLinguaECurOffer(platform::AppContext& ctx, qint32 offerta) {
     try {
-        std::unique_ptr<dao::Recordset> proprio;
         dao::Database db;
-        dao::Recordset* rs = ctx.rsDefault.get();
-        if (!rs) {
+        std::optional<shell::Impostazioni> proprie;
+        if (!ctx.rsDefault) {
             db = ctx.openArchive(kOfferte);
-            proprio = db.openTable(QStringLiteral("Default"));
-            proprio->moveFirst();
-            rs = proprio.get();
+            proprie.emplace(db);
         }
-        if (rs->eof()) return;
-        rs->edit();
-        rs->setValue(QStringLiteral("Lingua"), ctx.lingua);
-        rs->setValue(QStringLiteral("curOffer"), offerta);
-        rs->update();
+        shell::Impostazioni impostazioni = proprie ? std::move(*proprie) : shell::Impostazioni(*ctx.rsDefault);
+        if (impostazioni.vuoto()) return;
+        impostazioni.scrivi({{QStringLiteral("Lingua"), ctx.lingua}, {QStringLiteral("curOffer"), offerta}});
     } catch (const dao::DaoError&) {
     }
 }

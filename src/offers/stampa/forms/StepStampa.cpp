@@ -8,6 +8,7 @@
 #include "offers/stampa/modStampa.h"
 #include "platform/AppContext.h"
 #include "shell/Formato.h"
+#include "shell/Impostazioni.h"
 #include "shell/Letture.h"
 #include "shell/forms/Controls.h"
 #include "shell/forms/TagBinding.h"
@@ -75,7 +76,7 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
             occupato.reset();
             const qint32 codice = offers::nuovoCodiceOfferta(ctx);
             offerta.impostaCodice(codice);
-            offerta.impostaSconto(ctx.rsDefault ? shell::getCampoNumero(*ctx.rsDefault, QStringLiteral("Sconto")) : 0.0f);
+            offerta.impostaSconto(ctx.rsDefault ? shell::Impostazioni(*ctx.rsDefault).sconto() : 0.0f);
             if (!config.baseDopoOfferta && config.codiceBase) {
                 accessori.modBase = config.codiceBase();
                 accessori.Inizio();
