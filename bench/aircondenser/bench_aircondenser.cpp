@@ -6,7 +6,7 @@
 #include "ProgrammaAvviato.h"
 #include "aircondenser/CondAssiali.h"
 
-using namespace condassiali;
+using namespace aircondenser;
 
 namespace {
 

@@ -14,28 +14,28 @@ namespace {
 
 struct Banco {
     testsupport::ProgrammaAvviato programma;
-    aeroevap::Aeroevap modulo{programma.ctx()};
-    std::vector<std::pair<aeroevap::Pannello, QString>> serie;
+    aircooler::Aeroevap modulo{programma.ctx()};
+    std::vector<std::pair<aircooler::Pannello, QString>> serie;
     Banco() {
         modulo.apriDB_AE();
-        for (int pos = 0; pos < aeroevap::kCataloghi; ++pos)
-            for (const auto& s : modulo.serieDiTipo(aeroevap::catalogo(pos)->tipo))
-                serie.emplace_back(aeroevap::catalogo(pos)->pannello, s.second);
+        for (int pos = 0; pos < aircooler::kCataloghi; ++pos)
+            for (const auto& s : modulo.serieDiTipo(aircooler::catalogo(pos)->tipo))
+                serie.emplace_back(aircooler::catalogo(pos)->pannello, s.second);
     }
-    int corsa(aeroevap::Pannello p, const QString& voce) {
-        aeroevap::IngressiAE in;
+    int corsa(aircooler::Pannello p, const QString& voce) {
+        aircooler::IngressiAE in;
         in.pannello = p;
         in.t1 = QStringLiteral("0");
         in.te = QStringLiteral("-8");
         in.tol = QStringLiteral("30");
         in.modelliInLista = 1;
         in.serieSelezionate = {voce};
-        aeroevap::RichiestaAE r;
+        aircooler::RichiestaAE r;
         shell::clsSel& sel = *programma.ctx().objSel;
         sel.ClearSel();
-        if (!aeroevap::controlliAE(programma.ctx(), in, &r)) return 0;
-        const QString codice = aeroevap::codiceSerie(voce);
-        aeroevap::CalcoloAeroevaporatori(programma.ctx(), modulo, sel, r, codice, modulo.modelliDiSerie(codice));
+        if (!aircooler::controlliAE(programma.ctx(), in, &r)) return 0;
+        const QString codice = aircooler::codiceSerie(voce);
+        aircooler::CalcoloAeroevaporatori(programma.ctx(), modulo, sel, r, codice, modulo.modelliDiSerie(codice));
         return sel.nSel;
     }
 };
@@ -48,7 +48,7 @@ Banco& banco() {
 void BM_UnaSerie(benchmark::State& state) {
     Banco& b = banco();
     int righe = 0;
-    for (auto _ : state) righe = b.corsa(aeroevap::Pannello::Refrigerante, QStringLiteral("INA - 6 mm"));
+    for (auto _ : state) righe = b.corsa(aircooler::Pannello::Refrigerante, QStringLiteral("INA - 6 mm"));
     state.counters["rows"] = righe;
 }
 BENCHMARK(BM_UnaSerie)->Unit(benchmark::kMillisecond);

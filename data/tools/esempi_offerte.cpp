@@ -186,12 +186,12 @@ struct Esempio {
 // An axial condenser on several circuits, typed through the form's own circuit dialog: the EC-fan
 // series only (kind "CAE"), two circuits of 120 and 80 kW condensing at 45 degC.
 void circuitiCAE(platform::AppContext& ctx, QWidget* w) {
-    auto* form = static_cast<condassiali::inCND*>(w);
+    auto* form = static_cast<aircondenser::inCND*>(w);
     for (int k = 0; k < 5; ++k) spunta(w, qPrintable(QStringLiteral("Cond_%1").arg(k)), k == 1);
     spunta(w, "MltCirc", true);
     const char* circuiti[][3] = {{"120", "45", "75"}, {"80", "45", "70"}};  // Qc kW, tc and ts degC
     for (const auto& c : circuiti) {
-        condassiali::MultiCircuito dlg(ctx, *form, form->griglia().rows() - 1);
+        aircondenser::MultiCircuito dlg(ctx, *form, form->griglia().rows() - 1);
         scrivi(&dlg, "Pc", QLatin1String(c[0]));
         scrivi(&dlg, "Tc", QLatin1String(c[1]));
         scrivi(&dlg, "Ts", QLatin1String(c[2]));

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     const QDir& docs = avvio.docs;
     const QString& suffisso = avvio.suffisso;
     platform::AppContext& ctx = avvio.ctx();
-    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    aircooler::registraAeroevaporatori(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
 
     int righe = 0;
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
     p.passi[QStringLiteral("DatiAE")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
-        auto* d = static_cast<aeroevap::DatiAE*>(w);
+        auto* d = static_cast<aircooler::DatiAE*>(w);
         righe = d->grModelli().rows();
         const QRect cella = d->grModelli().visualItemRect(d->grModelli().item(std::min(1, righe - 1), 1));
         QTest::mouseClick(d->grModelli().viewport(), Qt::LeftButton, {}, cella.center());

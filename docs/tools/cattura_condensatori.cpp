@@ -22,7 +22,7 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 
-using namespace condassiali;
+using namespace aircondenser;
 using testsupport::salva;
 using testsupport::scrivi;
 

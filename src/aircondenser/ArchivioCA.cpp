@@ -4,7 +4,7 @@
 
 #include "shell/Messaggi.h"
 
-namespace condassiali {
+namespace aircondenser {
 
 std::unique_ptr<dao::Recordset> CondAssiali::apriIndice(const dao::Database& db, const QString& tabella)
 {
@@ -139,4 +139,4 @@ QString CondAssiali::titoloMessaggio(int numero) const
     return shell::messaggioNumerato(m_ctx, numero).titolo;
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

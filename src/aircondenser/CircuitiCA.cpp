@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace condassiali {
+namespace aircondenser {
 
 void CondAssiali::azzeraCircuiti()
 {
@@ -190,4 +190,4 @@ std::vector<RisultatoCircuito> CondAssiali::risultatiCircuiti(float qEffKW, floa
     return r;
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

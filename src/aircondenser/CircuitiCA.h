@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace condassiali {
+namespace aircondenser {
 
 /** One refrigerant circuit of the unit. */
 struct CircuitoCA {
@@ -58,4 +58,4 @@ struct RisultatoCircuito {
  *  tcEff = ta + (tc − ta)·q/qEff. */
 float tcEffettiva(float tc, float ta, float q, float qEff);
 
-}  // namespace condassiali
+}  // namespace aircondenser

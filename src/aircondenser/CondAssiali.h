@@ -26,7 +26,7 @@
 #include <memory>
 #include <vector>
 
-namespace condassiali {
+namespace aircondenser {
 
 // The rating-table readers and the sound correction the air-side families share.
 using famiglia::getCorrezioneSonora;
@@ -132,4 +132,4 @@ private:
                           const QString& refrigerante, QString* comp, QString* ref);
 };
 
-}  // namespace condassiali
+}  // namespace aircondenser

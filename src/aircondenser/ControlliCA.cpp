@@ -4,7 +4,7 @@
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
 
-namespace condassiali {
+namespace aircondenser {
 
 namespace {
 
@@ -72,4 +72,4 @@ EsitoControlli CondAssiali::controlliCA(const IngressoCA& in)
     return e;
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-namespace condassiali {
+namespace aircondenser {
 
 /** What the input form hands to the run. */
 struct IngressoCA {
@@ -50,4 +50,4 @@ struct EsitoControlli {
     int ultimoNumero = 0;  // 0 when only range texts were gathered
 };
 
-}  // namespace condassiali
+}  // namespace aircondenser

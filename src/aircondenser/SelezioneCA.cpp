@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace condassiali {
+namespace aircondenser {
 
 EsitoSelezione CondAssiali::selezioneCondensatori(float ta, float m, float u, float altitudine,
                                                   const std::array<bool, 5>& tipi, bool orizzontale, float distanza,
@@ -164,4 +164,4 @@ EsitoSelezione CondAssiali::calcoloCondAssiali(const IngressoCA& in, EsitoContro
                                  in.riverbero ? 1 : 0, in.limiteSonoro + in.tolleranza);
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

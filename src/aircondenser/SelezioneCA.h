@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace condassiali {
+namespace aircondenser {
 
 /** The selection list holds 501 candidates. */
 constexpr int kMaxCandidati = 501;
@@ -24,4 +24,4 @@ struct EsitoSelezione {
 /** The columns of the result grid: model, effective capacity, reserve, Lp, Lw, list price. */
 const famiglia::ColonneGriglia& colonneCA();
 
-}  // namespace condassiali
+}  // namespace aircondenser

@@ -2,7 +2,7 @@
 // reject from an evaporator capacity and the connection sizes of the collectors.
 #include "CondAssiali.h"
 
-namespace condassiali {
+namespace aircondenser {
 
 float CondAssiali::getFattoreCorrezione(float ta, float tc, float altitudine, int ic, int ir)
 {
@@ -47,4 +47,4 @@ bool CondAssiali::diametroCollettore(float watt, int chiave, float* diametro)
     return false;
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

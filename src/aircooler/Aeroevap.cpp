@@ -9,7 +9,7 @@
 #include <cmath>
 #include <optional>
 
-namespace aeroevap {
+namespace aircooler {
 
 namespace {
 
@@ -264,4 +264,4 @@ void Aeroevap::riempiGrigliaAE(shell::clsSel& sel) {
     m_griglia = famiglia::riempiGriglia(sel, colonne);
 }
 
-}  // namespace aeroevap
+}  // namespace aircooler

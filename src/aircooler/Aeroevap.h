@@ -27,7 +27,7 @@ namespace shell {
 class clsSel;
 }
 
-namespace aeroevap {
+namespace aircooler {
 
 /** The fluid panel of the input form, which chooses the correction table. */
 enum class Pannello { Refrigerante, Brine, Ammoniaca };
@@ -134,4 +134,4 @@ private:
     QStringList m_senzaPrezzo;
 };
 
-}  // namespace aeroevap
+}  // namespace aircooler

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace aeroevap {
+namespace aircooler {
 
 namespace {
 
@@ -98,4 +98,4 @@ bool CalcoloAeroevaporatori(platform::AppContext& ctx, Aeroevap& modulo, shell::
     return n > 0;
 }
 
-}  // namespace aeroevap
+}  // namespace aircooler

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace aeroevap {
+namespace aircooler {
 
 /** What the form holds when its calculate button is pressed. */
 struct IngressiAE {
@@ -51,4 +51,4 @@ bool controlliAE(platform::AppContext& ctx, const IngressiAE& in, RichiestaAE* o
 bool CalcoloAeroevaporatori(platform::AppContext& ctx, Aeroevap& modulo, shell::clsSel& sel, const RichiestaAE& r,
                             const QString& serie, const QStringList& modelli, bool* fuoriTabella = nullptr);
 
-}  // namespace aeroevap
+}  // namespace aircooler

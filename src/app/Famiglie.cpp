@@ -22,10 +22,10 @@ void registraFamiglie(platform::AppContext& ctx) {
     piastre::registraFormPiastre(registro);  // the plate sub-menu's input forms, plate offers
     piastre::registraFinestreRisultati(registro);  // the plate result windows of those forms
     shelltube::evaporatori::registraEvaporatoriFT(registro);  // shell-and-tube evaporators, apriFT
-    aeroevap::registraAeroevaporatori(registro);  // unit air coolers: family entry, offer re-open
+    aircooler::registraAeroevaporatori(registro);  // unit air coolers: family entry, offer re-open
     drycooler::registraDryCooler(registro);  // the dry coolers' entry (hidden tile of family 3)
     drycooler::registraRiaperturaDC(registro);  // dry-cooler offers: apriDC, apriDCR
-    condassiali::registraCondensatoriAssiali(ctx);  // axial condensers: entry and re-opening of offers
+    aircondenser::registraCondensatoriAssiali(ctx);  // axial condensers: entry and re-opening of offers
     shelltube::registraCondensatoriFT(ctx);  // shell-and-tube condensers, desuperheaters (apriCFT, apriDFT)
     shelltube::registraScambiatoriWW(ctx);  // shell-and-tube water/water exchangers (apriWWS)
 }

@@ -31,7 +31,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 
-using namespace condassiali;
+using namespace aircondenser;
 
 namespace {
 

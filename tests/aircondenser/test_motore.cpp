@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-using namespace condassiali;
+using namespace aircondenser;
 
 namespace {
 

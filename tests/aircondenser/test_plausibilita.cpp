@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-using namespace condassiali;
+using namespace aircondenser;
 
 namespace {
 

@@ -38,7 +38,7 @@ protected:
     testsupport::TempArchive archivio;
     std::shared_ptr<testsupport::FakeUi> ui = std::make_shared<testsupport::FakeUi>();
     platform::AppContext ctx;
-    aeroevap::Aeroevap modulo{ctx};
+    aircooler::Aeroevap modulo{ctx};
 };
 
 struct Caso {
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Coefficiente, EqualColumnTemperaturesAreOutOfRangeNotADivisionByZero) {
     testsupport::TempArchive piatta(QString::fromUtf8(kSchema),
                                     {{QStringLiteral("Tab1"), QStringLiteral("dT1(K),1,2,3,4\n0,0,0,0,0\n4,1,1,1,1\n8,2,2,2,2\n")}});
-    aeroevap::Aeroevap m(ctx);
+    aircooler::Aeroevap m(ctx);
     m.apriDB_AE(piatta.open());
     m.apriTabella(QStringLiteral("Tab1"));
     EXPECT_EQ(m.coeffCorrezioneAE(-5, 6, 4), 0.f);

@@ -46,7 +46,7 @@ T* figlio(QWidget* w, const char* nome) {
 }
 
 Ingressi leggi(QWidget* w) {
-    auto* f = static_cast<aeroevap::AeroEvaporatori*>(w);
+    auto* f = static_cast<aircooler::AeroEvaporatori*>(w);
     Ingressi i;
     i.catalogo = f->catalogo();
     i.serie = figlio<QListWidget>(w, "serie")->currentRow();
@@ -98,7 +98,7 @@ void TestFinestreAE::theFamilyEntryOpensTheFormOnItsDefaults() {
     testsupport::ProgrammaAvviato run(true, 0);
     platform::AppContext& ctx = run.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    aircooler::registraAeroevaporatori(*ctx.aperture);
     shell::ZV1 zv1(ctx);
 
     Ingressi aperto;
@@ -107,7 +107,7 @@ void TestFinestreAE::theFamilyEntryOpensTheFormOnItsDefaults() {
     testsupport::Pilota p;
     p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int) {
         aperto = leggi(w);
-        auto* f = static_cast<aeroevap::AeroEvaporatori*>(w);
+        auto* f = static_cast<aircooler::AeroEvaporatori*>(w);
         for (int c : {0, 4, 6}) {
             f->impostaCatalogo(c);
             pannelli << (figlio<QWidget>(w, "picUC")->isVisible() ? "UC" : figlio<QWidget>(w, "PicBrine")->isVisible() ? "BRINE" : "NH3");
@@ -144,7 +144,7 @@ void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopens
     platform::AppContext& ctx = run.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
     offers::registraListaOfferte(*ctx.aperture);
-    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    aircooler::registraAeroevaporatori(*ctx.aperture);
     {
         // An archived offer: industrial cubic, second series, R507, T1 1 °C, Te -6.5 °C, 11 kW +-20 %.
         auto db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
@@ -184,7 +184,7 @@ void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopens
         });
     };
     p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int n) {
-        auto* d = static_cast<aeroevap::DatiAE*>(w);
+        auto* d = static_cast<aircooler::DatiAE*>(w);
         if (n == 1) {
             modelloRiga0 = d->grModelli().item(0, 0)->text();
             prezzoRiga0 = d->grModelli().item(0, 6)->text();
@@ -265,17 +265,17 @@ void TestFinestreAE::eachCatalogueGroupPrintsItsOwnKind() {
     testsupport::ProgrammaAvviato run(true, 0);
     platform::AppContext& ctx = run.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    aircooler::registraAeroevaporatori(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     int attese = 0;
     for (const Caso& c : casi) {
         testsupport::Pilota p;
         p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
             if (n > 1) return testsupport::chiudiDopo(w);
-            static_cast<aeroevap::AeroEvaporatori*>(w)->impostaCatalogo(c.catalogo);
+            static_cast<aircooler::AeroEvaporatori*>(w)->impostaCatalogo(c.catalogo);
             figlio<QComboBox>(w, "cboRefr")->setCurrentIndex(1);
             scrivi(w, "t1", QStringLiteral("0"));
-            scrivi(w, static_cast<aeroevap::AeroEvaporatori*>(w)->casellaTemperatura()->objectName().toLatin1().constData(),
+            scrivi(w, static_cast<aircooler::AeroEvaporatori*>(w)->casellaTemperatura()->objectName().toLatin1().constData(),
                    QStringLiteral("-7,5"));  // a decimal comma
             testsupport::clickDopo(figlio<QToolButton>(w, "Tasti_0"));
         };
@@ -316,14 +316,14 @@ void TestFinestreAE::aModelWithoutPriceMakesNoOffer() {
     testsupport::ProgrammaAvviato run(true, 0);
     platform::AppContext& ctx = run.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    aircooler::registraAeroevaporatori(*ctx.aperture);
     testsupport::Pilota p;
     p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
         if (n > 1) return testsupport::chiudiDopo(w);
         testsupport::clickDopo(figlio<QToolButton>(w, "Tasti_0"));
     };
     p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int) {
-        auto* d = static_cast<aeroevap::DatiAE*>(w);
+        auto* d = static_cast<aircooler::DatiAE*>(w);
         // The price row goes away between the selection and the print.
         ctx.objSel->CurIndex = d->grModelli().row();
         ctx.openArchive(QStringLiteral("Listino.mdb"))
@@ -343,12 +343,12 @@ void TestFinestreAE::everyPanelHasOneNumberCheckAndOneWidth() {
     testsupport::ProgrammaAvviato run(true, 0);
     platform::AppContext& ctx = run.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    aircooler::registraAeroevaporatori(*ctx.aperture);
     QList<int> larghezze;
     QStringList testi, didascalie;
     testsupport::Pilota p;
     p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int) {
-        auto* f = static_cast<aeroevap::AeroEvaporatori*>(w);
+        auto* f = static_cast<aircooler::AeroEvaporatori*>(w);
         // Refrigerant, brine and ammonia panels: letters in the panel's temperature box.
         for (int c : {0, 4, 6}) {
             f->impostaCatalogo(c);

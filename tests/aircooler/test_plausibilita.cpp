@@ -12,7 +12,7 @@
 
 namespace {
 
-using aeroevap::Aeroevap;
+using aircooler::Aeroevap;
 
 class Catalogo : public ::testing::Test {
 protected:
@@ -22,11 +22,11 @@ protected:
 };
 
 TEST_F(Catalogo, CoefficientGrowsWithDT1AndRoomTemperatureAndIsOneAtTheRatingCondition) {
-    for (auto p : {aeroevap::Pannello::Refrigerante, aeroevap::Pannello::Brine, aeroevap::Pannello::Ammoniaca}) {
-        const auto tab = aeroevap::tabellaCorrezione(p);
+    for (auto p : {aircooler::Pannello::Refrigerante, aircooler::Pannello::Brine, aircooler::Pannello::Ammoniaca}) {
+        const auto tab = aircooler::tabellaCorrezione(p);
         modulo.apriTabella(tab.nome);
         EXPECT_NEAR(modulo.coeffCorrezioneAE(0, 8, tab.colonne), 1.0, 1e-3) << tab.nome.toStdString();
-        const float tMax = p == aeroevap::Pannello::Refrigerante ? 15 : 10;
+        const float tMax = p == aircooler::Pannello::Refrigerante ? 15 : 10;
         for (float T1 = -35; T1 <= tMax; T1 += 2.5f) {
             float prima = 0;
             const float k8 = modulo.coeffCorrezioneAE(T1, 8, tab.colonne);
@@ -36,7 +36,7 @@ TEST_F(Catalogo, CoefficientGrowsWithDT1AndRoomTemperatureAndIsOneAtTheRatingCon
                 // About proportional to dT1, every fluid by the same law: against its value at
                 // 8 K, within 5 % of the proportional one (the brines once followed (dT1 - 2)/6,
                 // 44 % of it at 3 K and 116 % at 15 K).
-                if (p != aeroevap::Pannello::Brine || T1 >= -25) {  // the brine table starts at -25 degC
+                if (p != aircooler::Pannello::Brine || T1 >= -25) {  // the brine table starts at -25 degC
                     EXPECT_NEAR(k / k8 / (dT1 / 8), 1.0, 0.05) << tab.nome.toStdString() << " T1 " << T1 << " dT1 " << dT1;
                 }
                 prima = k;
@@ -59,11 +59,11 @@ TEST_F(Catalogo, EveryCatalogueSpansRealisticCapacitiesWithAPricePerModel) {
     auto listino = run.ctx().openArchive(QStringLiteral("Listino.mdb")).openTable(QStringLiteral("Listino"));
     listino->setIndex(QStringLiteral("PrimaryKey"));
     float minimo = 1e9f, massimo = 0;
-    for (int pos = 0; pos < aeroevap::kCataloghi; ++pos) {
-        const auto serie = modulo.serieDiTipo(aeroevap::catalogo(pos)->tipo);
+    for (int pos = 0; pos < aircooler::kCataloghi; ++pos) {
+        const auto serie = modulo.serieDiTipo(aircooler::catalogo(pos)->tipo);
         ASSERT_FALSE(serie.empty()) << pos;
         for (const auto& [codice, voce] : serie) {
-            EXPECT_EQ(aeroevap::codiceSerie(voce), codice);
+            EXPECT_EQ(aircooler::codiceSerie(voce), codice);
             const QStringList modelli = modulo.modelliDiSerie(codice);
             ASSERT_GE(modelli.size(), 4) << codice.toStdString();
             float potenzaPrima = 0, portataPrima = 0;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using aeroevap::Aeroevap;
+using aircooler::Aeroevap;
 
 struct ModelloProva {
     const char* modello;
@@ -120,8 +120,8 @@ TEST_F(Selezione, AModelWithoutPriceIsNeverListedAsTheCheapest) {
 
 TEST_F(Selezione, TheRunNamesTheModelsLeftOutForTheirPrice) {
     aggiungi({{"GRATIS", 100, 0, NAN}});
-    aeroevap::RichiestaAE r{aeroevap::Pannello::Refrigerante, 0, -8, 100, 5};
-    EXPECT_FALSE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("TST"), {"GRATIS"}));
+    aircooler::RichiestaAE r{aircooler::Pannello::Refrigerante, 0, -8, 100, 5};
+    EXPECT_FALSE(aircooler::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("TST"), {"GRATIS"}));
     ASSERT_EQ(run.ui().boxes.size(), 1);
     EXPECT_TRUE(run.ui().boxes[0].text.endsWith(QStringLiteral("TST GRATIS")));
 }
@@ -138,19 +138,19 @@ protected:
 
 TEST_F(Calcolo, EachPanelReadsItsOwnTable) {
     struct Caso {
-        aeroevap::Pannello pannello;
+        aircooler::Pannello pannello;
         const char* serie;
         const char* modello;
         double potenza;  // catalogue
         double coeff;    // the table's value at T1 0, dT1 5
     };
-    const Caso casi[] = {{aeroevap::Pannello::Refrigerante, "INA", "3-500", 23.5, 0.613},
-                         {aeroevap::Pannello::Brine, "BRA", "2-500", 14.4, 0.613},
-                         {aeroevap::Pannello::Ammoniaca, "NHA", "2-560", 19.6, 0.619}};
+    const Caso casi[] = {{aircooler::Pannello::Refrigerante, "INA", "3-500", 23.5, 0.613},
+                         {aircooler::Pannello::Brine, "BRA", "2-500", 14.4, 0.613},
+                         {aircooler::Pannello::Ammoniaca, "NHA", "2-560", 19.6, 0.619}};
     for (const auto& c : casi) {
         sel.ClearSel();
-        aeroevap::RichiestaAE r{c.pannello, 0, -5, 0, 5};
-        ASSERT_TRUE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QString::fromUtf8(c.serie),
+        aircooler::RichiestaAE r{c.pannello, 0, -5, 0, 5};
+        ASSERT_TRUE(aircooler::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QString::fromUtf8(c.serie),
                                                      {QString::fromUtf8(c.modello)}))
             << c.serie;
         sel.CurIndex = 0;
@@ -159,8 +159,8 @@ TEST_F(Calcolo, EachPanelReadsItsOwnTable) {
 }
 
 TEST_F(Calcolo, AtTheRatingConditionTheCatalogueCapacityIsKept) {
-    aeroevap::RichiestaAE r{aeroevap::Pannello::Refrigerante, 0, -8, 4.2f, 5};
-    ASSERT_TRUE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("CMA"),
+    aircooler::RichiestaAE r{aircooler::Pannello::Refrigerante, 0, -8, 4.2f, 5};
+    ASSERT_TRUE(aircooler::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("CMA"),
                                                  modulo.modelliDiSerie(QStringLiteral("CMA"))));
     ASSERT_EQ(modulo.griglia().size(), 1u);
     EXPECT_EQ(modulo.griglia()[0][0], QStringLiteral("CMA 2-300"));
@@ -169,10 +169,10 @@ TEST_F(Calcolo, AtTheRatingConditionTheCatalogueCapacityIsKept) {
 }
 
 TEST_F(Calcolo, OutsideTheTableNothingIsSelectedAndTheBoxSpeaksTheUsersLanguage) {
-    aeroevap::RichiestaAE r{aeroevap::Pannello::Brine, 12, 2, 0, 30};  // brines end at 10 °C
+    aircooler::RichiestaAE r{aircooler::Pannello::Brine, 12, 2, 0, 30};  // brines end at 10 °C
     bool fuori = false;
     run.ctx().lingua = 1;
-    EXPECT_FALSE(aeroevap::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("BRA"),
+    EXPECT_FALSE(aircooler::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("BRA"),
                                                   modulo.modelliDiSerie(QStringLiteral("BRA")), &fuori));
     EXPECT_TRUE(fuori);
     EXPECT_EQ(sel.nSel, 0);
@@ -183,10 +183,10 @@ TEST_F(Calcolo, OutsideTheTableNothingIsSelectedAndTheBoxSpeaksTheUsersLanguage)
 
 // --- input checks ------------------------------------------------------------------------------
 
-aeroevap::IngressiAE ingressi(const char* t1, const char* te, const char* potenza = "",
+aircooler::IngressiAE ingressi(const char* t1, const char* te, const char* potenza = "",
                               QStringList serie = {QStringLiteral("CMB - 6 mm")},
-                              aeroevap::Pannello pannello = aeroevap::Pannello::Refrigerante) {
-    aeroevap::IngressiAE in;
+                              aircooler::Pannello pannello = aircooler::Pannello::Refrigerante) {
+    aircooler::IngressiAE in;
     in.pannello = pannello;
     in.t1 = QString::fromUtf8(t1);
     in.te = QString::fromUtf8(te);
@@ -202,21 +202,21 @@ aeroevap::IngressiAE ingressi(const char* t1, const char* te, const char* potenz
 
 TEST(Controlli, RequestsThatPassAndTheirNumbers) {
     testsupport::ProgrammaAvviato run;
-    aeroevap::RichiestaAE r;
-    ASSERT_TRUE(aeroevap::controlliAE(run.ctx(), ingressi("2", "-6,5", "3.5"), &r));
+    aircooler::RichiestaAE r;
+    ASSERT_TRUE(aircooler::controlliAE(run.ctx(), ingressi("2", "-6,5", "3.5"), &r));
     EXPECT_FLOAT_EQ(r.T1, 2);
     EXPECT_FLOAT_EQ(r.Te, -6.5f);
     EXPECT_FLOAT_EQ(r.potenza, 3.5f);
     EXPECT_EQ(r.tolleranza, 10);
     EXPECT_TRUE(run.ui().boxes.isEmpty());
-    ASSERT_TRUE(aeroevap::controlliAE(run.ctx(), ingressi("2", "-6", ""), &r));  // no capacity: every model
+    ASSERT_TRUE(aircooler::controlliAE(run.ctx(), ingressi("2", "-6", ""), &r));  // no capacity: every model
     EXPECT_FLOAT_EQ(r.potenza, 0);
 }
 
 TEST(Controlli, RefusedRequestsSayWhy) {
     struct Caso {
         const char* cosa;
-        aeroevap::IngressiAE in;
+        aircooler::IngressiAE in;
         QString inizio;  // start of the box text (Italian)
         int stile;
         bool esito;
@@ -236,18 +236,18 @@ TEST(Controlli, RefusedRequestsSayWhy) {
         {"fins too narrow for the room: a warning passed with OK", ingressi("-15", "-23", "", {"CMA - 4.5 mm"}),
          QStringLiteral("Serie CMA"), platform::vbExclamation | platform::vbOKCancel, true},
         // The brine warms 4 K in the coil: below a dT1 of 4 K it would leave warmer than the air.
-        {"brine leaving above the air", ingressi("0", "-3.5", "", {"BRA - 6 mm"}, aeroevap::Pannello::Brine),
+        {"brine leaving above the air", ingressi("0", "-3.5", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine),
          QStringLiteral("La differenza tra temperatura cella e ingresso della salamoia"), platform::vbCritical, false},
         // Brine and ammonia tables end at a room of 10 °C: one box says so, without the series'
         // advice on their fins.
-        {"brine room above its table", ingressi("10.5", "2", "", {"BRA - 6 mm"}, aeroevap::Pannello::Brine),
+        {"brine room above its table", ingressi("10.5", "2", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine),
          QStringLiteral("Per gli aeroevaporatori a salamoia"), platform::vbCritical, false},
-        {"ammonia room above its table", ingressi("15", "5", "", {"NHA - 8 mm"}, aeroevap::Pannello::Ammoniaca),
+        {"ammonia room above its table", ingressi("15", "5", "", {"NHA - 8 mm"}, aircooler::Pannello::Ammoniaca),
          QStringLiteral("Per gli aeroevaporatori ad ammoniaca"), platform::vbCritical, false},
     };
     for (const auto& c : casi) {
         testsupport::ProgrammaAvviato run;
-        EXPECT_EQ(aeroevap::controlliAE(run.ctx(), c.in, nullptr), c.esito) << c.cosa;
+        EXPECT_EQ(aircooler::controlliAE(run.ctx(), c.in, nullptr), c.esito) << c.cosa;
         ASSERT_EQ(run.ui().boxes.size(), 1) << c.cosa;
         EXPECT_TRUE(run.ui().boxes[0].text.startsWith(c.inizio)) << c.cosa << ": " << run.ui().boxes[0].text.toStdString();
         EXPECT_EQ(run.ui().boxes[0].style, c.stile) << c.cosa;
@@ -257,25 +257,25 @@ TEST(Controlli, RefusedRequestsSayWhy) {
     }
     // A brine at dT1 4 K leaves at the room temperature at the most: rated.
     testsupport::ProgrammaAvviato run;
-    EXPECT_TRUE(aeroevap::controlliAE(run.ctx(), ingressi("0", "-4", "", {"BRA - 6 mm"}, aeroevap::Pannello::Brine), nullptr));
+    EXPECT_TRUE(aircooler::controlliAE(run.ctx(), ingressi("0", "-4", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine), nullptr));
     EXPECT_TRUE(run.ui().boxes.isEmpty());
 }
 
 TEST(Controlli, BoxesNameTheFieldAndAWarningCanBeRefused) {
     testsupport::ProgrammaAvviato run;
-    EXPECT_FALSE(aeroevap::controlliAE(run.ctx(), ingressi("0", "x"), nullptr));
+    EXPECT_FALSE(aircooler::controlliAE(run.ctx(), ingressi("0", "x"), nullptr));
     EXPECT_TRUE(run.ui().boxes[0].text.endsWith(QStringLiteral("T evap")));
     run.ui().answers = {platform::vbCancel};
-    EXPECT_FALSE(aeroevap::controlliAE(run.ctx(), ingressi("-15", "-23", "", {"CMA - 4.5 mm", "CMLT - 7 mm"}), nullptr));
+    EXPECT_FALSE(aircooler::controlliAE(run.ctx(), ingressi("-15", "-23", "", {"CMA - 4.5 mm", "CMLT - 7 mm"}), nullptr));
     // one box gathers the warnings of every selected series that fails
     EXPECT_TRUE(run.ui().boxes.last().text.contains(QStringLiteral("Serie CMA")));
     EXPECT_FALSE(run.ui().boxes.last().text.contains(QStringLiteral("Serie CMLT")));
 }
 
 TEST(CodiceSerie, ThreeOrFourCharacters) {
-    EXPECT_EQ(aeroevap::codiceSerie(QStringLiteral("CMA - 4.5 mm")), QStringLiteral("CMA"));
-    EXPECT_EQ(aeroevap::codiceSerie(QStringLiteral("CMLT - 7 mm")), QStringLiteral("CMLT"));
-    EXPECT_EQ(aeroevap::tolleranza(QStringLiteral(" 5")), 5);
+    EXPECT_EQ(aircooler::codiceSerie(QStringLiteral("CMA - 4.5 mm")), QStringLiteral("CMA"));
+    EXPECT_EQ(aircooler::codiceSerie(QStringLiteral("CMLT - 7 mm")), QStringLiteral("CMLT"));
+    EXPECT_EQ(aircooler::tolleranza(QStringLiteral(" 5")), 5);
 }
 
 }  // namespace

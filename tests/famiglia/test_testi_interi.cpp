@@ -103,7 +103,7 @@ private slots:
         if (finestra == QLatin1String("DatiFT")) w = std::make_unique<shelltube::evaporatori::DatiFT>(ctx, nullptr);
         if (finestra == QLatin1String("DatiCFT")) w = std::make_unique<shelltube::DatiCFT>(ctx, nullptr);
         if (finestra == QLatin1String("DatiCFTWW")) w = std::make_unique<shelltube::DatiCFTWW>(ctx, nullptr);
-        if (finestra == QLatin1String("DatiCA")) w = std::make_unique<condassiali::DatiCA>(ctx, nullptr);
+        if (finestra == QLatin1String("DatiCA")) w = std::make_unique<aircondenser::DatiCA>(ctx, nullptr);
         if (finestra == QLatin1String("DatiDC")) w = std::make_unique<drycooler::DatiDC>(ctx, nullptr);
         QVERIFY(w);
         const QStringList t = tagliati(w.get());

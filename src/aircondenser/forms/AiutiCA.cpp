@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace condassiali {
+namespace aircondenser {
 
 void intestazioni(shell::Griglia& g, QWidget& finestra, const QString& etichette, int colonne)
 {
@@ -74,4 +74,4 @@ void regolaScarico(platform::AppContext& ctx, const QLineEdit* tc, QLineEdit* ts
     ts->setText(shell::formatta(t + 25.0f, QStringLiteral("0.0")));
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

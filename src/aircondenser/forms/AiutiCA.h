@@ -14,7 +14,7 @@ namespace shell {
 class Griglia;
 }
 
-namespace condassiali {
+namespace aircondenser {
 
 void intestazioni(shell::Griglia& g, QWidget& finestra, const QString& etichette, int colonne);
 
@@ -32,4 +32,4 @@ float leggi(const QLineEdit* casella, bool* ok = nullptr);
  *  tc + 25, after the range message and a beep when `avvisa` (the user left the box). */
 void regolaScarico(platform::AppContext& ctx, const QLineEdit* tc, QLineEdit* ts, bool avvisa);
 
-}  // namespace condassiali
+}  // namespace aircondenser

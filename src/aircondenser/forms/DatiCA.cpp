@@ -20,7 +20,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-namespace condassiali {
+namespace aircondenser {
 
 namespace {
 
@@ -277,4 +277,4 @@ bool DatiCA::completaPosizione(offers::ScritturaOfferta& s)
     return true;
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

@@ -19,7 +19,7 @@ namespace shell {
 class Griglia;
 }
 
-namespace condassiali {
+namespace aircondenser {
 
 class inCND;
 
@@ -60,4 +60,4 @@ private:
 /** Offer kind (Offerte.Selezione) of a model type 0..4: "CA", "CAE", "CAD", "CAT", "CAM". */
 QString selezioneTipo(int tipo);
 
-}  // namespace condassiali
+}  // namespace aircondenser

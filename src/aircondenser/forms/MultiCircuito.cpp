@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace condassiali {
+namespace aircondenser {
 
 MultiCircuito::MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, QWidget* parent)
     : QDialog(parent), m_ctx(ctx), m_form(form), m_riga(riga), ui(std::make_unique<Ui::MultiCircuito>())
@@ -133,4 +133,4 @@ bool MultiCircuito::conferma()
     return true;
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

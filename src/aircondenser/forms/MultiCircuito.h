@@ -13,7 +13,7 @@ namespace Ui {
 class MultiCircuito;
 }
 
-namespace condassiali {
+namespace aircondenser {
 
 class inCND;
 
@@ -41,4 +41,4 @@ private:
     std::unique_ptr<Ui::MultiCircuito> ui;
 };
 
-}  // namespace condassiali
+}  // namespace aircondenser

@@ -36,7 +36,7 @@ static void initRisorseCA()
     Q_INIT_RESOURCE(aircondenser_forms);
 }
 
-namespace condassiali {
+namespace aircondenser {
 
 namespace {
 
@@ -538,4 +538,4 @@ void registraCondensatoriAssiali(platform::AppContext& ctx)
                                });
 }
 
-}  // namespace condassiali
+}  // namespace aircondenser

@@ -17,7 +17,7 @@ namespace shell {
 class Griglia;
 }
 
-namespace condassiali {
+namespace aircondenser {
 
 /** The name under which the result window registers, where the form hands its runs. */
 inline constexpr const char* kFinestraRisultati = "DatiCA";
@@ -89,4 +89,4 @@ void apriCA(platform::AppContext& ctx, qint32 codice, const std::function<void(i
  *  ("apriCA"). */
 void registraCondensatoriAssiali(platform::AppContext& ctx);
 
-}  // namespace condassiali
+}  // namespace aircondenser

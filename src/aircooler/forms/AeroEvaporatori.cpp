@@ -30,7 +30,7 @@
 // The icons of the two windows live in this static library's resources.
 static void initRisorseAeroevaporatori() { Q_INIT_RESOURCE(aircooler_forms); }
 
-namespace aeroevap {
+namespace aircooler {
 
 void initRisorse() {
     static const bool fatto = (initRisorseAeroevaporatori(), true);
@@ -138,7 +138,7 @@ void AeroEvaporatori::lstCataloghi_Click() {
     } catch (const dao::DaoError&) {
         m_ui->OLE1->setDisegno({});
     }
-    if (const Catalogo* c = aeroevap::catalogo(pos)) {
+    if (const Catalogo* c = aircooler::catalogo(pos)) {
         m_tipo = c->tipo;
         m_ui->picUC->setVisible(c->pannello == Pannello::Refrigerante);
         m_ui->PicBrine->setVisible(c->pannello == Pannello::Brine);
@@ -318,4 +318,4 @@ void registraAeroevaporatori(shell::RegistroAperture& registro) {
     offers::registraRiapertura(registro, QString::fromLatin1(offers::riaperture::apriAE), &apriAE);
 }
 
-}  // namespace aeroevap
+}  // namespace aircooler

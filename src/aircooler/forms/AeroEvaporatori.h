@@ -24,7 +24,7 @@ namespace shell {
 class RegistroAperture;
 }
 
-namespace aeroevap {
+namespace aircooler {
 
 class AeroEvaporatori : public famiglia::FormSelezione {
     Q_OBJECT
@@ -75,4 +75,4 @@ void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* 
  *  with the offer list. */
 void registraAeroevaporatori(shell::RegistroAperture& registro);
 
-}  // namespace aeroevap
+}  // namespace aircooler

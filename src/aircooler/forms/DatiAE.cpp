@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace aeroevap {
+namespace aircooler {
 
 namespace {
 
@@ -241,4 +241,4 @@ bool DatiAE::completaPosizione(offers::ScritturaOfferta& s) {
     return true;
 }
 
-}  // namespace aeroevap
+}  // namespace aircooler

@@ -17,7 +17,7 @@ namespace Ui {
 class PannelloAE;
 }
 
-namespace aeroevap {
+namespace aircooler {
 
 class AeroEvaporatori;
 
@@ -65,4 +65,4 @@ private:
     QString m_codiceDisegno;
 };
 
-}  // namespace aeroevap
+}  // namespace aircooler

@@ -212,7 +212,7 @@ void TestRiaperturaLingue::ogniTipo_data() {
                                      digita(w, "Alt", "0");
                                  }};
     QTest::newRow("AE") << Caso{"AE", "AeroEvaporatori", "DatiAE", [](QWidget* w) {
-        auto* f = static_cast<aeroevap::AeroEvaporatori*>(w);
+        auto* f = static_cast<aircooler::AeroEvaporatori*>(w);
         f->impostaCatalogo(1);
         scegli(w, "cboRefr", 1);
         digita(w, "t1", "2.5");
@@ -297,8 +297,8 @@ void TestRiaperturaLingue::ogniTipo() {
     shelltube::registraScambiatoriWW(ctx);
     drycooler::registraDryCooler(*ctx.aperture);
     drycooler::registraRiaperturaDC(*ctx.aperture);
-    condassiali::registraCondensatoriAssiali(ctx);
-    aeroevap::registraAeroevaporatori(*ctx.aperture);
+    aircondenser::registraCondensatoriAssiali(ctx);
+    aircooler::registraAeroevaporatori(*ctx.aperture);
     piastre::registraFormPiastre(*ctx.aperture);
     piastre::registraFinestreRisultati(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
