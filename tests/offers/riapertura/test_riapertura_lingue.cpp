@@ -81,8 +81,8 @@ QMap<QString, QString> stato(const QWidget* w) {
     // The axial condensers' circuits, when several: every cell but the compressor type's name (a
     // translated text; a wrong type refuses the run again), numbers as numbers.
     const auto* multi = w->findChild<QCheckBox*>(QStringLiteral("MltCirc"));
-    if (auto* f = qobject_cast<const condassiali::inCND*>(w); f && multi && multi->isChecked()) {
-        shell::Griglia& g = const_cast<condassiali::inCND*>(f)->griglia();
+    if (auto* f = qobject_cast<const aircondenser::inCND*>(w); f && multi && multi->isChecked()) {
+        shell::Griglia& g = const_cast<aircondenser::inCND*>(f)->griglia();
         for (int r = 0; r < g.rows(); ++r)
             for (int c = 1; c < g.cols(); ++c) {
                 const QString t = g.item(r, c) ? g.item(r, c)->text().trimmed() : QString();
@@ -233,10 +233,10 @@ void TestRiaperturaLingue::ogniTipo_data() {
         }
         spunta(w, "MltCirc");
         digita(w, "Alt", "0");
-        auto* form = static_cast<condassiali::inCND*>(w);
+        auto* form = static_cast<aircondenser::inCND*>(w);
         const char* circuiti[][3] = {{"120.5", "45", "75"}, {"80", "44.5", "70"}};  // Qc kW, tc and ts degC
         for (const auto& c : circuiti) {
-            condassiali::MultiCircuito dlg(*contesto, *form, form->griglia().rows() - 1);
+            aircondenser::MultiCircuito dlg(*contesto, *form, form->griglia().rows() - 1);
             digita(&dlg, "Pc", c[0]);
             digita(&dlg, "Tc", c[1]);
             digita(&dlg, "Ts", c[2]);
