@@ -212,6 +212,13 @@ int compareValues(const QVariant& a, const QVariant& b, FieldType t) {
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
+// The same stored value: both Null, or the same type and value (text with regard to case).
+bool stessoValore(const QVariant& a, const QVariant& b) {
+    const bool an = !a.isValid() || a.isNull(), bn = !b.isValid() || b.isNull();
+    if (an || bn) return an && bn;
+    return a.metaType() == b.metaType() && a == b;
+}
+
 }  // namespace
 
 QString fieldTypeName(FieldType t) {
@@ -820,7 +827,10 @@ struct Recordset::Impl {
         }
         const bool desc = op == QLatin1String("<=") || op == QLatin1String("<");
         const QString sqlOp = op == QLatin1String("=") ? QStringLiteral(">=") : op;
-        const int limit = desc ? 1 : kPrimaFinestra;
+        // A Seek "=" on the whole key finds one row (a price, a model): that row only; a walk
+        // from it reads on as from any window.
+        const bool unaRiga = desc || (op == QLatin1String("=") && key.size() == keyCols.size());
+        const int limit = unaRiga ? 1 : kPrimaFinestra;
         auto w = fetch(keyCondition(int(key.size()), false, sqlOp), p, desc, limit);
         if (!windowComparable(w)) return false;
         bool found = !w.empty();
@@ -1291,6 +1301,21 @@ void Recordset::update() {
             d->rows.push_back(std::move(r));
         }
     } else {
+        if (!cols.isEmpty() && d->isTable) {
+            // Only what differs from the row as the file holds it now is written: a record saved
+            // again as it stands (a form's last inputs at every click) costs a read, not a write
+            // and its disk syncs.
+            const auto ora = d->fetch(QStringLiteral("rowid = ?"), {d->buffer.rowid}, false, 1);
+            if (ora.size() == 1) {
+                cols.clear();
+                vals.clear();
+                for (int i = 0; i < int(d->names.size()); ++i)
+                    if (d->touched[i] && !stessoValore(ora[0].v[i], d->buffer.v[i])) {
+                        cols << quoteIdent(d->names[i]);
+                        vals << d->buffer.v[i];
+                    }
+            }
+        }
         if (!cols.isEmpty()) {
             QStringList sets;
             for (const QString& c : cols) sets << c + QStringLiteral("=?");

@@ -375,6 +375,40 @@ TEST_F(DaoTest, ReadTransactionGivesWayToWrites) {
     other.execute(QStringLiteral("update Modelli set Codice = 73 where Modello = ?"), {QStringLiteral("P7")});
 }
 
+// A record saved again as it stands is not written (no transaction, no disk sync); a value that
+// differs, even only in the case of a letter, is.
+TEST_F(DaoTest, SavingARecordAsItStandsWritesNothing) {
+    auto rs = db.openTable(QStringLiteral("Modelli"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seek(QStringLiteral("="), QVariantList{"A", "P7"});
+    dao::Database other = archive.open();
+    auto versione = [&] { return other.openQuery(QStringLiteral("PRAGMA data_version"))->value(0).toLongLong(); };
+    const qint64 prima = versione();
+    rs->edit();
+    rs->setValue(QStringLiteral("Potenza"), 20.0);
+    rs->setValue(QStringLiteral("Codice"), QStringLiteral("1"));
+    rs->setValue(QStringLiteral("Attivo"), true);
+    rs->setValue(QStringLiteral("Data"), QDate(2025, 12, 31));
+    rs->setValue(QStringLiteral("Disegno"), QVariant());
+    rs->update();
+    EXPECT_EQ(versione(), prima);
+    struct Caso {
+        const char* campo;
+        QVariant valore;
+    };
+    for (const Caso& c : {Caso{"Potenza", 20.5}, Caso{"Serie", QStringLiteral("a")}, Caso{"Disegno", QByteArray("x")}}) {
+        const qint64 v = versione();
+        rs->edit();
+        rs->setValue(QStringLiteral("Codice"), 1);
+        rs->setValue(QString::fromLatin1(c.campo), c.valore);
+        rs->update();
+        EXPECT_NE(versione(), v) << c.campo;
+        auto letto = other.openQuery(QStringLiteral("select * from Modelli where Modello = 'P7'"));
+        EXPECT_EQ(letto->value(QString::fromLatin1(c.campo)), c.valore) << c.campo;
+        EXPECT_EQ(letto->value(QStringLiteral("Codice")).toInt(), 1);
+    }
+}
+
 TEST_F(DaoTest, TransactionRollsBack) {
     db.beginTrans();
     db.execute(QStringLiteral("delete from Modelli"));
