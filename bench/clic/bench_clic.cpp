@@ -10,6 +10,10 @@
 // "costruzione_ms" is the part spent building the window. One click before the timed ones pays
 // what a first run pays once (archives opened, modules and caches loaded).
 //
+// "Apertura/<kind>": the input form opened and closed; the counter "crescita_kb" is the growth of
+// the process's resident memory per opening, from the 10th opening to the last (what a long
+// session of the user keeps).
+//
 //     xvfb-run -a build/bin/bench_clic --benchmark_min_time=2
 #include <benchmark/benchmark.h>
 
@@ -39,6 +43,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -273,6 +279,30 @@ void BM_Dipinta(benchmark::State& state, const Tipo& t) {
     state.counters["costruzione_ms"] = costruzione / double(state.iterations());
 }
 
+// Resident memory of the process, KiB.
+long memoriaResidenteKb() {
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pagine = 0, residenti = 0;
+    const int letti = std::fscanf(f, "%ld %ld", &pagine, &residenti);
+    std::fclose(f);
+    return letti == 2 ? residenti * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// The form opened and closed again, as often as the benchmark asks.
+void BM_Apertura(benchmark::State& state, const Tipo& t) {
+    programma();
+    int aperture = 0;
+    long dopoDieci = 0;
+    for (auto _ : state) {
+        conForm(t, [](QWidget*, QAbstractButton*) {});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (++aperture == 10) dopoDieci = memoriaResidenteKb();
+    }
+    if (aperture > 10) state.counters["crescita_kb"] = double(memoriaResidenteKb() - dopoDieci) / (aperture - 10);
+    state.counters["rss_mb"] = memoriaResidenteKb() / 1024.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -285,6 +315,10 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    for (const Tipo& t : tipi())
+        benchmark::RegisterBenchmark((std::string("Apertura/") + t.nome).c_str(), BM_Apertura, t)
+            ->Iterations(60)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -23,7 +23,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -64,9 +66,16 @@ const Casella kCaselle[] = {
     {"Ls_0", "lblLs0", G::LivelloSonoro, true, false},  {"Metri", "lblMetri", G::Distanza, true, false},
 };
 
+// Each picture drawn once per run: an icon made afresh at every opening of the form would leave
+// its pixmap in Qt's pixmap cache under a key of its own each time (memory growing by about
+// 190 KB per opening, up to the cache's limit).
 QPixmap figura(const QString& nome)
 {
-    return QIcon(QStringLiteral(":/aircondenser/icone/") + nome + QStringLiteral(".svg")).pixmap(96, 64);
+    static QHash<QString, QImage> disegnate;
+    auto it = disegnate.find(nome);
+    if (it == disegnate.end())
+        it = disegnate.insert(nome, QIcon(QStringLiteral(":/aircondenser/icone/") + nome + QStringLiteral(".svg")).pixmap(96, 64).toImage());
+    return QPixmap::fromImage(*it);
 }
 
 }  // namespace
