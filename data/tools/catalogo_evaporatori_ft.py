@@ -37,7 +37,7 @@ FATTRITO = 2.2
 TUBI_MANTELLO = [(114.3, 4.5), (139.7, 4.5), (168.3, 5.0), (219.1, 6.0), (273.0, 6.0), (323.9, 7.0), (355.6, 8.0), (406.4, 8.0),
                  (457.0, 8.0), (508.0, 10.0), (610.0, 10.0), (711.0, 12.0)]
 # Copper connections (outer diameter, mm).
-RAME = [12, 16, 18, 22, 28, 35, 42, 54, 64, 76, 89, 108]
+RAME = [12, 16, 18, 22, 28, 35, 42, 54, 64, 76, 89, 108, 133, 159]
 # Water connections: text, bore (mm).
 ACQUA = [('1"', 27), ('1 1/4"', 35), ('1 1/2"', 41), ('2"', 53), ('2 1/2"', 69), ('DN 80', 80),
          ('DN 100', 100), ('DN 125', 125), ('DN 150', 150), ('DN 200', 200)]
@@ -49,6 +49,9 @@ SERIE = {
     "EF1": (1, 15.88, 0.6, "R134a", [20, 30, 40, 55, 70, 90, 115, 140]),
     "EF2": (2, 15.88, 0.6, "R134a", [120, 150, 190, 240, 300, 370, 450, 550]),
 }
+# The larger two-circuit shells (up to 711 mm, the makers' series reach 1000-1700 kW). Their
+# accessory rows are numbered after all the others, so the rows of the earlier models keep their ids.
+GRANDI = {"EC2": [600, 720, 850, 1000], "EF2": [650, 800, 1000]}
 DISEGNO = {"EC1": "FT1", "EC2": "FT2", "EF1": "FT1", "EF2": "FT2"}
 
 
@@ -109,8 +112,18 @@ def perdita(m, ld, nb, nc, ncw, sw, dpatt):
 def main():
     righe, listino, assoc = [], [], []
     idn = 2000
+    grandi = []
+
+    def associa(serie, modello, *resto):
+        nonlocal idn
+        if modello in map(str, GRANDI.get(serie, [])):
+            grandi.append((serie, modello) + resto)
+        else:
+            idn += 1
+            assoc.append((idn, serie, modello) + resto)
+
     for serie, (ncirc, d, sp_tubo, ref, modelli) in SERIE.items():
-        for qn in modelli:
+        for qn in modelli + GRANDI.get(serie, []):
             m = dimensiona(serie, qn)
             di, c = m["di"], m["c"]
             ld1 = 5 * round((m["ld"] * 1.3) / 5)
@@ -187,10 +200,8 @@ def main():
             for cod, extra in (("E-INT", extra_int), ("E-RID", extra_rid)):
                 p = 10 * round((60 + extra * costo_setto) / 10)
                 listino.append((f"{cod}-{serie}{qn}", cod, p, 9))
-                idn += 1
-                assoc.append((idn, serie, str(qn), f"{cod}-{serie}{qn}", 0, 5 if cod == "E-INT" else 6, "false"))
-            idn += 1
-            assoc.append((idn, serie, str(qn), f"{codice}-TL", 0, 4, "false"))
+                associa(serie, str(qn), f"{cod}-{serie}{qn}", 0, 5 if cod == "E-INT" else 6, "false")
+            associa(serie, str(qn), f"{codice}-TL", 0, 4, "false")
             # accessories of the family, sized on the shell
             iso = 10 * round((40 + 0.0021 * math.pi * c * m["lung"] / 10) / 10)
             cfl = 10 * round((45 + 0.9 * bocchello[1]) / 10)
@@ -200,14 +211,16 @@ def main():
                                             ("E-CFL", cfl, 3, 30, "false"), ("A-FILTRO", fil, 4, 40, "false"),
                                             ("A-RESIST", res, 8, 70, "false")):
                 listino.append((f"{cod}-{serie}{qn}", cod, p, cat))
-                idn += 1
-                assoc.append((idn, serie, str(qn), f"{cod}-{serie}{qn}", 0, prog, dflt))
+                associa(serie, str(qn), f"{cod}-{serie}{qn}", 0, prog, dflt)
             print(f"{serie} {qn:4d}: C {c:6.1f} L {m['lung']:5.0f} N {m['forcine']:4d} S {m['s']:6.2f} "
                   f"v {m['v']:.2f} U {m['u']:.0f} G {m['g']:.1f} dp {dp:5.1f} ld {m['ld']} nb {nsetti} "
                   f"d2 {d2} d3 {d3} w {bocchello[0]} EUR {prezzo} kg {peso}")
         for cod, prog in (("A-FLUX", 50), ("A-SFIATO", 60)):
             idn += 1
             assoc.append((idn, serie, "*", cod, 0, prog, "false"))
+    for r in grandi:
+        idn += 1
+        assoc.append((idn,) + r)
 
     cols = list(righe[0].keys())
     with open(os.path.join(ROOT, "EvaporatoriFT2000", "Evaporatori.csv"), "w") as f:

@@ -289,7 +289,9 @@ TEST_F(Rating, LeDueVariantiConcordano) {
                             const QList<Riga> r = esegui(t);
                             ASSERT_EQ(r.size(), 1) << qPrintable(dove) << " Tw2 " << x.Tw2 << " Mw " << x.Mw << " v "
                                                    << x.v << " Q " << x.Q;
-                            EXPECT_NEAR(r.first().Mw, x.Mw, (0.005f + 2.5f * quota) * x.Mw + 0.05f) << qPrintable(dove);
+                            // Flows of 100 m3/h and more are shown to the unit.
+                            const float mostrataM = x.Mw >= 100 ? 1.0f : 0.05f;
+                            EXPECT_NEAR(r.first().Mw, x.Mw, (0.005f + 2.5f * quota) * x.Mw + mostrataM) << qPrintable(dove);
                             const float mostrata = x.Q >= 100 ? 1.0f : 0.1f;
                             EXPECT_NEAR(r.first().Q, x.Q, (0.005f + 1.5f * quota) * x.Q + mostrata) << qPrintable(dove);
                             ++andata;
@@ -298,7 +300,7 @@ TEST_F(Rating, LeDueVariantiConcordano) {
                             u.portata = r.first().Mw;
                             const QList<Riga> s2 = esegui(u);
                             ASSERT_EQ(s2.size(), 1) << qPrintable(dove);
-                            const float quotaM = 0.05f / r.first().Mw;
+                            const float quotaM = (r.first().Mw >= 100 ? 0.5f : 0.05f) / r.first().Mw;
                             EXPECT_NEAR(s2.first().Q, r.first().Q, 0.005f * x.Q + quotaM * x.Q + mostrata)
                                 << qPrintable(dove);
                             EXPECT_NEAR(s2.first().Tw2, t.Tw2, 0.1f + quotaM * (t.Tw2 - in.Tw1)) << qPrintable(dove);
