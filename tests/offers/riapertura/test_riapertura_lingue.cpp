@@ -373,6 +373,15 @@ void TestRiaperturaLingue::ogniTipo() {
     const int codice = o->value(QStringLiteral("Codice")).toInt();
     QCOMPARE(o->value(QStringLiteral("Selezione")).toString(), QString::fromLatin1(caso.tipo));
     o.reset();
+    if (form == QLatin1String("frmEvaporatorePiastre")) {
+        // The blend boxes the form hides for a single refrigerant are kept for re-opening, never
+        // printed: the sheet's columns stay empty.
+        auto pos = db.openQuery(QStringLiteral("SELECT TEMedia, TCBubble, TEMediaDig FROM posEvaporatoriPT WHERE Offerta = ?"),
+                                {codice});
+        QVERIFY(!pos->eof());
+        QVERIFY(pos->value(0).isNull() && pos->value(1).isNull());
+        QVERIFY(!pos->value(2).isNull());
+    }
     db.close();
 
     // English, then the offer list's "Apri".
