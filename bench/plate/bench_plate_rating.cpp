@@ -7,7 +7,7 @@
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "properties/clsFreon.h"
 
-using piastre::clsScambiatoriPiastre;
+using plate::clsScambiatoriPiastre;
 
 namespace {
 

@@ -13,8 +13,8 @@ namespace {
 
 struct Banco {
     testsupport::ProgrammaAvviato programma;
-    piastre::clsScambiatoriPiastre motore{programma.ctx(), piastre::freonCondiviso(programma.ctx())};
-    piastre::IngressiEvapCond in;
+    plate::clsScambiatoriPiastre motore{programma.ctx(), plate::freonCondiviso(programma.ctx())};
+    plate::IngressiEvapCond in;
     Banco() {
         motore.initClasse();
         in.refrigerante = QStringLiteral("R410A");
@@ -30,7 +30,7 @@ struct Banco {
         in.margine = QStringLiteral("30");
         in.soloStandard = false;
         in.modelli = {QStringLiteral("P7"), QStringLiteral("P15"), QStringLiteral("P30")};
-        piastre::freonCondiviso(programma.ctx()).setFreon(in.refrigerante);
+        plate::freonCondiviso(programma.ctx()).setFreon(in.refrigerante);
     }
 };
 
@@ -41,10 +41,10 @@ Banco& banco() {
 
 void BM_CalcoloPotenzaEvaporatore(benchmark::State& state) {
     Banco& b = banco();
-    piastre::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, piastre::DovereEvapCond::Evaporatore);
+    plate::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, plate::DovereEvapCond::Evaporatore);
     int righe = 0;
     for (auto _ : state) {
-        piastre::selezioneCondivisa(b.programma.ctx()).ClearSel();
+        plate::selezioneCondivisa(b.programma.ctx()).ClearSel();
         righe = selezione.calcoloPotenza(b.in);
     }
     state.counters["rows"] = righe;
@@ -53,10 +53,10 @@ BENCHMARK(BM_CalcoloPotenzaEvaporatore)->Unit(benchmark::kMillisecond);
 
 void BM_CalcoloStandardEvaporatore(benchmark::State& state) {
     Banco& b = banco();
-    piastre::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, piastre::DovereEvapCond::Evaporatore);
+    plate::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, plate::DovereEvapCond::Evaporatore);
     int righe = 0;
     for (auto _ : state) {
-        piastre::selezioneCondivisa(b.programma.ctx()).ClearSel();
+        plate::selezioneCondivisa(b.programma.ctx()).ClearSel();
         righe = selezione.calcoloStandard(b.in, true);
     }
     state.counters["rows"] = righe;

@@ -23,7 +23,7 @@
 namespace {
 
 // The grid as the result window lays it out: one title label per column above it.
-class Anteprima : public QDialog, public piastre::FinestraRisultatiPiastre {
+class Anteprima : public QDialog, public plate::FinestraRisultatiPiastre {
 public:
     explicit Anteprima(QWidget* parent) : QDialog(parent) {
         setObjectName(QStringLiteral("DatiPT"));
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     platform::AppContext& ctx = programma.ctx();
 
     {
-        piastre::frmEvaporatorePiastre form(ctx);
+        plate::frmEvaporatorePiastre form(ctx);
         scegliModelli(&form);
         auto* gas = form.findChild<QComboBox*>(QStringLiteral("cmbGas"));
         gas->setCurrentIndex(gas->findText(QStringLiteral("R407C")));
@@ -97,12 +97,12 @@ int main(int argc, char** argv) {
 
         Anteprima::percorso = docs.filePath(QStringLiteral("plate-risultati.png"));
         Anteprima anteprima(&form);
-        piastre::ConsegnaRisultati* consegna = nullptr;
-        struct Diretta : piastre::ConsegnaRisultati {
+        plate::ConsegnaRisultati* consegna = nullptr;
+        struct Diretta : plate::ConsegnaRisultati {
             Anteprima* a;
             void prepara(bool) override { shell::impostaGriglia(a->grModelli(), *a); }
-            void consegna(const piastre::RisultatoSelezione& r) override {
-                piastre::scriviGriglia(a->grModelli(), r);
+            void consegna(const plate::RisultatoSelezione& r) override {
+                plate::scriviGriglia(a->grModelli(), r);
                 a->exec();
             }
         } diretta;
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         std::printf("evaporator: %d rows\n", ctx.objSel->nSel);
     }
     {
-        piastre::frmCondensatoriPiastre form(ctx);
+        plate::frmCondensatoriPiastre form(ctx);
         scegliModelli(&form);
         auto* gas = form.findChild<QComboBox*>(QStringLiteral("cmbGas"));
         gas->setCurrentIndex(gas->findText(QStringLiteral("R410A")));

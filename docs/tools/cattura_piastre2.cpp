@@ -42,17 +42,17 @@ int main(int argc, char** argv) {
     platform::AppContext& ctx = programma.ctx();
     bool ok = true;
     {
-        piastre::frmScambiatoriPWW ww(ctx);
+        plate::frmScambiatoriPWW ww(ctx);
         metti(ww, "txtCap", QStringLiteral("50"));
         ok = salva(ww, out.filePath(QStringLiteral("plate-ww.png"))) && ok;
     }
     {
-        piastre::frmDesurriscaldatorePiastre des(ctx);
+        plate::frmDesurriscaldatorePiastre des(ctx);
         shell::findControlAs<QComboBox>(&des, QStringLiteral("cmbGas"))->setCurrentText(QStringLiteral("R407C"));
         ok = salva(des, out.filePath(QStringLiteral("plate-des.png"))) && ok;
     }
     {
-        piastre::frmEconomizzatorePiastre eco(ctx);
+        plate::frmEconomizzatorePiastre eco(ctx);
         shell::findControlAs<QComboBox>(&eco, QStringLiteral("cmbGas"))->setCurrentText(QStringLiteral("R404A"));
         metti(eco, "txtCap", QStringLiteral("10"));
         ok = salva(eco, out.filePath(QStringLiteral("plate-eco.png"))) && ok;

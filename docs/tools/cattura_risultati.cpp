@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     testsupport::AvvioCattura avvio(argc, argv);
     const QDir& docs = avvio.docs;
     platform::AppContext& ctx = avvio.ctx();
-    piastre::registraFormPiastre(*ctx.aperture);
-    piastre::registraFinestreRisultati(*ctx.aperture);
+    plate::registraFormPiastre(*ctx.aperture);
+    plate::registraFinestreRisultati(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
 
     const QList<Caso> casi{
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
             testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
         };
         p.passi[QLatin1String(caso.finestra)] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
-            auto* d = static_cast<piastre::DatiPiastre*>(w);
+            auto* d = static_cast<plate::DatiPiastre*>(w);
             righe = d->grModelli().rows();
             const int r = std::min(caso.rigaScelta, righe - 1);
             const QRect cella = d->grModelli().visualItemRect(d->grModelli().item(r, 1));

@@ -19,8 +19,8 @@ void registraFamiglie(platform::AppContext& ctx) {
     if (!ctx.aperture) ctx.aperture = std::make_shared<shell::RegistroAperture>();
     shell::RegistroAperture& registro = *ctx.aperture;
     offers::registraListaOfferte(registro);  // the offers button
-    piastre::registraFormPiastre(registro);  // the plate sub-menu's input forms, plate offers
-    piastre::registraFinestreRisultati(registro);  // the plate result windows of those forms
+    plate::registraFormPiastre(registro);  // the plate sub-menu's input forms, plate offers
+    plate::registraFinestreRisultati(registro);  // the plate result windows of those forms
     shelltube::evaporatori::registraEvaporatoriFT(registro);  // shell-and-tube evaporators, apriFT
     aircooler::registraAeroevaporatori(registro);  // unit air coolers: family entry, offer re-open
     drycooler::registraDryCooler(registro);  // the dry coolers' entry (hidden tile of family 3)

@@ -65,12 +65,12 @@ private slots:
     void risultatiPiastre_data() {
         QTest::addColumn<int>("lingua");
         QTest::addColumn<int>("prodotto");
-        const std::pair<const char*, piastre::ProdottoPiastre> prodotti[] = {
-            {"evaporatore", piastre::ProdottoPiastre::Evaporatore},
-            {"condensatore", piastre::ProdottoPiastre::Condensatore},
-            {"desurriscaldatore", piastre::ProdottoPiastre::Desurriscaldatore},
-            {"acqua-acqua", piastre::ProdottoPiastre::AcquaAcqua},
-            {"economizzatore", piastre::ProdottoPiastre::Economizzatore}};
+        const std::pair<const char*, plate::ProdottoPiastre> prodotti[] = {
+            {"evaporatore", plate::ProdottoPiastre::Evaporatore},
+            {"condensatore", plate::ProdottoPiastre::Condensatore},
+            {"desurriscaldatore", plate::ProdottoPiastre::Desurriscaldatore},
+            {"acqua-acqua", plate::ProdottoPiastre::AcquaAcqua},
+            {"economizzatore", plate::ProdottoPiastre::Economizzatore}};
         for (int l = 0; l < 6; ++l)
             for (const auto& [nome, p] : prodotti) QTest::addRow("%s %s", kLingue[l], nome) << l << int(p);
     }
@@ -79,7 +79,7 @@ private slots:
         QFETCH(int, prodotto);
         testsupport::ProgrammaAvviato programma(false, lingua);
         platform::AppContext& ctx = programma.ctx();
-        auto w = piastre::creaDatiPiastre(ctx, piastre::ProdottoPiastre(prodotto), nullptr);
+        auto w = plate::creaDatiPiastre(ctx, plate::ProdottoPiastre(prodotto), nullptr);
         w->impostaGriglia();
         w->riempi(righe(*ctx.objSel, w->grModelli().cols()));
         w->initDati(0);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace piastre {
+namespace plate {
 
 namespace {
 template <typename I>
@@ -66,4 +66,4 @@ double portataPerPerdita(const QString& cod, std::int16_t nPiastre, std::int16_t
     return std::pow(dp / d1, 1.0 / e);
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace piastre {
+namespace plate {
 
 /** Conversion of a double to a 16-bit integer, halves to the even neighbour (2.5 -> 2,
  *  3.5 -> 4); values outside the 16-bit range are clamped. */
@@ -53,4 +53,4 @@ double portataPerPerdita(const QString& codModello, std::int16_t nPiastre, std::
 /** True when a law exists for the model code. */
 bool haLeggePerdite(const QString& codModello);
 
-}  // namespace piastre
+}  // namespace plate

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace piastre {
+namespace plate {
 
 namespace {
 
@@ -158,4 +158,4 @@ ColonneGriglia colonneTabellaD() {
             famiglia::colonnaListino()};
 }
 
-}  // namespace piastre
+}  // namespace plate

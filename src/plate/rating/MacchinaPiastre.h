@@ -44,7 +44,7 @@
 
 #include <vector>
 
-namespace piastre {
+namespace plate {
 
 class clsScambiatoriPiastre;
 
@@ -131,4 +131,4 @@ ColonneGriglia colonneTabellaC();
  *  "0.0", liquid flow "0", liquid pressure drop "0", price. */
 ColonneGriglia colonneTabellaD();
 
-}  // namespace piastre
+}  // namespace plate

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace piastre {
+namespace plate {
 
 SelezioneDesurriscaldatore::SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
                                                        ConsegnaRisultati* consegna)
@@ -115,4 +115,4 @@ int SelezioneDesurriscaldatore::esegui(const std::vector<Candidato>& candidati, 
     return corsa.righe();
 }
 
-}  // namespace piastre
+}  // namespace plate

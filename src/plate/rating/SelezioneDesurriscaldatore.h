@@ -18,7 +18,7 @@
 #include "MacchinaPiastre.h"
 #include "platform/AppContext.h"
 
-namespace piastre {
+namespace plate {
 
 class clsScambiatoriPiastre;
 
@@ -87,4 +87,4 @@ private:
     RisultatoSelezione m_risultato;
 };
 
-}  // namespace piastre
+}  // namespace plate

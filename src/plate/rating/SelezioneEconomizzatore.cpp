@@ -2,7 +2,7 @@
 
 #include "plate/rating/clsScambiatoriPiastre.h"
 
-namespace piastre {
+namespace plate {
 
 FinestraAccettazione finestraEconomizzatore(double cap, double margine) {
     // Economizers are chosen with room to spare: up to half as much again as required.
@@ -109,4 +109,4 @@ int SelezioneEconomizzatore::esegui(const std::vector<Candidato>& candidati, con
     return corsa.righe();
 }
 
-}  // namespace piastre
+}  // namespace plate

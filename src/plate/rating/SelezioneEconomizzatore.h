@@ -17,7 +17,7 @@
 #include "MacchinaPiastre.h"
 #include "platform/AppContext.h"
 
-namespace piastre {
+namespace plate {
 
 class clsScambiatoriPiastre;
 
@@ -84,4 +84,4 @@ private:
     RisultatoSelezione m_risultato;
 };
 
-}  // namespace piastre
+}  // namespace plate

@@ -2,7 +2,7 @@
 
 #include "plate/rating/clsScambiatoriPiastre.h"
 
-namespace piastre {
+namespace plate {
 
 SelezioneEvapCond::SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere,
                                      ConsegnaRisultati* consegna)
@@ -149,4 +149,4 @@ int SelezioneEvapCond::esegui(const std::vector<Candidato>& candidati, const Ing
     return corsa.righe();
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -22,7 +22,7 @@ namespace properties {
 class clsFreon;
 }
 
-namespace piastre {
+namespace plate {
 
 class clsScambiatoriPiastre;
 
@@ -102,4 +102,4 @@ private:
     RisultatoSelezione m_risultato;
 };
 
-}  // namespace piastre
+}  // namespace plate

@@ -7,7 +7,7 @@
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
 
-namespace piastre {
+namespace plate {
 
 namespace {
 
@@ -224,4 +224,4 @@ int SelezioneWW::esegui(const std::vector<Candidato>& candidati, const IngressiW
     return corsa.righe();
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -22,7 +22,7 @@
 #include "MacchinaPiastre.h"
 #include "platform/AppContext.h"
 
-namespace piastre {
+namespace plate {
 
 class clsScambiatoriPiastre;
 
@@ -124,4 +124,4 @@ private:
     RisultatoSelezione m_risultato;
 };
 
-}  // namespace piastre
+}  // namespace plate

@@ -10,7 +10,7 @@
 #include "properties/clsFluidi.h"
 #include "properties/clsFreon.h"
 
-namespace piastre {
+namespace plate {
 
 namespace {
 
@@ -1067,4 +1067,4 @@ QVariant clsScambiatoriPiastre::getPrezzo(const QString& codModello, std::int16_
     return arrotondaPari32(prezzo);
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -43,7 +43,7 @@ class clsFreon;
 class clsFluidi;
 }  // namespace properties
 
-namespace piastre {
+namespace plate {
 
 /** The state of one duty: inputs loaded by the set operation and results of the calculation.
  *  Temperatures degC. Fields a duty does not use keep their values. */
@@ -313,4 +313,4 @@ private:
     std::map<QString, std::vector<std::pair<std::int16_t, double>>> m_listiniModello;
 };
 
-}  // namespace piastre
+}  // namespace plate

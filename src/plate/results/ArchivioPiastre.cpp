@@ -2,7 +2,7 @@
 
 #include "platform/AppContext.h"
 
-namespace piastre {
+namespace plate {
 
 ArchivioPiastre::ArchivioPiastre(const platform::AppContext& ctx) : m_ctx(ctx) {}
 
@@ -68,4 +68,4 @@ QByteArray ArchivioPiastre::disegno(const QString& modello) {
     return m_disegni->value(QStringLiteral("Disegno")).toByteArray();
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -20,7 +20,7 @@ namespace platform {
 struct AppContext;
 }
 
-namespace piastre {
+namespace plate {
 
 class ArchivioPiastre {
 public:
@@ -56,4 +56,4 @@ private:
     std::unique_ptr<dao::Recordset> m_disegni;
 };
 
-}  // namespace piastre
+}  // namespace plate

@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace piastre {
+namespace plate {
 
 namespace {
 
@@ -212,4 +212,4 @@ QString tagCasella(int i) {
     }
 }
 
-}  // namespace piastre
+}  // namespace plate

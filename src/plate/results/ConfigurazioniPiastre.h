@@ -10,7 +10,7 @@
 
 #include "famiglia/ConfigurazioneRisultati.h"
 
-namespace piastre {
+namespace plate {
 
 /** The plate products, one result window each. */
 enum class ProdottoPiastre { Evaporatore, Condensatore, Desurriscaldatore, AcquaAcqua, Economizzatore };
@@ -56,4 +56,4 @@ std::vector<int> caselleFinestra(const ConfigurazionePiastre& c);
 /** The Tag of box i ("A", "C", "Vr:0.0", "Peso", ...); empty for an index no window has. */
 QString tagCasella(int i);
 
-}  // namespace piastre
+}  // namespace plate

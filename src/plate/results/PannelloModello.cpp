@@ -5,7 +5,7 @@
 #include "platform/Dao.h"
 #include "shell/Formato.h"
 
-namespace piastre {
+namespace plate {
 
 namespace {
 
@@ -87,4 +87,4 @@ int piastreDaTesto(const QString& testo) {
     }
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -18,7 +18,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace piastre {
+namespace plate {
 
 /** Growth of a pack per plate: length in mm, weight in kg. */
 struct CrescitaPiastra {
@@ -59,4 +59,4 @@ TestiPannello calcolaPannello(const ConfigurazionePiastre& c, const QString& mod
  *  number or beyond the 16-bit range. */
 int piastreDaTesto(const QString& testo);
 
-}  // namespace piastre
+}  // namespace plate

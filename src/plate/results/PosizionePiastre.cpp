@@ -5,7 +5,7 @@
 
 #include "shell/Formato.h"
 
-namespace piastre {
+namespace plate {
 
 float numeroLetto(const QString& testo) {
     double d = 0;
@@ -170,4 +170,4 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
     return s.valori;
 }
 
-}  // namespace piastre
+}  // namespace plate

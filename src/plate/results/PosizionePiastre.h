@@ -22,7 +22,7 @@
 
 #include "ConfigurazioniPiastre.h"
 
-namespace piastre {
+namespace plate {
 
 /** Where the values of a position come from. */
 struct FontiPosizione {
@@ -51,4 +51,4 @@ const QStringList& colonneDaiControlli();
  *  number or beyond the single range. */
 float numeroLetto(const QString& testo);
 
-}  // namespace piastre
+}  // namespace plate

@@ -299,8 +299,8 @@ void TestRiaperturaLingue::ogniTipo() {
     drycooler::registraRiaperturaDC(*ctx.aperture);
     aircondenser::registraCondensatoriAssiali(ctx);
     aircooler::registraAeroevaporatori(*ctx.aperture);
-    piastre::registraFormPiastre(*ctx.aperture);
-    piastre::registraFinestreRisultati(*ctx.aperture);
+    plate::registraFormPiastre(*ctx.aperture);
+    plate::registraFinestreRisultati(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);

@@ -19,22 +19,22 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace piastre2 {
 
 /** Records the hand-off of the runs instead of showing a result window. */
-struct ConsegnaRegistrata : piastre::ConsegnaRisultati {
+struct ConsegnaRegistrata : plate::ConsegnaRisultati {
     int preparazioni = 0;
     bool archivioAperto = false;
-    std::vector<piastre::RisultatoSelezione> consegne;
+    std::vector<plate::RisultatoSelezione> consegne;
 
     void prepara(bool apriArchivio) override {
         ++preparazioni;
         archivioAperto = archivioAperto || apriArchivio;
     }
-    void consegna(const piastre::RisultatoSelezione& r) override { consegne.push_back(r); }
+    void consegna(const plate::RisultatoSelezione& r) override { consegne.push_back(r); }
 };
 
 class ProgrammaPiastre : public ::testing::Test {
 protected:
     ProgrammaPiastre() {
-        motore = std::make_unique<piastre::clsScambiatoriPiastre>(ctx(), piastre::freonCondiviso(ctx()));
+        motore = std::make_unique<plate::clsScambiatoriPiastre>(ctx(), plate::freonCondiviso(ctx()));
         motore->initClasse();
     }
 
@@ -45,7 +45,7 @@ protected:
     const shell::RigaSelezione& riga(int i) { return sel().rigaN(i); }
 
     testsupport::ProgrammaAvviato programma;
-    std::unique_ptr<piastre::clsScambiatoriPiastre> motore;
+    std::unique_ptr<plate::clsScambiatoriPiastre> motore;
     ConsegnaRegistrata consegna;
 };
 

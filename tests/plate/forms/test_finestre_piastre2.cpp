@@ -27,16 +27,16 @@
 namespace {
 
 // Records the hand-off instead of showing a result window.
-struct Consegne : piastre::ConsegnaRisultati {
+struct Consegne : plate::ConsegnaRisultati {
     int preparazioni = 0;
-    QList<piastre::RisultatoSelezione> consegne;
+    QList<plate::RisultatoSelezione> consegne;
     void prepara(bool) override { ++preparazioni; }
-    void consegna(const piastre::RisultatoSelezione& r) override { consegne << r; }
+    void consegna(const plate::RisultatoSelezione& r) override { consegne << r; }
 };
 
 // The water/water result window as the results library provides it: 11 title labels, the grid,
 // the hand-off operations. It records what the run gave it and closes as soon as it is shown.
-class FintaDatiSP : public QDialog, public piastre::FinestraRisultatiPiastre {
+class FintaDatiSP : public QDialog, public plate::FinestraRisultatiPiastre {
 public:
     explicit FintaDatiSP(QWidget* parent) : QDialog(parent) {
         for (int i = 0; i < 11; ++i) {
@@ -144,7 +144,7 @@ void TestFinestrePiastre2::cleanup() {
 
 void TestFinestrePiastre2::registeredForms() {
     shell::RegistroAperture registro;
-    piastre::registraFormPiastre(registro);
+    plate::registraFormPiastre(registro);
     for (const char* nome : {"frmScambiatoriPWW", "frmDesurriscaldatorePiastre", "frmEconomizzatorePiastre"}) {
         std::unique_ptr<QDialog> form = registro.creaForm(QString::fromLatin1(nome), ctx(), nullptr);
         QVERIFY2(form, nome);
@@ -154,7 +154,7 @@ void TestFinestrePiastre2::registeredForms() {
 }
 
 void TestFinestrePiastre2::waterWaterLoad() {
-    auto f = crea<piastre::frmScambiatoriPWW>();
+    auto f = crea<plate::frmScambiatoriPWW>();
     QVERIFY(f->motore());
     QCOMPARE(f->windowTitle(), QStringLiteral("PLATE WATER/WATER HEAT EXCHANGERS"));
     QCOMPARE(c<QLabel>(f.get(), "lblPrimario")->text(), QStringLiteral("Primary (cold)"));
@@ -178,7 +178,7 @@ void TestFinestrePiastre2::waterWaterLoad() {
 }
 
 void TestFinestrePiastre2::waterWaterPairedBoxesAndComma() {
-    auto f = crea<piastre::frmScambiatoriPWW>();
+    auto f = crea<plate::frmScambiatoriPWW>();
     scrivi(c<QLineEdit>(f.get(), "txtqwPri"), QStringLiteral("3"));
     QVERIFY(c<QLineEdit>(f.get(), "txtTwuPri")->text().isEmpty());
     QCOMPARE(c<QLineEdit>(f.get(), "txtTwuSec")->text(), QStringLiteral("30.0"));
@@ -195,15 +195,15 @@ void TestFinestrePiastre2::waterWaterPairedBoxesAndComma() {
     f.reset();
     m_locale.reset();
     m_locale = std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::Italian, QLocale::Italy));
-    f = crea<piastre::frmScambiatoriPWW>();
+    f = crea<plate::frmScambiatoriPWW>();
     QCOMPARE(c<QLineEdit>(f.get(), "txtTwiPri")->text(), QStringLiteral("25,0"));
     scrivi(c<QLineEdit>(f.get(), "txtDpwMaxF"), QStringLiteral("30.5"));
     QCOMPARE(c<QLineEdit>(f.get(), "txtDpwMaxF")->text(), QStringLiteral("30,5"));
-    QCOMPARE(piastre::limitePerdita(f->ingressi().dpMaxF), 30.5f);
+    QCOMPARE(plate::limitePerdita(f->ingressi().dpMaxF), 30.5f);
 }
 
 void TestFinestrePiastre2::waterWaterCalculate() {
-    auto f = crea<piastre::frmScambiatoriPWW>();
+    auto f = crea<plate::frmScambiatoriPWW>();
     spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
     QCOMPARE(ui().boxes.size(), 1);
     QCOMPARE(ui().boxes[0].text, messaggioOtto());
@@ -231,7 +231,7 @@ void TestFinestrePiastre2::waterWaterHandsTheListToItsResultWindow() {
     });
     FintaDatiSP::inizializzazioni = FintaDatiSP::righe = 0;
     FintaDatiSP::calcStandard = false;
-    piastre::frmScambiatoriPWW f(ctx());
+    plate::frmScambiatoriPWW f(ctx());
     c<QListWidget>(&f, "lstModelli")->item(1)->setSelected(true);  // P15
     // The standard run without a capacity, through the window registered under "DatiSP".
     f.cmdCalcolo_Click();
@@ -242,7 +242,7 @@ void TestFinestrePiastre2::waterWaterHandsTheListToItsResultWindow() {
 }
 
 void TestFinestrePiastre2::desuperheaterBlendSetsTheCondensingTemperature() {
-    auto f = crea<piastre::frmDesurriscaldatorePiastre>();
+    auto f = crea<plate::frmDesurriscaldatorePiastre>();
     QCOMPARE(f->windowTitle(), QStringLiteral("PLATE DESUPERHEATERS"));
     QCOMPARE(c<QLineEdit>(f.get(), "txtTwi")->text(), QStringLiteral("40.0"));
     QCOMPARE(c<QLineEdit>(f.get(), "txtTc")->text(), QStringLiteral("50"));
@@ -274,7 +274,7 @@ void TestFinestrePiastre2::desuperheaterBlendSetsTheCondensingTemperature() {
 }
 
 void TestFinestrePiastre2::desuperheaterPairedBoxesAndStandardBox() {
-    auto f = crea<piastre::frmDesurriscaldatorePiastre>();
+    auto f = crea<plate::frmDesurriscaldatorePiastre>();
     auto* np = c<QLineEdit>(f.get(), "txtNPiastre");
     QVERIFY(!np->isEnabled());
     // Cleared: message "8", then 50 plates proposed even with an absorbed power typed.
@@ -300,7 +300,7 @@ void TestFinestrePiastre2::desuperheaterPairedBoxesAndStandardBox() {
 }
 
 void TestFinestrePiastre2::economizerDewFollowsTheEvaporatingTemperature() {
-    auto f = crea<piastre::frmEconomizzatorePiastre>();
+    auto f = crea<plate::frmEconomizzatorePiastre>();
     QCOMPARE(f->windowTitle(), QStringLiteral("PLATE ECONOMIZERS"));
     QCOMPARE(c<QListWidget>(f.get(), "lstModelli")->count(), 1);
     // A single refrigerant: the hidden dew box holds the evaporating temperature.
@@ -320,7 +320,7 @@ void TestFinestrePiastre2::economizerDewFollowsTheEvaporatingTemperature() {
 }
 
 void TestFinestrePiastre2::economizerBlendBoxes() {
-    auto f = crea<piastre::frmEconomizzatorePiastre>();
+    auto f = crea<plate::frmEconomizzatorePiastre>();
     scrivi(c<QLineEdit>(f.get(), "txtTc"), QStringLiteral("45"));
     c<QComboBox>(f.get(), "cmbGas")->setCurrentText(QStringLiteral("R404A"));
     QVERIFY(!c<QWidget>(f.get(), "picTempVapore")->isHidden());
@@ -344,7 +344,7 @@ void TestFinestrePiastre2::economizerBlendBoxes() {
 }
 
 void TestFinestrePiastre2::economizerPairedBoxesAndStandardBox() {
-    auto f = crea<piastre::frmEconomizzatorePiastre>();
+    auto f = crea<plate::frmEconomizzatorePiastre>();
     auto* np = c<QLineEdit>(f.get(), "txtNPiastre");
     spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));  // ticked at start: now cleared
     QCOMPARE(ui().boxes.size(), 1);
@@ -368,7 +368,7 @@ void TestFinestrePiastre2::economizerPairedBoxesAndStandardBox() {
     f.reset();
     m_locale.reset();
     m_locale = std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::Italian, QLocale::Italy));
-    f = crea<piastre::frmEconomizzatorePiastre>();
+    f = crea<plate::frmEconomizzatorePiastre>();
     scrivi(c<QLineEdit>(f.get(), "txtPe"), QStringLiteral("4.5"));
     QCOMPARE(c<QLineEdit>(f.get(), "txtPe")->text(), QStringLiteral("4,5"));
     scrivi(c<QLineEdit>(f.get(), "txtTSub"), QStringLiteral("9.5"));
@@ -376,7 +376,7 @@ void TestFinestrePiastre2::economizerPairedBoxesAndStandardBox() {
 }
 
 void TestFinestrePiastre2::economizerCalculate() {
-    auto f = crea<piastre::frmEconomizzatorePiastre>();
+    auto f = crea<plate::frmEconomizzatorePiastre>();
     spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
     scrivi(c<QLineEdit>(f.get(), "txtCap"), QStringLiteral("10"));
     QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
@@ -395,7 +395,7 @@ void TestFinestrePiastre2::impossibleInputsStopTheCalculationWithTheirMessage() 
     };
     {
         // Desuperheater: water 45 -> 40 degC, cooling while it takes the gas heat.
-        auto f = crea<piastre::frmDesurriscaldatorePiastre>();
+        auto f = crea<plate::frmDesurriscaldatorePiastre>();
         scrivi(c<QLineEdit>(f.get(), "txtTwi"), QStringLiteral("45"));
         scrivi(c<QLineEdit>(f.get(), "txtTwu"), QStringLiteral("40"));
         QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
@@ -406,7 +406,7 @@ void TestFinestrePiastre2::impossibleInputsStopTheCalculationWithTheirMessage() 
     ui().boxes.clear();
     {
         // Economizer: liquid "subcooled" to 45 degC above a condensing temperature of 40 degC.
-        auto f = crea<piastre::frmEconomizzatorePiastre>();
+        auto f = crea<plate::frmEconomizzatorePiastre>();
         scrivi(c<QLineEdit>(f.get(), "txtCap"), QStringLiteral("10"));
         scrivi(c<QLineEdit>(f.get(), "txtTSub"), QStringLiteral("45"));
         QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);

@@ -29,7 +29,7 @@ namespace {
 
 // A result window as the plate results library provides it: grid, title labels, the hand-off
 // operations. It records what the run gave it and closes as soon as it is shown.
-class FintaDatiPT : public QDialog, public piastre::FinestraRisultatiPiastre {
+class FintaDatiPT : public QDialog, public plate::FinestraRisultatiPiastre {
 public:
     explicit FintaDatiPT(QWidget* parent) : QDialog(parent) {
         setObjectName(QStringLiteral("DatiPT"));
@@ -103,19 +103,19 @@ private:
 
     std::unique_ptr<shell::LocaleRegionaleDiProva> m_locale;
     std::unique_ptr<testsupport::ProgrammaAvviato> m_programma;
-    std::unique_ptr<piastre::frmEvaporatorePiastre> m_form;
+    std::unique_ptr<plate::frmEvaporatorePiastre> m_form;
 };
 
 void TestFrmEvaporatorePiastre::init() {
     m_locale = std::make_unique<shell::LocaleRegionaleDiProva>(QLocale(QLocale::English, QLocale::UnitedStates));
     m_programma = std::make_unique<testsupport::ProgrammaAvviato>(false, 1);
     m_programma->ctx().aperture = std::make_shared<shell::RegistroAperture>();
-    piastre::registraFormPiastre(*m_programma->ctx().aperture);
+    plate::registraFormPiastre(*m_programma->ctx().aperture);
     // The sub-menu's way: create the registered form, select every model, show it.
     std::unique_ptr<QDialog> form =
         m_programma->ctx().aperture->creaForm(QStringLiteral("frmEvaporatorePiastre"), m_programma->ctx(), nullptr);
     QVERIFY(form);
-    m_form.reset(static_cast<piastre::frmEvaporatorePiastre*>(form.release()));
+    m_form.reset(static_cast<plate::frmEvaporatorePiastre*>(form.release()));
     auto* modelli = c<QListWidget>("lstModelli");
     for (int i = 0; i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
     m_form->show();
@@ -313,7 +313,7 @@ void TestFrmEvaporatorePiastre::waterEnteringBelowTheEvaporatingTemperatureStops
 }
 
 void TestFrmEvaporatorePiastre::condenserLoad() {
-    piastre::frmCondensatoriPiastre form(m_programma->ctx());
+    plate::frmCondensatoriPiastre form(m_programma->ctx());
     QCOMPARE(form.windowTitle(), QStringLiteral("PLATE CONDENSERS"));
     auto* twi = form.findChild<QLineEdit*>(QStringLiteral("txtTwi"));
     auto* twu = form.findChild<QLineEdit*>(QStringLiteral("txtTwu"));

@@ -31,7 +31,7 @@ struct Form {
     Form(const QString& nome, const QLocale& locale, int lingua = 0)
         : locale(locale), programma(false, lingua) {
         programma.ctx().aperture = std::make_shared<shell::RegistroAperture>();
-        piastre::registraFormPiastre(*programma.ctx().aperture);
+        plate::registraFormPiastre(*programma.ctx().aperture);
         std::unique_ptr<QDialog> d = programma.ctx().aperture->creaForm(nome, programma.ctx(), nullptr);
         form.reset(static_cast<famiglia::FormSelezione*>(d.release()));
         form->setConsegna(&consegna);

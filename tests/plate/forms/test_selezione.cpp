@@ -15,24 +15,24 @@
 
 #include <optional>
 
-using piastre::DovereEvapCond;
-using piastre::EsitoCalcolo;
-using piastre::IngressiEvapCond;
+using plate::DovereEvapCond;
+using plate::EsitoCalcolo;
+using plate::IngressiEvapCond;
 
 namespace {
 
 const QStringList kTutti{QStringLiteral("P7"), QStringLiteral("P15"), QStringLiteral("P30")};
 
 // Records what a run hands to its result window.
-struct ConsegnaRegistrata : piastre::ConsegnaRisultati {
+struct ConsegnaRegistrata : plate::ConsegnaRisultati {
     int preparazioni = 0;
     bool archivio = false;
-    std::optional<piastre::RisultatoSelezione> consegnato;
+    std::optional<plate::RisultatoSelezione> consegnato;
     void prepara(bool apriArchivio) override {
         ++preparazioni;
         archivio = apriArchivio;
     }
-    void consegna(const piastre::RisultatoSelezione& r) override { consegnato = r; }
+    void consegna(const plate::RisultatoSelezione& r) override { consegnato = r; }
 };
 
 class SelezionePiastre : public ::testing::Test {
@@ -41,8 +41,8 @@ protected:
     testsupport::ProgrammaAvviato programma;
     platform::AppContext& ctx = programma.ctx();
     testsupport::FakeUi& ui = programma.ui();
-    piastre::clsScambiatoriPiastre motore{ctx, piastre::freonCondiviso(ctx)};
-    shell::clsSel& sel = piastre::selezioneCondivisa(ctx);
+    plate::clsScambiatoriPiastre motore{ctx, plate::freonCondiviso(ctx)};
+    shell::clsSel& sel = plate::selezioneCondivisa(ctx);
     ConsegnaRegistrata finestra;
 
     SelezionePiastre() { motore.initClasse(); }
@@ -72,7 +72,7 @@ protected:
         return in;
     }
 
-    piastre::SelezioneEvapCond selezione(DovereEvapCond d) { return piastre::SelezioneEvapCond(ctx, motore, d, &finestra); }
+    plate::SelezioneEvapCond selezione(DovereEvapCond d) { return plate::SelezioneEvapCond(ctx, motore, d, &finestra); }
 
     std::vector<shell::RigaSelezione> righe() const {
         std::vector<shell::RigaSelezione> r;
@@ -165,18 +165,18 @@ TEST_F(SelezionePiastre, TheMarginListSetsTheWindowAroundTheCapacity) {
 }
 
 TEST(FinestraAccettazione, BothEndsAreIncluded) {
-    const auto f10 = piastre::FinestraAccettazione::attorno(100, 10);
+    const auto f10 = plate::FinestraAccettazione::attorno(100, 10);
     EXPECT_FLOAT_EQ(f10.inferiore, 90);
     EXPECT_FLOAT_EQ(f10.superiore, 110);
     EXPECT_TRUE(f10.accetta(90));
     EXPECT_TRUE(f10.accetta(110));
     EXPECT_FALSE(f10.accetta(89.99f));
     EXPECT_FALSE(f10.accetta(110.01f));
-    const auto f5 = piastre::FinestraAccettazione::attorno(100, piastre::numeroDaTesto(QStringLiteral(" 5")));
+    const auto f5 = plate::FinestraAccettazione::attorno(100, plate::numeroDaTesto(QStringLiteral(" 5")));
     EXPECT_FLOAT_EQ(f5.inferiore, 95);
     EXPECT_FLOAT_EQ(f5.superiore, 105);
     // The economizer's window: the margin below, 50 % above.
-    const auto eco = piastre::FinestraAccettazione::tra(10, 30, 50);
+    const auto eco = plate::FinestraAccettazione::tra(10, 30, 50);
     EXPECT_FLOAT_EQ(eco.inferiore, 7);
     EXPECT_FLOAT_EQ(eco.superiore, 15);
 }
@@ -259,7 +259,7 @@ TEST_F(SelezionePiastre, StandardRunMessages) {
         EXPECT_EQ(ui.boxes[0].text, shell::controllaValore(ctx, stile, 1, QStringLiteral("6")));
         EXPECT_FALSE(ui.boxes[0].text.isEmpty());
         EXPECT_EQ(ui.boxes[0].style, 0);
-        EXPECT_EQ(ui.boxes[0].title, QString::fromLatin1(piastre::kTitoloApplicazione));
+        EXPECT_EQ(ui.boxes[0].title, QString::fromLatin1(plate::kTitoloApplicazione));
     }
 }
 
@@ -367,7 +367,7 @@ TEST_F(SelezionePiastre, CandidatesTheEngineCannotRateAreDroppedInEveryRun) {
     for (const auto& x : r) {
         EXPECT_NE(x.Modello, QStringLiteral("P7"));
         EXPECT_GT(x.Qt, 0);
-        EXPECT_LE(x.Dpw, piastre::clsScambiatoriPiastre::kPerditaMassima);
+        EXPECT_LE(x.Dpw, plate::clsScambiatoriPiastre::kPerditaMassima);
     }
 }
 
@@ -412,7 +412,7 @@ TEST_F(SelezionePiastre, ANewRunLeavesNoAccessoryCodeOfAnEarlierSelection) {
 }
 
 TEST_F(SelezionePiastre, ARunStopsFillingAtTheListsCapacity) {
-    piastre::CorsaPiastre corsa(ctx, sel, &finestra, piastre::colonneTabellaA());
+    plate::CorsaPiastre corsa(ctx, sel, &finestra, plate::colonneTabellaA());
     int scritte = 0;
     for (int i = 0; i < 600; ++i) {
         if (corsa.piena()) break;
@@ -441,7 +441,7 @@ TEST_F(SelezionePiastre, TheFluidThePlatesRefuseStopsTheClickAfterTheChecks) {
         IngressiEvapCond in = d == DovereEvapCond::Evaporatore ? evaporatore() : condensatore();
         in.fluido = 18;
         in.nomeFluido = QStringLiteral("Acqua di mare");
-        EXPECT_EQ(piastre::codiceFluido(ctx, in.nomeFluido, false), 18);
+        EXPECT_EQ(plate::codiceFluido(ctx, in.nomeFluido, false), 18);
         EXPECT_EQ(selezione(d).calcola(in), EsitoCalcolo::FluidoRifiutato);
         EXPECT_EQ(sel.nSel, 0);
         ASSERT_EQ(ui.boxes.size(), 1);
@@ -450,8 +450,8 @@ TEST_F(SelezionePiastre, TheFluidThePlatesRefuseStopsTheClickAfterTheChecks) {
         EXPECT_EQ(finestra.preparazioni, 0);
     }
     // Names are bound parameters: a quote in a name is just a name no fluid has.
-    EXPECT_EQ(piastre::codiceFluido(ctx, QStringLiteral("Acqua' or '1'='1"), true), -1);
-    EXPECT_EQ(piastre::codiceFluido(ctx, QStringLiteral("Glicole etilenico 20%"), true), 3);
+    EXPECT_EQ(plate::codiceFluido(ctx, QStringLiteral("Acqua' or '1'='1"), true), -1);
+    EXPECT_EQ(plate::codiceFluido(ctx, QStringLiteral("Glicole etilenico 20%"), true), 3);
 }
 
 // --- range checks -----------------------------------------------------------------------------
@@ -554,66 +554,66 @@ TEST_F(SelezionePiastre, PreTestsCompareTheRoundedSingleDifference) {
 // --- blends -----------------------------------------------------------------------------------
 
 TEST_F(SelezionePiastre, BlendBoxesFollowTheRefrigerantsGlide) {
-    properties::clsFreon& freon = piastre::freonCondiviso(ctx);
+    properties::clsFreon& freon = plate::freonCondiviso(ctx);
     freon.setFreon(QStringLiteral("R407C"));
-    piastre::TestiMiscela t{QStringLiteral("2"), {}, {}, QStringLiteral("40"), {}, {}, QStringLiteral("5")};
-    piastre::CaselleMiscela evap(freon, true);
+    plate::TestiMiscela t{QStringLiteral("2"), {}, {}, QStringLiteral("40"), {}, {}, QStringLiteral("5")};
+    plate::CaselleMiscela evap(freon, true);
     evap.valoriIniziali(t);
     EXPECT_EQ(t.TcMedia, QStringLiteral("40.0"));
     EXPECT_EQ(t.TeMedia, QStringLiteral("2.0"));
     EXPECT_EQ(t.Te, QStringLiteral("2"));  // the rating's boxes are not touched
     EXPECT_EQ(t.Tc, QStringLiteral("40"));
-    const double bubble = piastre::numeroDaTesto(t.TcBubble), dew = piastre::numeroDaTesto(t.TeDew);
+    const double bubble = plate::numeroDaTesto(t.TcBubble), dew = plate::numeroDaTesto(t.TeDew);
     EXPECT_NEAR(bubble, 37, 1.5);  // R407C glides about 6 K
     EXPECT_GT(dew, 2.5);
     EXPECT_EQ(t.TcBubble, shell::formatta(freon.get_TcBubble(40), QStringLiteral("0.0")));
     EXPECT_EQ(t.TeDew, shell::formatta(freon.get_TeDew(2, bubble, 5), QStringLiteral("0.0")));
 
     // A new dew temperature gives the mean one, into Te and TeMedia.
-    piastre::TestiMiscela e = t;
+    plate::TestiMiscela e = t;
     e.TeDew = QStringLiteral("6.0");
-    evap.sincronizza(piastre::CasellaMiscela::TeDew, e);
+    evap.sincronizza(plate::CasellaMiscela::TeDew, e);
     EXPECT_EQ(e.TeMedia, shell::formatta(freon.get_TeMid(6, bubble, 5), QStringLiteral("0.0")));
     EXPECT_EQ(e.Te, e.TeMedia);
-    EXPECT_LT(piastre::numeroDaTesto(e.TeMedia), 6);
+    EXPECT_LT(plate::numeroDaTesto(e.TeMedia), 6);
     // A typed mean one goes into Te as typed.
     e.TeMedia = QStringLiteral("3.25");
-    evap.sincronizza(piastre::CasellaMiscela::TeMedia, e);
+    evap.sincronizza(plate::CasellaMiscela::TeMedia, e);
     EXPECT_EQ(e.Te, QStringLiteral("3.25"));
-    EXPECT_GT(piastre::numeroDaTesto(e.TeDew), 3.25);
+    EXPECT_GT(plate::numeroDaTesto(e.TeDew), 3.25);
 
     // The condensing side: the evaporator also recomputes the mean evaporating temperature,
     // the condenser leaves the evaporating boxes as they are.
-    piastre::TestiMiscela c = t;
+    plate::TestiMiscela c = t;
     c.TcBubble = QStringLiteral("44.0");
-    piastre::CaselleMiscela(freon, false).sincronizza(piastre::CasellaMiscela::TcBubble, c);
+    plate::CaselleMiscela(freon, false).sincronizza(plate::CasellaMiscela::TcBubble, c);
     EXPECT_EQ(c.Tc, shell::formatta(freon.get_TcMid(44), QStringLiteral("0.0")));
     EXPECT_EQ(c.TcMedia, c.Tc);
     EXPECT_EQ(c.Te, t.Te);
     EXPECT_EQ(c.TeMedia, t.TeMedia);
     EXPECT_EQ(c.TeDew, t.TeDew);
-    piastre::TestiMiscela v = t;
+    plate::TestiMiscela v = t;
     v.TcMedia = QStringLiteral("45");
-    evap.sincronizza(piastre::CasellaMiscela::TcMedia, v);
+    evap.sincronizza(plate::CasellaMiscela::TcMedia, v);
     EXPECT_EQ(v.Tc, QStringLiteral("45"));
     EXPECT_EQ(v.TcBubble, shell::formatta(freon.get_TcBubble(45), QStringLiteral("0.0")));
-    EXPECT_EQ(v.TeMedia, shell::formatta(freon.get_TeMid(dew, piastre::numeroDaTesto(v.TcBubble), 5), QStringLiteral("0.0")));
+    EXPECT_EQ(v.TeMedia, shell::formatta(freon.get_TeMid(dew, plate::numeroDaTesto(v.TcBubble), 5), QStringLiteral("0.0")));
 
-    EXPECT_TRUE(piastre::isMiscela(QStringLiteral("R404A")));
-    EXPECT_TRUE(piastre::isMiscela(QStringLiteral("R407C")));
-    EXPECT_FALSE(piastre::isMiscela(QStringLiteral("r407c")));
-    EXPECT_FALSE(piastre::isMiscela(QStringLiteral("R410A")));
+    EXPECT_TRUE(plate::isMiscela(QStringLiteral("R404A")));
+    EXPECT_TRUE(plate::isMiscela(QStringLiteral("R407C")));
+    EXPECT_FALSE(plate::isMiscela(QStringLiteral("r407c")));
+    EXPECT_FALSE(plate::isMiscela(QStringLiteral("R410A")));
 }
 
 TEST_F(SelezionePiastre, BlendCapacityRunRatesWithTheMeanTemperature) {
-    properties::clsFreon& freon = piastre::freonCondiviso(ctx);
+    properties::clsFreon& freon = plate::freonCondiviso(ctx);
     freon.setFreon(QStringLiteral("R407C"));
     IngressiEvapCond in = evaporatore();
     in.refrigerante = QStringLiteral("R407C");
-    piastre::TestiMiscela t{QStringLiteral("2"), {}, {}, QStringLiteral("40"), {}, {}, QStringLiteral("5")};
-    piastre::CaselleMiscela(freon, true).valoriIniziali(t);
-    in.TeDew = float(piastre::numeroDaTesto(t.TeDew));
-    in.TcBubble = float(piastre::numeroDaTesto(t.TcBubble));
+    plate::TestiMiscela t{QStringLiteral("2"), {}, {}, QStringLiteral("40"), {}, {}, QStringLiteral("5")};
+    plate::CaselleMiscela(freon, true).valoriIniziali(t);
+    in.TeDew = float(plate::numeroDaTesto(t.TeDew));
+    in.TcBubble = float(plate::numeroDaTesto(t.TcBubble));
     in.soloStandard = false;
     in.cap = 50;
     in.margine = QStringLiteral("20");
@@ -635,7 +635,7 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     sel.oModello(QStringLiteral("P15"));
     sel.oPiastre(24);
     sel.oQt(98.25f);
-    sel.oMarg(piastre::testoDecimale(-1.75f));
+    sel.oMarg(plate::testoDecimale(-1.75f));
     sel.oMf(1234.5f);
     sel.oMw(16873.4f);
     sel.oDpw(12.5f);
@@ -643,12 +643,12 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     sel.oTu1(8.5f);
     sel.nSel = 1;
     EXPECT_EQ(sel.iMarg(), QStringLiteral("-1,75"));  // the decimal text, regional separator
-    auto r = piastre::riempiGriglia(sel, piastre::colonneTabellaA());
+    auto r = plate::riempiGriglia(sel, plate::colonneTabellaA());
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], (QStringList{"P15", "24", "98,3", "-1,8", "1235", "16,87", "13", "1750,5", "8,5"}));
 
     sel.oMarg(QStringLiteral("-"));
-    EXPECT_EQ(piastre::riempiGriglia(sel, piastre::colonneTabellaA())[0][3], QStringLiteral("-"));
+    EXPECT_EQ(plate::riempiGriglia(sel, plate::colonneTabellaA())[0][3], QStringLiteral("-"));
 
     // Water/water margin: one decimal below 100, none from 100 up.
     sel.oMw1(2.5f);
@@ -656,23 +656,23 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     sel.oTu1(30.04f);
     sel.oTu2(29.96f);
     for (const auto& [marg, atteso] : {std::pair{12.34f, "12,3"}, std::pair{150.0f, "150"}, std::pair{99.94f, "99,9"}}) {
-        sel.oMarg(piastre::testoDecimale(marg));
-        const QStringList c = piastre::riempiGriglia(sel, piastre::colonneTabellaC())[0];
+        sel.oMarg(plate::testoDecimale(marg));
+        const QStringList c = plate::riempiGriglia(sel, plate::colonneTabellaC())[0];
         ASSERT_EQ(c.size(), 11);
         EXPECT_EQ(c[3], QString::fromLatin1(atteso));
         EXPECT_EQ(c[4], QStringLiteral("2,50"));
         EXPECT_EQ(c[8], QStringLiteral("30,0"));
     }
-    EXPECT_EQ(piastre::colonneTabellaA().size(), 9u);
-    EXPECT_EQ(piastre::colonneTabellaB().size(), 10u);
-    EXPECT_EQ(piastre::colonneTabellaD().size(), 8u);
+    EXPECT_EQ(plate::colonneTabellaA().size(), 9u);
+    EXPECT_EQ(plate::colonneTabellaB().size(), 10u);
+    EXPECT_EQ(plate::colonneTabellaD().size(), 8u);
 }
 
 TEST(NumeriPiastre, DecimalTextAndRounding) {
-    EXPECT_DOUBLE_EQ(piastre::arrotondaSingolo(3.0f - 1.1f), 1.9);
-    EXPECT_DOUBLE_EQ(piastre::numeroDaTesto(QStringLiteral(" 5")), 5);
-    EXPECT_DOUBLE_EQ(piastre::numeroDaTesto(QStringLiteral("abc")), 0);
-    EXPECT_EQ(piastre::testiFattoriSporcamento().size(), 5);
+    EXPECT_DOUBLE_EQ(plate::arrotondaSingolo(3.0f - 1.1f), 1.9);
+    EXPECT_DOUBLE_EQ(plate::numeroDaTesto(QStringLiteral(" 5")), 5);
+    EXPECT_DOUBLE_EQ(plate::numeroDaTesto(QStringLiteral("abc")), 0);
+    EXPECT_EQ(plate::testiFattoriSporcamento().size(), 5);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "properties/clsFreon.h"
 #include "shell/Messaggi.h"
 
-using piastre::EsitoCalcoloDes;
-using piastre::IngressiDesurriscaldatore;
-using piastre::SelezioneDesurriscaldatore;
+using plate::EsitoCalcoloDes;
+using plate::IngressiDesurriscaldatore;
+using plate::SelezioneDesurriscaldatore;
 
 namespace {
 
@@ -34,7 +34,7 @@ IngressiDesurriscaldatore ingressi(float Pa, const QString& margine = QStringLit
 
 class SelezioneDesTest : public piastre2::ProgrammaPiastre {
 protected:
-    SelezioneDesTest() { piastre::freonCondiviso(ctx()).setFreon(QStringLiteral("R22")); }
+    SelezioneDesTest() { plate::freonCondiviso(ctx()).setFreon(QStringLiteral("R22")); }
     SelezioneDesurriscaldatore selezione() { return SelezioneDesurriscaldatore(ctx(), *motore, &consegna); }
 
     /** The engine rates the row's candidate again: true when the rating succeeds. */

@@ -6,9 +6,9 @@
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
 
-using piastre::EsitoCalcoloEco;
-using piastre::IngressiEconomizzatore;
-using piastre::SelezioneEconomizzatore;
+using plate::EsitoCalcoloEco;
+using plate::IngressiEconomizzatore;
+using plate::SelezioneEconomizzatore;
 
 namespace {
 
@@ -35,12 +35,12 @@ TEST(FinestraEconomizzatore, SottoIlMargineSopraMetaInPiu) {
         float inferiore, superiore;
     };
     for (const Caso c : {Caso{10, 10, 9, 15}, Caso{10, 30, 7, 15}, Caso{10, 5, 9.5f, 15}, Caso{0, 10, 0, 0}}) {
-        const piastre::FinestraAccettazione f = piastre::finestraEconomizzatore(c.cap, c.margine);
+        const plate::FinestraAccettazione f = plate::finestraEconomizzatore(c.cap, c.margine);
         EXPECT_FLOAT_EQ(f.inferiore, c.inferiore);
         EXPECT_FLOAT_EQ(f.superiore, c.superiore);
     }
-    EXPECT_TRUE(piastre::finestraEconomizzatore(10, 10).accetta(15.0f));
-    EXPECT_FALSE(piastre::finestraEconomizzatore(10, 10).accetta(15.01f));
+    EXPECT_TRUE(plate::finestraEconomizzatore(10, 10).accetta(15.0f));
+    EXPECT_FALSE(plate::finestraEconomizzatore(10, 10).accetta(15.01f));
 }
 
 class SelezioneEcoTest : public piastre2::ProgrammaPiastre {

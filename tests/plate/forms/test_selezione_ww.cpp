@@ -9,10 +9,10 @@
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
 
-using piastre::ControlloTemperatura;
-using piastre::EsitoCalcoloWW;
-using piastre::IngressiWW;
-using piastre::SelezioneWW;
+using plate::ControlloTemperatura;
+using plate::EsitoCalcoloWW;
+using plate::IngressiWW;
+using plate::SelezioneWW;
 
 namespace {
 
@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Tabella, ControlliTemperatura,
                              CasoControlli{"25", "30", "abc", "30", "2:13:5 3:16:5"}));
 
 TEST(ControlliTemperatura, LimiteVuotoNessunLimite) {
-    EXPECT_FALSE(piastre::limitePerdita(QString()).has_value());
-    EXPECT_FALSE(piastre::limitePerdita(QStringLiteral("  ")).has_value());
-    EXPECT_EQ(piastre::limitePerdita(QStringLiteral("35")), 35.0f);
-    EXPECT_EQ(piastre::limitePerdita(QStringLiteral("abc")), 0.0f);
+    EXPECT_FALSE(plate::limitePerdita(QString()).has_value());
+    EXPECT_FALSE(plate::limitePerdita(QStringLiteral("  ")).has_value());
+    EXPECT_EQ(plate::limitePerdita(QStringLiteral("35")), 35.0f);
+    EXPECT_EQ(plate::limitePerdita(QStringLiteral("abc")), 0.0f);
 }
 
 class SelezioneWWTest : public piastre2::ProgrammaPiastre {
@@ -357,6 +357,6 @@ TEST_F(SelezioneWWTest, StandardSenzaModelliONessunoAccettato) {
     stile = 0;
     EXPECT_EQ(ui().boxes[0].text, shell::controllaValore(ctx(), stile, 1, QStringLiteral("14")));
     EXPECT_EQ(ui().boxes[0].style, stile);
-    EXPECT_EQ(ui().boxes[0].title, QString::fromLatin1(piastre::kTitoloApplicazione));
+    EXPECT_EQ(ui().boxes[0].title, QString::fromLatin1(plate::kTitoloApplicazione));
     EXPECT_TRUE(consegna.consegne.empty());
 }

@@ -34,18 +34,18 @@ struct EsitoCorsa {
 
 /** A form's calculate button with its load values; `cap` is the capacity typed into a form whose
  *  capacity box opens empty, 0 to leave it empty; `standard` is the standard-only box. */
-using Corsa = std::function<EsitoCorsa(platform::AppContext&, piastre::clsScambiatoriPiastre&,
-                                       piastre::ConsegnaRisultati&, const ListeIniziali&, float cap, bool standard)>;
+using Corsa = std::function<EsitoCorsa(platform::AppContext&, plate::clsScambiatoriPiastre&,
+                                       plate::ConsegnaRisultati&, const ListeIniziali&, float cap, bool standard)>;
 
-piastre::FinestraAccettazione finestraMargine(float cap, const QString& margine) {
-    return piastre::FinestraAccettazione::attorno(cap, piastre::numeroDaTesto(margine));
+plate::FinestraAccettazione finestraMargine(float cap, const QString& margine) {
+    return plate::FinestraAccettazione::attorno(cap, plate::numeroDaTesto(margine));
 }
 
-EsitoCorsa evapCond(platform::AppContext& ctx, piastre::clsScambiatoriPiastre& motore, piastre::ConsegnaRisultati& c,
+EsitoCorsa evapCond(platform::AppContext& ctx, plate::clsScambiatoriPiastre& motore, plate::ConsegnaRisultati& c,
                     const ListeIniziali& l, bool condensatore, float cap, bool standard) {
     const QString& refrigerante = condensatore ? l.cond : l.evap;
-    piastre::freonCondiviso(ctx).setFreon(refrigerante);  // the refrigerant change at load
-    piastre::IngressiEvapCond in;
+    plate::freonCondiviso(ctx).setFreon(refrigerante);  // the refrigerant change at load
+    plate::IngressiEvapCond in;
     in.refrigerante = refrigerante;
     in.Te = 2;
     in.Tc = 40;
@@ -58,10 +58,10 @@ EsitoCorsa evapCond(platform::AppContext& ctx, piastre::clsScambiatoriPiastre& m
     in.margine = QStringLiteral("10");
     in.soloStandard = standard;
     in.modelli = kTuttiIModelli;
-    const auto dovere = condensatore ? piastre::DovereEvapCond::Condensatore : piastre::DovereEvapCond::Evaporatore;
-    const piastre::EsitoCalcolo e = piastre::SelezioneEvapCond(ctx, motore, dovere, &c).calcola(in);
+    const auto dovere = condensatore ? plate::DovereEvapCond::Condensatore : plate::DovereEvapCond::Evaporatore;
+    const plate::EsitoCalcolo e = plate::SelezioneEvapCond(ctx, motore, dovere, &c).calcola(in);
     const auto f = finestraMargine(cap, in.margine);
-    return {e == (standard ? piastre::EsitoCalcolo::Standard : piastre::EsitoCalcolo::Potenza), cap > 0, f.inferiore,
+    return {e == (standard ? plate::EsitoCalcolo::Standard : plate::EsitoCalcolo::Potenza), cap > 0, f.inferiore,
             f.superiore};
 }
 
@@ -75,8 +75,8 @@ const Corsa kCondensatore = [](auto& ctx, auto& motore, auto& c, const ListeIniz
 
 const Corsa kDesurriscaldatore = [](auto& ctx, auto& motore, auto& c, const ListeIniziali& l, float, bool standard) {
     // The absorbed power is the capacity to match, and the form opens with one.
-    piastre::freonCondiviso(ctx).setFreon(l.des);
-    piastre::IngressiDesurriscaldatore in;
+    plate::freonCondiviso(ctx).setFreon(l.des);
+    plate::IngressiDesurriscaldatore in;
     in.refrigerante = l.des;
     in.Pf = 100;
     in.Pa = 35;
@@ -88,30 +88,30 @@ const Corsa kDesurriscaldatore = [](auto& ctx, auto& motore, auto& c, const List
     in.margine = QStringLiteral("10");
     in.soloStandard = standard;
     in.modelli = kTuttiIModelli;
-    const auto e = piastre::SelezioneDesurriscaldatore(ctx, motore, &c).calcola(in);
+    const auto e = plate::SelezioneDesurriscaldatore(ctx, motore, &c).calcola(in);
     const auto f = finestraMargine(in.Pa, in.margine);
     return EsitoCorsa{
-        e == (standard ? piastre::EsitoCalcoloDes::Standard : piastre::EsitoCalcoloDes::Potenza), true, f.inferiore,
+        e == (standard ? plate::EsitoCalcoloDes::Standard : plate::EsitoCalcoloDes::Potenza), true, f.inferiore,
         f.superiore};
 };
 
 const Corsa kAcquaAcqua = [](auto& ctx, auto& motore, auto& c, const ListeIniziali& l, float cap, bool standard) {
     // The temperatures and pressure-drop limits of the form at load are the structure's own.
-    piastre::IngressiWW in;
+    plate::IngressiWW in;
     in.nomeFluidoPri = in.nomeFluidoSec = l.fluido;
     in.cap = cap;
     in.soloStandard = standard;
     in.modelli = kTuttiIModelli;
-    const auto e = piastre::SelezioneWW(ctx, motore, &c).calcola(in);
+    const auto e = plate::SelezioneWW(ctx, motore, &c).calcola(in);
     // Accepted within the form's margin around the capacity, as the other duties.
     const auto f = finestraMargine(cap, in.margine);
-    return EsitoCorsa{e == (standard ? piastre::EsitoCalcoloWW::Standard : piastre::EsitoCalcoloWW::Potenza), cap > 0,
+    return EsitoCorsa{e == (standard ? plate::EsitoCalcoloWW::Standard : plate::EsitoCalcoloWW::Potenza), cap > 0,
                       f.inferiore, f.superiore};
 };
 
 const Corsa kEconomizzatore = [](auto& ctx, auto& motore, auto& c, const ListeIniziali& l, float cap, bool standard) {
-    piastre::freonCondiviso(ctx).setFreon(l.eco);
-    piastre::IngressiEconomizzatore in;
+    plate::freonCondiviso(ctx).setFreon(l.eco);
+    plate::IngressiEconomizzatore in;
     in.refrigerante = l.eco;
     in.cap = cap;
     in.Te = in.TeDew = 2;  // the dew box follows the evaporating one for a single refrigerant
@@ -120,9 +120,9 @@ const Corsa kEconomizzatore = [](auto& ctx, auto& motore, auto& c, const ListeIn
     in.margine = QStringLiteral("10");
     in.soloStandard = standard;
     in.modelli = QStringList{QStringLiteral("P7")};  // the form's list holds P7 alone
-    const auto e = piastre::SelezioneEconomizzatore(ctx, motore, &c).calcola(in);
-    const auto f = piastre::finestraEconomizzatore(cap, piastre::numeroDaTesto(in.margine));
-    return EsitoCorsa{e == (standard ? piastre::EsitoCalcoloEco::Standard : piastre::EsitoCalcoloEco::Potenza),
+    const auto e = plate::SelezioneEconomizzatore(ctx, motore, &c).calcola(in);
+    const auto f = plate::finestraEconomizzatore(cap, plate::numeroDaTesto(in.margine));
+    return EsitoCorsa{e == (standard ? plate::EsitoCalcoloEco::Standard : plate::EsitoCalcoloEco::Potenza),
                       cap > 0, f.inferiore, f.superiore};
 };
 
@@ -155,7 +155,7 @@ TEST_P(ValoriIniziali, TrovanoModelli) {
     for (const QString& r : {l.evap, l.cond, l.des, l.eco}) {
         ASSERT_FALSE(r.isEmpty());
         // A blend opens with its own temperature boxes, which these inputs do not model.
-        ASSERT_FALSE(piastre::isMiscela(r)) << r.toStdString();
+        ASSERT_FALSE(plate::isMiscela(r)) << r.toStdString();
     }
     ASSERT_FALSE(l.fluido.isEmpty());
 

@@ -7,7 +7,7 @@
 #include "plate/rating/Correlazioni.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
 
-using namespace piastre;
+using namespace plate;
 
 TEST(Correlazioni, CanaliPerLatoArrotondatiAlPari) {
     const struct {

@@ -6,7 +6,7 @@
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "properties/clsFreon.h"
 
-using namespace piastre;
+using namespace plate;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "properties/clsFluidi.h"
 #include "properties/clsFreon.h"
 
-using namespace piastre;
+using namespace plate;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "plate/results/ArchivioPiastre.h"
 #include "famiglia/forms/DisegnoModello.h"
 
-using namespace piastre;
+using namespace plate;
 
 namespace {
 platform::AppContext contesto() { return platform::AppContext::forProgramFolder(testsupport::programDir()); }

@@ -19,7 +19,7 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 
-using namespace piastre;
+using namespace plate;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "plate/results/PannelloModello.h"
 #include "shell/Formato.h"
 
-using namespace piastre;
+using namespace plate;
 
 namespace {
 

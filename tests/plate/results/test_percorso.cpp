@@ -38,8 +38,8 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
     auto ui = std::make_shared<testsupport::FakeUi>();
     ctx.ui = ui;
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    piastre::registraFormPiastre(*ctx.aperture);
-    piastre::registraFinestreRisultati(*ctx.aperture);
+    plate::registraFormPiastre(*ctx.aperture);
+    plate::registraFinestreRisultati(*ctx.aperture);
     {
         dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
         db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1, Sconto = 10"));
@@ -66,7 +66,7 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));
     };
     p.passi[QStringLiteral("DatiPT")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
-        auto* d = static_cast<piastre::DatiPiastre*>(w);
+        auto* d = static_cast<plate::DatiPiastre*>(w);
         righeGriglia = d->grModelli().rows();
         modelloRiga0 = d->grModelli().item(0, 0)->text();
     });

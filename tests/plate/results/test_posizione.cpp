@@ -8,7 +8,7 @@
 #include "plate/results/PosizionePiastre.h"
 #include "shell/Formato.h"
 
-using namespace piastre;
+using namespace plate;
 
 struct CasoStampa {
     ProdottoPiastre prodotto;

@@ -24,7 +24,7 @@ private slots:
         testsupport::ProgrammaAvviato p(true, 1);
         platform::AppContext& ctx = p.ctx();
         ctx.aperture = std::make_shared<shell::RegistroAperture>();
-        piastre::registraFormPiastre(*ctx.aperture);
+        plate::registraFormPiastre(*ctx.aperture);
         ctx.openArchive(QStringLiteral("Offerte2000.mdb"))
             .execute(QStringLiteral("insert into posEvaporatoriPT (Offerta, Margine, qw) values (?, ?, ?)"),
                      {4711, 10.0f, 3.5f});

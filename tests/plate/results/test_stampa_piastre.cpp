@@ -16,7 +16,7 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 
-using namespace piastre;
+using namespace plate;
 
 namespace {
 

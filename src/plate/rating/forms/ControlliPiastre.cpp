@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace piastre {
+namespace plate {
 
 void riempiFattoriSporcamento(QComboBox* lista) {
     lista->clear();
@@ -27,4 +27,4 @@ void cambioSoloStandard(platform::AppContext& ctx, bool spuntato, QLineEdit* txt
     }
 }
 
-}  // namespace piastre
+}  // namespace plate

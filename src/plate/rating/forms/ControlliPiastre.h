@@ -10,7 +10,7 @@
 class QComboBox;
 class QLineEdit;
 
-namespace piastre {
+namespace plate {
 
 using famiglia::CaselleTemperatura;
 using famiglia::MiscelaForm;
@@ -28,4 +28,4 @@ void riempiFattoriSporcamento(QComboBox* lista);
  *  in an enabled box when no capacity is typed, and stays empty and disabled otherwise. */
 void cambioSoloStandard(platform::AppContext& ctx, bool spuntato, QLineEdit* txtNPiastre, const QLineEdit* txtCap);
 
-}  // namespace piastre
+}  // namespace plate

@@ -8,7 +8,7 @@
 
 #include "famiglia/forms/ConsegnaFinestra.h"
 
-namespace piastre {
+namespace plate {
 
 /** Names under which the plate result windows register. */
 namespace finestre {
@@ -23,4 +23,4 @@ using FinestraRisultatiPiastre = famiglia::FinestraRisultati;
 using famiglia::ConsegnaFinestra;
 using famiglia::scriviGriglia;
 
-}  // namespace piastre
+}  // namespace plate

@@ -21,7 +21,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
-namespace piastre {
+namespace plate {
 
 FormEvapCond::FormEvapCond(platform::AppContext& ctx, QWidget* parent, DovereEvapCond dovere)
     : FormPiastre(ctx, parent, dovere == DovereEvapCond::Condensatore ? finestre::DatiCP : finestre::DatiPT),
@@ -144,4 +144,4 @@ void FormEvapCond::cmdCalcolo_Click() {
     });
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -15,7 +15,7 @@ namespace Ui {
 class FormEvapCond;
 }
 
-namespace piastre {
+namespace plate {
 
 using famiglia::MiscelaForm;
 
@@ -50,4 +50,4 @@ private:
     QString m_refrigerante;
 };
 
-}  // namespace piastre
+}  // namespace plate

@@ -8,7 +8,7 @@
 
 static void initRisorsePiastre() { Q_INIT_RESOURCE(piastre_forms); }
 
-namespace piastre {
+namespace plate {
 
 FormPiastre::FormPiastre(platform::AppContext& ctx, QWidget* parent, const char* finestraRisultati)
     : FormSelezione(ctx, parent, finestraRisultati) {
@@ -73,4 +73,4 @@ void FormPiastre::sceltaSoloStandard(bool spuntato, const QString& proposta) {
     txtNPiastre->setEnabled(true);
 }
 
-}  // namespace piastre
+}  // namespace plate

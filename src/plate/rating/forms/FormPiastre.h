@@ -15,7 +15,7 @@ namespace famiglia {
 class MiscelaForm;
 }
 
-namespace piastre {
+namespace plate {
 
 class FormPiastre : public famiglia::FormSelezione {
     Q_OBJECT
@@ -42,4 +42,4 @@ private:
     std::unique_ptr<clsScambiatoriPiastre> m_motore;
 };
 
-}  // namespace piastre
+}  // namespace plate

@@ -15,7 +15,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-namespace piastre {
+namespace plate {
 
 namespace {
 
@@ -168,4 +168,4 @@ void primaDiCaricare(QWidget& form, const dao::Recordset& pos) {
     }
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -20,7 +20,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace piastre {
+namespace plate {
 
 /** Binds the input boxes of plate form `form` to the position's columns; done once, when the form
  *  is created (from the sub-menu as when an offer is re-opened). */
@@ -32,4 +32,4 @@ void legaPosizione(platform::AppContext& ctx, QWidget& form);
  *  what the binding then loads. */
 void primaDiCaricare(QWidget& form, const dao::Recordset& pos);
 
-}  // namespace piastre
+}  // namespace plate

@@ -12,7 +12,7 @@
 #include "platform/Dao.h"
 #include "shell/forms/RegistroAperture.h"
 
-namespace piastre {
+namespace plate {
 
 namespace {
 template <class Form>
@@ -67,4 +67,4 @@ void registraFormPiastre(shell::RegistroAperture& registro) {
     registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriEP), riapriNelForm(shell::aperture::frmEconomizzatorePiastre));
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -8,8 +8,8 @@ namespace shell {
 class RegistroAperture;
 }
 
-namespace piastre {
+namespace plate {
 
 void registraFormPiastre(shell::RegistroAperture& registro);
 
-}  // namespace piastre
+}  // namespace plate

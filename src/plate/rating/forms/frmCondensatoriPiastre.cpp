@@ -1,10 +1,10 @@
 #include "frmCondensatoriPiastre.h"
 
-namespace piastre {
+namespace plate {
 
 frmCondensatoriPiastre::frmCondensatoriPiastre(platform::AppContext& ctx, QWidget* parent)
     : FormEvapCond(ctx, parent, DovereEvapCond::Condensatore) {
     carica();
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -6,7 +6,7 @@
 
 #include "FormEvapCond.h"
 
-namespace piastre {
+namespace plate {
 
 class frmCondensatoriPiastre : public FormEvapCond {
     Q_OBJECT
@@ -16,4 +16,4 @@ public:
     explicit frmCondensatoriPiastre(platform::AppContext& ctx, QWidget* parent = nullptr);
 };
 
-}  // namespace piastre
+}  // namespace plate

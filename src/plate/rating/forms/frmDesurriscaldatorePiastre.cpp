@@ -6,7 +6,7 @@
 #include "shell/Formato.h"
 #include "ui_frmDesurriscaldatorePiastre.h"
 
-namespace piastre {
+namespace plate {
 
 frmDesurriscaldatorePiastre::frmDesurriscaldatorePiastre(platform::AppContext& ctx, QWidget* parent)
     : FormPiastre(ctx, parent, finestre::DatiDesP), ui(std::make_unique<Ui::frmDesurriscaldatorePiastre>()) {
@@ -82,4 +82,4 @@ void frmDesurriscaldatorePiastre::cmdCalcolo_Click() {
     calcola([this] { SelezioneDesurriscaldatore(m_ctx, *motore(), m_consegna).calcola(ingressi()); });
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -5,7 +5,7 @@
 #include "properties/forms/ListeProprieta.h"
 #include "ui_frmEconomizzatorePiastre.h"
 
-namespace piastre {
+namespace plate {
 
 frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QWidget* parent)
     : FormPiastre(ctx, parent, finestre::DatiEP), ui(std::make_unique<Ui::frmEconomizzatorePiastre>()) {
@@ -96,4 +96,4 @@ void frmEconomizzatorePiastre::cmdCalcolo_Click() {
     calcola([this] { SelezioneEconomizzatore(m_ctx, *motore(), m_consegna).calcola(ingressi()); });
 }
 
-}  // namespace piastre
+}  // namespace plate

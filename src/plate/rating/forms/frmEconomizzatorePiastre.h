@@ -14,7 +14,7 @@ namespace Ui {
 class frmEconomizzatorePiastre;
 }
 
-namespace piastre {
+namespace plate {
 
 using famiglia::MiscelaForm;
 
@@ -44,4 +44,4 @@ private:
     QString m_refrigerante;
 };
 
-}  // namespace piastre
+}  // namespace plate

@@ -1,10 +1,10 @@
 #include "frmEvaporatorePiastre.h"
 
-namespace piastre {
+namespace plate {
 
 frmEvaporatorePiastre::frmEvaporatorePiastre(platform::AppContext& ctx, QWidget* parent)
     : FormEvapCond(ctx, parent, DovereEvapCond::Evaporatore) {
     carica();
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -6,7 +6,7 @@
 #include "shell/Formato.h"
 #include "ui_frmScambiatoriPWW.h"
 
-namespace piastre {
+namespace plate {
 
 frmScambiatoriPWW::frmScambiatoriPWW(platform::AppContext& ctx, QWidget* parent)
     : FormPiastre(ctx, parent, finestre::DatiSP), ui(std::make_unique<Ui::frmScambiatoriPWW>()) {
@@ -76,4 +76,4 @@ void frmScambiatoriPWW::cmdCalcolo_Click() {
     calcola([this] { SelezioneWW(m_ctx, *motore(), m_consegna).calcola(ingressi()); });
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -13,7 +13,7 @@ namespace Ui {
 class frmScambiatoriPWW;
 }
 
-namespace piastre {
+namespace plate {
 
 class frmScambiatoriPWW : public FormPiastre {
     Q_OBJECT
@@ -32,4 +32,4 @@ private:
     std::unique_ptr<Ui::frmScambiatoriPWW> ui;
 };
 
-}  // namespace piastre
+}  // namespace plate

@@ -18,7 +18,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/TagBinding.h"
 
-namespace piastre {
+namespace plate {
 
 namespace {
 
@@ -32,8 +32,8 @@ constexpr int kColonnaDestra[] = {casella::L, casella::M, casella::N, casella::O
 }  // namespace
 
 DatiPiastre::DatiPiastre(platform::AppContext& ctx, ProdottoPiastre prodotto, QWidget* formIngresso)
-    : DatiModelli(ctx, piastre::configurazione(prodotto), formIngresso),
-      m_conf(piastre::configurazione(prodotto)),
+    : DatiModelli(ctx, plate::configurazione(prodotto), formIngresso),
+      m_conf(plate::configurazione(prodotto)),
       m_archivio(ctx) {
     Ui::PannelloPiastre pannello;
     pannello.setupUi(pannelloModello());
@@ -178,9 +178,9 @@ ValoriPosizione DatiPiastre::valoriPosizioneCorrente() const {
     return valoriPosizione(m_conf, f);
 }
 
-}  // namespace piastre
+}  // namespace plate
 
-namespace piastre {
+namespace plate {
 
 void registraFinestreRisultati(shell::RegistroAperture& registro) {
     for (ProdottoPiastre p : prodottiPiastre())
@@ -190,4 +190,4 @@ void registraFinestreRisultati(shell::RegistroAperture& registro) {
                               });
 }
 
-}  // namespace piastre
+}  // namespace plate

@@ -37,7 +37,7 @@ namespace shell {
 class RegistroAperture;
 }  // namespace shell
 
-namespace piastre {
+namespace plate {
 
 using famiglia::DisegnoModello;
 
@@ -103,4 +103,4 @@ std::unique_ptr<DatiPiastre> creaDatiPiastre(platform::AppContext& ctx, Prodotto
  *  where the plate input forms look them up; the program calls it once at start-up. */
 void registraFinestreRisultati(shell::RegistroAperture& registro);
 
-}  // namespace piastre
+}  // namespace plate
