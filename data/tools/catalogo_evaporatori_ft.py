@@ -35,7 +35,7 @@ FATTRITO = 2.2
 
 # Standard steel pipes: outer diameter, wall (mm).
 TUBI_MANTELLO = [(114.3, 4.5), (139.7, 4.5), (168.3, 5.0), (219.1, 6.0), (273.0, 6.0), (323.9, 7.0), (355.6, 8.0), (406.4, 8.0),
-                 (457.0, 8.0), (508.0, 10.0), (610.0, 10.0), (711.0, 12.0)]
+                 (457.0, 8.0), (508.0, 10.0), (610.0, 10.0), (711.0, 12.0), (813.0, 12.0)]
 # Copper connections (outer diameter, mm).
 RAME = [12, 16, 18, 22, 28, 35, 42, 54, 64, 76, 89, 108, 133, 159]
 # Water connections: text, bore (mm).
@@ -49,9 +49,9 @@ SERIE = {
     "EF1": (1, 15.88, 0.6, "R134a", [20, 30, 40, 55, 70, 90, 115, 140]),
     "EF2": (2, 15.88, 0.6, "R134a", [120, 150, 190, 240, 300, 370, 450, 550]),
 }
-# The larger two-circuit shells (up to 711 mm, the makers' series reach 1000-1700 kW). Their
+# The larger two-circuit shells (up to 813 mm, the makers' series reach 1000-1700 kW). Their
 # accessory rows are numbered after all the others, so the rows of the earlier models keep their ids.
-GRANDI = {"EC2": [600, 720, 850, 1000], "EF2": [650, 800, 1000]}
+GRANDI = {"EC2": [600, 720, 850, 1000], "EF2": [650, 800, 1000, 1200]}
 DISEGNO = {"EC1": "FT1", "EC2": "FT2", "EF1": "FT1", "EF2": "FT2"}
 
 
