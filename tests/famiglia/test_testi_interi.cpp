@@ -2,11 +2,17 @@
 // value or button text needs more room than its control has (shell/forms/TestiInteri.h). The
 // windows are shown as a user sees them: the plate result windows filled with candidates and the
 // panel of the first, the other families' result windows with their titles and captions, the
-// offer window and the accessory dialog of a print.
+// offer window and the accessory dialog of a print, every family's input form as it opens (the
+// axial condensers' also with their circuits, the dry coolers' run on to the recalculation window),
+// the sub-menus, the offer list and the company-data window. List boxes are looked at for every
+// item they offer, grid headers for every title.
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QtTest>
 
+#include "Famiglie.h"
+#include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "offers/Arkoff.h"
 #include "offers/accessori/forms/frmAccessori.h"
@@ -21,6 +27,10 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/TestiInteri.h"
+#include "shell/forms/frmFasciTubieri.h"
+#include "shell/forms/frmPersonalizza.h"
+#include "shell/forms/frmPrincipale.h"
+#include "shell/forms/RegistroAperture.h"
 
 namespace {
 
@@ -50,6 +60,30 @@ QStringList tagliati(QWidget* w) {
     QCoreApplication::processEvents();
     return shell::testiTagliati(w);
 }
+
+// What is cut in the windows a road visits, each looked at when it first becomes the active one.
+struct Strada {
+    testsupport::Pilota pilota;
+    QStringList tagliati;
+
+    void guarda(QWidget* w, const QString& come) {
+        QCoreApplication::processEvents();
+        for (const QString& t : shell::testiTagliati(w)) tagliati << come + QStringLiteral(": ") + t;
+    }
+    // At its first visit the window is looked at, then `avanti` moves on (or it is closed); a
+    // later visit closes it.
+    void passo(const QString& nome, std::function<void(QWidget*)> avanti = {}) {
+        pilota.passi[nome] = [this, nome, avanti](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            guarda(w, nome);
+            if (avanti)
+                avanti(w);
+            else
+                testsupport::chiudiDopo(w);
+        };
+    }
+};
 
 }  // namespace
 
@@ -137,6 +171,61 @@ private slots:
         const QStringList t = tagliati(&accessori);
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
         offers::chiudiDBOfferte(ctx);
+    }
+
+    // The input forms of every family as they open (the dry coolers' also run, and their result
+    // window opens the recalculation window), the two sub-menus, the offer list and the
+    // company-data window.
+    void finestreDiIngresso_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("finestra");
+        using namespace shell::aperture;
+        for (int l = 0; l < 6; ++l)
+            for (const char* f : {frmEvaporatorePiastre, frmCondensatoriPiastre, frmDesurriscaldatorePiastre, frmScambiatoriPWW,
+                                  frmEconomizzatorePiastre, frmEvaporatoriFTin, frmCondensatoriFTin, frmDesurriscaldatori,
+                                  frmScambiatoriWW, inCND, INDryCooler, AeroEvaporatori, ListaOff, "frmPrincipale",
+                                  "frmFasciTubieri", "frmPersonalizza"})
+                QTest::addRow("%s %s", kLingue[l], f) << l << QString::fromLatin1(f);
+    }
+    void finestreDiIngresso() {
+        QFETCH(int, lingua);
+        QFETCH(QString, finestra);
+        testsupport::ProgrammaAvviato programma(true, lingua);
+        platform::AppContext& ctx = programma.ctx();
+        programma::registraFamiglie(ctx);
+        Strada s;
+        if (finestra == QLatin1String("INDryCooler")) {
+            s.passo(finestra, [](QWidget* w) { testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0"))); });
+            s.pilota.passi[QStringLiteral("DatiDC")] = [](QWidget* w, int n) {
+                testsupport::clickDopo(w->findChild<QAbstractButton*>(QLatin1String(n == 1 ? "cmdRicalcolo" : "mEsci")));
+            };
+            s.passo(QStringLiteral("RicDC"));
+        } else if (finestra == QLatin1String("inCND")) {
+            // The circuits' panel in place of the single circuit's boxes, and its circuit dialog.
+            s.passo(finestra, [&s](QWidget* w) {
+                w->findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
+                s.guarda(w, QStringLiteral("inCND, circuits"));
+                testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("InsCirc")));
+            });
+            s.passo(QStringLiteral("MultiCircuito"));
+        } else {
+            s.passo(finestra);
+        }
+        s.pilota.esegui([&] {
+            if (finestra == QLatin1String("frmPrincipale")) {
+                shell::frmPrincipale(ctx).exec();
+            } else if (finestra == QLatin1String("frmFasciTubieri")) {
+                shell::frmFasciTubieri(ctx).exec();
+            } else if (finestra == QLatin1String("frmPersonalizza")) {
+                shell::frmPersonalizza(ctx).exec();
+            } else {
+                QVERIFY(ctx.aperture->apri(finestra, ctx, nullptr));
+            }
+        });
+        QVERIFY2(s.pilota.visite.contains(finestra + QStringLiteral(":1")), qPrintable(s.pilota.visite.join(QLatin1Char(' '))));
+        const char* dopo = finestra == QLatin1String("INDryCooler") ? "RicDC:1" : finestra == QLatin1String("inCND") ? "MultiCircuito:1" : nullptr;
+        if (dopo) QVERIFY2(s.pilota.visite.contains(QLatin1String(dopo)), qPrintable(s.pilota.visite.join(QLatin1Char(' '))));
+        QVERIFY2(s.tagliati.isEmpty(), qPrintable(s.tagliati.join(QLatin1Char('\n'))));
     }
 };
 

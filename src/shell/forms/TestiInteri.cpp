@@ -2,11 +2,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -83,6 +88,49 @@ QString riga(const QWidget* w, const QString& testo, const QSize& serve, const Q
         .arg(ha.height());
 }
 
+// The widest of the items of a list box against the room its closed box shows one in (the
+// style draws the text a pixel inside the edit field on each side).
+void comboTagliata(const QComboBox* c, QStringList* out) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    const int ha = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width() - 2;
+    const QFontMetrics fm(c->font());
+    for (int i = 0; i < c->count(); ++i) {
+        const QString t = c->itemText(i);
+        int serve = fm.horizontalAdvance(t);
+        if (!c->itemIcon(i).isNull()) serve += c->iconSize().width() + 4;
+        if (serve > ha) {
+            out->append(riga(c, t, QSize(serve, fm.height()), QSize(ha, fm.height())));
+            return;  // one line for a box
+        }
+    }
+}
+
+// The shown sections of a grid header whose title needs more room than the section has.
+void intestazioneTagliata(const QHeaderView* h, QStringList* out) {
+    const QAbstractItemModel* m = h->model();
+    if (!m) return;
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i)) continue;
+        const QString t = m->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+        if (t.isEmpty()) continue;
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.section = i;
+        opt.text = t;
+        opt.orientation = h->orientation();
+        QFont f = h->font();
+        const QVariant fv = m->headerData(i, h->orientation(), Qt::FontRole);
+        if (fv.canConvert<QFont>()) f = fv.value<QFont>().resolve(f);
+        opt.fontMetrics = QFontMetrics(f);
+        const QSize serve = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h);
+        const int ha = h->sectionSize(i);
+        const int misura = h->orientation() == Qt::Horizontal ? serve.width() : serve.height();
+        if (misura > ha) out->append(riga(h, t, serve, h->orientation() == Qt::Horizontal ? QSize(ha, h->height()) : QSize(h->width(), ha)));
+    }
+}
+
 }  // namespace
 
 QStringList testiTagliati(const QWidget* finestra) {
@@ -95,6 +143,10 @@ QStringList testiTagliati(const QWidget* finestra) {
             if (!conTesto(l)) continue;
             const Misura m = misura(l);
             if (!entra(m)) out << riga(l, l->text(), m.serve, m.ha);
+        } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
+            comboTagliata(c, &out);
+        } else if (auto* h = qobject_cast<const QHeaderView*>(w)) {
+            intestazioneTagliata(h, &out);
         } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
             const bool conDidascalia = qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b) ||
                                        qobject_cast<const QRadioButton*>(b);
