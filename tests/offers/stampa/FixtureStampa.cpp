@@ -17,7 +17,7 @@
 
 namespace stampatest {
 
-ProgrammaStampa::ProgrammaStampa() : ctx(m_copia.context()) {
+ProgrammaStampa::ProgrammaStampa(testsupport::CopiedProgram::Offerte esempi) : m_copia(esempi), ctx(m_copia.context()) {
     ctx.ui = ui;
     dao::Database db = offerte();
     db.execute(QStringLiteral("update \"Default\" set RagioneSoc = ?, Indirizzo = ?, Citta = ?, Provincia = ?"),
@@ -195,18 +195,21 @@ QStringList paroleTagliate(const QString& pdf, const QString& cartella, QString*
         }
         const QImage& img = pagine[w.pagina];
         if (img.isNull()) continue;
-        // The colour just above the word at both its ends: a word that runs out of its cell has
-        // its cell's colour at one end and what lies beyond the cell at the other, and the word
-        // processor cuts it there.
+        // The colour just above and just below the word at both its ends: a word that runs out of
+        // its cell has its cell's colour at one end and what lies beyond the cell at the other,
+        // above as below, and the word processor cuts it there. (In a paragraph of small print the
+        // lines' boxes overlap: a letter of the line above, or below, may touch one end.)
         const double s = kDpi / 72.0;
         const QRect px = QRectF(w.riquadro.topLeft() * s, w.riquadro.bottomRight() * s).toAlignedRect();
         if (!img.rect().contains(px)) {
             out << QStringLiteral("%1 (off the page)").arg(w.testo);
             continue;
         }
-        const int sopra = std::max(0, px.top() - 1);
-        const bool unCampo = std::abs(qGray(img.pixel(px.left() + 1, sopra)) - qGray(img.pixel(px.right() - 1, sopra))) <= 60;
-        if (!unCampo) out << QStringLiteral("%1 at %2 pt").arg(w.testo).arg(w.riquadro.right());
+        auto unCampo = [&](int y) {
+            return std::abs(qGray(img.pixel(px.left() + 1, y)) - qGray(img.pixel(px.right() - 1, y))) <= 60;
+        };
+        if (!unCampo(std::max(0, px.top() - 1)) && !unCampo(std::min(img.height() - 1, px.bottom() + 1)))
+            out << QStringLiteral("%1 at %2 pt").arg(w.testo).arg(w.riquadro.right());
     }
     return out;
 }

@@ -48,7 +48,9 @@ class ProgrammaStampa {
     testsupport::CopiedProgram m_copia;  // first: the context is made on it
 
 public:
-    ProgrammaStampa();
+    /** On a copy of the program folder whose offers archive is empty, or holds the bundled example
+     *  offers (one of every kind, with positions and accessories). */
+    explicit ProgrammaStampa(testsupport::CopiedProgram::Offerte esempi = testsupport::CopiedProgram::Offerte::Vuote);
     ~ProgrammaStampa();
     ProgrammaStampa(const ProgrammaStampa&) = delete;
     ProgrammaStampa& operator=(const ProgrammaStampa&) = delete;
@@ -97,7 +99,8 @@ QList<ParolaPdf> parolePdf(const QString& file);
 
 /** The words of a PDF that run out of their table cell (the word processor cuts them at its edge)
  *  or off the page: on the pages rendered by pdftoppm, the colour just above a word differs
- *  between its two ends. Empty, with the reason in `*motivo`, when pdftoppm is missing. */
+ *  between its two ends, and so does the colour just below it. Empty, with the reason in
+ *  `*motivo`, when pdftoppm is missing. */
 QStringList paroleTagliate(const QString& pdf, const QString& cartella, QString* motivo);
 
 }  // namespace stampatest

@@ -656,26 +656,16 @@ INSTANTIATE_TEST_SUITE_P(Esportazioni, RiletturaEsportazione,
 
 // The word file as the word processor lays it out (converted by it to PDF): every word of every
 // sheet lies inside the page's text width, so no cell is cut at the right edge, and the total
-// keeps its currency. A large offer makes the widest figures.
-class ImpaginazioneWord : public SchedaTecnica, public ::testing::WithParamInterface<const char*> {};
+// keeps its currency. A large offer (120 pieces of 88,888 EUR, 12,500 transport) makes the widest
+// figures.
+namespace {
 
-TEST_P(ImpaginazioneWord, EveryWordInsideTheTextWidth) {
-    RigaOfferta o;
-    o.report = QString::fromUtf8(GetParam());
-    o.codDescr = o.report == QLatin1String("7_SP.rpt") ? QStringLiteral("SP") : QStringLiteral("PT");
-    o.quantita = 120;
-    o.totaleListino = 98765;
-    o.totaleNetto = o.przMak = 88888;
-    o.trasporto = 12500;
-    prog.scriviOfferta(o);
-    prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
-    ASSERT_TRUE(prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua));
-    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, 88888.0f));
-    auto r = apri(o.codice, o.report);
-    const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
+constexpr float kPezzi = 120, kListino = 98765, kNetto = 88888, kTrasporto = 12500;
+
+void controllaImpaginazioneWord(const QString& file, const QString& cartella) {
     QString motivo;
     bool mancante = false;
-    const QString pdf = stampatest::convertiWord(file, uscita.path(), QStringLiteral("pdf"), &motivo, &mancante);
+    const QString pdf = stampatest::convertiWord(file, cartella, QStringLiteral("pdf"), &motivo, &mancante);
     if (mancante && !stampatest::strumentiObbligatori()) GTEST_SKIP() << qPrintable(motivo);
     ASSERT_FALSE(pdf.isEmpty()) << qPrintable(motivo);
     const QList<stampatest::ParolaPdf> parole = stampatest::parolePdf(pdf);
@@ -684,7 +674,7 @@ TEST_P(ImpaginazioneWord, EveryWordInsideTheTextWidth) {
     const double margineDestro = 15.0 * 72.0 / 25.4;  // the sheet's right margin, in points
     for (const stampatest::ParolaPdf& p : parole)
         EXPECT_LE(p.riquadro.right(), p.larghezzaPagina - margineDestro + 1.0) << "\"" << qPrintable(p.testo) << "\" runs past the text width";
-    const QStringList tagliate = stampatest::paroleTagliate(pdf, uscita.path(), &motivo);
+    const QStringList tagliate = stampatest::paroleTagliate(pdf, cartella, &motivo);
     EXPECT_TRUE(tagliate.isEmpty()) << "cut: " << qPrintable(tagliate.join(QStringLiteral(", ")));
     // The total's line as the customer reads it, its currency whole.
     QString totale;
@@ -693,10 +683,72 @@ TEST_P(ImpaginazioneWord, EveryWordInsideTheTextWidth) {
     EXPECT_TRUE(totale.endsWith(QStringLiteral("TOTALE OFFERTA 10.679.060 EUR"))) << qPrintable(totale);
 }
 
+}  // namespace
+
+class ImpaginazioneWord : public SchedaTecnica, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ImpaginazioneWord, EveryWordInsideTheTextWidth) {
+    RigaOfferta o;
+    o.report = QString::fromUtf8(GetParam());
+    o.codDescr = o.report == QLatin1String("7_SP.rpt") ? QStringLiteral("SP") : QStringLiteral("PT");
+    o.quantita = kPezzi;
+    o.totaleListino = kListino;
+    o.totaleNetto = o.przMak = kNetto;
+    o.trasporto = kTrasporto;
+    prog.scriviOfferta(o);
+    prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
+    ASSERT_TRUE(prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua));
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, kNetto));
+    auto r = apri(o.codice, o.report);
+    controllaImpaginazioneWord(stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord), uscita.path());
+}
+
 INSTANTIATE_TEST_SUITE_P(Piastre, ImpaginazioneWord, ::testing::Values("7_PT.rpt", "7_SP.rpt"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              return QFileInfo(QString::fromUtf8(i.param)).completeBaseName().toStdString();
                          });
+
+// The other families' sheets: the example offer of each kind (its position and accessories as the
+// family's own print wrote them), made large, printed again from the archive as the offer list does.
+// The plate desuperheater and economiser sheets share the plate sheets' layout above.
+struct CasoEsempio {
+    const char* selezione;
+    const char* codDescr;
+};
+void PrintTo(const CasoEsempio& c, std::ostream* os) { *os << c.selezione << '/' << c.codDescr; }
+
+class ImpaginazioneWordEsempi : public ::testing::TestWithParam<CasoEsempio> {
+protected:
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
+    ProgrammaStampa prog{testsupport::CopiedProgram::Offerte::Esempi};
+    QTemporaryDir uscita;
+};
+
+TEST_P(ImpaginazioneWordEsempi, EveryWordInsideTheTextWidth) {
+    qint32 codice = 0;
+    {
+        dao::Database db = prog.offerte();
+        auto rs = db.openQuery(QStringLiteral("select Codice from Offerte where Selezione = ? and CodDescr = ?"),
+                               {QString::fromLatin1(GetParam().selezione), QString::fromLatin1(GetParam().codDescr)});
+        ASSERT_FALSE(rs->eof()) << "no example offer of this kind";
+        codice = rs->value(0).toInt();
+        rs.reset();
+        db.execute(QStringLiteral("update Offerte set \"Quantità\" = ?, Sconto = 10, Trasporto = ?, TotaleListino = ?, "
+                                  "TotaleNetto = ?, PrzMak = ?, Lingua = 0 where Codice = ?"),
+                   {kPezzi, kTrasporto, kListino, kNetto, kNetto, codice});
+    }
+    prog.ctx.lingua = 0;
+    ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, codice));
+    auto r = stampa::apriReport(prog.ctx, offers::arkoff(prog.ctx).fileReport, offers::formulaOfferta(codice));
+    ASSERT_TRUE(r.report);
+    controllaImpaginazioneWord(stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord), uscita.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Famiglie, ImpaginazioneWordEsempi,
+                         ::testing::Values(CasoEsempio{"DC", "DC"}, CasoEsempio{"DCR", "DCR"}, CasoEsempio{"WWS", "CFTWW"},
+                                           CasoEsempio{"FT", "FT"}, CasoEsempio{"CFT", "CFT"}, CasoEsempio{"CA", "CA"},
+                                           CasoEsempio{"AE", "AE"}),
+                         [](const ::testing::TestParamInfo<CasoEsempio>& i) { return std::string(i.param.codDescr); });
 
 // A list of the offer's rows of a table: one line per row of that offer, in the order asked, the
 // inverted section for an offer without rows, and a table the archive lacks told by its name.
