@@ -16,6 +16,7 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/condensatori/forms/DatiCFTWW.h"
+#include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"
 #include "shelltube/condensatori/forms/frmScambiatoriWW.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     const QDir& docs = avvio.docs;
     const QString& suffisso = avvio.suffisso;
     platform::AppContext& ctx = avvio.ctx();
-    shelltube::registraScambiatoriWW(ctx);
+    shelltube::registraCondensatoriFT(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
 
     int righe = 0;

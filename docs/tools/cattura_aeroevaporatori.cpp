@@ -17,6 +17,7 @@
 #include "ProgrammaAvviato.h"
 #include "aircooler/forms/AeroEvaporatori.h"
 #include "aircooler/forms/DatiAE.h"
+#include "aircooler/forms/RegistrazioneAeroevaporatori.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 

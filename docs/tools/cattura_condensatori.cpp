@@ -18,6 +18,7 @@
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "aircondenser/forms/MultiCircuito.h"
+#include "aircondenser/forms/RegistrazioneCondensatoriAssiali.h"
 #include "aircondenser/forms/inCND.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
     testsupport::AvvioCattura avvio(argc, argv);
     const QDir& docs = avvio.docs;
     platform::AppContext& ctx = avvio.ctx();
-    registraCondensatoriAssiali(ctx);
+    registraCondensatoriAssiali(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     CondAssiali motore(ctx);
     motore.apriDB_CND();

@@ -15,6 +15,7 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/condensatori/forms/DatiCFT.h"
+#include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
 #include "shelltube/condensatori/forms/frmDesurriscaldatori.h"
 
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     testsupport::ProgrammaAvviato& programma = avvio.programma;
     const QDir& docs = avvio.docs;
     const QString& suffisso = avvio.suffisso;
-    shelltube::registraCondensatoriFT(avvio.ctx());
+    shelltube::registraCondensatoriFT(*avvio.ctx().aperture);
 
     // A condenser of 120 kW, the water warmed to 34.4 °C.
     const bool condensatore = strada(

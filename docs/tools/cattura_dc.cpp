@@ -15,6 +15,7 @@
 #include "ProgrammaAvviato.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
+#include "drycooler/forms/RegistrazioneDryCooler.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 

@@ -22,6 +22,7 @@
 #include "shell/forms/Password.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/evaporatori/forms/DatiFT.h"
+#include "shelltube/evaporatori/forms/RegistrazioneEvaporatoriFT.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
 using namespace shelltube::evaporatori;

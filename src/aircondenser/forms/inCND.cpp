@@ -534,17 +534,4 @@ void apriCA(platform::AppContext& ctx, qint32 codice, bool mostra, QWidget* pare
     }, parent);
 }
 
-void registraCondensatoriAssiali(platform::AppContext& ctx)
-{
-    if (!ctx.aperture) return;
-    ctx.aperture->registra(QString::fromLatin1(shell::aperture::inCND), &apriSelezioneCA);
-    ctx.aperture->registraForm(QString::fromLatin1(kFinestraRisultati), [](platform::AppContext& c, QWidget* form) {
-        return std::unique_ptr<QDialog>(std::make_unique<DatiCA>(c, form));
-    });
-    offers::registraRiapertura(*ctx.aperture, QString::fromLatin1(offers::riaperture::apriCA),
-                               [](platform::AppContext& c, qint32 numero, bool apriScheda, QWidget* lista) {
-                                   apriCA(c, numero, apriScheda, lista);
-                               });
-}
-
 }  // namespace aircondenser

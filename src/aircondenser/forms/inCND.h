@@ -85,8 +85,4 @@ void apriCA(platform::AppContext& ctx, qint32 codice, bool mostra, QWidget* pare
 /** The same with the form handed to `prova` before it would be shown (tests). */
 void apriCA(platform::AppContext& ctx, qint32 codice, const std::function<void(inCND&)>& prova, QWidget* parent);
 
-/** Registers the family's entry ("inCND"), its result window ("DatiCA") and its re-open routine
- *  ("apriCA"). */
-void registraCondensatoriAssiali(platform::AppContext& ctx);
-
 }  // namespace aircondenser

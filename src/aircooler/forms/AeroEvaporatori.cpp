@@ -310,12 +310,4 @@ void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* 
     properties::Interpolazioni::chiudiFluidi(ctx);
 }
 
-void registraAeroevaporatori(shell::RegistroAperture& registro) {
-    registro.registra(QString::fromLatin1(shell::aperture::AeroEvaporatori), &apriSelezioneAE);
-    registro.registraForm(QStringLiteral("DatiAE"), [](platform::AppContext& ctx, QWidget* form) -> std::unique_ptr<QDialog> {
-        return std::make_unique<DatiAE>(ctx, qobject_cast<AeroEvaporatori*>(form));
-    });
-    offers::registraRiapertura(registro, QString::fromLatin1(offers::riaperture::apriAE), &apriAE);
-}
-
 }  // namespace aircooler

@@ -5,7 +5,8 @@
 // (aircooler/CalcoloAE.h) and hands the models found to the result window registered as "DatiAE".
 //
 // The main window's tile (hidden, as the catalogue wants: the family is reached through the
-// offer list) and the offer list's open action reach it through registraAeroevaporatori.
+// offer list) and the offer list's open action reach it through registraAeroevaporatori
+// (RegistrazioneAeroevaporatori.h).
 
 #include "aircooler/Aeroevap.h"
 #include "aircooler/CalcoloAE.h"
@@ -18,10 +19,6 @@ class QLineEdit;
 
 namespace Ui {
 class AeroEvaporatori;
-}
-
-namespace shell {
-class RegistroAperture;
 }
 
 namespace aircooler {
@@ -70,9 +67,5 @@ void apriSelezioneAE(platform::AppContext& ctx, QWidget* parent);
  *  `numero` (catalogue, series, temperatures, capacity, tolerance, refrigerant), shown modally
  *  over `lista` when `apriScheda`. */
 void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
-
-/** Registers the entry under the main window's family name, the result window DatiAE and apriAE
- *  with the offer list. */
-void registraAeroevaporatori(shell::RegistroAperture& registro);
 
 }  // namespace aircooler

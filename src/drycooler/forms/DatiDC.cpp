@@ -239,10 +239,4 @@ void DatiDC::attivaRicalcolo() {
     shell::selezionaRiga(g, riga);
 }
 
-void registraDatiDC(shell::RegistroAperture& registro) {
-    registro.registraForm(QStringLiteral("DatiDC"), [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
-        return std::make_unique<DatiDC>(ctx, parent);
-    });
-}
-
 }  // namespace drycooler

@@ -16,9 +16,6 @@ class QToolButton;
 namespace Ui {
 class PannelloDC;
 }
-namespace shell {
-class RegistroAperture;
-}
 
 namespace drycooler {
 
@@ -82,8 +79,5 @@ private:
     std::unique_ptr<dao::Recordset> m_rsDisegno, m_rsListino;
     RicDC* m_ricalcolo = nullptr;
 };
-
-/** Registers the window under its name ("DatiDC"), where the input form hands its runs. */
-void registraDatiDC(shell::RegistroAperture& registro);
 
 }  // namespace drycooler

@@ -284,9 +284,4 @@ void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent) {
     properties::Interpolazioni::chiudiFluidi(ctx);
 }
 
-void registraDryCooler(shell::RegistroAperture& registro) {
-    registro.registra(QString::fromLatin1(shell::aperture::INDryCooler), &apriSelezioneDC);
-    registraDatiDC(registro);
-}
-
 }  // namespace drycooler

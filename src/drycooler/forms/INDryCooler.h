@@ -15,9 +15,6 @@
 namespace platform {
 struct AppContext;
 }
-namespace shell {
-class RegistroAperture;
-}
 namespace Ui {
 class INDryCooler;
 }
@@ -72,9 +69,5 @@ bool apriArchiviDC(platform::AppContext& ctx, ArchivioDC& archivio);
 /** The family's entry (main window, family 3): opens the databases, shows the form, closes them.
  *  A catalogue or fluid database that cannot be opened is a message box naming the file. */
 void apriSelezioneDC(platform::AppContext& ctx, QWidget* parent);
-
-/** Registers the entry under the input form's name (the main window's hidden tile opens it) and
- *  the result window under its own. */
-void registraDryCooler(shell::RegistroAperture& registro);
 
 }  // namespace drycooler

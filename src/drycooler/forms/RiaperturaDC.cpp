@@ -99,15 +99,4 @@ void riapriDC(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget
     properties::Interpolazioni::chiudiFluidi(ctx);
 }
 
-void registraRiaperturaDC(shell::RegistroAperture& registro) {
-    offers::registraRiapertura(registro, QString::fromLatin1(offers::riaperture::apriDC),
-                               [](platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
-                                   riapriDC(ctx, numero, apriScheda, lista, false);
-                               });
-    offers::registraRiapertura(registro, QString::fromLatin1(offers::riaperture::apriDCR),
-                               [](platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
-                                   riapriDC(ctx, numero, apriScheda, lista, true);
-                               });
-}
-
 }  // namespace drycooler

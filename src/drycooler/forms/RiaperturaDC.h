@@ -11,9 +11,6 @@ class QWidget;
 namespace platform {
 struct AppContext;
 }
-namespace shell {
-class RegistroAperture;
-}
 
 namespace drycooler {
 
@@ -22,8 +19,5 @@ namespace drycooler {
  *  `apriScheda` is set. An offer without a position row opens the form on its defaults. A
  *  database that cannot be read is a message box naming it. */
 void riapriDC(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista, bool ricalcolo);
-
-/** Registers apriDC and apriDCR with the offer list. */
-void registraRiaperturaDC(shell::RegistroAperture& registro);
 
 }  // namespace drycooler

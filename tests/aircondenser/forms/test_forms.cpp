@@ -19,6 +19,7 @@
 #include "ProgrammaAvviato.h"
 #include "aircondenser/forms/DatiCA.h"
 #include "aircondenser/forms/MultiCircuito.h"
+#include "aircondenser/forms/RegistrazioneCondensatoriAssiali.h"
 #include "aircondenser/forms/inCND.h"
 #include "famiglia/forms/ConsegnaFinestra.h"
 #include "offers/accessori/ClsAccessori.h"
@@ -129,7 +130,7 @@ void TestFormsCA::theEntryOpensTheInputForm()
     testsupport::ProgrammaAvviato prog(true, 1);
     platform::AppContext& ctx = prog.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    registraCondensatoriAssiali(ctx);
+    registraCondensatoriAssiali(*ctx.aperture);
     // Calculating in the form shows the result window registered for it, over the form.
     testsupport::Pilota p;
     p.passi[QStringLiteral("inCND")] = [](QWidget* w, int visita) {
@@ -155,7 +156,7 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
     testsupport::ProgrammaAvviato prog(true, 1);
     platform::AppContext& ctx = prog.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    registraCondensatoriAssiali(ctx);
+    registraCondensatoriAssiali(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     int codice = 0;
     QString modello;

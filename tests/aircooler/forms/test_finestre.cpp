@@ -20,6 +20,7 @@
 #include "ProgrammaAvviato.h"
 #include "aircooler/forms/AeroEvaporatori.h"
 #include "aircooler/forms/DatiAE.h"
+#include "aircooler/forms/RegistrazioneAeroevaporatori.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/Formato.h"
 #include "shell/Pincipale.h"

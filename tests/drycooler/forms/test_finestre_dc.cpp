@@ -18,6 +18,7 @@
 #include "ProgrammaAvviato.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
+#include "drycooler/forms/RegistrazioneDryCooler.h"
 #include "drycooler/forms/RicDC.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "shell/Formato.h"

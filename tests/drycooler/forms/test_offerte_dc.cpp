@@ -22,6 +22,7 @@
 #include "TestSupport.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
+#include "drycooler/forms/RegistrazioneDryCooler.h"
 #include "drycooler/forms/RiaperturaDC.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/Formato.h"
@@ -75,7 +76,6 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     platform::AppContext& ctx = percorso.ctx;
     const auto ui = percorso.ui;
     drycooler::registraDryCooler(*ctx.aperture);
-    drycooler::registraRiaperturaDC(*ctx.aperture);
     // the print texts of an earlier offer
     ctx.openArchive(QStringLiteral("Offerte2000.mdb"))
         .execute(QStringLiteral("INSERT INTO Descr (Offerta, T1) VALUES (999, 'earlier')"));

@@ -23,12 +23,15 @@
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "aircondenser/forms/MultiCircuito.h"
+#include "aircondenser/forms/RegistrazioneCondensatoriAssiali.h"
 #include "aircondenser/forms/inCND.h"
 #include "aircooler/forms/AeroEvaporatori.h"
+#include "aircooler/forms/RegistrazioneAeroevaporatori.h"
 #include "plate/rating/forms/RegistrazionePiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
+#include "drycooler/forms/RegistrazioneDryCooler.h"
 #include "drycooler/forms/RiaperturaDC.h"
 #include "famiglia/forms/DatiModelli.h"
 #include "offers/lista/forms/ListaOff.h"
@@ -37,8 +40,10 @@
 #include "shell/Pincipale.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/RoutineGriglia.h"
+#include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
 #include "shelltube/condensatori/forms/frmScambiatoriWW.h"
+#include "shelltube/evaporatori/forms/RegistrazioneEvaporatoriFT.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
 namespace {
@@ -293,11 +298,9 @@ void TestRiaperturaLingue::ogniTipo() {
     platform::AppContext& ctx = percorso.ctx;
     contesto = &ctx;
     shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);
-    shelltube::registraCondensatoriFT(ctx);
-    shelltube::registraScambiatoriWW(ctx);
+    shelltube::registraCondensatoriFT(*ctx.aperture);
     drycooler::registraDryCooler(*ctx.aperture);
-    drycooler::registraRiaperturaDC(*ctx.aperture);
-    aircondenser::registraCondensatoriAssiali(ctx);
+    aircondenser::registraCondensatoriAssiali(*ctx.aperture);
     aircooler::registraAeroevaporatori(*ctx.aperture);
     plate::registraFormPiastre(*ctx.aperture);
     plate::registraFinestreRisultati(*ctx.aperture);

@@ -11,6 +11,7 @@
 
 #include "Percorso.h"
 #include "Pilota.h"
+#include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
 
 namespace testsupport {
@@ -20,7 +21,7 @@ struct ProgrammaCondensatori : Percorso {
     std::unique_ptr<QWidget> finestra;
 
     ProgrammaCondensatori() : Percorso(QStringLiteral("Lingua = 1, Sconto = 5")) {
-        shelltube::registraCondensatoriFT(ctx);
+        shelltube::registraCondensatoriFT(*ctx.aperture);
         finestra = avvia();
     }
     /** Whether the main window is up. */

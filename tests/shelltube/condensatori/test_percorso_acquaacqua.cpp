@@ -25,6 +25,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 #include "shelltube/condensatori/forms/DatiCFTWW.h"
+#include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"
 #include "shelltube/condensatori/forms/frmScambiatoriWW.h"
 
 class TestPercorsoAcquaAcqua : public QObject {
@@ -50,7 +51,7 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     testsupport::Percorso percorso(QStringLiteral("Lingua = 1"));
     platform::AppContext& ctx = percorso.ctx;
     const auto ui = percorso.ui;
-    shelltube::registraScambiatoriWW(ctx);
+    shelltube::registraCondensatoriFT(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);

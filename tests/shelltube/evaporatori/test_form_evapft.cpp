@@ -17,6 +17,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/evaporatori/forms/DatiFT.h"
 #include "shell/forms/ZV1.h"
+#include "shelltube/evaporatori/forms/RegistrazioneEvaporatoriFT.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
 using namespace shelltube::evaporatori;

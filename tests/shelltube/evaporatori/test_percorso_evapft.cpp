@@ -25,6 +25,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/ZV1.h"
 #include "shelltube/evaporatori/forms/DatiFT.h"
+#include "shelltube/evaporatori/forms/RegistrazioneEvaporatoriFT.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
 class TestPercorsoEvapFT : public QObject {

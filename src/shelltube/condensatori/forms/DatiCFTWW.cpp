@@ -159,11 +159,4 @@ bool DatiCFTWW::completaPosizione(offers::ScritturaOfferta& s) {
     return true;
 }
 
-void registraDatiCFTWW(shell::RegistroAperture& registro) {
-    registro.registraForm(QStringLiteral("DatiCFTWW"),
-                          [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
-                              return std::make_unique<DatiCFTWW>(ctx, parent);
-                          });
-}
-
 }  // namespace shelltube

@@ -15,9 +15,6 @@ class QLabel;
 namespace Ui {
 class PannelloCFTWW;
 }
-namespace shell {
-class RegistroAperture;
-}
 
 namespace shelltube {
 
@@ -53,8 +50,5 @@ private:
 
     std::unique_ptr<Ui::PannelloCFTWW> pannello;
 };
-
-/** Registers the window under its name ("DatiCFTWW"), where the input form hands its runs. */
-void registraDatiCFTWW(shell::RegistroAperture& registro);
 
 }  // namespace shelltube

@@ -189,11 +189,4 @@ void apriFormCondensatoriFT(platform::AppContext& ctx,
     }
 }
 
-void registraDatiCFT(shell::RegistroAperture& registro) {
-    registro.registraForm(QStringLiteral("DatiCFT"),
-                          [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
-                              return std::make_unique<DatiCFT>(ctx, parent);
-                          });
-}
-
 }  // namespace shelltube

@@ -18,9 +18,6 @@
 namespace dao {
 class Recordset;
 }
-namespace shell {
-class RegistroAperture;
-}
 
 namespace shelltube {
 
@@ -120,8 +117,5 @@ void FormCondensatoriFT::leggiComuni(In& in) const {
 void apriFormCondensatoriFT(platform::AppContext& ctx,
                             const std::function<std::unique_ptr<FormCondensatoriFT>(CondensatoriFT&)>& crea,
                             qint32 numero = 0, bool mostra = true);
-
-/** Registers the result window under its name ("DatiCFT"), where both forms hand their runs. */
-void registraDatiCFT(shell::RegistroAperture& registro);
 
 }  // namespace shelltube

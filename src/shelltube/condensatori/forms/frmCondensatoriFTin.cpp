@@ -190,24 +190,14 @@ void apriSelezioneCondFT(platform::AppContext& ctx, QWidget* parent) {
     apriFormCondensatoriFT(ctx, [&](CondensatoriFT& ft) { return creaForm(ft, ctx, parent); });
 }
 
-void registraCondensatoriFT(platform::AppContext& ctx) {
-    if (!ctx.aperture) return;
-    registraDatiCFT(*ctx.aperture);
-    ctx.aperture->registra(QString::fromLatin1(shell::aperture::frmCondensatoriFTin), &apriSelezioneCondFT);
-    ctx.aperture->registra(QString::fromLatin1(shell::aperture::frmDesurriscaldatori), &apriSelezioneDesFT);
-    offers::registraRiapertura(
-        *ctx.aperture, QString::fromLatin1(offers::riaperture::apriCFT),
-        [](platform::AppContext& c, qint32 numero, bool apriScheda, QWidget* lista) {
-            apriFormCondensatoriFT(c, [&](CondensatoriFT& ft) { return creaForm(ft, c, lista); }, numero,
-                                   apriScheda);
-        });
-    offers::registraRiapertura(
-        *ctx.aperture, QString::fromLatin1(offers::riaperture::apriDFT),
-        [](platform::AppContext& c, qint32 numero, bool apriScheda, QWidget* lista) {
-            apriFormCondensatoriFT(
-                c, [&](CondensatoriFT& ft) { return std::make_unique<frmDesurriscaldatori>(c, ft, lista); }, numero,
-                apriScheda);
-        });
+void riapriCFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
+    apriFormCondensatoriFT(ctx, [&](CondensatoriFT& ft) { return creaForm(ft, ctx, lista); }, numero, apriScheda);
+}
+
+void riapriDFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
+    apriFormCondensatoriFT(
+        ctx, [&](CondensatoriFT& ft) { return std::make_unique<frmDesurriscaldatori>(ctx, ft, lista); }, numero,
+        apriScheda);
 }
 
 }  // namespace shelltube

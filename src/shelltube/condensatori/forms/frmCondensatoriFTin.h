@@ -64,9 +64,9 @@ private:
  *  closes them. A missing or damaged archive is a message box naming the file. */
 void apriSelezioneCondFT(platform::AppContext& ctx, QWidget* parent);
 
-/** Registers the condenser and desuperheater entries under the sub-menu's names
- *  (shell::aperture::frmCondensatoriFTin, frmDesurriscaldatori), their result window and the offer
- *  list's re-opening of condenser and desuperheater offers (apriCFT, apriDFT). */
-void registraCondensatoriFT(platform::AppContext& ctx);
+/** The offer list's routines apriCFT (condenser offers, sea water too) and apriDFT (desuperheater
+ *  offers): offer `numero` in its form, shown modally over `lista` when `apriScheda`. */
+void riapriCFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
+void riapriDFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
 
 }  // namespace shelltube

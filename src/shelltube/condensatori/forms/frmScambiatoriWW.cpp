@@ -290,9 +290,7 @@ void frmScambiatoriWW::Tasti_Click(int indice) {
 
 // --- entry, re-opening, registration ------------------------------------------------------------
 
-namespace {
-
-void riapriScambiatoreWW(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
+void riapriWWS(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
     try {
         SessioneCondensatori sessione(ctx);
         frmScambiatoriWW form(ctx, sessione.ft(), lista);
@@ -308,8 +306,6 @@ void riapriScambiatoreWW(platform::AppContext& ctx, qint32 numero, bool apriSche
     }
 }
 
-}  // namespace
-
 void apriSelezioneWW(platform::AppContext& ctx, QWidget* parent) {
     try {
         SessioneCondensatori sessione(ctx);
@@ -319,14 +315,6 @@ void apriSelezioneWW(platform::AppContext& ctx, QWidget* parent) {
     } catch (const dao::DaoError& e) {
         erroreArchivio(ctx, e);
     }
-}
-
-void registraScambiatoriWW(platform::AppContext& ctx) {
-    if (!ctx.aperture) return;
-    registraDatiCFTWW(*ctx.aperture);
-    ctx.aperture->registra(QString::fromLatin1(shell::aperture::frmScambiatoriWW),
-                           [](platform::AppContext& c, QWidget* parent) { apriSelezioneWW(c, parent); });
-    offers::registraRiapertura(*ctx.aperture, QString::fromLatin1(offers::riaperture::apriWWS), riapriScambiatoreWW);
 }
 
 }  // namespace shelltube

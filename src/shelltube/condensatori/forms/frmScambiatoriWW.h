@@ -68,8 +68,8 @@ private:
  *  missing or damaged archive is a message box naming the file. */
 void apriSelezioneWW(platform::AppContext& ctx, QWidget* parent);
 
-/** Registers the entry under the sub-menu's name, the result window DatiCFTWW and the offer list's
- *  re-opening of water/water offers (apriWWS). */
-void registraScambiatoriWW(platform::AppContext& ctx);
+/** The offer list's routine apriWWS: offer `numero` in the form, shown modally over `lista` when
+ *  `apriScheda`. */
+void riapriWWS(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
 
 }  // namespace shelltube

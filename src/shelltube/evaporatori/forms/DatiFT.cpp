@@ -202,10 +202,4 @@ bool DatiFT::eventFilter(QObject* o, QEvent* e) {
     return DatiModelli::eventFilter(o, e);
 }
 
-void registraDatiFT(shell::RegistroAperture& registro) {
-    registro.registraForm(QStringLiteral("DatiFT"), [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
-        return std::make_unique<DatiFT>(ctx, parent);
-    });
-}
-
 }  // namespace shelltube::evaporatori

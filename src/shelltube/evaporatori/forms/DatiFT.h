@@ -15,9 +15,6 @@ class QLabel;
 namespace Ui {
 class PannelloFT;
 }
-namespace shell {
-class RegistroAperture;
-}
 
 namespace shelltube::evaporatori {
 
@@ -59,8 +56,5 @@ private:
     QLabel* m_area = nullptr;  // lblDatiVel: the transparent label over the drawing
     bool m_colonnaTw2 = true;
 };
-
-/** Registers the window under its name ("DatiFT"), where the input form hands its runs. */
-void registraDatiFT(shell::RegistroAperture& registro);
 
 }  // namespace shelltube::evaporatori

@@ -313,36 +313,30 @@ void apriSelezioneEvapFT(platform::AppContext& ctx, QWidget* parent) {
     chiudiArchivi(ctx, archivio);
 }
 
-void registraEvaporatoriFT(shell::RegistroAperture& registro) {
-    registraDatiFT(registro);
-    registro.registra(QString::fromLatin1(shell::aperture::frmEvaporatoriFTin), &apriSelezioneEvapFT);
-    offers::registraRiapertura(
-        registro, QString::fromLatin1(offers::riaperture::apriFT),
-        [](platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
-            std::unique_ptr<ArchivioEvapFT> archivio = apriArchivi(ctx);
-            if (!archivio) return;
-            {
-                frmEvaporatoriFTin form(ctx, *archivio, lista);
-                try {
-                    auto pos = ctx.dbOfferte.openTable(QStringLiteral("posEvaporatoriFT"));
-                    pos->setIndex(QStringLiteral("PrimaryKey"));
-                    pos->seek(QStringLiteral("="), numero);
-                    if (!pos->noMatch()) {
-                        // The circuits list the series, the series its models; then every
-                        // stored box as it was stored.
-                        shell::caricaForm(ctx, *pos, &form);
-                        form.cboCircuiti_Click();
-                        shell::caricaForm(ctx, *pos, &form);
-                        form.cmbSerie_Click();
-                        shell::caricaForm(ctx, *pos, &form);
-                    }
-                } catch (const dao::DaoError&) {
-                    // no position: the form keeps its defaults
-                }
-                if (apriScheda) form.exec();
+void riapriFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
+    std::unique_ptr<ArchivioEvapFT> archivio = apriArchivi(ctx);
+    if (!archivio) return;
+    {
+        frmEvaporatoriFTin form(ctx, *archivio, lista);
+        try {
+            auto pos = ctx.dbOfferte.openTable(QStringLiteral("posEvaporatoriFT"));
+            pos->setIndex(QStringLiteral("PrimaryKey"));
+            pos->seek(QStringLiteral("="), numero);
+            if (!pos->noMatch()) {
+                // The circuits list the series, the series its models; then every
+                // stored box as it was stored.
+                shell::caricaForm(ctx, *pos, &form);
+                form.cboCircuiti_Click();
+                shell::caricaForm(ctx, *pos, &form);
+                form.cmbSerie_Click();
+                shell::caricaForm(ctx, *pos, &form);
             }
-            chiudiArchivi(ctx, archivio);
-        });
+        } catch (const dao::DaoError&) {
+            // no position: the form keeps its defaults
+        }
+        if (apriScheda) form.exec();
+    }
+    chiudiArchivi(ctx, archivio);
 }
 
 }  // namespace shelltube::evaporatori

@@ -14,9 +14,6 @@
 namespace Ui {
 class frmEvaporatoriFTin;
 }
-namespace shell {
-class RegistroAperture;
-}
 
 namespace shelltube::evaporatori {
 
@@ -68,7 +65,8 @@ private:
  *  in a message box. */
 void apriSelezioneEvapFT(platform::AppContext& ctx, QWidget* parent);
 
-/** The shell-and-tube sub-menu's evaporator button and the offer list's re-opening (apriFT). */
-void registraEvaporatoriFT(shell::RegistroAperture& registro);
+/** The offer list's routine apriFT: offer `numero` in the form, shown modally over `lista` when
+ *  `apriScheda`. */
+void riapriFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
 
 }  // namespace shelltube::evaporatori
