@@ -132,17 +132,10 @@ QByteArray Aeroevap::disegno(const QString& codice) const {
 }
 
 float Aeroevap::fuoriRange() {
-    if (m_ctx.ui) {
-        m_ctx.ui->beep();
-        // In the user's language; the Italian words when the texts are not at hand.
-        QString testo = QString::fromUtf8(kFuoriRangeTesto);
-        try {
-            int stile = 1;
-            testo = shell::getMessaggio(m_ctx, stile, QString::fromLatin1(kFuoriRange));
-        } catch (const dao::DaoError&) {
-        }
-        m_ctx.ui->msgBox(testo, platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "));
-    }
+    // In the user's language; the Italian words when the texts are not at hand.
+    shell::Riquadro r{platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "), {}, true};
+    r.riserva = QString::fromUtf8(kFuoriRangeTesto);
+    shell::mostraMessaggio(m_ctx, QString::fromLatin1(kFuoriRange), r);
     return 0;
 }
 

@@ -24,12 +24,8 @@ std::optional<float> numero(QString testo) {
 }
 
 bool nonNumerico(platform::AppContext& ctx, const QString& nome) {
-    int stile = 0;
-    QString testo = shell::getMessaggio(ctx, stile, QStringLiteral("AENUM"));
-    if (ctx.ui) {
-        ctx.ui->beep();
-        ctx.ui->msgBox(testo + QLatin1Char(' ') + nome, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
-    }
+    shell::mostraMessaggio(ctx, QStringLiteral("AENUM"),
+                           {platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "), QLatin1Char(' ') + nome, true});
     return false;
 }
 
@@ -85,12 +81,10 @@ bool CalcoloAeroevaporatori(platform::AppContext& ctx, Aeroevap& modulo, shell::
     if (fuoriTabella) *fuoriTabella = !(coeff > 0);
     if (coeff > 0) {
         n = modulo.selezioneAE(sel, coeff, r.tolleranza, r.potenza, int(std::lround(r.T1)), serie, modelli);
-        if (!modulo.senzaPrezzo().isEmpty() && ctx.ui) {
-            int stile = 0;
-            const QString testo = shell::getMessaggio(ctx, stile, QStringLiteral("AENOPREZZO"));
-            ctx.ui->msgBox(testo + QStringLiteral("\r\n") + modulo.senzaPrezzo().join(QStringLiteral(", ")),
-                           platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "));
-        }
+        if (!modulo.senzaPrezzo().isEmpty())
+            shell::mostraMessaggio(ctx, QStringLiteral("AENOPREZZO"),
+                                   {platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "),
+                                    QStringLiteral("\r\n") + modulo.senzaPrezzo().join(QStringLiteral(", "))});
     } else {
         modulo.riempiGrigliaAE(sel);
     }

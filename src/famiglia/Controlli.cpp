@@ -34,16 +34,12 @@ bool esitoControlli(platform::AppContext& ctx, const std::vector<Precontrollo>& 
 // --- messages ----------------------------------------------------------------------------------
 
 void messaggioInformativo(platform::AppContext& ctx, const QString& chiave) {
-    int stile = 1;
-    const QString testo = shell::getMessaggio(ctx, stile, chiave) + kDueACapo;
-    ctx.ui->msgBox(testo, platform::vbInformation, QStringLiteral(" "));
+    shell::Riquadro r;
+    r.coda = kDueACapo;
+    shell::mostraMessaggio(ctx, chiave, r);
 }
 
-void messaggioSemplice(platform::AppContext& ctx, const QString& chiave) {
-    int stile = 1;
-    const QString testo = shell::getMessaggio(ctx, stile, chiave);
-    ctx.ui->msgBox(testo, platform::vbInformation, QStringLiteral(" "));
-}
+void messaggioSemplice(platform::AppContext& ctx, const QString& chiave) { shell::mostraMessaggio(ctx, chiave); }
 
 void messaggioControllo(platform::AppContext& ctx, const QString& chiave, int stile) {
     const QString testo = shell::controllaValore(ctx, stile, 1.0f, chiave);

@@ -138,13 +138,29 @@ MessaggioNumerato messaggioNumerato(platform::AppContext& ctx, int numero) {
     return m;
 }
 
-int mostraMessaggioNumerato(platform::AppContext& ctx, int numero) {
+int mostraMessaggio(platform::AppContext& ctx, const QString& codice, const Riquadro& r) {
+    if (!ctx.ui) return platform::vbCancel;
+    QString testo;
+    try {
+        int stile = 1;
+        testo = getMessaggio(ctx, stile, codice);
+    } catch (const dao::DaoError&) {
+        if (r.riserva.isEmpty()) throw;
+        testo = r.riserva;
+    }
+    testo += r.coda;
+    if (r.beep) ctx.ui->beep();
+    return ctx.ui->msgBox(testo, r.stile, r.titolo);
+}
+
+int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda) {
+    if (!ctx.ui) return platform::vbCancel;
     const MessaggioNumerato m = messaggioNumerato(ctx, numero);
     if (!m.trovato) {
         ctx.ui->beep();
         return platform::vbCancel;
     }
-    return ctx.ui->msgBox(m.testo, m.stile, m.titolo);
+    return ctx.ui->msgBox(m.testo + coda, m.stile, m.titolo);
 }
 
 }  // namespace shell

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <utility>
+
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
 
@@ -63,8 +65,28 @@ struct MessaggioNumerato {
 };
 /** Seeks `numero` in the kept record ctx.rsErrore (and leaves it there). */
 MessaggioNumerato messaggioNumerato(platform::AppContext& ctx, int numero);
-/** Shows numbered message `numero` and returns the button pressed (platform::MsgAnswer). A
- *  number without a row beeps and answers Cancel, so that nothing the box would confirm runs. */
-int mostraMessaggioNumerato(platform::AppContext& ctx, int numero);
+// --- showing a message ---------------------------------------------------------------------------
+// The one way a coded or numbered message reaches the user: every window and run of the program
+// shows its messages through mostraMessaggio.
+
+/** How a coded message is shown. */
+struct Riquadro {
+    Riquadro(int stile_ = platform::vbInformation, QString titolo_ = QStringLiteral(" "), QString coda_ = {},
+             bool beep_ = false, QString riserva_ = {})
+        : stile(stile_), titolo(std::move(titolo_)), coda(std::move(coda_)), beep(beep_), riserva(std::move(riserva_)) {}
+    int stile;        // buttons and icon (platform::vb...)
+    QString titolo;
+    QString coda;     // what follows the message's text: line breaks, a box's caption, a name
+    bool beep;        // a beep before the box
+    QString riserva;  // the text when the texts database is not at hand (empty: its error goes on)
+};
+/** Shows the text of `codice` (MessaggiErrore, see getMessaggio) followed by `r.coda` in a box
+ *  as `r` says and returns the button pressed (platform::MsgAnswer); a run without windows
+ *  (no ctx.ui) shows nothing and answers Cancel. */
+int mostraMessaggio(platform::AppContext& ctx, const QString& codice, const Riquadro& r = {});
+/** Shows numbered message `numero` (Errore: its text followed by `coda`, its title and buttons)
+ *  and returns the button pressed. A number without a row beeps and answers Cancel, so that
+ *  nothing the box would confirm runs. */
+int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda = {});
 
 }  // namespace shell

@@ -130,13 +130,13 @@ TEST_F(Messaggi, WarningsLetTheUserGoOnWithOk) {
 TEST_F(Messaggi, NumberedMessageInTheCurrentLanguage) {
     ctx.lingua = 1;
     ui->answers = {platform::vbNo};
-    EXPECT_EQ(shell::mostraMessaggioNumerato(ctx, 7), platform::vbNo);
+    EXPECT_EQ(shell::mostraMessaggio(ctx, 7), platform::vbNo);
     ASSERT_EQ(ui->boxes.size(), 1);
     EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Delete?"));
     EXPECT_EQ(ui->boxes[0].title, QStringLiteral("Customers"));
     EXPECT_EQ(ui->boxes[0].style, 36);
     // A number without a row confirms nothing.
-    EXPECT_EQ(shell::mostraMessaggioNumerato(ctx, 99), platform::vbCancel);
+    EXPECT_EQ(shell::mostraMessaggio(ctx, 99), platform::vbCancel);
     EXPECT_EQ(ui->boxes.size(), 1);
     EXPECT_EQ(ui->beeps, 1);
 }

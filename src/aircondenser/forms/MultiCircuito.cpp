@@ -106,9 +106,8 @@ bool MultiCircuito::conferma()
         const bool facoltativa = e == ui->Pc || e == ui->Pe || e == ui->Te;
         if (ok || (facoltativa && e->text().trimmed().isEmpty())) continue;
         QLabel* didascalia = findChild<QLabel*>(QStringLiteral("lbl") + e->objectName());
-        const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, MsgValoreNonValido);
-        m_ctx.ui->msgBox(m.testo + QLatin1Char(' ') + (didascalia ? didascalia->text().trimmed() : e->objectName()),
-                         m.trovato ? m.stile : platform::vbExclamation, m.titolo);
+        shell::mostraMessaggio(m_ctx, MsgValoreNonValido,
+                               QLatin1Char(' ') + (didascalia ? didascalia->text().trimmed() : e->objectName()));
         e->setFocus();
         return false;
     }
@@ -119,11 +118,11 @@ bool MultiCircuito::conferma()
     bool tcOk = false;
     leggi(ui->Tc, &tcOk);
     if (!(c.qcKW > 0)) {
-        shell::mostraMessaggioNumerato(m_ctx, c.qeKW > 0 ? MsgQcNonDerivabile : MsgNessunCircuito);
+        shell::mostraMessaggio(m_ctx, c.qeKW > 0 ? MsgQcNonDerivabile : MsgNessunCircuito);
         return false;
     }
     if (!tcOk) {
-        shell::mostraMessaggioNumerato(m_ctx, MsgNessunCircuito);
+        shell::mostraMessaggio(m_ctx, MsgNessunCircuito);
         return false;
     }
     QString comp = c.compressore;

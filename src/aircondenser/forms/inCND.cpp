@@ -143,7 +143,7 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
             if (numero(QStringLiteral("Tc")) > numero(QStringLiteral("TAria")) || ui->MltCirc->isChecked())
                 calcoloCondAssiali();
             else
-                mostraMessaggio(MsgTcNonSopraTa);
+                shell::mostraMessaggio(m_ctx, MsgTcNonSopraTa);
         });
     });
     connect(ui->Tasti_1, &QPushButton::clicked, this, [this] {
@@ -165,11 +165,6 @@ float inCND::numero(const QString& nome) const
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return leggi(e->text());
     if (auto* c = qobject_cast<const QComboBox*>(w)) return leggi(c->currentText());
     return 0.0f;
-}
-
-void inCND::mostraMessaggio(int n)
-{
-    shell::mostraMessaggioNumerato(m_ctx, n);
 }
 
 void inCND::caricaCompressori()
@@ -277,14 +272,14 @@ void inCND::cambiaMultiCircuito()
 void inCND::qcDaQe(bool riscriviTe)
 {
     if (ui->Pe->text().trimmed().isEmpty()) {
-        if (riscriviTe && sender() == ui->Pe && numero(QStringLiteral("Pc")) == 0.0f) mostraMessaggio(MsgQcNonDerivabile);
+        if (riscriviTe && sender() == ui->Pe && numero(QStringLiteral("Pc")) == 0.0f) shell::mostraMessaggio(m_ctx, MsgQcNonDerivabile);
         return;
     }
     const float qc = m_motore.getQcDaQe(numero(QStringLiteral("Pe")) * 1000.0f, numero(QStringLiteral("Te")),
                                         numero(QStringLiteral("Tc")));
     ui->Pc->setText(shell::formatta(qc / 1000.0f, QStringLiteral("0")));
     if (riscriviTe) ui->Te->setText(shell::testoNumero(numero(QStringLiteral("Te"))));
-    if (numero(QStringLiteral("Pc")) == 0.0f) mostraMessaggio(MsgQcNonDerivabile);
+    if (numero(QStringLiteral("Pc")) == 0.0f) shell::mostraMessaggio(m_ctx, MsgQcNonDerivabile);
 }
 
 void inCND::eliminaCircuito()
@@ -306,7 +301,7 @@ void inCND::inserisciCircuito()
     int r = g.row();
     if (r < 0 || r >= g.rows()) r = g.rows() - 1;
     if (r == g.rows() - 1 && g.rows() - 1 >= kMaxCircuiti) {
-        mostraMessaggio(MsgTroppiCircuiti);
+        shell::mostraMessaggio(m_ctx, MsgTroppiCircuiti);
         return;
     }
     MultiCircuito dialogo(m_ctx, *this, r, this);
@@ -386,9 +381,7 @@ bool inCND::caselleValide()
         if (ok || (t.isEmpty() && !c.obbligatoria)) continue;
         // The box is named by its caption, as the user reads it.
         const QString didascalia = shell::findControlAs<QLabel>(this, QLatin1String(c.didascalia))->text().trimmed();
-        const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, MsgValoreNonValido);
-        m_ctx.ui->msgBox(m.testo + QLatin1Char(' ') + didascalia, m.trovato ? m.stile : platform::vbExclamation,
-                         m.titolo);
+        shell::mostraMessaggio(m_ctx, MsgValoreNonValido, QLatin1Char(' ') + didascalia);
         e->setFocus();
         e->selectAll();
         return false;
@@ -412,7 +405,7 @@ int inCND::calcoloCondAssiali()
     }
     if (!in.multiCircuito) shell::pulisciGriglia(griglia());
     if (esito.n == 0) {
-        mostraMessaggio(esito.messaggio ? esito.messaggio : int(MsgNessunModello));
+        shell::mostraMessaggio(m_ctx, esito.messaggio ? esito.messaggio : int(MsgNessunModello));
         return 0;
     }
     m_ingresso = in;

@@ -69,7 +69,6 @@ private:
     void qcDaQe(bool riscriviTe);
     void eliminaCircuito();
     float numero(const QString& nome) const;
-    void mostraMessaggio(int numero);
 
     CondAssiali& m_motore;
     std::unique_ptr<Ui::inCND> ui;

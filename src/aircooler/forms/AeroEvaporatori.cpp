@@ -231,12 +231,9 @@ void AeroEvaporatori::calcolo() {
     }
     if (!trovato) {
         // A request outside the correction table has had its one box already.
-        if (m_ctx.ui && !fuoriTabella) {
-            m_ctx.ui->beep();
-            int stile = 0;
-            m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("AENoScelta")),
-                             platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "));
-        }
+        if (!fuoriTabella)
+            shell::mostraMessaggio(m_ctx, QStringLiteral("AENoScelta"),
+                                   {platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "), {}, true});
         return;
     }
     if (!m_consegna) return;

@@ -163,8 +163,9 @@ bool DatiAE::stampa() {
         auto p = m_dbListino.openQuery(QStringLiteral("select Prezzo from Listino where CodiceProdotto = ?"),
                                        {QStringLiteral("A-") + sel.iSerie() + sel.iModello()});
         if (p->eof() || p->value(0).isNull()) {
-            int stile = 0;
-            messaggio(m_ctx, shell::getMessaggio(m_ctx, stile, QStringLiteral("AEPREZZO")) + QLatin1Char(' ') + sel.iSiglaCompleta());
+            shell::mostraMessaggio(m_ctx, QStringLiteral("AEPREZZO"),
+                                   {platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "),
+                                    QLatin1Char(' ') + sel.iSiglaCompleta(), true});
             return false;
         }
     } catch (const dao::DaoError& e) {

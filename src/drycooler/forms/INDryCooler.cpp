@@ -178,8 +178,7 @@ bool INDryCooler::caselleRiempite() {
     for (const Casella& c : kCaselle) {
         QLineEdit* casella = ui.get()->*c.casella;
         if (c.vuotaAmmessa || !casella->text().trimmed().isEmpty()) continue;
-        const shell::MessaggioNumerato m = shell::messaggioNumerato(m_ctx, kValoreNonNumerico);
-        m_ctx.ui->msgBox(m.testo + QLatin1Char(' ') + (ui.get()->*c.didascalia)->text(), m.stile, m.titolo);
+        shell::mostraMessaggio(m_ctx, kValoreNonNumerico, QLatin1Char(' ') + (ui.get()->*c.didascalia)->text());
         casella->setFocus();
         return false;
     }
@@ -242,11 +241,11 @@ void INDryCooler::Calcolo() {
             shell::salvaForm(m_ctx, rs, this);
         }
         if (selezioneDC(m_ctx, m_archivio, in, *sel, correzione) == EsitoSelezioneDC::FluidoFuoriCampo) {
-            shell::mostraMessaggioNumerato(m_ctx, kFluidoFuoriCampo);
+            shell::mostraMessaggio(m_ctx, kFluidoFuoriCampo);
             return;
         }
         if (sel->nSel == 0) {
-            shell::mostraMessaggioNumerato(m_ctx, kNessunModello);
+            shell::mostraMessaggio(m_ctx, kNessunModello);
             return;
         }
         risultato.righe = caricaGrigliaDC(*sel);

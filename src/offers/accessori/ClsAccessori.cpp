@@ -62,14 +62,9 @@ ClsAccessori::~ClsAccessori() {
 }
 
 void ClsAccessori::mostraRifiuto() {
-    int stile = platform::vbOKOnly;
-    QString testo;
-    try {
-        testo = shell::getMessaggio(m_ctx, stile, MessaggioRifiuto);
-    } catch (const dao::DaoError&) {
-        testo = QStringLiteral("ZORV 7.11");  // the texts database is not open: the shell's text for a missing message
-    }
-    if (m_ctx.ui) m_ctx.ui->msgBox(testo, platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" "));
+    shell::Riquadro r{platform::vbOKOnly | platform::vbExclamation};
+    r.riserva = QStringLiteral("ZORV 7.11");  // the texts database is not open: the shell's text for a missing message
+    shell::mostraMessaggio(m_ctx, MessaggioRifiuto, r);
 }
 
 bool ClsAccessori::contieneCodice(const QString& codici, const QString& codice, Qt::CaseSensitivity cs) {

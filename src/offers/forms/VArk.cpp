@@ -78,7 +78,7 @@ void VArk::seleziona() {
 
 void VArk::elimina() {
     m_ctx.ui->beep();
-    if (shell::mostraMessaggioNumerato(m_ctx, ErrEliminaCliente) != platform::vbYes) return;
+    if (shell::mostraMessaggio(m_ctx, ErrEliminaCliente) != platform::vbYes) return;
     arkoff(m_ctx).azioneAnagrafe = 2;
     accept();
 }

@@ -174,7 +174,7 @@ std::optional<QString> selezioneOfferta(platform::AppContext& ctx, qint32 numero
 EsitoEliminazione eliminaOffertaArchiviata(platform::AppContext& ctx, qint32 numero) {
     try {
         if (!selezioneOfferta(ctx, numero)) return EsitoEliminazione::NonTrovata;
-        if (shell::mostraMessaggioNumerato(ctx, MsgConfermaEliminazione) != platform::vbYes)
+        if (shell::mostraMessaggio(ctx, MsgConfermaEliminazione) != platform::vbYes)
             return EsitoEliminazione::Rifiutata;
         // Position, circuits, accessory rows and the offer go together or not at all.
         platform::BusyGuard attesa(ctx.ui.get());

@@ -235,17 +235,12 @@ QString esportaReport(platform::AppContext& ctx, const ReportDocument& report, i
 }
 
 void mostraErroreStampa(platform::AppContext& ctx, const QString& codice, const QString& dettaglio) {
-    int stile = 1;
-    QString testo;
-    try {
-        testo = shell::getMessaggio(ctx, stile, codice);
-    } catch (const dao::DaoError&) {
-        testo = codice;  // the texts database is not open: the code still tells which failure it was
-    }
-    if (!dettaglio.isEmpty()) testo += QStringLiteral("\r\n\r\n") + dettaglio;
     // An export that no program can show was still written: that is news, not a failure.
     const int icona = codice == MsgNessunProgramma ? platform::vbInformation : platform::vbCritical;
-    if (ctx.ui) ctx.ui->msgBox(testo, platform::vbOKOnly + icona);
+    shell::Riquadro r{platform::vbOKOnly + icona, QString()};
+    if (!dettaglio.isEmpty()) r.coda = QStringLiteral("\r\n\r\n") + dettaglio;
+    r.riserva = codice;  // the texts database is not open: the code still tells which failure it was
+    shell::mostraMessaggio(ctx, codice, r);
 }
 
 void informaEsportazione(platform::AppContext& ctx, const QString& file) {

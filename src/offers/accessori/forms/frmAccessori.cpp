@@ -64,16 +64,10 @@ void frmAccessori::Inizio() {
         Modello = sel->iModello();
         const QString codAuto = sel->iCodAUTO();
         if (!acc.LoadAccessori(serie, Modello, m_ctx.lingua)) {
-            int stile = platform::vbOKOnly;
-            QString testo;
-            try {
-                testo = shell::getMessaggio(m_ctx, stile, kListinoIlleggibile);
-            } catch (const dao::DaoError&) {
-                testo = QStringLiteral("Listino.mdb");
-            }
-            if (m_ctx.ui)
-                m_ctx.ui->msgBox(testo + QStringLiteral("\r\n\r\n") + acc.errore(),
-                                 platform::vbOKOnly | platform::vbCritical, QStringLiteral(" "));
+            shell::Riquadro r{platform::vbOKOnly | platform::vbCritical};
+            r.coda = QStringLiteral("\r\n\r\n") + acc.errore();
+            r.riserva = QStringLiteral("Listino.mdb");
+            shell::mostraMessaggio(m_ctx, kListinoIlleggibile, r);
         }
         const int corrente = acc.applicaScelte(codAuto);
         for (int n = 0; n < acc.NumAcc(); ++n) {

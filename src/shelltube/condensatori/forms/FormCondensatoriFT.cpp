@@ -154,10 +154,7 @@ shell::clsSel& FormCondensatoriFT::selezioneCorsa(const QComboBox* passi) {
 
 void FormCondensatoriFT::consegnaRighe(const std::vector<QStringList>& righe, const QString& nessuno) {
     if (righe.empty()) {
-        m_ctx.ui->beep();
-        int stile = 1;
-        m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, nessuno),
-                         platform::vbExclamation | platform::vbOKOnly, QString());
+        shell::mostraMessaggio(m_ctx, nessuno, {platform::vbExclamation | platform::vbOKOnly, QString(), {}, true});
         return;
     }
     famiglia::RisultatoSelezione r;

@@ -276,10 +276,8 @@ void frmScambiatoriWW::Tasti_Click(int indice) {
         if (!controlliSWWFT()) return;
         if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
         if (!calcoloCondFasciTubieri()) {
-            m_ctx.ui->beep();
-            int stile = 1;
-            m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("SWWFTNoSce")),
-                             platform::vbExclamation | platform::vbOKOnly, QString());
+            shell::mostraMessaggio(m_ctx, QStringLiteral("SWWFTNoSce"),
+                                   {platform::vbExclamation | platform::vbOKOnly, QString(), {}, true});
             return;
         }
         famiglia::RisultatoSelezione r;

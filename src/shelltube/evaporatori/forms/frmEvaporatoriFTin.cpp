@@ -242,10 +242,8 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
     calcola([this] {
         if (!controlliFT()) return;
         const DatiEvapFT d = dati();
-        if (d.serie.size() > 1 && d.serie.at(1) == QLatin1Char('F') && d.refrigerante == QLatin1String("R134a")) {
-            int stile = 1;
-            m_ctx.ui->msgBox(shell::getMessaggio(m_ctx, stile, QStringLiteral("23")), platform::vbExclamation, QString());
-        }
+        if (d.serie.size() > 1 && d.serie.at(1) == QLatin1Char('F') && d.refrigerante == QLatin1String("R134a"))
+            shell::mostraMessaggio(m_ctx, QStringLiteral("23"), {platform::vbExclamation, QString()});
         if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
         // Water evaporated below its freezing limit: the warning goes with the rows, and takes
         // the place of "no evaporator" when the water cannot be rated at all.
@@ -258,10 +256,12 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
             gelo = shell::controllaValore(m_ctx, stile, d.Te, chiave).trimmed();
         }
         if (!calcoloFasciTubieri()) {
-            m_ctx.ui->beep();
-            int stile = 1;
-            m_ctx.ui->msgBox(gelo.isEmpty() ? shell::getMessaggio(m_ctx, stile, QStringLiteral("FTNoScelta")) : gelo,
-                             platform::vbExclamation, QString());
+            if (gelo.isEmpty()) {
+                shell::mostraMessaggio(m_ctx, QStringLiteral("FTNoScelta"), {platform::vbExclamation, QString(), {}, true});
+            } else {
+                m_ctx.ui->beep();
+                m_ctx.ui->msgBox(gelo, platform::vbExclamation, QString());
+            }
             return;
         }
         if (!gelo.isEmpty()) m_ctx.ui->msgBox(gelo, platform::vbExclamation, QString());
