@@ -8,7 +8,9 @@
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "shell/forms/Controls.h"
+#include "famiglia/Controlli.h"
 #include "famiglia/forms/NumeriCaselle.h"
+#include "famiglia/forms/Riapertura.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
@@ -502,18 +504,22 @@ void apriCA(platform::AppContext& ctx, qint32 codice, const std::function<void(i
     CondAssiali motore(ctx);
     if (!apriArchivio(ctx, motore)) return;
     inCND form(ctx, motore, true, parent);
-    try {
-        dao::Database offerte = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        auto pos = offerte.openTable(QStringLiteral("posCNDAssiali"));
-        pos->setIndex(QStringLiteral("PrimaryKey"));
-        pos->seek(QStringLiteral("="), codice);
-        if (!pos->noMatch()) form.caricaPosizione(*pos);
-        pos.reset();
-        offerte.close();
-        form.caricaCircuitiOfferta(codice);
-    } catch (const dao::DaoError& e) {
+    bool caricata = false;
+    famiglia::riapriPosizione(
+        ctx, {codice, true, parent}, form, QStringLiteral("posCNDAssiali"),
+        [&](QDialog&, dao::Recordset& pos) { form.caricaPosizione(pos); },
+        [&](QDialog&) { caricata = true; });
+    // The stored circuits, also of an offer without its position row.
+    if (caricata) {
+        try {
+            form.caricaCircuitiOfferta(codice);
+        } catch (const dao::DaoError& e) {
+            caricata = false;
+            famiglia::mostraErrore(ctx, e);
+        }
+    }
+    if (!caricata) {
         form.caricando = false;
-        ctx.ui->msgBox(QStringLiteral("Offerte2000.mdb: ") + e.message(), platform::vbCritical, QString());
         return;
     }
     if (prova) prova(form);

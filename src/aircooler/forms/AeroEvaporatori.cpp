@@ -6,6 +6,7 @@
 #include "famiglia/forms/Caselle.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "famiglia/forms/NumeriCaselle.h"
+#include "famiglia/forms/Riapertura.h"
 
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
@@ -273,13 +274,9 @@ void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* 
     }
     {
         AeroEvaporatori f(ctx, modulo, lista);
-        try {
-            // The offer list holds the offers' connection open; called on its own, the routine opens one.
-            const dao::Database offerte = ctx.dbOfferte.isOpen() ? ctx.dbOfferte : ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-            auto pos = offerte.openTable(QStringLiteral("posAeroevaporatori"));
-            pos->setIndex(QStringLiteral("PrimaryKey"));
-            pos->seek(QStringLiteral("="), numero);
-            if (!pos->noMatch()) {
+        famiglia::riapriPosizione(ctx, {numero, apriScheda, lista}, f, QStringLiteral("posAeroevaporatori"),
+                                  [&](QDialog&, dao::Recordset& posizione) {
+                dao::Recordset* pos = &posizione;
                 shell::caricaForm(ctx, *pos, &f);
                 // The catalogue rebuilds the series list; the stored series, the temperature of the
                 // catalogue's own box, the tolerance and the refrigerant are put back after it, so the
@@ -297,11 +294,7 @@ void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* 
                 auto* refr = f.findChild<QComboBox*>(QStringLiteral("cboRefr"));
                 const int r = refr ? refr->findText(shell::getCampoTesto(*pos, QStringLiteral("Refrigerante"))) : -1;
                 if (r >= 0) refr->setCurrentIndex(r);
-            }
-        } catch (const dao::DaoError& e) {
-            messaggioErrore(ctx, e.message());
-        }
-        if (apriScheda) f.exec();
+            });
     }
     modulo.chiudiDB_AE();
     properties::Interpolazioni::chiudiFluidi(ctx);

@@ -1,7 +1,6 @@
 #include "RiaperturaDC.h"
 
 #include <QComboBox>
-#include <functional>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -11,6 +10,7 @@
 #include "RicDC.h"
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/OffertaDC.h"
+#include "famiglia/forms/Riapertura.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "platform/AppContext.h"
@@ -25,17 +25,6 @@ namespace drycooler {
 
 namespace {
 
-// Runs `carica` on offer `numero`'s position row, read through a connection of its own that is
-// closed again before any window shows (the offer operations of the windows write through theirs).
-// False when the offer has no position row.
-bool conPosizione(platform::AppContext& ctx, qint32 numero, const std::function<void(const dao::Recordset&)>& carica) {
-    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-    auto pos = db.openQuery(QStringLiteral("select * from %1 where Offerta = ?").arg(QLatin1String(kPosizioneDC)), {numero});
-    if (pos->eof()) return false;
-    carica(*pos);
-    return true;
-}
-
 // The recalculation window of a stored recalculation offer, over the input form: the result
 // window's labels and this window's boxes as stored, the model positioned, the selection list
 // holding the model (the accessory dialog of its print reads it).
@@ -43,9 +32,10 @@ void apriRicalcolo(platform::AppContext& ctx, INDryCooler& form, qint32 numero) 
     DatiDC dati(ctx, &form);
     RicDC finestra(ctx, &dati, &form);
     bool pronta = false;
-    try {
-        dati.initDB();
-        conPosizione(ctx, numero, [&](const dao::Recordset& pos) {
+    famiglia::riapriPosizione(
+        ctx, {numero, true, &form}, finestra, QLatin1String(kPosizioneDC),
+        [&](QDialog&, dao::Recordset& pos) {
+            dati.initDB();
             shell::caricaForm(ctx, pos, dati.pannelloModello());
             dati.form()->Ref->setText(form.nomeFluido());
             if (!form.archivio().posizionaModello(dati.form()->lbModello->text())) return;
@@ -62,12 +52,10 @@ void apriRicalcolo(platform::AppContext& ctx, INDryCooler& form, qint32 numero) 
             finestra.riempi();
             shell::caricaForm(ctx, pos, &finestra);  // what was offered, as it was shown
             pronta = true;
+        },
+        [&](QDialog&) {
+            if (pronta) finestra.exec();
         });
-    } catch (const dao::DaoError& e) {
-        if (ctx.ui) ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, form.windowTitle());
-        return;
-    }
-    if (pronta) finestra.exec();
 }
 
 }  // namespace
@@ -78,22 +66,23 @@ void riapriDC(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget
     {
         INDryCooler form(ctx, archivio, lista);  // its load step: lists, texts
         bool trovata = false;
-        try {
-            trovata = conPosizione(ctx, numero, [&](const dao::Recordset& pos) {
+        famiglia::riapriPosizione(
+            ctx, {numero, apriScheda, lista}, form, QLatin1String(kPosizioneDC),
+            [&](QDialog&, dao::Recordset& pos) {
                 shell::caricaForm(ctx, pos, &form);
                 const bool orizzontale = shell::getCampoNumero(pos, QStringLiteral("insDC")) != 0;
                 (orizzontale ? form.form()->InstDc_0 : form.form()->InstDc_1)->setChecked(true);
+                trovata = true;
+            },
+            [&](QDialog&) {
+                if (ricalcolo && trovata) {
+                    if (apriScheda)
+                        QTimer::singleShot(0, &form, [&] { apriRicalcolo(ctx, form, numero); });
+                    else
+                        apriRicalcolo(ctx, form, numero);
+                }
+                if (apriScheda) form.exec();
             });
-        } catch (const dao::DaoError& e) {
-            if (ctx.ui) ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, form.windowTitle());
-        }
-        if (ricalcolo && trovata) {
-            if (apriScheda)
-                QTimer::singleShot(0, &form, [&] { apriRicalcolo(ctx, form, numero); });
-            else
-                apriRicalcolo(ctx, form, numero);
-        }
-        if (apriScheda) form.exec();
     }
     chiudiDB_DC(archivio);
     properties::Interpolazioni::chiudiFluidi(ctx);

@@ -1,13 +1,16 @@
 #pragma once
-// The routine that re-opens an archived offer in its family's input form, as most families need
-// it: the form registered under its name is created over the request's window (the offer list),
-// the offer's row of the family's position table (one row per offer, key "Offerta") is loaded into
-// the form's tagged controls (Tag binding), and the form is shown modally when the request asks.
-// A family registers it once at start-up beside its forms:
+// The routine that re-opens an archived offer in its family's input form, the one every family's
+// re-open routine goes through: the family builds its form with what the form needs open (its
+// archive, the fluid tables), then the offer's row of the family's position table (one row per
+// offer, key "Offerta") is read, loaded into the form — by the Tag binding of its tagged controls,
+// or by the family's own load step when some controls must be set in order (a series that fills
+// the model list, circuits) — and the form is shown modally when the request asks.
+// A family registers its routine once at start-up in its registration file:
 //
 //     offers::registraRiapertura(registro, offers::riaperture::apriDC,
 //         [](platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
-//             famiglia::riapriPosizione(ctx, {numero, apriScheda, lista}, "INDryCooler", "posDryCoolers");
+//             ... open the archives, build the form ...
+//             famiglia::riapriPosizione(ctx, {numero, apriScheda, lista}, form, "posDryCoolers");
 //         });
 
 #include "shell/forms/RegistroAperture.h"
@@ -26,11 +29,24 @@ class Recordset;
 
 namespace famiglia {
 
-/** Re-opens offer `r.numero` in the form registered under `form`, from position table `tabella`
- *  of the offers archive. `prima` runs on the loaded row before the Tag binding (what a form
- *  must set first, e.g. a series that fills the model list). An offer without a position row
- *  leaves the form with its defaults; a form nobody registered opens nothing. Returns whether the
- *  offer's row was found; a missing or damaged offers archive throws dao::DaoError. */
+/** A family's load step of a position row into its form. */
+using CaricaPosizione = std::function<void(QDialog& form, dao::Recordset& pos)>;
+/** A family's show step, in place of the modal show (a window over the form, a test's look). */
+using MostraForm = std::function<void(QDialog& form)>;
+
+/** Re-opens offer `r.numero` in `form`: the offer's row of position table `tabella` of the offers
+ *  archive, read through a connection of its own that is closed again before the form shows (the
+ *  offer operations of the form's result window write through theirs), goes to `carica` (when
+ *  none is given, the Tag binding of the form's tagged controls); then the form is shown modally
+ *  when `r.apriScheda` (or `mostra` runs, when given). An offer without a position row leaves the form on its defaults. An offers
+ *  archive that cannot be read (or a failing load step) is a stop box naming it, and the form is
+ *  not shown. Returns whether the offer's row was found and loaded. */
+bool riapriPosizione(platform::AppContext& ctx, const shell::RichiestaRiapertura& r, QDialog& form,
+                     const QString& tabella, const CaricaPosizione& carica = {}, const MostraForm& mostra = {});
+
+/** The same for a form the registry builds by its name `form` (one that needs nothing open
+ *  beforehand): `prima` runs on the loaded row before the Tag binding (what a form must set
+ *  first). A form nobody registered opens nothing. */
 bool riapriPosizione(platform::AppContext& ctx, const shell::RichiestaRiapertura& r, const QString& form,
                      const QString& tabella, const std::function<void(QDialog&, dao::Recordset&)>& prima = {});
 

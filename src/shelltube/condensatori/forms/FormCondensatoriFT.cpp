@@ -10,6 +10,7 @@
 #include "famiglia/Corsa.h"
 #include "famiglia/forms/Caselle.h"
 #include "famiglia/forms/NumeriCaselle.h"
+#include "famiglia/forms/Riapertura.h"
 
 #include "properties/Interpolazioni.h"
 #include "properties/forms/ListeProprieta.h"
@@ -170,16 +171,12 @@ void apriFormCondensatoriFT(platform::AppContext& ctx,
     try {
         SessioneCondensatori sessione(ctx);
         std::unique_ptr<FormCondensatoriFT> form = crea(sessione.ft());
-        if (numero > 0) {
-            dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-            auto pos = db.openTable(QStringLiteral("posCondensatoriFT"));
-            pos->setIndex(QStringLiteral("PrimaryKey"));
-            pos->seek(QStringLiteral("="), numero);
-            if (!pos->noMatch()) form->caricaPosizione(*pos);
-            pos->close();
-            db.close();
-        }
-        if (mostra) form->exec();
+        if (numero > 0)
+            famiglia::riapriPosizione(ctx, {numero, mostra, form->parentWidget()}, *form,
+                                      QStringLiteral("posCondensatoriFT"),
+                                      [&](QDialog&, dao::Recordset& pos) { form->caricaPosizione(pos); });
+        else if (mostra)
+            form->exec();
     } catch (const dao::DaoError& e) {
         ctx.ui->beep();
         ctx.ui->msgBox(e.message(), platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));

@@ -7,6 +7,7 @@
 #include "famiglia/Corsa.h"
 #include "famiglia/forms/Caselle.h"
 #include "famiglia/forms/NumeriCaselle.h"
+#include "famiglia/forms/Riapertura.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "properties/Interpolazioni.h"
@@ -293,12 +294,8 @@ void riapriWWS(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidge
         SessioneCondensatori sessione(ctx);
         frmScambiatoriWW form(ctx, sessione.ft(), lista);
         form.riempiListe();
-        {
-            dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-            auto pos = db.openQuery(QStringLiteral("select * from posCondensatoriFT where Offerta = ?"), {numero});
-            if (!pos->eof()) form.caricaPosizione(*pos);
-        }
-        if (apriScheda) form.exec();
+        famiglia::riapriPosizione(ctx, {numero, apriScheda, lista}, form, QStringLiteral("posCondensatoriFT"),
+                                  [&](QDialog&, dao::Recordset& pos) { form.caricaPosizione(pos); });
     } catch (const dao::DaoError& e) {
         erroreArchivio(ctx, e);
     }

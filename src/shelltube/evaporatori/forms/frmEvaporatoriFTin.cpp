@@ -5,6 +5,7 @@
 
 #include "famiglia/Corsa.h"
 #include "famiglia/forms/NumeriCaselle.h"
+#include "famiglia/forms/Riapertura.h"
 #include "shell/Formato.h"
 
 #include <QKeyEvent>
@@ -318,23 +319,16 @@ void riapriFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget
     if (!archivio) return;
     {
         frmEvaporatoriFTin form(ctx, *archivio, lista);
-        try {
-            auto pos = ctx.dbOfferte.openTable(QStringLiteral("posEvaporatoriFT"));
-            pos->setIndex(QStringLiteral("PrimaryKey"));
-            pos->seek(QStringLiteral("="), numero);
-            if (!pos->noMatch()) {
-                // The circuits list the series, the series its models; then every
-                // stored box as it was stored.
-                shell::caricaForm(ctx, *pos, &form);
-                form.cboCircuiti_Click();
-                shell::caricaForm(ctx, *pos, &form);
-                form.cmbSerie_Click();
-                shell::caricaForm(ctx, *pos, &form);
-            }
-        } catch (const dao::DaoError&) {
-            // no position: the form keeps its defaults
-        }
-        if (apriScheda) form.exec();
+        famiglia::riapriPosizione(ctx, {numero, apriScheda, lista}, form, QStringLiteral("posEvaporatoriFT"),
+                                  [&](QDialog&, dao::Recordset& pos) {
+                                      // The circuits list the series, the series its models; then
+                                      // every stored box as it was stored.
+                                      shell::caricaForm(ctx, pos, &form);
+                                      form.cboCircuiti_Click();
+                                      shell::caricaForm(ctx, pos, &form);
+                                      form.cmbSerie_Click();
+                                      shell::caricaForm(ctx, pos, &form);
+                                  });
     }
     chiudiArchivi(ctx, archivio);
 }
