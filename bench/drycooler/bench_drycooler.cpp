@@ -58,7 +58,7 @@ void BM_SelezioneDC(benchmark::State& state) {
         IngressiSelezioneDC in = ingressi(float(state.range(0)));
         sel.ClearSel();
         selezioneDC(b.ctx, b.archivio, in, sel, correzione);
-        benchmark::DoNotOptimize(caricaGrigliaDC(sel));
+        benchmark::DoNotOptimize(famiglia::riempiGriglia(sel, colonneDC()));
     }
     state.counters["rows"] = sel.nSel;
 }

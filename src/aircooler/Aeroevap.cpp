@@ -243,18 +243,17 @@ void Aeroevap::salvaSelezioneAE(shell::clsSel& sel, const QString& serie, const 
     sel.nSel += 1;
 }
 
-void Aeroevap::riempiGrigliaAE(shell::clsSel& sel) {
-    // The cells show the row's values as stored: numbers in their plain text form, the margin and
-    // the air throw as their texts.
-    auto numero = [](float (shell::clsSel::*membro)() const) {
-        return [membro](const shell::clsSel& s) { return shell::testoNumero((s.*membro)()); };
-    };
+const famiglia::ColonneGriglia& Aeroevap::colonneAE() {
+    // Numbers in their plain text form, the margin and the air throw as their texts.
+    using shell::clsSel;
     static const famiglia::ColonneGriglia colonne = {
-        famiglia::colonnaTesto(&shell::clsSel::iSiglaCompleta), numero(&shell::clsSel::iQt),
-        famiglia::colonnaTesto(&shell::clsSel::iMarg),          numero(&shell::clsSel::iMa),
-        numero(&shell::clsSel::iSup),                           famiglia::colonnaTesto(&shell::clsSel::iFrecciaAria),
-        numero(&shell::clsSel::iListino)};
-    m_griglia = famiglia::riempiGriglia(sel, colonne);
+        famiglia::colonnaTesto(&clsSel::iSiglaCompleta), famiglia::colonnaDecimale(&clsSel::iQt),
+        famiglia::colonnaTesto(&clsSel::iMarg),          famiglia::colonnaDecimale(&clsSel::iMa),
+        famiglia::colonnaDecimale(&clsSel::iSup),        famiglia::colonnaTesto(&clsSel::iFrecciaAria),
+        famiglia::colonnaDecimale(&clsSel::iListino)};
+    return colonne;
 }
+
+void Aeroevap::riempiGrigliaAE(shell::clsSel& sel) { m_griglia = famiglia::riempiGriglia(sel, colonneAE()); }
 
 }  // namespace aircooler

@@ -15,6 +15,7 @@
 
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
+#include "famiglia/Corsa.h"
 
 #include <QString>
 #include <QStringList>
@@ -118,6 +119,8 @@ public:
                           float potenza);
     /** Sorts `sel` by price and makes the grid texts of its rows. */
     void riempiGrigliaAE(shell::clsSel& sel);
+    /** The result grid's columns: the cells show the row's values as stored. */
+    static const famiglia::ColonneGriglia& colonneAE();
 
     const std::vector<RigaGriglia>& griglia() const { return m_griglia; }
     const QStringList& senzaPrezzo() const { return m_senzaPrezzo; }

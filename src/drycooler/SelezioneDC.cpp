@@ -150,22 +150,24 @@ EsitoSelezioneDC selezioneDC(platform::AppContext& ctx, ArchivioDC& archivio, In
     return EsitoSelezioneDC::Eseguita;
 }
 
-std::vector<QStringList> caricaGrigliaDC(shell::clsSel& sel) {
-    sel.ordinaVettore();
-    std::vector<QStringList> righe;
-    righe.reserve(size_t(sel.nSel));
-    for (int i = 0; i < sel.nSel; ++i) {
-        sel.CurIndex = i;
-        double ris = 0;
-        shell::leggiNumero(sel.iMarg(), &ris);
-        righe.push_back({sel.iSiglaCompleta(), shell::formatta(double(sel.iQt()), QStringLiteral("0.0")),
-                         shell::formatta(ris, QStringLiteral("0.0")),
-                         shell::formatta(double(sel.iLp()), QStringLiteral("0")),
-                         shell::formatta(double(sel.iLw()), QStringLiteral("0")),
-                         shell::formatta(double(sel.iDtw()), QStringLiteral("0.0")), shell::testoNumero(sel.iListino()),
-                         shell::testoNumero(sel.iq()), shell::testoNumero(sel.iv())});
-    }
-    return righe;
+const famiglia::ColonneGriglia& colonneDC() {
+    using shell::clsSel;
+    static const famiglia::ColonneGriglia colonne = {
+        famiglia::colonnaTesto(&clsSel::iSiglaCompleta),
+        famiglia::colonnaNumero(&clsSel::iQt, "0.0"),
+        // The margin travels as text; one that is no number shows as 0.
+        [](const clsSel& s) {
+            double ris = 0;
+            shell::leggiNumero(s.iMarg(), &ris);
+            return shell::formatta(ris, QStringLiteral("0.0"));
+        },
+        famiglia::colonnaNumero(&clsSel::iLp, "0"),
+        famiglia::colonnaNumero(&clsSel::iLw, "0"),
+        famiglia::colonnaNumero(&clsSel::iDtw, "0.0"),
+        famiglia::colonnaListino(),
+        famiglia::colonnaDecimale(&clsSel::iq),
+        famiglia::colonnaDecimale(&clsSel::iv)};
+    return colonne;
 }
 
 QString getModelloDC(const QString& codiceGriglia, bool orizzontale) {

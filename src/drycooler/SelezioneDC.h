@@ -12,6 +12,8 @@
 
 #include "RatingDC.h"
 
+#include "famiglia/Corsa.h"
+
 namespace platform {
 struct AppContext;
 }
@@ -65,7 +67,7 @@ EsitoSelezioneDC selezioneDC(platform::AppContext& ctx, ArchivioDC& archivio, In
 /** Sorts `sel` by list price and returns the grid rows: model code, capacity kW "0.0", reserve %
  *  "0.0", Lp "0", Lw "0", pressure drop "0.0", list price, capacity W, velocity (the last three
  *  as plain numbers; the grid hides columns 7 and 8). */
-std::vector<QStringList> caricaGrigliaDC(shell::clsSel& sel);
+const famiglia::ColonneGriglia& colonneDC();
 
 /** A grid code with its air-flow letter: "<code> H" or "<code> V". */
 QString getModelloDC(const QString& codiceGriglia, bool orizzontale);

@@ -31,6 +31,10 @@ ColonnaGriglia colonnaNumero(float (shell::clsSel::*membro)() const, const char*
     return [membro, p, divisore](const shell::clsSel& s) { return shell::formatta(double((s.*membro)()) / divisore, p); };
 }
 
+ColonnaGriglia colonnaDecimale(float (shell::clsSel::*membro)() const) {
+    return [membro](const shell::clsSel& s) { return testoDecimale((s.*membro)()); };
+}
+
 ColonnaGriglia colonnaListino() {
     return [](const shell::clsSel& s) { return testoDecimale(s.iListino()); };
 }
@@ -60,10 +64,13 @@ std::vector<QStringList> riempiGriglia(shell::clsSel& sel, const ColonneGriglia&
 // --- one run -----------------------------------------------------------------------------------
 
 CorsaSelezione::CorsaSelezione(platform::AppContext& ctx, shell::clsSel& sel, ConsegnaRisultati* consegna,
-                               ColonneGriglia colonne, bool apriArchivio)
-    : m_ctx(ctx), m_sel(sel), m_consegna(consegna), m_colonne(std::move(colonne)) {
+                               ColonneGriglia colonne, bool apriArchivio, bool preparaSubito)
+    : m_ctx(ctx), m_sel(sel), m_consegna(consegna), m_colonne(std::move(colonne)), m_apriArchivio(apriArchivio) {
     m_attesa.emplace(ctx.ui.get());
-    if (m_consegna) m_consegna->prepara(apriArchivio);
+    if (preparaSubito && m_consegna) {
+        m_consegna->prepara(apriArchivio);
+        m_preparata = true;
+    }
 }
 
 CorsaSelezione::~CorsaSelezione() = default;
@@ -80,6 +87,10 @@ bool CorsaSelezione::scriviRiga(const std::function<void(shell::clsSel&)>& scriv
 void CorsaSelezione::fineAttesa() { m_attesa.reset(); }
 
 const RisultatoSelezione& CorsaSelezione::consegna(bool calcStandard) {
+    if (!m_preparata && m_consegna) {
+        m_consegna->prepara(m_apriArchivio);  // the result window, loaded for a list to show
+        m_preparata = true;
+    }
     fineAttesa();
     m_risultato = {riempiGriglia(m_sel, m_colonne), m_colore, calcStandard};
     if (m_consegna) m_consegna->consegna(m_risultato);

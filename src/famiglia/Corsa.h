@@ -58,6 +58,8 @@ ColonnaGriglia colonnaTesto(const QString& (shell::clsSel::*membro)() const);
 ColonnaGriglia colonnaIntero(qint16 (shell::clsSel::*membro)() const);
 /** A number member of the row divided by `divisore`, written with `pattern` ("0.0", "0.00"). */
 ColonnaGriglia colonnaNumero(float (shell::clsSel::*membro)() const, const char* pattern, double divisore = 1);
+/** A number member of the row as stored: shortest decimal text, regional separator. */
+ColonnaGriglia colonnaDecimale(float (shell::clsSel::*membro)() const);
 /** The list price as stored (shortest decimal text, regional separator). */
 ColonnaGriglia colonnaListino();
 /** The margin, which travels as text: a number is shown with `sotto100` below 100 and with
@@ -97,9 +99,10 @@ public:
 class CorsaSelezione {
 public:
     /** Shows the busy pointer (until fineAttesa or the end of the run) and prepares the result
-     *  window. The list must have been emptied by the calculate button. */
+     *  window (with `preparaSubito`; otherwise at the hand-off, so that a run that lists nothing
+     *  loads no window). The list must have been emptied by the calculate button. */
     CorsaSelezione(platform::AppContext& ctx, shell::clsSel& sel, ConsegnaRisultati* consegna, ColonneGriglia colonne,
-                   bool apriArchivio = false);
+                   bool apriArchivio = false, bool preparaSubito = true);
     ~CorsaSelezione();
     CorsaSelezione(const CorsaSelezione&) = delete;
     CorsaSelezione& operator=(const CorsaSelezione&) = delete;
@@ -109,6 +112,8 @@ public:
     bool scriviRiga(const std::function<void(shell::clsSel&)>& scrivi);
     /** Rows written in this run. */
     int righe() const { return m_righe; }
+    /** The run's list, for a family's logic run that writes its rows itself. */
+    shell::clsSel& selezione() { return m_sel; }
     /** The list is full: a run stops rating (the candidates rated so far are kept). */
     bool piena() const { return m_sel.nSel >= shell::clsSel::kRighe; }
 
@@ -132,6 +137,8 @@ private:
     std::optional<platform::BusyGuard> m_attesa;
     int m_righe = 0;
     int m_colore = 0;
+    bool m_apriArchivio = false;
+    bool m_preparata = false;
     RisultatoSelezione m_risultato;
 };
 

@@ -71,7 +71,7 @@ struct SelezioneFixture : ::testing::Test {
         sel.ClearSel();
         EXPECT_EQ(selezioneDC(ctx, archivio, in, sel, corr), EsitoSelezioneDC::Eseguita);
         QStringList c;
-        for (const QStringList& riga : caricaGrigliaDC(sel)) c << riga[0];
+        for (const QStringList& riga : famiglia::riempiGriglia(sel, colonneDC())) c << riga[0];
         return c;
     }
 };
@@ -137,7 +137,7 @@ TEST_F(SelezioneFixture, RigheEGriglia) {
     sel.ClearSel();
     ASSERT_EQ(selezioneDC(ctx, archivio, in, sel, {}), EsitoSelezioneDC::Eseguita);
     ASSERT_GT(sel.nSel, 0);
-    const std::vector<QStringList> righe = caricaGrigliaDC(sel);
+    const std::vector<QStringList> righe = famiglia::riempiGriglia(sel, colonneDC());
     ASSERT_EQ(int(righe.size()), sel.nSel);
     for (size_t i = 0; i < righe.size(); ++i) {
         const shell::RigaSelezione& r = sel.rigaN(int(i));

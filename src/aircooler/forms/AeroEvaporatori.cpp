@@ -224,28 +224,23 @@ void AeroEvaporatori::calcolo() {
     casellaTemperatura()->setText(shell::testoNumero(r.Te));
     const QListWidgetItem* voce = m_ui->serie->currentItem();
     const QString serie = voce ? codiceSerie(voce->text()) : QString();
-    bool trovato = false, fuoriTabella = false;
-    {
-        platform::BusyGuard occupato(m_ctx.ui.get());
-        trovato = CalcoloAeroevaporatori(m_ctx, m_modulo, *m_ctx.objSel, r, serie, famiglia::modelliScelti(m_ui->lstModelli),
-                                         &fuoriTabella);
-    }
-    if (!trovato) {
+    const QStringList modelli = famiglia::modelliScelti(m_ui->lstModelli);
+    famiglia::CorsaForm corsa;
+    corsa.colonne = Aeroevap::colonneAE();
+    corsa.apriArchivio = true;
+    // The window is loaded after the run: its offer kind follows the catalogue of this run.
+    corsa.preparaSubito = false;
+    corsa.righe = [&](famiglia::CorsaSelezione& c) {
+        bool fuoriTabella = false;
+        if (CalcoloAeroevaporatori(m_ctx, m_modulo, c.selezione(), r, serie, modelli, &fuoriTabella)) return true;
+        c.fineAttesa();
         // A request outside the correction table has had its one box already.
         if (!fuoriTabella)
             shell::mostraMessaggio(m_ctx, QStringLiteral("AENoScelta"),
                                    {platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "), {}, true});
-        return;
-    }
-    if (!m_consegna) return;
-    // The window is loaded after the run: its offer kind follows the catalogue of this run.
-    {
-        platform::BusyGuard occupato(m_ctx.ui.get());
-        m_consegna->prepara(true);
-    }
-    famiglia::RisultatoSelezione risultato;
-    risultato.righe = m_modulo.griglia();
-    m_consegna->consegna(risultato);
+        return false;
+    };
+    eseguiCorsa(corsa);
 }
 
 void apriSelezioneAE(platform::AppContext& ctx, QWidget* parent) {

@@ -186,8 +186,7 @@ bool INDryCooler::caselleRiempite() {
 }
 
 void INDryCooler::Calcolo() {
-    shell::clsSel* sel = m_ctx.objSel.get();
-    if (!sel || !m_archivio.aperto()) return;
+    if (!m_ctx.objSel || !m_archivio.aperto()) return;
     // The typed numbers were read, or their box named, by the calculate button (the form base's
     // check of the quantities declared above); what is left is a box left empty.
     if (!caselleRiempite()) return;
@@ -225,9 +224,13 @@ void INDryCooler::Calcolo() {
     in.LsMax = valore(ui->LsDc_1) + valore(ui->LsDc_0);
     in.margine = valore(ui->CMargineDC);
 
-    famiglia::RisultatoSelezione risultato;
-    {
-        platform::BusyGuard occupato(m_ctx.ui.get());
+    famiglia::CorsaForm corsa;
+    corsa.colonne = colonneDC();
+    corsa.apriArchivio = true;
+    // The result window is loaded only for a list to show, so that no hidden window lies among
+    // the form's controls when the next run saves them.
+    corsa.preparaSubito = false;
+    corsa.righe = [&](famiglia::CorsaSelezione& c) {
         // The last inputs: row 0 of AppDc, which the result window loads its echo from.
         if (m_ctx.rsAppDc) {
             dao::Recordset& rs = *m_ctx.rsAppDc;
@@ -240,21 +243,16 @@ void INDryCooler::Calcolo() {
             }
             shell::salvaForm(m_ctx, rs, this);
         }
-        if (selezioneDC(m_ctx, m_archivio, in, *sel, correzione) == EsitoSelezioneDC::FluidoFuoriCampo) {
+        if (selezioneDC(m_ctx, m_archivio, in, c.selezione(), correzione) == EsitoSelezioneDC::FluidoFuoriCampo) {
+            c.fineAttesa();
             shell::mostraMessaggio(m_ctx, kFluidoFuoriCampo);
-            return;
+            return false;
         }
-        if (sel->nSel == 0) {
-            shell::mostraMessaggio(m_ctx, kNessunModello);
-            return;
-        }
-        risultato.righe = caricaGrigliaDC(*sel);
-        // The result window is loaded only for a list to show, so that no hidden window lies
-        // among the form's controls when the next run saves them.
-        m_consegna->prepara(true);
-    }
-    m_richiesta = in;
-    m_consegna->consegna(risultato);
+        m_richiesta = in;  // what the result window's recalculation starts from
+        return true;
+    };
+    corsa.nessuna = [&] { shell::mostraMessaggio(m_ctx, kNessunModello); };
+    eseguiCorsa(corsa);
     // the result window has been shown and closed: the input form stays
 }
 
