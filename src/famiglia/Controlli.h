@@ -20,7 +20,8 @@ inline constexpr const char* kTitoloApplicazione = "Selezione";
 /** The decimal text of a single: shortest form with at most 7 significant digits, regional
  *  decimal separator (12.5 is "12,5" under a decimal comma). */
 QString testoDecimale(float v);
-/** The number a text shows, regional settings; 0 for a text that is no number (" 5" is 5). */
+/** The number a box's text shows, "," and "." both decimal whatever the regional settings; 0 for
+ *  a text that is no number (" 5" is 5). */
 double numeroDaTesto(const QString& testo);
 /** A single rounded to the at most 7 significant digits of its decimal text, as the pre-tests
  *  of the range checks compare it: 3.0f - 1.1f (1.8999999762) becomes 1.9. */

@@ -1,6 +1,7 @@
 // The run frame as any family drives it: what the result window is told and when, with the busy
 // pointer and the grid texts a family's columns give.
 #include "famiglia/Corsa.h"
+#include "famiglia/Controlli.h"
 
 #include "shell/Formato.h"
 
@@ -103,3 +104,19 @@ TEST(Colonne, MarginShowsNumbersByTheirPatternAndOtherTextAsItIs) {
 }
 
 }  // namespace
+
+// The blend and margin boxes are read as their checks read them, whatever the regional settings:
+// a box the check let through must not become 0 or a thousand times larger in the run.
+TEST(NumeroDaTesto, TypedTextsReadAsTheChecksReadThemUnderEveryLocale) {
+    for (const char* nome : {"C", "it_IT", "es_ES", "de_DE", "en_US"}) {
+        const shell::LocaleRegionaleDiProva locale{QLocale(QString::fromLatin1(nome))};
+        SCOPED_TRACE(nome);
+        EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("39.6")), 39.6);
+        EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("39,6")), 39.6);
+        EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("1.500")), 1.5);
+        EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral(" -6.5 ")), -6.5);
+        EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("dieci")), 0.0);
+        EXPECT_FLOAT_EQ(float(famiglia::numeroDaTesto(famiglia::testoDecimale(-12.25f))), -12.25f);
+        EXPECT_FLOAT_EQ(float(famiglia::numeroDaTesto(famiglia::testoDecimale(2.5e-5f))), 2.5e-5f);
+    }
+}
