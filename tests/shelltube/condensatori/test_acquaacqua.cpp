@@ -249,10 +249,10 @@ TEST_F(AcquaAcqua, TendenzeDaIngegnere) {
 TEST_F(AcquaAcqua, IlMantelloHaISuoiSettiELaPerditaCresceConLaPortata) {
     // Every model keeps the baffles of its construction, spaced between a fifth of the shell's
     // inside diameter (50 mm at least) and the inside diameter; at a fixed tube flow more shell
-    // flow gives more velocity, more pressure drop and more capacity (RK 20 used to fall from 25
-    // to 16 kPa between 3.5 and 5.5 m3/h, its baffles chosen anew for each flow), and the overall
-    // coefficient itself follows the shell flow (it stayed within 2 % when the shell film was
-    // taken at a fixed velocity; the shell film alone grows by (1.4 / 0.6)^0.55 = 1.6 here).
+    // flow gives more velocity, more pressure drop and more capacity (baffles chosen anew for each
+    // flow would make the drop fall as the flow rises), and the overall coefficient itself follows
+    // the shell flow (a shell film taken at a fixed velocity keeps it within 2 %; the film alone
+    // grows by (1.4 / 0.6)^0.55 = 1.6 here).
     for (const char* serie : {"RK", "RL"}) {
         const InputAcquaAcqua base = input(QLatin1String(serie), 0);
         for (const QString& modello : base.modelli) {

@@ -133,7 +133,7 @@ TEST_F(Desurriscaldatori, LeDueVariantiConcordano) {
             q.modelli = QStringList{a.Modello.section(QLatin1Char(' '), 0, 0)};
             q.portata = a.Mw;
             sel.ClearSel();
-            // Without a duty typed the flow variant applies no window (it used to stop every model).
+            // Without a duty typed the flow variant applies no acceptance window: each model rates alone.
             ASSERT_EQ(calcoloDesurriscaldatori(ft, sel, q).righe, 1) << qPrintable(a.SiglaCompleta);
             EXPECT_NEAR(sel.rigaN(0).Tw2, 50, 0.2) << qPrintable(a.SiglaCompleta);
             EXPECT_NEAR(sel.rigaN(0).Qt, a.Qt, 0.02 * a.Qt) << qPrintable(a.SiglaCompleta);
