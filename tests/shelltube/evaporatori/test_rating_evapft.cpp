@@ -40,6 +40,16 @@ struct Envelope : ::testing::Test {
     IngressiEvapFT ingressi(const DatiEvapFT& d) {
         return SelezioneEvapFT(r.ctx(), *r.archivio, *r.freon, r.sel()).ingressi(d);
     }
+    // The duty `d` with a listed row's model, baffle pitch and flow given: the flow variant's
+    // way back to that row.
+    static DatiEvapFT conPortataDellaRiga(const DatiEvapFT& d, const ArrangiamentoEvapFT& a) {
+        DatiEvapFT q = d;
+        q.modelli = QStringList{a.modello};
+        q.setti = qint16(QStringLiteral(" SIR").indexOf(a.lettera));
+        q.uscitaData = false;
+        q.portata = a.portata;
+        return q;
+    }
     float Mn(const QString& serie, const QString& modello) {
         EXPECT_TRUE(r.archivio->cercaModello(serie, modello));
         return shell::getCampoNumero(r.archivio->rsEvaporatori(), QStringLiteral("Mn"));
@@ -188,11 +198,7 @@ TEST_F(Envelope, LeDueVariantiConcordano) {
                         if (a.dpw > 99.5f) continue;
                         const QString cosa = QStringLiteral("%1 Te %2 +%3 %4 %5%6")
                                                  .arg(refr).arg(Te).arg(approccio).arg(serie, a.modello, a.lettera);
-                        DatiEvapFT q = d;
-                        q.modelli = QStringList{a.modello};
-                        q.setti = qint16(QStringLiteral(" SIR").indexOf(a.lettera));
-                        q.uscitaData = false;
-                        q.portata = a.portata;
+                        const DatiEvapFT q = conPortataDellaRiga(d, a);
                         const Righe righe = rate(ingressi(q), false);
                         ASSERT_EQ(righe.size(), 1u) << qPrintable(cosa);
                         EXPECT_NEAR(righe[0].Q, a.Q, 0.005 * a.Q) << qPrintable(cosa);
@@ -235,12 +241,7 @@ TEST_F(Envelope, SaltoFuoriDalCampoConsigliatoElencatoDaEntrambeLeVarianti) {
             EXPECT_FALSE(righe.empty()) << qPrintable(serie) << " " << c.Tw1 << " -> " << c.Tw2;
             for (const ArrangiamentoEvapFT& a : righe) {
                 const QString cosa = QStringLiteral("%1 %2%3 %4->%5").arg(serie, a.modello, a.lettera).arg(c.Tw1).arg(c.Tw2);
-                DatiEvapFT q = d;
-                q.modelli = QStringList{a.modello};
-                q.setti = qint16(QStringLiteral(" SIR").indexOf(a.lettera));
-                q.uscitaData = false;
-                q.portata = a.portata;
-                const Righe indietro = rate(ingressi(q), false);
+                const Righe indietro = rate(ingressi(conPortataDellaRiga(d, a)), false);
                 ASSERT_EQ(indietro.size(), 1u) << qPrintable(cosa);
                 EXPECT_NEAR(indietro[0].Q, a.Q, 0.005 * a.Q) << qPrintable(cosa);
                 EXPECT_NEAR(indietro[0].Tw2, c.Tw2, 0.1) << qPrintable(cosa);
