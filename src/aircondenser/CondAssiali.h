@@ -93,15 +93,18 @@ public:
 
     /** The selection loop over the models of the ticked types (bound parameters), with the
      *  circuits of the table: sound limit first, then the capacity window; priced models only.
-     *  `u` is the upper margin in %. The run frame (famiglia::CorsaSelezione) writes ctx.objSel,
-     *  sorted by list price, and the grid rows of the result; the input form hands them on. */
+     *  `u` is the upper margin in %. The rows go into ctx.objSel through `corsa`, the input
+     *  form's run frame, which sorts and hands them on; without one the engine's own frame sorts
+     *  the list by list price and gives the grid rows back in the result. */
     EsitoSelezione selezioneCondensatori(float ta, float m, float u, float altitudine, const std::array<bool, 5>& tipi,
-                                         bool orizzontale, float distanza, int riverbero, float limite);
+                                         bool orizzontale, float distanza, int riverbero, float limite,
+                                         famiglia::CorsaSelezione* corsa = nullptr);
 
     /** The whole run of the calculate button: checks, circuit fill, selection. The result's
      *  `messaggio` names the message to show when it ends without candidates; the checks' text
-     *  is in `controlli`. */
-    EsitoSelezione calcoloCondAssiali(const IngressoCA& in, EsitoControlli* controlli = nullptr);
+     *  is in `controlli`. `corsa` as for selezioneCondensatori. */
+    EsitoSelezione calcoloCondAssiali(const IngressoCA& in, EsitoControlli* controlli = nullptr,
+                                      famiglia::CorsaSelezione* corsa = nullptr);
 
     /** The circuits of the table on a model of effective capacity `qEffKW` for the request of
      *  `qKW`: each circuit's share and effective condensing temperature at air temperature

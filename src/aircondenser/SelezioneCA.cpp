@@ -7,12 +7,13 @@
 #include "shell/clsSel.h"
 
 #include <cmath>
+#include <optional>
 
 namespace aircondenser {
 
 EsitoSelezione CondAssiali::selezioneCondensatori(float ta, float m, float u, float altitudine,
                                                   const std::array<bool, 5>& tipi, bool orizzontale, float distanza,
-                                                  int riverbero, float limite)
+                                                  int riverbero, float limite, famiglia::CorsaSelezione* corsaForm)
 {
     (void)ta;
     (void)altitudine;
@@ -65,7 +66,10 @@ EsitoSelezione CondAssiali::selezioneCondensatori(float ta, float m, float u, fl
     dao::Database listinoDb = m_ctx.openArchive(QStringLiteral("Listino.mdb"));
     auto listino = apriIndice(listinoDb, QStringLiteral("Listino"));
 
-    famiglia::CorsaSelezione corsa(m_ctx, sel, nullptr, colonneCA());
+    // The input form's run frame when it drives the run (it hands the list on); a frame of the
+    // engine's own otherwise, which sorts the list and gives the grid's rows back.
+    std::optional<famiglia::CorsaSelezione> propria;
+    famiglia::CorsaSelezione& corsa = corsaForm ? *corsaForm : propria.emplace(m_ctx, sel, nullptr, colonneCA());
     const double superheat = 1.0 + coeffKSurr * (esito.tsm - esito.tcm - 25.0);
     // Both ends of the window belong to it; a part in a million absorbs the rounding of the
     // percentages, so a model exactly at an end is not lost to it.
@@ -123,7 +127,7 @@ EsitoSelezione CondAssiali::selezioneCondensatori(float ta, float m, float u, fl
         esito.messaggio = MsgNessunModello;
         return esito;
     }
-    esito.risultato = corsa.consegna();  // sorted by list price, with the grid's rows
+    if (!corsaForm) esito.risultato = corsa.consegna();  // sorted by list price, with the grid's rows
     return esito;
 }
 
@@ -141,7 +145,8 @@ const famiglia::ColonneGriglia& colonneCA()
     return colonne;
 }
 
-EsitoSelezione CondAssiali::calcoloCondAssiali(const IngressoCA& in, EsitoControlli* controlli)
+EsitoSelezione CondAssiali::calcoloCondAssiali(const IngressoCA& in, EsitoControlli* controlli,
+                                               famiglia::CorsaSelezione* corsa)
 {
     EsitoSelezione esito;
     EsitoControlli ec = controlliCA(in);
@@ -161,7 +166,7 @@ EsitoSelezione CondAssiali::calcoloCondAssiali(const IngressoCA& in, EsitoContro
         caricaCircuitoSingolo(in.tAria, in.altitudine, in.singolo);
     }
     return selezioneCondensatori(in.tAria, in.margine, 30.0f, in.altitudine, in.tipi, in.orizzontale, in.distanza,
-                                 in.riverbero ? 1 : 0, in.limiteSonoro + in.tolleranza);
+                                 in.riverbero ? 1 : 0, in.limiteSonoro + in.tolleranza, corsa);
 }
 
 }  // namespace aircondenser

@@ -395,25 +395,29 @@ int inCND::calcoloCondAssiali()
 {
     if (!caselleValide()) return 0;
     const IngressoCA in = ingresso();
-    // The result window, loaded for the run; the run frame writes the list and its grid rows.
-    if (m_consegna) m_consegna->prepara(false);
-    EsitoControlli controlli;
-    const EsitoSelezione esito = m_motore.calcoloCondAssiali(in, &controlli);
-    if (!controlli.ok) {
-        const shell::MessaggioNumerato m =
-            controlli.ultimoNumero ? shell::messaggioNumerato(m_ctx, controlli.ultimoNumero) : shell::MessaggioNumerato{};
-        m_ctx.ui->msgBox(controlli.testo, m.trovato ? m.stile : platform::vbExclamation, m.titolo);
-        return 0;
-    }
-    if (!in.multiCircuito) shell::pulisciGriglia(griglia());
-    if (esito.n == 0) {
-        shell::mostraMessaggio(m_ctx, esito.messaggio ? esito.messaggio : int(MsgNessunModello));
-        return 0;
-    }
-    m_ingresso = in;
-    m_esito = esito;
-    if (m_consegna) m_consegna->consegna(esito.risultato);
-    return esito.n;
+    famiglia::CorsaForm corsa;
+    corsa.colonne = colonneCA();
+    corsa.righe = [&](famiglia::CorsaSelezione& c) {
+        EsitoControlli controlli;
+        const EsitoSelezione esito = m_motore.calcoloCondAssiali(in, &controlli, &c);
+        if (!controlli.ok) {
+            c.fineAttesa();
+            const shell::MessaggioNumerato m = controlli.ultimoNumero ? shell::messaggioNumerato(m_ctx, controlli.ultimoNumero)
+                                                                      : shell::MessaggioNumerato{};
+            m_ctx.ui->msgBox(controlli.testo, m.trovato ? m.stile : platform::vbExclamation, m.titolo);
+            return false;
+        }
+        if (!in.multiCircuito) shell::pulisciGriglia(griglia());
+        if (esito.n == 0) {
+            c.fineAttesa();
+            shell::mostraMessaggio(m_ctx, esito.messaggio ? esito.messaggio : int(MsgNessunModello));
+            return false;
+        }
+        m_ingresso = in;
+        m_esito = esito;
+        return true;
+    };
+    return eseguiCorsa(corsa);
 }
 
 int inCND::compressoreInOgniLingua(const QString& nome) const
