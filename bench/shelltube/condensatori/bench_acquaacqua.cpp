@@ -31,7 +31,7 @@ struct Banco : BancoCondensatori {
                 in.Mm = perPortata ? 25 : 0;
                 sel.ClearSel();
                 n += calcoloScambiatoriWW(ft, sel, in).righe;
-                riempiGrigliaWWFT(sel);
+                famiglia::riempiGriglia(sel, colonneWWFT());
             }
         }
         return n;

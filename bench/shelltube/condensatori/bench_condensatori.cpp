@@ -32,7 +32,7 @@ struct Banco : BancoCondensatori {
     int esegui(const InputCondensatore& in) {
         sel.ClearSel();
         const int n = calcoloCondFasciTubieri(ft, sel, in).righe;
-        riempiGrigliaCondFT(sel);
+        famiglia::riempiGriglia(sel, colonneCondFT());
         return n;
     }
 };

@@ -489,19 +489,17 @@ bool salvaSelezioneWWFT(CondensatoriFT& ft, shell::clsSel& sel, const QString& s
     return true;
 }
 
-std::vector<QStringList> riempiGrigliaWWFT(shell::clsSel& sel) {
-    sel.ordinaVettore();
-    std::vector<QStringList> righe;
-    righe.reserve(size_t(sel.nSel));
-    for (int i = 0; i < sel.nSel; ++i) {
-        sel.CurIndex = i;
-        righe.push_back({sel.iSiglaCompleta(), shell::testoNumero(sel.iQn()), sel.iMarg(),
-                         shell::testoNumero(sel.iTt2()), shell::testoNumero(sel.iMt()), shell::testoNumero(sel.ivt()),
-                         shell::testoNumero(sel.iDpt()), shell::testoNumero(sel.iTm2()), shell::testoNumero(sel.iMm()),
-                         shell::testoNumero(sel.ivm()), shell::testoNumero(sel.iDpm()),
-                         QString::number(sel.iSetti()), shell::testoNumero(sel.iListino())});
-    }
-    return righe;
+const famiglia::ColonneGriglia& colonneWWFT() {
+    using shell::clsSel;
+    static const famiglia::ColonneGriglia colonne = {
+        famiglia::colonnaTesto(&clsSel::iSiglaCompleta), famiglia::colonnaDecimale(&clsSel::iQn),
+        famiglia::colonnaTesto(&clsSel::iMarg),          famiglia::colonnaDecimale(&clsSel::iTt2),
+        famiglia::colonnaDecimale(&clsSel::iMt),         famiglia::colonnaDecimale(&clsSel::ivt),
+        famiglia::colonnaDecimale(&clsSel::iDpt),        famiglia::colonnaDecimale(&clsSel::iTm2),
+        famiglia::colonnaDecimale(&clsSel::iMm),         famiglia::colonnaDecimale(&clsSel::ivm),
+        famiglia::colonnaDecimale(&clsSel::iDpm),        famiglia::colonnaIntero(&clsSel::iSetti),
+        famiglia::colonnaListino()};
+    return colonne;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -97,10 +97,10 @@ bool salvaSelezioneWWFT(CondensatoriFT& ft, shell::clsSel& sel, const QString& s
                         double QtRic, double Qn, double Tt2, double Mt, double vt, double Dpt, double Tm2, double Mm,
                         double vm, double Dpm, qint16 setti, double prezzo);
 
-/** Sorts the rows by list price and gives the 13 grid texts of each: full code, capacity,
- *  margin, tube outlet, flow, velocity, pressure drop, shell outlet, flow, velocity, pressure
- *  drop, baffles, list price. */
-std::vector<QStringList> riempiGrigliaWWFT(shell::clsSel& sel);
+/** The 13 result-grid columns of a water/water row (famiglia::riempiGriglia): full code,
+ *  capacity, margin, tube outlet, flow, velocity, pressure drop, shell outlet, flow, velocity,
+ *  pressure drop, baffles, list price; the numbers as the row writer cut them. */
+const famiglia::ColonneGriglia& colonneWWFT();
 
 // --- selection run of the input form ---
 

@@ -395,18 +395,15 @@ bool salvaSelezioneCondFT(CondensatoriFT& ft, shell::clsSel& sel, const QString&
     return true;
 }
 
-std::vector<QStringList> riempiGrigliaCondFT(shell::clsSel& sel) {
-    sel.ordinaVettore();
-    std::vector<QStringList> righe;
-    righe.reserve(size_t(sel.nSel));
-    for (int i = 0; i < sel.nSel; ++i) {
-        sel.CurIndex = i;
-        righe.push_back({sel.iSiglaCompleta(), shell::testoNumero(sel.iQt()), sel.iMarg(),
-                         shell::testoNumero(sel.iTw2()), shell::testoNumero(sel.iMw()), shell::testoNumero(sel.iDpw()),
-                         shell::testoNumero(sel.ivw()), shell::testoNumero(sel.iMf()),
-                         shell::formatta(double(sel.iListino()), QStringLiteral("#,##0"))});
-    }
-    return righe;
+const famiglia::ColonneGriglia& colonneCondFT() {
+    using shell::clsSel;
+    static const famiglia::ColonneGriglia colonne = {
+        famiglia::colonnaTesto(&clsSel::iSiglaCompleta), famiglia::colonnaDecimale(&clsSel::iQt),
+        famiglia::colonnaTesto(&clsSel::iMarg),          famiglia::colonnaDecimale(&clsSel::iTw2),
+        famiglia::colonnaDecimale(&clsSel::iMw),         famiglia::colonnaDecimale(&clsSel::iDpw),
+        famiglia::colonnaDecimale(&clsSel::ivw),         famiglia::colonnaDecimale(&clsSel::iMf),
+        famiglia::colonnaNumero(&clsSel::iListino, "#,##0")};
+    return colonne;
 }
 
 // ---------------------------------------------------------------------------------------------

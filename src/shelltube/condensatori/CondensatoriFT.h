@@ -13,6 +13,7 @@
 // bounded, and a model whose rating does not converge, whose pressure drop cannot be computed or
 // whose price is missing from the price list is dropped: no row ever shows a made-up value.
 
+#include "famiglia/Corsa.h"
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
 
@@ -157,9 +158,10 @@ bool salvaSelezioneCondFT(CondensatoriFT& ft, shell::clsSel& sel, const QString&
                           float Tw2, float Q, float portata, float v, float dpw, float Mf, float prezzo,
                           float QtRichiesta);
 
-/** Sorts the rows by list price and gives the nine grid texts of each: full code, capacity,
- *  margin, water outlet, flow, pressure drop, velocity, refrigerant flow, list price. */
-std::vector<QStringList> riempiGrigliaCondFT(shell::clsSel& sel);
+/** The nine result-grid columns of a condenser or desuperheater row (famiglia::riempiGriglia):
+ *  full code, capacity, margin, water outlet, flow, pressure drop, velocity, refrigerant flow,
+ *  list price (thousands grouped); the numbers as the row writer cut them. */
+const famiglia::ColonneGriglia& colonneCondFT();
 
 // --- selection run ---
 

@@ -133,4 +133,14 @@ EsitoEvapFT SelezioneEvapFT::calcola(const DatiEvapFT& d) {
     return esito;
 }
 
+const famiglia::ColonneGriglia& colonneEvapFT() {
+    using shell::clsSel;
+    static const famiglia::ColonneGriglia colonne = {
+        famiglia::colonnaTesto(&clsSel::iSiglaCompleta), famiglia::colonnaDecimale(&clsSel::iQt),
+        famiglia::colonnaTesto(&clsSel::iMarg),          famiglia::colonnaDecimale(&clsSel::iTw2),
+        famiglia::colonnaDecimale(&clsSel::iDpw),        famiglia::colonnaDecimale(&clsSel::iMf),
+        famiglia::colonnaDecimale(&clsSel::iDpf),        famiglia::colonnaListino()};
+    return colonne;
+}
+
 }  // namespace shelltube::evaporatori

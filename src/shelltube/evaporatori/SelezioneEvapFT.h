@@ -8,6 +8,7 @@
 #include "ArchivioEvapFT.h"
 #include "EvaporatoriFT.h"
 
+#include "famiglia/Corsa.h"
 #include "platform/AppContext.h"
 
 #include <QHash>
@@ -86,5 +87,10 @@ private:
     properties::clsFreon& m_freon;
     shell::clsSel& m_sel;
 };
+
+/** The eight result-grid columns of an evaporator row (famiglia::riempiGriglia): full code,
+ *  capacity, margin, water outlet or flow, pressure drop, refrigerant flow, its pressure drop,
+ *  list price; the numbers as stored, the margin as written. */
+const famiglia::ColonneGriglia& colonneEvapFT();
 
 }  // namespace shelltube::evaporatori

@@ -382,7 +382,7 @@ TEST_F(AcquaAcqua, RigheEGriglia) {
     ft.codProdottoCorrente = QStringLiteral("RK-60");
     ASSERT_TRUE(salvaSelezioneWWFT(ft, sel, QStringLiteral("RK"), QStringLiteral("60 2P"), 100, 120.04, 34, 9.7, 1.6,
                                    13, 20, 11.6, 1.5, 28, 59, 2000));
-    const auto righe = riempiGrigliaWWFT(sel);
+    const auto righe = famiglia::riempiGriglia(sel, colonneWWFT());
     ASSERT_EQ(righe.size(), 2u);
     // cheapest first
     EXPECT_EQ(righe[0][0], QStringLiteral("RK 60 2P"));

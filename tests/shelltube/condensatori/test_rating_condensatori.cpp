@@ -438,7 +438,7 @@ TEST_F(Rating, RigheComeMostrateEListaPiena) {
     EXPECT_FALSE(salvaSelezioneCondFT(ft, sel, QStringLiteral("CF"), QStringLiteral("10 2P"), 35, 10, 2, 1, 10, 100,
                                       1, 0));
     EXPECT_EQ(sel.nSel, shell::clsSel::kRighe);
-    const auto griglia = riempiGrigliaCondFT(sel);
+    const auto griglia = famiglia::riempiGriglia(sel, colonneCondFT());
     ASSERT_EQ(griglia.size(), size_t(shell::clsSel::kRighe));
     EXPECT_EQ(griglia.front().size(), 9);
     EXPECT_LE(sel.rigaN(0).Listino, sel.rigaN(500).Listino);

@@ -147,20 +147,19 @@ shell::clsSel& FormCondensatoriFT::nuovaSelezione() {
     return sel;
 }
 
-shell::clsSel& FormCondensatoriFT::selezioneCorsa(const QComboBox* passi) {
-    shell::clsSel& sel = famiglia::selezioneCondivisa(m_ctx);
-    leggiPassi(passi);
-    return sel;
-}
-
-void FormCondensatoriFT::consegnaRighe(const std::vector<QStringList>& righe, const QString& nessuno) {
-    if (righe.empty()) {
+void FormCondensatoriFT::corsaCondensatori(const QComboBox* passi, const QString& nessuno,
+                                           const std::function<void(shell::clsSel&)>& righe) {
+    famiglia::CorsaForm corsa;
+    corsa.colonne = colonneCondFT();
+    corsa.righe = [&](famiglia::CorsaSelezione& c) {
+        leggiPassi(passi);
+        righe(c.selezione());
+        return true;
+    };
+    corsa.nessuna = [&] {
         shell::mostraMessaggio(m_ctx, nessuno, {platform::vbExclamation | platform::vbOKOnly, QString(), {}, true});
-        return;
-    }
-    famiglia::RisultatoSelezione r;
-    r.righe = righe;
-    if (m_consegna) m_consegna->consegna(r);
+    };
+    eseguiCorsa(corsa);
 }
 
 // --- entry and re-opening ----------------------------------------------------------------------

@@ -82,14 +82,13 @@ protected:
     /** The result box of the coded checks: nothing to say, or the user chose to go on. */
     bool esitoControlli(const QString& testo, int stile) const;
 
-    /** The run's rows handed to the result window, or the "no model" message. */
-    /** Hands the rows to the result window; none: a beep and the "no model" message `nessuno`
-     *  of the form's product. */
-    void consegnaRighe(const std::vector<QStringList>& righe, const QString& nessuno = QStringLiteral("CFTNoScelt"));
+    /** The form's selection run (FormSelezione::eseguiCorsa) on the condenser grid columns:
+     *  the archive's pass count read from `passi`, then `righe` rates into the run's list; a run
+     *  that lists nothing is a beep and the "no model" message `nessuno` of the form's product. */
+    void corsaCondensatori(const QComboBox* passi, const QString& nessuno,
+                           const std::function<void(shell::clsSel&)>& righe);
     /** Empties the run's selection list and names this form as the one that calculated. */
     shell::clsSel& nuovaSelezione();
-    /** The selection list a run fills, once the archive's pass count is read from `passi`. */
-    shell::clsSel& selezioneCorsa(const QComboBox* passi);
 
     CondensatoriFT& m_ft;
     double m_densitaGas = 0;

@@ -154,15 +154,6 @@ InputCondensatore frmCondensatoriFTin::input() const {
     return in;
 }
 
-std::vector<QStringList> frmCondensatoriFTin::calcoloCondFasciTubieri() {
-    platform::BusyGuard attesa(m_ctx.ui.get());
-    shell::clsSel& sel = selezioneCorsa(ui->cmbPassi);
-    const EsitoSelezione e = shelltube::calcoloCondFasciTubieri(m_ft, sel, input());
-    if (e.portataDerivata) ui->txtPAFT->setText(shell::formatta(double(*e.portataDerivata), QStringLiteral("0.0")));
-    if (e.righe == 0) return {};
-    return riempiGrigliaCondFT(sel);
-}
-
 void frmCondensatoriFTin::Tasti_Click(int indice) {
     nuovaSelezione();
     if (indice == 1) {
@@ -171,8 +162,11 @@ void frmCondensatoriFTin::Tasti_Click(int indice) {
     }
     calcola([this] {
         if (!controlliCFT()) return;
-        if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
-        consegnaRighe(calcoloCondFasciTubieri());
+        corsaCondensatori(ui->cmbPassi, QStringLiteral("CFTNoScelt"), [this](shell::clsSel& sel) {
+            const EsitoSelezione e = calcoloCondFasciTubieri(m_ft, sel, input());
+            if (e.portataDerivata)
+                ui->txtPAFT->setText(shell::formatta(double(*e.portataDerivata), QStringLiteral("0.0")));
+        });
     });
 }
 

@@ -36,9 +36,6 @@ public:
 
     /** The input checks; true when the calculation may go on. */
     bool controlliCFT();
-    /** The condenser selection run on the form's inputs; fills the run's selection list and
-     *  returns the grid texts (none: no model accepted). */
-    std::vector<QStringList> calcoloCondFasciTubieri();
     /** The form's values as the run reads them. */
     InputCondensatore input() const;
 

@@ -114,15 +114,6 @@ InputDesurriscaldatore frmDesurriscaldatori::input() const {
     return in;
 }
 
-std::vector<QStringList> frmDesurriscaldatori::calcoloDesurriscaldatori() {
-    platform::BusyGuard attesa(m_ctx.ui.get());
-    shell::clsSel& sel = selezioneCorsa(ui->cmbPassi);
-    const EsitoDesurriscaldatore e = shelltube::calcoloDesurriscaldatori(m_ft, sel, input());
-    m_densitaGas = e.densitaGas;
-    if (e.righe == 0) return {};
-    return riempiGrigliaCondFT(sel);
-}
-
 void frmDesurriscaldatori::Tasti_Click(int indice) {
     nuovaSelezione();
     if (indice == 1) {
@@ -131,8 +122,9 @@ void frmDesurriscaldatori::Tasti_Click(int indice) {
     }
     calcola([this] {
         if (!controlliDFT()) return;
-        if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
-        consegnaRighe(calcoloDesurriscaldatori(), QStringLiteral("DFTNoScelt"));
+        corsaCondensatori(ui->cmbPassi, QStringLiteral("DFTNoScelt"), [this](shell::clsSel& sel) {
+            m_densitaGas = calcoloDesurriscaldatori(m_ft, sel, input()).densitaGas;
+        });
     });
 }
 

@@ -37,9 +37,6 @@ public:
 
     /** The input checks; true when the calculation may go on. */
     bool controlliDFT();
-    /** The desuperheater run on the form's inputs; fills the run's selection list and returns the
-     *  grid texts (none: no model accepted). */
-    std::vector<QStringList> calcoloDesurriscaldatori();
     /** The form's values as the run reads them. */
     InputDesurriscaldatore input() const;
 

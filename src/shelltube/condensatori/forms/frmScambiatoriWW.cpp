@@ -256,16 +256,6 @@ bool frmScambiatoriWW::controlliSWWFT() {
            platform::vbOK;
 }
 
-bool frmScambiatoriWW::calcoloCondFasciTubieri() {
-    platform::BusyGuard attesa(m_ctx.ui.get());
-    shell::clsSel& sel = famiglia::selezioneCondivisa(m_ctx);
-    m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
-    const EsitoAcquaAcqua e = calcoloScambiatoriWW(m_ft, sel, input());
-    if (e.portataTubiDerivata)
-        ui->txtPAFT->setText(shell::formatta(*e.portataTubiDerivata, QStringLiteral("0.0")));
-    return e.righe >= 1;
-}
-
 void frmScambiatoriWW::Tasti_Click(int indice) {
     m_ft.formChiamante = QStringLiteral("frmScambiatoriWW");
     famiglia::selezioneCondivisa(m_ctx).ClearSel();
@@ -275,15 +265,20 @@ void frmScambiatoriWW::Tasti_Click(int indice) {
     }
     calcola([this] {
         if (!controlliSWWFT()) return;
-        if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
-        if (!calcoloCondFasciTubieri()) {
+        famiglia::CorsaForm corsa;
+        corsa.colonne = colonneWWFT();
+        corsa.righe = [this](famiglia::CorsaSelezione& c) {
+            m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
+            const EsitoAcquaAcqua e = calcoloScambiatoriWW(m_ft, c.selezione(), input());
+            if (e.portataTubiDerivata)
+                ui->txtPAFT->setText(shell::formatta(*e.portataTubiDerivata, QStringLiteral("0.0")));
+            return true;
+        };
+        corsa.nessuna = [this] {
             shell::mostraMessaggio(m_ctx, QStringLiteral("SWWFTNoSce"),
                                    {platform::vbExclamation | platform::vbOKOnly, QString(), {}, true});
-            return;
-        }
-        famiglia::RisultatoSelezione r;
-        r.righe = riempiGrigliaWWFT(*m_ctx.objSel);
-        if (m_consegna) m_consegna->consegna(r);
+        };
+        eseguiCorsa(corsa);
     });
 }
 

@@ -41,8 +41,6 @@ public:
 
     /** The input checks; true when the calculation may go on. */
     bool controlliSWWFT();
-    /** The run on the form's inputs; true when at least one model was accepted. */
-    bool calcoloCondFasciTubieri();
     /** The calculate button (0) and the exit button (1). */
     void Tasti_Click(int indice);
 

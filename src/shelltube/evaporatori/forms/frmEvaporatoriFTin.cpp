@@ -227,8 +227,7 @@ bool frmEvaporatoriFTin::controlliFT() {
 }
 
 bool frmEvaporatoriFTin::calcoloFasciTubieri() {
-    platform::BusyGuard occupato(m_ctx.ui.get());
-    SelezioneEvapFT s(m_ctx, m_archivio, freon(m_ctx), *m_ctx.objSel);
+    SelezioneEvapFT s(m_ctx, m_archivio, freon(m_ctx), famiglia::selezioneCondivisa(m_ctx));
     m_esito = s.calcola(dati());
     if (m_esito.portataDerivata > 0) ui->txtPAFT->setText(QLocale().toString(m_esito.portataDerivata, 'f', 1));
     return m_esito.righe >= 1;
@@ -245,7 +244,6 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
         const DatiEvapFT d = dati();
         if (d.serie.size() > 1 && d.serie.at(1) == QLatin1Char('F') && d.refrigerante == QLatin1String("R134a"))
             shell::mostraMessaggio(m_ctx, QStringLiteral("23"), {platform::vbExclamation, QString()});
-        if (m_consegna) m_consegna->prepara(false);  // the result window, loaded for the run
         // Water evaporated below its freezing limit: the warning goes with the rows, and takes
         // the place of "no evaporator" when the water cannot be rated at all.
         QString gelo;
@@ -256,27 +254,24 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
             int stile = 1;
             gelo = shell::controllaValore(m_ctx, stile, d.Te, chiave).trimmed();
         }
-        if (!calcoloFasciTubieri()) {
+        famiglia::CorsaForm corsa;
+        corsa.colonne = colonneEvapFT();
+        corsa.righe = [&](famiglia::CorsaSelezione& c) {
+            if (calcoloFasciTubieri() && !gelo.isEmpty()) {
+                c.fineAttesa();
+                m_ctx.ui->msgBox(gelo, platform::vbExclamation, QString());
+            }
+            return true;
+        };
+        corsa.nessuna = [&] {
             if (gelo.isEmpty()) {
                 shell::mostraMessaggio(m_ctx, QStringLiteral("FTNoScelta"), {platform::vbExclamation, QString(), {}, true});
             } else {
                 m_ctx.ui->beep();
                 m_ctx.ui->msgBox(gelo, platform::vbExclamation, QString());
             }
-            return;
-        }
-        if (!gelo.isEmpty()) m_ctx.ui->msgBox(gelo, platform::vbExclamation, QString());
-        // The grid texts of the sorted list: the numbers as stored, the margin as written.
-        famiglia::RisultatoSelezione r;
-        shell::clsSel& sel = *m_ctx.objSel;
-        for (int i = 0; i < sel.nSel; ++i) {
-            sel.CurIndex = i;
-            r.righe.push_back({sel.iSiglaCompleta(), shell::testoNumero(sel.iQt()), sel.iMarg(),
-                               shell::testoNumero(sel.iTw2()), shell::testoNumero(sel.iDpw()),
-                               shell::testoNumero(sel.iMf()), shell::testoNumero(sel.iDpf()),
-                               shell::testoNumero(sel.iListino())});
-        }
-        if (m_consegna) m_consegna->consegna(r);
+        };
+        eseguiCorsa(corsa);
     });
 }
 

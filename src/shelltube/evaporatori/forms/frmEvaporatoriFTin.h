@@ -31,7 +31,8 @@ public:
 
     /** The coded checks of the boxes; false stops the calculation. */
     bool controlliFT();
-    /** The selection; true when at least one row was written. */
+    /** The selection into the run's list (a flow derived from the capacity into its box); true
+     *  when at least one row was written. */
     bool calcoloFasciTubieri();
     /** The calculate (0) and close (1) buttons. */
     void Tasti_Click(int indice);
