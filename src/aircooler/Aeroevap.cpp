@@ -229,7 +229,10 @@ void Aeroevap::salvaSelezioneAE(shell::clsSel& sel, const QString& serie, const 
     sel.oModelloSTD(shell::getCampoTesto(*m_modelli, QStringLiteral("codProdotto")));
     sel.oSiglaCompleta(serie + QLatin1Char(' ') + modello);
     sel.oQt(shell::formatta(double(Qt), QStringLiteral("0.0")).replace(QLatin1Char(','), QLatin1Char('.')).toFloat());
-    sel.oMarg(potenza != 0 ? shell::formatta(double((Qt / potenza - 1) * 100), QStringLiteral("0.0")) : QStringLiteral("-"));
+    // The margin is shown to a tenth of a percent; the number, rounded as shown, is the offer's.
+    const double margine = potenza != 0 ? double((Qt / potenza - 1) * 100) : 0;
+    sel.oMarg(potenza != 0 ? shell::formatta(margine, QStringLiteral("0.0")) : QStringLiteral("-"));
+    sel.oRis(float(std::round(margine * 10) / 10));
     sel.oMa(float(shell::lungoArrotondato(shell::getCampoNumero(*m_modelli, QStringLiteral("Portata aria")))));
     // Surface and air throw are numbers in text columns, written with either separator; a
     // surface that is no number shows 0, an air throw that is none shows its text.

@@ -6,6 +6,8 @@
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 
+#include <cmath>
+
 namespace drycooler {
 
 const TipoOffertaDC& tipoOffertaDC(bool ricalcolo) {
@@ -32,8 +34,8 @@ void scriviPosizioneDC(platform::AppContext& ctx, dao::Recordset& pos, const Pos
     pos.edit();
     pos.setValue(QStringLiteral("Disegno"), p.disegno.isEmpty() ? QVariant() : QVariant(p.disegno));
     pos.setValue(QStringLiteral("insDC"), p.orizzontale);
-    double potenza = 0;
-    pos.setValue(QStringLiteral("PotCalc"), shell::leggiNumero(p.potCalc, &potenza) ? QVariant(potenza) : QVariant());
+    // To a tenth of a kW, as the run lists the model and the windows show it.
+    pos.setValue(QStringLiteral("PotCalc"), p.potCalc ? QVariant(std::round(*p.potCalc * 10.0) / 10.0) : QVariant());
     pos.setValue(QStringLiteral("DenomFluido"), fluido.isEmpty() ? QVariant() : QVariant(fluido));
     if (modello) {
         for (const char* c : {"Mrpm", "MkW", "V"})

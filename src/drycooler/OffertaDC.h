@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace platform {
 struct AppContext;
 }
@@ -35,7 +37,7 @@ inline constexpr const char* kPosizioneDC = "posDrycoolers";
 struct PosizioneDC {
     QString disegno;          // drawing code shown; empty: Null
     bool orizzontale = true;  // insDC: the air flow of the installation
-    QString potCalc;          // capacity shown, kW
+    std::optional<double> potCalc;  // capacity rated, kW (stored to a tenth, as listed); none: Null
     qint16 fluido = 0;        // position of the fluid in the list (its code)
 };
 

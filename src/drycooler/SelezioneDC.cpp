@@ -67,6 +67,7 @@ void salvaSelezioneDC(shell::clsSel& sel, const QString& sigla, const ModelloDC&
     sel.oSiglaCompleta(sigla);
     sel.oQt(r.Qcalc / 1000.0f);
     sel.oMarg(shell::testoNumero(r.riserva));
+    sel.oRis(r.riserva);
     sel.oLp(Lp);
     sel.oLw(m.LS);
     sel.oDtw(r.dp);

@@ -82,8 +82,8 @@ TEST_F(OffertaDC, ColonneDellaPosizione) {
     };
     ASSERT_TRUE(archivio.posizionaModello(QStringLiteral("DGD.80-2R3/4 V")));
     const Caso casi[] = {
-        {"result window, horizontal, a drawing", {QStringLiteral("D-DCG-2-H"), true, QStringLiteral("123,4"), 7}, false},
-        {"recalculation, vertical, no drawing", {QString(), false, QStringLiteral("98"), 0}, true},
+        {"result window, horizontal, a drawing", {QStringLiteral("D-DCG-2-H"), true, 123.44, 7}, false},
+        {"recalculation, vertical, no drawing", {QString(), false, 98.0, 0}, true},
     };
     qint32 codice = 20;
     ctx.linguaOfferta = 1;
@@ -97,7 +97,7 @@ TEST_F(OffertaDC, ColonneDellaPosizione) {
         SCOPED_TRACE(k.nome);
         EXPECT_EQ(r->value(QStringLiteral("Disegno")).isNull(), k.p.disegno.isEmpty());
         EXPECT_EQ(r->value(QStringLiteral("insDC")).toBool(), k.p.orizzontale);
-        EXPECT_FLOAT_EQ(r->value(QStringLiteral("PotCalc")).toFloat(), k.p.potCalc == QLatin1String("98") ? 98.0f : 123.4f);
+        EXPECT_FLOAT_EQ(r->value(QStringLiteral("PotCalc")).toFloat(), k.p.potCalc == 98.0 ? 98.0f : 123.4f);
         // the fluid's name in the offer language
         auto& st = properties::Interpolazioni::stato(ctx);
         st.rsFluidi->seek(QStringLiteral("="), QVariantList{1, k.p.fluido});

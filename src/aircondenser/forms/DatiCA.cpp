@@ -173,10 +173,20 @@ void DatiCA::mostraModello(int r)
     m_superficie = numeroCampo(*modello, QStringLiteral("St"));
     m_volume = numeroCampo(*modello, QStringLiteral("Vol"));
 
-    // Unit values: the effective capacity and the condensing temperature the unit settles at.
-    const float qEff = numeroTesto(cella(r, 1));
+    // Unit values: the effective capacity of the row as the run rated it and the condensing
+    // temperature the unit settles at.
+    const float qEff = m_ctx.objSel && r < m_ctx.objSel->nSel ? m_ctx.objSel->iPotenza() : numeroTesto(cella(r, 1));
+    if (m_ctx.objSel && r < m_ctx.objSel->nSel) {
+        m_lp = m_ctx.objSel->iLp();
+        m_lw = m_ctx.objSel->iLw();
+    } else {
+        m_lp = numeroTesto(cella(r, 3));
+        m_lw = numeroTesto(cella(r, 4));
+    }
+    m_potenzaEffettiva = qEff;
+    m_tcEffettiva = tcEffettiva(esito.tcm, in.tAria, esito.Q / 1000.0f, qEff);
     ui.Pe->setText(cella(r, 1));
-    ui.TCE->setText(shell::formatta(tcEffettiva(esito.tcm, in.tAria, esito.Q / 1000.0f, qEff), QStringLiteral("0.0")));
+    ui.TCE->setText(shell::formatta(m_tcEffettiva, QStringLiteral("0.0")));
     ui.lbLp->setText(cella(r, 3));
     ui.lbLw->setText(cella(r, 4));
     ui.Riv_1->setVisible(in.riverbero);
@@ -257,7 +267,18 @@ bool DatiCA::completaPosizione(offers::ScritturaOfferta& s)
     // low noise and single phase "2".
     static const char* tipi[] = {"1", "0", "0", "2", "2"};
     pos.setValue(QStringLiteral("Tipo"), QString::fromLatin1(tipi[std::clamp(m_tipoModello, 0, 4)]));
-    pos.setValue(QStringLiteral("TCCA"), numeroTesto(pannello->TCE->text()));
+    // The run's numbers over the panel's rounded texts: the request and the shown row's rating
+    // (the air temperature is also the input form's box, which a re-opened offer gets back).
+    const IngressoCA& in = f->ultimoIngresso();
+    const EsitoSelezione& esito = f->ultimoEsito();
+    pos.setValue(QStringLiteral("TaCA"), in.tAria);
+    pos.setValue(QStringLiteral("TCR"), esito.tcm);
+    pos.setValue(QStringLiteral("PCondCA"), esito.Q / 1000.0f);
+    pos.setValue(QStringLiteral("PCCA"), m_potenzaEffettiva);
+    pos.setValue(QStringLiteral("TCCA"), m_tcEffettiva);
+    pos.setValue(QStringLiteral("Lp"), m_lp);
+    pos.setValue(QStringLiteral("Lw"), m_lw);
+    pos.setValue(QStringLiteral("Dist"), in.distanza);
     pos.setValue(QStringLiteral("MkW"), m_potenzaVentilatori);
     pos.setValue(QStringLiteral("St"), m_superficie);
     pos.setValue(QStringLiteral("Vol"), m_volume);

@@ -55,6 +55,9 @@ private:
     // The shown model's catalogue values that the position stores as numbers (the panel shows
     // them to the catalogue's digits): fans' power kW, surface m2, internal volume dm3.
     float m_potenzaVentilatori = 0, m_superficie = 0, m_volume = 0;
+    // The shown row's rating as the run gave it: effective capacity kW, the condensing
+    // temperature the unit settles at degC, sound pressure and power dB(A).
+    float m_potenzaEffettiva = 0, m_tcEffettiva = 0, m_lp = 0, m_lw = 0;
 };
 
 /** Offer kind (Offerte.Selezione) of a model type 0..4: "CA", "CAE", "CAD", "CAT", "CAM". */

@@ -232,7 +232,10 @@ void AeroEvaporatori::calcolo() {
     corsa.preparaSubito = false;
     corsa.righe = [&](famiglia::CorsaSelezione& c) {
         bool fuoriTabella = false;
-        if (CalcoloAeroevaporatori(m_ctx, m_modulo, c.selezione(), r, serie, modelli, &fuoriTabella)) return true;
+        if (CalcoloAeroevaporatori(m_ctx, m_modulo, c.selezione(), r, serie, modelli, &fuoriTabella)) {
+            m_richiesta = r;  // what the result window's offer position stores
+            return true;
+        }
         c.fineAttesa();
         // A request outside the correction table has had its one box already.
         if (!fuoriTabella)

@@ -43,6 +43,8 @@ public:
     QLineEdit* casellaTemperatura() const;
     /** What the checks read. */
     IngressiAE ingressi() const;
+    /** The request of the last run that listed models, as the run rated it. */
+    const RichiestaAE& richiesta() const { return m_richiesta; }
 
     /** The handlers of the form's controls. */
     void lstCataloghi_Click();
@@ -57,6 +59,7 @@ private:
     Aeroevap& m_modulo;
     std::unique_ptr<Ui::AeroEvaporatori> m_ui;
     QString m_tipo;  // type code of the chosen catalogue
+    RichiestaAE m_richiesta;
 };
 
 /** The family entry of the main window: opens the catalogue, shows the form modally over

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolButton>
 
 namespace aircooler {
@@ -66,13 +65,6 @@ const famiglia::ConfigurazioneRisultati& configurazioneDi(const AeroEvaporatori*
     if (c && c->codDescr == brine.codDescr) return brine;
     if (c && c->codDescr == nh3.codDescr) return nh3;
     return ae;
-}
-
-// A number of a grid cell (regional text); 0 for "-" or any text that is no number.
-float numeroCella(const shell::Griglia& g, int riga, int colonna) {
-    const QTableWidgetItem* it = g.item(riga, colonna);
-    double v = 0;
-    return it && shell::leggiNumero(it->text(), &v) ? float(v) : 0.f;
 }
 
 void messaggio(platform::AppContext& ctx, const QString& testo) {
@@ -187,13 +179,8 @@ bool DatiAE::completaPosizione(offers::ScritturaOfferta& s) {
     const bool brine = m_form->pannello() == Pannello::Brine;
     const auto* refr = m_form->findChild<QComboBox*>(QStringLiteral("cboRefr"));
     const auto* fluido = m_form->findChild<QComboBox*>(QStringLiteral("LFluidoDc"));
-    QString testoTe = m_form->casellaTemperatura()->text();
-    float te = 0;
-    try {
-        te = shell::valoreDecimale(testoTe);
-    } catch (const dao::DaoError&) {
-        te = 0;
-    }
+    // The request as the run rated it, not the boxes read again.
+    const RichiestaAE& richiesta = m_form->richiesta();
     QString nomeFluido;
     {
         auto db = m_ctx.openArchive(QStringLiteral("Fluidi2000.mdb"));
@@ -207,13 +194,11 @@ bool DatiAE::completaPosizione(offers::ScritturaOfferta& s) {
     p.edit();
     p.setValue(QStringLiteral("Serie"), serie);
     p.setValue(QStringLiteral("Modello"), modello);
-    p.setValue(QStringLiteral("PotCalc"), numeroCella(g, riga, 1));
+    p.setValue(QStringLiteral("PotCalc"), sel.iQt());
     // An empty capacity box asks for every model: the offer then holds no required capacity and
     // no margin, and the data sheet prints neither.
-    const auto* potenza = m_form->findChild<QLineEdit*>(QStringLiteral("potenza"));
-    double richiesta = 0;
-    if (potenza && shell::leggiNumero(potenza->text(), &richiesta) && richiesta > 0) {
-        p.setValue(QStringLiteral("Riserva"), numeroCella(g, riga, 2));
+    if (richiesta.potenza > 0) {
+        p.setValue(QStringLiteral("Riserva"), sel.iRis());
     } else {
         p.setValue(QStringLiteral("PotRic"), QVariant());
         p.setValue(QStringLiteral("Riserva"), QVariant());
@@ -222,7 +207,7 @@ bool DatiAE::completaPosizione(offers::ScritturaOfferta& s) {
     p.setValue(QStringLiteral("Fluido"), nomeFluido.isEmpty() ? QVariant() : QVariant(nomeFluido));
     p.setValue(QStringLiteral("Refrigerante"), ammoniaca ? QStringLiteral("NH3") : (refr ? refr->currentText() : QString()));
     // The temperature of the request, for the data sheet: evaporating or brine inlet.
-    p.setValue(brine ? QStringLiteral("TIngresso") : QStringLiteral("TEvap"), te);
+    p.setValue(brine ? QStringLiteral("TIngresso") : QStringLiteral("TEvap"), richiesta.Te);
     if (!m->eof()) {
         // The model's data as offered, for the data sheet.
         for (const char* col : {"de", "du", "Volume", "Peso1", "Peso2", "Disegno"})

@@ -192,6 +192,25 @@ QString DatiDC::baseAccessori() const {
 
 QString DatiDC::codiceBase() const { return baseAccessori(); }
 
+void DatiDC::scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel) {
+    // The panel shows the run's conditions and the row's results rounded for reading (and the
+    // conditions are also the input form's boxes, which a re-opened offer gets back): the
+    // position takes the numbers themselves.
+    pos.edit();
+    pos.setValue(QStringLiteral("TwiDC"), in.Twi);
+    pos.setValue(QStringLiteral("TwoDC"), in.Two);
+    pos.setValue(QStringLiteral("TiDC"), in.Ta);
+    pos.setValue(QStringLiteral("RivMDC"), in.distanza);
+    pos.setValue(QStringLiteral("PortwDC"), in.Qw);
+    pos.setValue(QStringLiteral("PotDC"), in.Q / 1000.0f);
+    pos.setValue(QStringLiteral("RisDC"), sel.iRis());
+    pos.setValue(QStringLiteral("VelFluidoDC"), sel.iv());
+    pos.setValue(QStringLiteral("dTwDC"), sel.iDtw());
+    pos.setValue(QStringLiteral("Lp"), sel.iLp());
+    pos.setValue(QStringLiteral("Lw"), sel.iLw());
+    pos.update();
+}
+
 bool DatiDC::completaPosizione(offers::ScritturaOfferta& s) {
     // The input form's values, then this window's: the conditions of the run, the row's results.
     if (!DatiModelli::completaPosizione(s) || !shell::salvaForm(m_ctx, s.posizione, this)) return false;
@@ -199,9 +218,10 @@ bool DatiDC::completaPosizione(offers::ScritturaOfferta& s) {
     PosizioneDC p;
     p.disegno = codiceDisegno();
     p.orizzontale = !f || f->orizzontale();
-    p.potCalc = cella(grModelli().row(), 1);
+    if (m_ctx.objSel) p.potCalc = m_ctx.objSel->iQt();  // the row chosen, as the run rated it
     p.fluido = f ? qint16(f->form()->LFluidoDc->currentIndex()) : 0;
     scriviPosizioneDC(m_ctx, s.posizione, p);
+    if (f && m_ctx.objSel) scriviCorsaDC(s.posizione, f->richiesta(), *m_ctx.objSel);
     scriviDescrDC(m_ctx, s.db, s.codice);
     s.offerta.edit();
     s.offerta.setValue(QStringLiteral("NFDescr"), tipoOffertaDC(false).nfDescr);
@@ -233,7 +253,7 @@ void DatiDC::attivaRicalcolo() {
     }
     RicDC finestra(m_ctx, this, f);
     m_ricalcolo = &finestra;
-    finestra.riempi();
+    finestra.riempi(&f->richiesta());
     finestra.exec();
     m_ricalcolo = nullptr;
     shell::selezionaRiga(g, riga);

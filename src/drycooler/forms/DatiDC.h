@@ -17,8 +17,13 @@ namespace Ui {
 class PannelloDC;
 }
 
+namespace shell {
+class clsSel;
+}
+
 namespace drycooler {
 
+struct IngressiSelezioneDC;
 class INDryCooler;
 class RicDC;
 
@@ -71,6 +76,8 @@ protected:
 
 private:
     INDryCooler* formDC() const;
+    /** The run's conditions and the chosen row's results (sel at the row) into the position. */
+    static void scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel);
     void chiudiDB();
     void mostraDisegno(const QString& bmp);
 

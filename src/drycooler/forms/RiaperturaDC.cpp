@@ -50,7 +50,7 @@ void apriRicalcolo(platform::AppContext& ctx, INDryCooler& form, qint32 numero) 
                 sel.nSel = 1;
             }
             finestra.riempi();
-            shell::caricaForm(ctx, pos, &finestra);  // what was offered, as it was shown
+            finestra.caricaPosizione(pos);  // what was offered, as it was shown
             pronta = true;
         },
         [&](QDialog&) {

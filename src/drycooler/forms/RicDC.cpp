@@ -59,6 +59,12 @@ bool RicDC::ingressi(IngressiRicalcoloDC* in, QString* rifiuto) const {
     double* valori[] = {&in->Qw, &in->Ta, &in->Twi, &in->altitudine};
     const QLineEdit* caselle[] = {ui->Qw, ui->Tain, ui->Tif, ui->Alt};
     for (int i = 0; i < 4; ++i) {
+        // A box still showing what it was filled with gives the number it was filled with.
+        const auto seme = m_semi.constFind(caselle[i]);
+        if (seme != m_semi.cend() && seme->testo == caselle[i]->text()) {
+            *valori[i] = seme->valore;
+            continue;
+        }
         const shell::Grandezza g = famiglia::grandezzaCasella(caselle[i]);
         shell::EsitoCasella esito = shell::leggiCasella(caselle[i]->text(), g, valori[i]);
         if (esito == shell::EsitoCasella::Valida) continue;
@@ -87,18 +93,34 @@ void RicDC::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void RicDC::riempi() {
+void RicDC::semina(QLineEdit* casella, double valore, const QString& testo) {
+    casella->setText(testo);
+    m_semi.insert(casella, Seme{testo, valore});
+}
+
+void RicDC::riempi(const IngressiSelezioneDC* corsa) {
     Ui::PannelloDC* d = m_dati->form();
     ui->Mod->setText(d->lbModello->text());
-    ui->Tain->setText(d->Ta->text());
     ui->Dist->setText(d->Dist->text());
-    // the altitude the selection rated at
-    ui->Alt->setText(m_form->form()->Altdc->text().trimmed());
-    ui->Qw->setText(d->C_6->text());
-    ui->Tif->setText(d->TwiDC->text());
     ui->Tof->setText(d->TwoDC->text());
-    // The mean temperature of the first rating: the required outlet as typed in the input form.
-    m_uscita = famiglia::valoreCasella(m_form->form()->Twudc);
+    m_semi.clear();
+    if (corsa) {
+        // The conditions the run rated at, as numbers; the flow shown as the result window shows it.
+        semina(ui->Tain, corsa->Ta, shell::testoNumero(corsa->Ta));
+        semina(ui->Alt, corsa->altitudine, shell::testoNumero(corsa->altitudine));
+        semina(ui->Qw, corsa->Qw, shell::formatta(double(corsa->Qw), QStringLiteral("0.00")));
+        semina(ui->Tif, corsa->Twi, shell::testoNumero(corsa->Twi));
+        // The mean temperature of the first rating: the required outlet.
+        m_uscita = corsa->Two;
+    } else {
+        ui->Tain->setText(d->Ta->text());
+        // the altitude the selection rated at
+        ui->Alt->setText(m_form->form()->Altdc->text().trimmed());
+        ui->Qw->setText(d->C_6->text());
+        ui->Tif->setText(d->TwiDC->text());
+        // The mean temperature of the first rating: the required outlet as typed in the input form.
+        m_uscita = famiglia::valoreCasella(m_form->form()->Twudc);
+    }
     properties::forms::caricaFluidi(m_ctx, *ui->TFluido);
     ui->d_0->setText(d->lbLp->text());
     const int fluido = ui->TFluido->findText(d->Ref->text());
@@ -119,6 +141,23 @@ void RicDC::riempi() {
     if (ui->cmdStampa->isEnabled()) return;
     m_ricalcolo.FluidoRic = -1;  // a refusal's text again, in the window's language
     ricalcola();
+}
+
+void RicDC::caricaPosizione(const dao::Recordset& pos) {
+    shell::caricaForm(m_ctx, pos, this);
+    m_semi.clear();
+    auto numero = [&](const char* colonna) { return double(shell::getCampoNumero(pos, QLatin1String(colonna))); };
+    m_offertoIn.Qw = numero("PortwDC");
+    m_offertoIn.Twi = numero("TwiDC");
+    m_offertoIn.Ta = numero("TiDC");
+    m_offertoIn.altitudine = numero("AltDC");
+    m_offertoIn.fluido = qint16(ui->TFluido->currentIndex());
+    m_offerto.riuscito = true;
+    m_offerto.v = numero("VelFluidoDC");
+    m_offerto.Tout = numero("TwoDC");
+    m_offerto.Tau = numero("Tau");
+    m_offerto.dp = numero("dTwDC");
+    m_offerto.Q = numero("PotCalc") * 1000.0;
 }
 
 void RicDC::cambio() {
@@ -149,6 +188,8 @@ void RicDC::ricalcola() {
     }
     ui->lblFallito->setVisible(false);
     ui->cmdStampa->setEnabled(true);
+    m_offertoIn = in;
+    m_offerto = r;
     m_uscita = r.Tout;
     ui->Vel->setText(shell::formatta(r.v, QStringLiteral("0.00")));
     ui->Tof->setText(shell::formatta(r.Tout, QStringLiteral("0.0")));
@@ -238,10 +279,21 @@ bool RicDC::stampaRicalcolo() {
         PosizioneDC p;
         p.disegno = m_dati->codiceDisegno();
         p.orizzontale = orizzontale;
-        p.potCalc = ui->PC->text();
+        p.potCalc = m_offerto.Q / 1000.0;
         p.fluido = qint16(ui->TFluido->currentIndex());
         const bool trovato = a.posizionaModello(modello);
         scriviPosizioneDC(m_ctx, s.posizione, p, trovato ? a.rsDatiTec.get() : nullptr);
+        // The conditions and results as rated, over the boxes' and labels' rounded texts.
+        s.posizione.edit();
+        s.posizione.setValue(QStringLiteral("PortwDC"), m_offertoIn.Qw);
+        s.posizione.setValue(QStringLiteral("TwiDC"), m_offertoIn.Twi);
+        s.posizione.setValue(QStringLiteral("TiDC"), m_offertoIn.Ta);
+        s.posizione.setValue(QStringLiteral("AltDC"), m_offertoIn.altitudine);
+        s.posizione.setValue(QStringLiteral("VelFluidoDC"), m_offerto.v);
+        s.posizione.setValue(QStringLiteral("TwoDC"), m_offerto.Tout);
+        s.posizione.setValue(QStringLiteral("Tau"), m_offerto.Tau);
+        s.posizione.setValue(QStringLiteral("dTwDC"), m_offerto.dp);
+        s.posizione.update();
         if (trovato) {
             // The sound figures of the model offered, also after a switch of its fan connection
             // (the result window's row holds the other connection's): power and pressure together.

@@ -6,6 +6,7 @@
 // shows no values.
 
 #include <QDialog>
+#include <QHash>
 #include <memory>
 
 #include "drycooler/RicalcoloDC.h"
@@ -16,11 +17,16 @@ struct AppContext;
 namespace Ui {
 class RicDC;
 }
+namespace dao {
+class Recordset;
+}
+class QLineEdit;
 
 namespace drycooler {
 
 class DatiDC;
 class INDryCooler;
+struct IngressiSelezioneDC;
 
 class RicDC : public QDialog {
     Q_OBJECT
@@ -32,8 +38,13 @@ public:
     /** The result window's filling (attivaRicalcolo, steps 3 to 6 but the showing): the model
      *  text, the conditions of the selection (its altitude included), the fluid list, the sound
      *  level, one rating, the connection option of the model's letter (both disabled without
-     *  one), the texts. */
-    void riempi();
+     *  one), the texts. With `corsa`, the request of the run the result window lists: its
+     *  numbers are rated, whatever digits the boxes show, until a box is typed into; without,
+     *  the result window's panel as loaded (a stored offer). */
+    void riempi(const IngressiSelezioneDC* corsa = nullptr);
+    /** A stored recalculation offer's position into the boxes and results, as it was offered;
+     *  its numbers are what a new print of it stores until the user changes an input. */
+    void caricaPosizione(const dao::Recordset& pos);
     /** The box and list handlers (nothing while the window loads). */
     void cambio();
     /** The connection options' handler. */
@@ -62,8 +73,18 @@ private:
     std::unique_ptr<Ui::RicDC> ui;
     RicalcoloDC m_ricalcolo;
     bool m_caricamento = true;
+    /** The number a box was filled with, while the box shows the text it was filled with. */
+    void semina(QLineEdit* casella, double valore, const QString& testo);
     double m_uscita = 0;      // fluid outlet of the last rating (or the required one), degC
     QString m_testoFallito;  // the window's own "cannot be rated" text
+    struct Seme {
+        QString testo;
+        double valore = 0;
+    };
+    QHash<const QLineEdit*, Seme> m_semi;
+    // What a print offers: the inputs and results of the last rating shown (or of the offer loaded).
+    IngressiRicalcoloDC m_offertoIn;
+    RisultatoRicalcoloDC m_offerto;
 };
 
 }  // namespace drycooler
