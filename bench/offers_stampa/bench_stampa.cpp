@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -40,6 +42,12 @@ void Scheda(benchmark::State& state, const char* nome, void (stampa::ReportDocum
     for (auto _ : state) {
         auto r = a.apri();
         ((*r.report).*scrivi)(file);
+    }
+    // To look at the sheet the benchmark wrote: STAMPA_USCITA=<folder> keeps a copy there.
+    const QString copia = qEnvironmentVariable("STAMPA_USCITA");
+    if (!copia.isEmpty()) {
+        QFile::remove(QDir(copia).filePath(QLatin1String(nome)));
+        QFile::copy(file, QDir(copia).filePath(QLatin1String(nome)));
     }
 }
 BENCHMARK_CAPTURE(Scheda, Pdf, "pdf_report.pdf", &stampa::ReportDocument::writePdf)->Unit(benchmark::kMillisecond);

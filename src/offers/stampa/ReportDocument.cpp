@@ -20,12 +20,14 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <numeric>
 
 namespace stampa {
 
 namespace {
 
 constexpr double kDpi = 96.0;
+constexpr double kPdfDpi = 300.0;  // resolution of the PDF file, and the finest a picture is kept at
 constexpr double kPaperW = 210.0, kPaperH = 297.0;  // A4, mm
 constexpr double kMarginLeft = 15.0, kMarginRight = 15.0, kMarginTop = 12.0, kMarginBottom = 20.0;
 constexpr double kFooterFromBottom = 14.0;  // top of the footer above the paper's lower edge, mm
@@ -77,9 +79,23 @@ QString escapeText(const QString& s) {
     return out;
 }
 
-// A stored drawing or picture decoded (an SVG drawn into an image): the last few are kept, so a
-// model's sheet printed again, to PDF and then to the word file, decodes its drawing once. The
-// same QImage is handed out again, which also lets the word file keep its PNG (RtfWriter).
+// A picture as the paper shows it: opaque, on the white of the sheet. The PDF writer otherwise
+// adds a transparency mask to every transparent picture (an SVG drawing is) and compresses it at
+// each file, about a fifth of the processor time of a sheet.
+QImage suCartaBianca(const QImage& img) {
+    if (!img.hasAlphaChannel()) return img;
+    QImage out(img.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(img.devicePixelRatio());
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, img);
+    return out;
+}
+
+// A stored drawing or picture decoded (an SVG drawn into an image) and laid on white: the last
+// few are kept, so a model's sheet printed again, to PDF and then to the word file, decodes its
+// drawing once. The same QImage is handed out again, which also lets the word file keep its PNG
+// (RtfWriter).
 QImage immagineDecodificata(const QByteArray& dati) {
     struct Voce {
         QByteArray dati;
@@ -98,9 +114,41 @@ QImage immagineDecodificata(const QByteArray& dati) {
         }
     QImage img;
     if (!img.loadFromData(dati)) return {};
+    img = suCartaBianca(img);
     voci.push_front({dati, img});
     if (voci.size() > kVoci) voci.pop_back();
     return img;
+}
+
+// A picture reduced to at least `pixel` for a sheet that shows it that small: a drawing stored at
+// 1400 pixels and shown 66 mm wide would otherwise reach the PDF at 540 per inch, and the PDF
+// writer compresses every pixel of it at each file. The reduced picture keeps the exact aspect
+// of the stored one (sizes and the word file's picture sizes derive from it), so it is made only
+// where such a size lies within a quarter above `pixel`; smooth reduction, once per picture and
+// size (the last few are kept). Otherwise the picture is handed back as it is.
+QImage immagineRidotta(const QImage& img, const QSizeF& pixel) {
+    if (img.isNull() || pixel.width() <= 0 || pixel.height() <= 0) return img;
+    const int w = img.width(), h = img.height();
+    const int passo = w / std::gcd(w, h);  // widths with a whole height of the same aspect
+    const double minima = std::max(pixel.width(), pixel.height() * w / h);
+    const qint64 larghezza = qint64(std::ceil(minima / passo)) * passo;
+    if (larghezza > 0.9 * w || larghezza > 1.25 * minima) return img;
+    const QSize dim(int(larghezza), int(larghezza * h / w));
+    struct Voce {
+        qint64 chiave;
+        QSize dim;
+        QImage immagine;
+    };
+    static QMutex mutex;
+    static std::deque<Voce> voci;  // most recent first
+    constexpr size_t kVoci = 4;
+    QMutexLocker lock(&mutex);
+    for (auto it = voci.begin(); it != voci.end(); ++it)
+        if (it->chiave == img.cacheKey() && it->dim == dim) return it->immagine;
+    QImage ridotta = img.scaled(dim, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    voci.push_front({img.cacheKey(), dim, ridotta});
+    if (voci.size() > kVoci) voci.pop_back();
+    return ridotta;
 }
 
 // Fills template nodes with the data of one sheet.
@@ -214,6 +262,32 @@ void prepare(QTextDocument& doc, const std::vector<QImage>& images, double width
     for (size_t i = 0; i < images.size(); ++i)
         doc.addResource(QTextDocument::ImageResource, QUrl(kImageScheme + QLatin1Char(':') + QString::number(i)), images[i]);
     doc.setTextWidth(width);
+}
+
+// After the layout: each picture kept at the size the sheet shows it (its largest use), at the
+// resolution of the PDF. The layout stays as it is: it took the size from the template's width
+// and the picture's aspect, which the reduced picture keeps.
+void adattaImmagini(QTextDocument& doc, std::vector<QImage>& images) {
+    if (images.empty()) return;
+    std::vector<QSizeF> mostrata(images.size());
+    const QString prefisso = kImageScheme + QLatin1Char(':');
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat cf = it.fragment().charFormat();
+            if (!cf.isImageFormat()) continue;
+            const QTextImageFormat f = cf.toImageFormat();
+            if (!f.name().startsWith(prefisso)) continue;
+            bool ok = false;
+            const qsizetype i = f.name().mid(prefisso.size()).toLongLong(&ok);
+            if (!ok || i < 0 || i >= qsizetype(images.size())) continue;
+            mostrata[size_t(i)] = mostrata[size_t(i)].expandedTo(immagineTesto(doc, f).dimensione);
+        }
+    for (size_t i = 0; i < images.size(); ++i) {
+        const QImage ridotta = immagineRidotta(images[i], mostrata[i] * (kPdfDpi / kDpi));
+        if (ridotta.cacheKey() == images[i].cacheKey()) continue;
+        images[i] = ridotta;
+        doc.addResource(QTextDocument::ImageResource, QUrl(prefisso + QString::number(i)), ridotta);
+    }
 }
 
 // --- the page model as text ---
@@ -332,6 +406,7 @@ ReportDocument::ReportDocument(const ReportTemplate& t, const ReportData& data)
     m_doc->setHtml(m_html);
     m_title = m_doc->metaInformation(QTextDocument::DocumentTitle);
     m_doc->documentLayout()->documentSize();  // lays the sheet out now, not at the first paint
+    adattaImmagini(*m_doc, m_images);
 }
 
 ReportDocument::~ReportDocument() = default;
@@ -426,7 +501,7 @@ bool ReportDocument::print(QPagedPaintDevice& device, int fromPage, int toPage) 
 void ReportDocument::writePdf(const QString& path) const {
     writeAtomically(path, [this](QIODevice& out) {
         QPdfWriter writer(&out);
-        writer.setResolution(300);
+        writer.setResolution(int(kPdfDpi));
         writer.setPageLayout(pageLayout());
         writer.setCreator(QStringLiteral("Selezione"));
         writer.setTitle(m_title);

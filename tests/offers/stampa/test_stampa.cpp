@@ -507,6 +507,31 @@ TEST_F(SchedaTecnica, PdfIsAnA4File) {
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
 }
 
+// The model's drawing (a transparent SVG of 1400 x 600) shown 250 units wide: it reaches the PDF
+// opaque (no transparency mask for the reader to blend) and at about the file's 300 per inch, while
+// the sheet keeps its layout and the word file the drawing's size on the page.
+TEST_F(SchedaTecnica, DrawingReachesThePdfOpaqueAtThePrintedSize) {
+    offertaEvaporatore();
+    auto r = apri();
+    EXPECT_TRUE(r.report->pageModel().contains(QStringLiteral("[image 250x107]")));
+    EXPECT_TRUE(r.report->rtf().contains("\\picwgoal3750\\pichgoal1607"));  // 250 x 107.14 units in twips
+    const QString file = uscita.filePath(QStringLiteral("disegno.pdf"));
+    r.report->writePdf(file);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) GTEST_SKIP() << "pdfimages is not installed";
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    p.waitForFinished(30000);
+    const QStringList righe = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(righe.size(), 3) << qPrintable(righe.join(QLatin1Char('\n')));  // two heading lines, one picture
+    const QStringList campi = righe[2].simplified().split(QLatin1Char(' '));
+    ASSERT_GE(campi.size(), 14);
+    EXPECT_EQ(campi[2], QStringLiteral("image"));
+    const int larghezza = campi[3].toInt(), altezza = campi[4].toInt();
+    EXPECT_GE(larghezza, 782);  // 250 / 96 * 300
+    EXPECT_LE(larghezza, 900);
+    EXPECT_EQ(larghezza * 600, altezza * 1400);  // the aspect of the stored drawing
+}
+
 // Two programs printing on one shared program folder at the same moment: each sheet holds its own
 // offer's lines, and each export goes to a file the other program does not write.
 TEST_F(SchedaTecnica, TwoProgramsOnOneFolderEachPrintTheirOwnOffer) {
