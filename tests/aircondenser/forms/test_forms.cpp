@@ -114,6 +114,7 @@ class TestFormsCA : public QObject {
 private slots:
     void theEntryOpensTheInputForm();
     void singleCircuitToThePdfAndBack();
+    void theOfferKeepsTheRatedNumbers();
     void threeCircuitsToThePdfAndBack();
     void circuitDialogRules();
     void badBoxesAreNamedNeverReadAsZero();
@@ -242,6 +243,51 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         QVERIFY2(f.calcoloCondAssiali() > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
     }, nullptr);
     QVERIFY2(visto, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
+}
+
+void TestFormsCA::theOfferKeepsTheRatedNumbers()
+{
+    // The panel shows the air temperature and the effective condensing temperature to a tenth;
+    // the offer stores the numbers rated, and the air temperature comes back as typed.
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    registraCondensatoriAssiali(*ctx.aperture);
+    testsupport::DocumentiAperti documenti;
+    int codice = 0;
+    float tce = 0;
+    {
+        CondAssiali motore(ctx);
+        motore.apriDB_CND();
+        inCND form(ctx, motore, false);
+        RisultatiNascosti risultati(ctx, form);
+        scrivi(&form, "Pe", QStringLiteral("100"));
+        scrivi(&form, "Te", QStringLiteral("-10"));
+        scrivi(&form, "Tc", QStringLiteral("45"));
+        QMetaObject::invokeMethod(form.findChild<QLineEdit*>(QStringLiteral("Pe")), "editingFinished");
+        QMetaObject::invokeMethod(form.findChild<QLineEdit*>(QStringLiteral("Tc")), "editingFinished");
+        scrivi(&form, "TAria", QStringLiteral("31.26"));
+        QVERIFY2(form.calcoloCondAssiali() > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
+        DatiCA& d = *risultati.finestra;
+        QCOMPARE(numero(d.testo(QStringLiteral("Ta"))), 31.3f);
+        const EsitoSelezione& e = form.ultimoEsito();
+        ctx.objSel->CurIndex = d.grModelli().row();
+        tce = tcEffettiva(e.tcm, 31.26f, e.Q / 1000.0f, ctx.objSel->iPotenza());
+        codice = stampaPdf(ctx, d, documenti, QStringLiteral("Frigoristi Uniti S.r.l."));
+        QVERIFY(codice > 0);
+    }
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto pos = db.openQuery(QStringLiteral("SELECT TaCA, TCCA FROM posCNDAssiali WHERE Offerta=?"), {codice});
+    QCOMPARE(pos->recordCount(), 1);
+    QCOMPARE(pos->value(0).toFloat(), 31.26f);
+    QCOMPARE(pos->value(1).toFloat(), tce);
+    db.close();
+    bool visto = false;
+    apriCA(ctx, codice, [&](inCND& f) {
+        visto = true;
+        QCOMPARE(numero(testo(&f, "TAria")), 31.26f);
+    }, nullptr);
+    QVERIFY(visto);
 }
 
 void TestFormsCA::threeCircuitsToThePdfAndBack()

@@ -39,6 +39,7 @@ class TestOfferteDC : public QObject {
 
 private slots:
     void dueOfferteAlPdfEAllaRiapertura();
+    void condizioniConPiuCifreDiQuelleMostrate();
 };
 
 namespace {
@@ -243,6 +244,53 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     QCOMPARE(terza->value(2).toFloat(), QString(pc).replace(QLatin1Char(','), QLatin1Char('.')).toFloat());
     QCOMPARE(terza->value(3).toString(), mod);
     QCOMPARE(documenti.aperti.size(), 3);
+
+    finestra.reset();
+    shell::chiudiDatabase(ctx);
+}
+
+void TestOfferteDC::condizioniConPiuCifreDiQuelleMostrate() {
+    // The result window shows the rated fluid flow to 0.01 m3/h; the offer stores the flow the run
+    // rated, with all its digits.
+    shell::LocaleRegionaleDiProva locale(QLocale(QLocale::Italian, QLocale::Italy));
+    testsupport::Percorso percorso(QStringLiteral("Lingua = 0, Sconto = 10"));
+    platform::AppContext& ctx = percorso.ctx;
+    drycooler::registraDryCooler(*ctx.aperture);
+    testsupport::DocumentiAperti documenti;
+    std::unique_ptr<QWidget> finestra = percorso.avvia();
+    QVERIFY(finestra);
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    auto* zv1 = static_cast<shell::ZV1*>(finestra.get());
+
+    QString mostrata;
+    float portata = 0;
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int n) {
+        if (n > 1) {
+            portata = static_cast<drycooler::INDryCooler*>(w)->richiesta().Qw;
+            return testsupport::chiudiDopo(w);
+        }
+        testsupport::scrivi(w, "QRichDc", QStringLiteral("97"));
+        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
+    };
+    p.passi[QStringLiteral("DatiDC")] = [&](QWidget* w, int n) {
+        auto* d = static_cast<drycooler::DatiDC*>(w);
+        if (n > 1) return testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
+        mostrata = testo(d, "C_6");
+        testsupport::clickDopo(d->pulsante("cmdStampa"));
+    };
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({QStringLiteral("Cliente")});
+    p.esegui([&] { zv1->apriFamiglia(3); });
+    QVERIFY2(p.visite.contains(QStringLiteral("Offerta:1")), qPrintable(p.visite.join(' ')));
+    double mostrataNumero = 0;
+    QVERIFY(shell::leggiNumero(mostrata, &mostrataNumero));
+    QVERIFY2(portata > 0 && float(mostrataNumero) != portata, qPrintable(mostrata));  // the case shows the fault
+
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto pos = db.openQuery(QStringLiteral("SELECT p.PortwDC FROM posDrycoolers p JOIN Offerte o "
+                                           "ON p.Offerta = o.Codice WHERE o.Selezione = 'DC'"));
+    QCOMPARE(pos->recordCount(), 1);
+    QCOMPARE(pos->value(0).toFloat(), portata);
 
     finestra.reset();
     shell::chiudiDatabase(ctx);
