@@ -17,26 +17,33 @@ struct TitoloColonna {
     int larghezza;   // twips; the grid column is 15 twips narrower
 };
 
-struct ConfigurazioneRisultati {
+/** What the window is: its name (objectName, key of its texts) and design caption, its size and
+ *  the model's drawing area, twips. */
+struct FinestraModelli {
     QString finestra;  // window name (objectName, key of its texts): "DatiPT"
     QString titolo;    // design caption
     int larghezza = 0;  // window size, twips; 0: the size its layout asks for
     int altezza = 0;
     int disegnoLarghezza = 0;  // drawing area of the model, twips; 0: the window has none
     int disegnoAltezza = 0;
-    std::vector<TitoloColonna> colonne;  // grid columns, in order
-    int colonnaPrezzo = 7;               // list-price column (from 0)
-    /** Text keys (Tag) of the button strip: print, copy, accessories, exit. */
-    QString chiaviPulsanti[4] = {QStringLiteral("d12"), QStringLiteral("d13"), QStringLiteral("d14"),
-                                 QStringLiteral("d15")};
+};
 
-    // Print step (offers/stampa/forms/StepStampa.h).
+/** What the print step (offers/stampa/forms/StepStampa.h) files and prints an offer under. */
+struct StampaRisultati {
     QString selezione;         // Offerte.Selezione: the product kind of the offer list
     QString codDescr;          // Offerte.CodDescr
     QString report;            // report template in the data folder, Offerte.Report
     QString nf;                // Offerte.NF
     QString codiceStampa;      // description code of the product line of the print tables
     QString tabellaPosizione;  // the family's position table, e.g. "posEvaporatoriPT"
+};
+
+struct ConfigurazioneRisultati : FinestraModelli, StampaRisultati {
+    std::vector<TitoloColonna> colonne;  // grid columns, in order
+    int colonnaPrezzo = 7;               // list-price column (from 0)
+    /** Text keys (Tag) of the button strip: print, copy, accessories, exit. */
+    QString chiaviPulsanti[4] = {QStringLiteral("d12"), QStringLiteral("d13"), QStringLiteral("d14"),
+                                 QStringLiteral("d15")};
 };
 
 }  // namespace famiglia

@@ -37,31 +37,20 @@ QString senzaMare(const QString& modello, bool* mare) {
 }  // namespace
 
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCFT() {
-    static const famiglia::ConfigurazioneRisultati c = [] {
-        famiglia::ConfigurazioneRisultati r;
-        r.finestra = QStringLiteral("DatiCFT");
-        r.titolo = QStringLiteral("CONDENSATORI A FASCIO TUBIERO");
-        r.disegnoLarghezza = 17400;
-        r.disegnoAltezza = 4950;
-        r.colonne = {{QStringLiteral("Modello"), QStringLiteral("d0"), 1700},
-                     {QStringLiteral("Resa [kW]"), QStringLiteral("d1"), 900},
-                     {QStringLiteral("Marg. [%]"), QStringLiteral("d2"), 800},
-                     {QStringLiteral("Uscita acqua [°C]"), QStringLiteral("d3"), 1100},
-                     {QStringLiteral("Portata acqua [m³/h]"), QStringLiteral("d20"), 1250},
-                     {QStringLiteral("Dp acqua [kPa]"), QStringLiteral("d4"), 1000},
-                     {QStringLiteral("Vel. acqua [m/s]"), QStringLiteral("d6"), 1000},
-                     {QStringLiteral("Refr. [kg/h]"), QStringLiteral("d5"), 1100},
-                     {QStringLiteral("Listino"), QStringLiteral("d7"), 1200}};
-        r.colonnaPrezzo = 8;
-        shelltube::pulsantiRisultatiFT(r);
-        r.selezione = QStringLiteral("CFT");
-        r.codDescr = QStringLiteral("CFT");
-        r.report = QStringLiteral("7_FTcnd.rpt");
-        r.nf = QStringLiteral("STAMPA_DATIFTcnd");
-        r.codiceStampa = QStringLiteral("CFT");
-        r.tabellaPosizione = QStringLiteral("posCondensatoriFT");
-        return r;
-    }();
+    static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
+        {QStringLiteral("DatiCFT"), QStringLiteral("CONDENSATORI A FASCIO TUBIERO"), 0, 0, 17400, 4950},
+        {{QStringLiteral("Modello"), QStringLiteral("d0"), 1700},
+         {QStringLiteral("Resa [kW]"), QStringLiteral("d1"), 900},
+         {QStringLiteral("Marg. [%]"), QStringLiteral("d2"), 800},
+         {QStringLiteral("Uscita acqua [°C]"), QStringLiteral("d3"), 1100},
+         {QStringLiteral("Portata acqua [m³/h]"), QStringLiteral("d20"), 1250},
+         {QStringLiteral("Dp acqua [kPa]"), QStringLiteral("d4"), 1000},
+         {QStringLiteral("Vel. acqua [m/s]"), QStringLiteral("d6"), 1000},
+         {QStringLiteral("Refr. [kg/h]"), QStringLiteral("d5"), 1100},
+         {QStringLiteral("Listino"), QStringLiteral("d7"), 1200}},
+        8, kPulsantiFT,
+        {QStringLiteral("CFT"), QStringLiteral("CFT"), QStringLiteral("7_FTcnd.rpt"),
+         QStringLiteral("STAMPA_DATIFTcnd"), QStringLiteral("CFT"), QStringLiteral("posCondensatoriFT")});
     return c;
 }
 

@@ -21,38 +21,26 @@
 namespace shelltube {
 
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW() {
-    static const famiglia::ConfigurazioneRisultati c = [] {
-        famiglia::ConfigurazioneRisultati r;
-        r.finestra = QStringLiteral("DatiCFTWW");
-        r.titolo = QStringLiteral("SCAMBIATORI ACQUA/ACQUA A FASCIO TUBIERO");
-        r.larghezza = 18300;
-        r.altezza = 9300;
-        r.disegnoLarghezza = 17900;
-        r.disegnoAltezza = 4300;
+    static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
+        {QStringLiteral("DatiCFTWW"), QStringLiteral("SCAMBIATORI ACQUA/ACQUA A FASCIO TUBIERO"), 18300, 9300, 17900,
+         4300},
         // "t" the tube side, "m" the shell side; the widths give room to the translated titles
-        r.colonne = {{QStringLiteral("Modello"), QStringLiteral("d0"), 1155},
-                     {QStringLiteral("Qn [kW]"), QStringLiteral("d1"), 700},
-                     {QStringLiteral(" Marg. [%]"), QStringLiteral("d2"), 700},
-                     {QStringLiteral("Tt2 [°C]"), QStringLiteral("d5"), 700},
-                     {QStringLiteral("Mt [m³/h]"), QStringLiteral("d20"), 760},
-                     {QStringLiteral("vt [m/s]"), QStringLiteral("d6"), 660},
-                     {QStringLiteral("Dpt [kPa]"), QStringLiteral("d21"), 720},
-                     {QStringLiteral("Tm2 [°C]"), QStringLiteral("d8"), 700},
-                     {QStringLiteral("Mm [m³/h]"), QStringLiteral("d3"), 760},
-                     {QStringLiteral("vm [m/s]"), QStringLiteral("d22"), 660},
-                     {QStringLiteral("Dpm [kPa]"), QStringLiteral("d4"), 720},
-                     {QStringLiteral("Setti [nr.]"), QStringLiteral("d23"), 660},
-                     {QStringLiteral("Listino"), QStringLiteral("d7"), 860}};
-        r.colonnaPrezzo = 12;
-        shelltube::pulsantiRisultatiFT(r);
-        r.selezione = QStringLiteral("WWS");
-        r.codDescr = QStringLiteral("CFTWW");
-        r.report = QStringLiteral("7_FTSWW.rpt");
-        r.nf = QStringLiteral("STAMPA_DATIFTww");
-        r.codiceStampa = QStringLiteral("CFTWW");
-        r.tabellaPosizione = QStringLiteral("posCondensatoriFT");
-        return r;
-    }();
+        {{QStringLiteral("Modello"), QStringLiteral("d0"), 1155},
+         {QStringLiteral("Qn [kW]"), QStringLiteral("d1"), 700},
+         {QStringLiteral(" Marg. [%]"), QStringLiteral("d2"), 700},
+         {QStringLiteral("Tt2 [°C]"), QStringLiteral("d5"), 700},
+         {QStringLiteral("Mt [m³/h]"), QStringLiteral("d20"), 760},
+         {QStringLiteral("vt [m/s]"), QStringLiteral("d6"), 660},
+         {QStringLiteral("Dpt [kPa]"), QStringLiteral("d21"), 720},
+         {QStringLiteral("Tm2 [°C]"), QStringLiteral("d8"), 700},
+         {QStringLiteral("Mm [m³/h]"), QStringLiteral("d3"), 760},
+         {QStringLiteral("vm [m/s]"), QStringLiteral("d22"), 660},
+         {QStringLiteral("Dpm [kPa]"), QStringLiteral("d4"), 720},
+         {QStringLiteral("Setti [nr.]"), QStringLiteral("d23"), 660},
+         {QStringLiteral("Listino"), QStringLiteral("d7"), 860}},
+        12, kPulsantiFT,
+        {QStringLiteral("WWS"), QStringLiteral("CFTWW"), QStringLiteral("7_FTSWW.rpt"),
+         QStringLiteral("STAMPA_DATIFTww"), QStringLiteral("CFTWW"), QStringLiteral("posCondensatoriFT")});
     return c;
 }
 

@@ -25,32 +25,20 @@
 namespace shelltube::evaporatori {
 
 const famiglia::ConfigurazioneRisultati& configurazioneDatiFT() {
-    static const famiglia::ConfigurazioneRisultati c = [] {
-        famiglia::ConfigurazioneRisultati r;
-        r.finestra = QStringLiteral("DatiFT");
-        r.titolo = QStringLiteral("Dati tecnici evaporatori a fascio tubiero");
-        r.larghezza = 15300;
-        r.altezza = 8700;
-        r.disegnoLarghezza = 11655;
-        r.disegnoAltezza = 4500;
-        r.colonne = {{QStringLiteral("Modello"), QStringLiteral("d0"), 1500},
-                     {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 800},
-                     {QStringLiteral(" Marg. [%]"), QStringLiteral("d2"), 950},
-                     {QStringLiteral("Mw [m³/h]"), QStringLiteral("d3"), 1050},
-                     {QStringLiteral("Dpw [kPa]"), QStringLiteral("d4"), 950},
-                     {QStringLiteral("Mf [kg/h]"), QStringLiteral("d5"), 1000},
-                     {QStringLiteral("Dpf [bar]"), QStringLiteral("d6"), 950},
-                     {QStringLiteral("Listino"), QStringLiteral("d7"), 1050}};
-        r.colonnaPrezzo = 7;
-        shelltube::pulsantiRisultatiFT(r);
-        r.selezione = QStringLiteral("FT");
-        r.codDescr = QStringLiteral("FT");
-        r.report = QStringLiteral("7_FT.rpt");
-        r.nf = QStringLiteral("STAMPA_DATIFT");
-        r.codiceStampa = QStringLiteral("FT");
-        r.tabellaPosizione = QStringLiteral("posEvaporatoriFT");
-        return r;
-    }();
+    static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
+        {QStringLiteral("DatiFT"), QStringLiteral("Dati tecnici evaporatori a fascio tubiero"), 15300, 8700, 11655,
+         4500},
+        {{QStringLiteral("Modello"), QStringLiteral("d0"), 1500},
+         {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 800},
+         {QStringLiteral(" Marg. [%]"), QStringLiteral("d2"), 950},
+         {QStringLiteral("Mw [m³/h]"), QStringLiteral("d3"), 1050},
+         {QStringLiteral("Dpw [kPa]"), QStringLiteral("d4"), 950},
+         {QStringLiteral("Mf [kg/h]"), QStringLiteral("d5"), 1000},
+         {QStringLiteral("Dpf [bar]"), QStringLiteral("d6"), 950},
+         {QStringLiteral("Listino"), QStringLiteral("d7"), 1050}},
+        7, kPulsantiFT,
+        {QStringLiteral("FT"), QStringLiteral("FT"), QStringLiteral("7_FT.rpt"), QStringLiteral("STAMPA_DATIFT"),
+         QStringLiteral("FT"), QStringLiteral("posEvaporatoriFT")});
     return c;
 }
 
