@@ -4,6 +4,7 @@
 #include "inCND.h"
 #include "ui_PannelloCA.h"
 
+#include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
@@ -47,30 +48,18 @@ QString selezioneTipo(int tipo)
 
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCA()
 {
-    static const famiglia::ConfigurazioneRisultati c = [] {
-        famiglia::ConfigurazioneRisultati r;
-        r.finestra = QString::fromLatin1(kFinestraRisultati);
-        r.titolo = QStringLiteral("CONDENSATORI ASSIALI - RISULTATI");
-        r.disegnoLarghezza = 6600;
-        r.disegnoAltezza = 2700;
-        r.colonne = {{QStringLiteral("Modello"), QStringLiteral("d28"), 1500},
-                     {QStringLiteral("Potenza [kW]"), QStringLiteral("d38"), 1300},
-                     {QStringLiteral("Ris [%]"), QStringLiteral("d34"), 1000},
-                     {QStringLiteral("Lp [dB(A)]"), QStringLiteral("d35"), 1100},
-                     {QStringLiteral("Lw [dB(A)]"), QStringLiteral("d36"), 1100},
-                     {QStringLiteral("Listino"), QStringLiteral("d29"), 1300}};
-        r.colonnaPrezzo = 5;
-        r.chiaviPulsanti[0] = QStringLiteral("d31");
-        r.chiaviPulsanti[1] = QStringLiteral("d30");
-        r.chiaviPulsanti[2] = QStringLiteral("d32");
-        r.chiaviPulsanti[3] = QStringLiteral("d33");
-        // The kind by model type is set for each print (adattaStampa).
-        r.selezione = r.codDescr = r.codiceStampa = QStringLiteral("CA");
-        r.report = QStringLiteral("7_CA.rpt");
-        r.nf = QStringLiteral("STAMPA_DATICA");
-        r.tabellaPosizione = QStringLiteral("posCNDAssiali");
-        return r;
-    }();
+    // The kind by model type is set for each print (adattaStampa).
+    static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
+        {QString::fromLatin1(kFinestraRisultati), QStringLiteral("CONDENSATORI ASSIALI - RISULTATI"), 0, 0, 6600, 2700},
+        {{QStringLiteral("Modello"), QStringLiteral("d28"), 1500},
+         {QStringLiteral("Potenza [kW]"), QStringLiteral("d38"), 1300},
+         {QStringLiteral("Ris [%]"), QStringLiteral("d34"), 1000},
+         {QStringLiteral("Lp [dB(A)]"), QStringLiteral("d35"), 1100},
+         {QStringLiteral("Lw [dB(A)]"), QStringLiteral("d36"), 1100},
+         {QStringLiteral("Listino"), QStringLiteral("d29"), 1300}},
+        5, {QStringLiteral("d31"), QStringLiteral("d30"), QStringLiteral("d32"), QStringLiteral("d33")},
+        {QStringLiteral("CA"), QStringLiteral("CA"), QStringLiteral("7_CA.rpt"), QStringLiteral("STAMPA_DATICA"),
+         QStringLiteral("CA"), QStringLiteral("posCNDAssiali")});
     return c;
 }
 

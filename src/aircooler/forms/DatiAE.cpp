@@ -3,6 +3,7 @@
 #include "AeroEvaporatori.h"
 #include "ui_PannelloAE.h"
 
+#include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
 #include "shell/Formato.h"
@@ -29,32 +30,18 @@ constexpr CasellaModello kCaselle[] = {{6, "de"}, {5, "du"}, {3, "Volume"}, {7, 
 
 // The window by offer kind: the three differ only in the description code of the offer.
 famiglia::ConfigurazioneRisultati configurazione(const QString& codDescr) {
-    famiglia::ConfigurazioneRisultati c;
-    c.finestra = QStringLiteral("DatiAE");
-    c.titolo = QStringLiteral("Dati tecnici aeroevaporatori");
-    c.larghezza = 13800;
-    c.altezza = 8490;
-    c.disegnoLarghezza = 13575;
-    c.disegnoAltezza = 3900;
-    c.colonne = {{QStringLiteral("Modello"), QStringLiteral("d0"), 1950},
-                 {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 1125},
-                 {QStringLiteral(" Margine [%]"), QStringLiteral("d2"), 1275},
-                 {QStringLiteral("Ma [m³/h] "), QStringLiteral("d3"), 1275},
-                 {QStringLiteral("Sup. [m²]"), QStringLiteral("d4"), 1125},
-                 {QStringLiteral("Freccia Aria [m]"), QStringLiteral("d5"), 1575},
-                 {QStringLiteral("Listino"), QStringLiteral("d6"), 1275}};
-    c.colonnaPrezzo = 6;
-    c.chiaviPulsanti[0] = QStringLiteral("d15");
-    c.chiaviPulsanti[1] = QStringLiteral("d14");
-    c.chiaviPulsanti[2] = QStringLiteral("d16");
-    c.chiaviPulsanti[3] = QStringLiteral("d17");
-    c.selezione = QStringLiteral("AE");
-    c.codDescr = codDescr;
-    c.codiceStampa = codDescr;
-    c.report = QStringLiteral("7_AE.rpt");
-    c.nf = QStringLiteral("STAMPA_DATIAE");
-    c.tabellaPosizione = QStringLiteral("posAeroevaporatori");
-    return c;
+    return famiglia::componiRisultati(
+        {QStringLiteral("DatiAE"), QStringLiteral("Dati tecnici aeroevaporatori"), 13800, 8490, 13575, 3900},
+        {{QStringLiteral("Modello"), QStringLiteral("d0"), 1950},
+         {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 1125},
+         {QStringLiteral(" Margine [%]"), QStringLiteral("d2"), 1275},
+         {QStringLiteral("Ma [m³/h] "), QStringLiteral("d3"), 1275},
+         {QStringLiteral("Sup. [m²]"), QStringLiteral("d4"), 1125},
+         {QStringLiteral("Freccia Aria [m]"), QStringLiteral("d5"), 1575},
+         {QStringLiteral("Listino"), QStringLiteral("d6"), 1275}},
+        6, {QStringLiteral("d15"), QStringLiteral("d14"), QStringLiteral("d16"), QStringLiteral("d17")},
+        {QStringLiteral("AE"), codDescr, QStringLiteral("7_AE.rpt"), QStringLiteral("STAMPA_DATIAE"), codDescr,
+         QStringLiteral("posAeroevaporatori")});
 }
 
 const famiglia::ConfigurazioneRisultati& configurazioneDi(const AeroEvaporatori* form) {

@@ -13,6 +13,7 @@
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/OffertaDC.h"
 #include "drycooler/SelezioneDC.h"
+#include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/Arkoff.h"
@@ -31,31 +32,18 @@ namespace drycooler {
 
 const famiglia::ConfigurazioneRisultati& configurazioneDatiDC() {
     static const famiglia::ConfigurazioneRisultati c = [] {
-        famiglia::ConfigurazioneRisultati r;
-        r.finestra = QStringLiteral("DatiDC");
-        r.titolo = QStringLiteral("Dati tecnici Dry-Coolers");
-        r.disegnoLarghezza = 17850;
-        r.disegnoAltezza = 4200;
-        r.colonne = {{QStringLiteral("Modello"), QStringLiteral("d2"), 1650},
-                     {QStringLiteral("Potenza [kW]"), QStringLiteral("d28"), 1050},
-                     {QStringLiteral("Riserva [%]"), QStringLiteral("d7"), 900},
-                     {QStringLiteral("Lp [dB(A)]"), QStringLiteral("d29"), 900},
-                     {QStringLiteral("Lw [dB(A)]"), QStringLiteral("d30"), 900},
-                     {QStringLiteral("Perdita di carico [kPa]"), QStringLiteral("d31"), 1350},
-                     {QStringLiteral("Prezzo di listino"), QStringLiteral("d22"), 1500}};
-        r.colonnaPrezzo = 6;
-        r.chiaviPulsanti[0] = QStringLiteral("d25");
-        r.chiaviPulsanti[1] = QStringLiteral("d24");
-        r.chiaviPulsanti[2] = QStringLiteral("d26");
-        r.chiaviPulsanti[3] = QStringLiteral("d21");
         const TipoOffertaDC& tipo = tipoOffertaDC(false);
-        r.selezione = tipo.selezione;
-        r.codDescr = tipo.selezione;
-        r.report = tipo.report;
-        r.nf = tipo.nf;
-        r.codiceStampa = tipo.selezione;
-        r.tabellaPosizione = QString::fromLatin1(kPosizioneDC);
-        return r;
+        return famiglia::componiRisultati(
+            {QStringLiteral("DatiDC"), QStringLiteral("Dati tecnici Dry-Coolers"), 0, 0, 17850, 4200},
+            {{QStringLiteral("Modello"), QStringLiteral("d2"), 1650},
+             {QStringLiteral("Potenza [kW]"), QStringLiteral("d28"), 1050},
+             {QStringLiteral("Riserva [%]"), QStringLiteral("d7"), 900},
+             {QStringLiteral("Lp [dB(A)]"), QStringLiteral("d29"), 900},
+             {QStringLiteral("Lw [dB(A)]"), QStringLiteral("d30"), 900},
+             {QStringLiteral("Perdita di carico [kPa]"), QStringLiteral("d31"), 1350},
+             {QStringLiteral("Prezzo di listino"), QStringLiteral("d22"), 1500}},
+            6, {QStringLiteral("d25"), QStringLiteral("d24"), QStringLiteral("d26"), QStringLiteral("d21")},
+            {tipo.selezione, tipo.selezione, tipo.report, tipo.nf, tipo.selezione, QString::fromLatin1(kPosizioneDC)});
     }();
     return c;
 }
