@@ -20,8 +20,6 @@ namespace shelltube {
 
 namespace {
 
-constexpr int kColonnaTw2 = 3, kColonnaPortata = 4, kColonnaDp = 5, kColonnaMf = 7;
-
 // An empty or zero value of the panel shows "-".
 void trattino(QLabel* l) {
     const QString t = l->text().trimmed();
@@ -166,21 +164,18 @@ bool DatiCFT::completaPosizione(offers::ScritturaOfferta& s) {
     FormCondensatoriFT* f = form();
     if (f && !shell::salvaForm(m_ctx, s.posizione, f->datiIngresso())) return false;
     if (!shell::salvaForm(m_ctx, s.posizione, pannelloModello())) return false;
-    const shell::clsSel& r = *m_ctx.objSel;
-    shell::Griglia& g = grModelli();
-    auto valoreCella = [&](int col) {
-        g.setCol(col);
-        return shell::getValoreControllo(m_ctx, &g);
-    };
+    // The chosen row's numbers as the rating wrote them, not the grid's texts read back.
+    shell::clsSel& r = *m_ctx.objSel;
+    r.CurIndex = grModelli().row();
     dao::Recordset& p = s.posizione;
     p.edit();
     p.setValue(QStringLiteral("Condensatore"), r.iSiglaCompleta());
     p.setValue(QStringLiteral("Modello"), r.iSiglaCompleta().section(QLatin1Char(' '), 1, 1));
-    p.setValue(QStringLiteral("Qt"), valoreCella(1));
-    p.setValue(QStringLiteral("qw"), valoreCella(kColonnaPortata));
-    p.setValue(QStringLiteral("twout"), valoreCella(kColonnaTw2));
-    p.setValue(QStringLiteral("dpw"), valoreCella(kColonnaDp));
-    p.setValue(QStringLiteral("qf"), valoreCella(kColonnaMf));
+    p.setValue(QStringLiteral("Qt"), r.iQt());
+    p.setValue(QStringLiteral("qw"), r.iMw());
+    p.setValue(QStringLiteral("twout"), r.iTw2());
+    p.setValue(QStringLiteral("dpw"), r.iDpw());
+    p.setValue(QStringLiteral("qf"), r.iMf());
     p.setValue(QStringLiteral("dpf"), 0);
     if (f) p.setValue(QStringLiteral("CodAllung"), f->codAllung());
     // No required capacity typed: none stored (the data sheet leaves the line out).
@@ -188,7 +183,6 @@ bool DatiCFT::completaPosizione(offers::ScritturaOfferta& s) {
         qtRic && qtRic->text().trimmed().isEmpty())
         p.setValue(QStringLiteral("QtRic"), QVariant());
     p.update();
-    g.setCol(0);
     return true;
 }
 

@@ -117,33 +117,29 @@ bool DatiCFTWW::completaPosizione(offers::ScritturaOfferta& s) {
     shell::clsSel& sel = *m_ctx.objSel;
     const int riga = grModelli().row();
     sel.CurIndex = riga;
-    auto valore = [&](int colonna) {
-        grModelli().setCol(colonna);
-        return shell::getValoreControllo(m_ctx, &grModelli());
-    };
+    // The chosen row's numbers as the rating wrote them, not the grid's texts read back.
     dao::Recordset& p = s.posizione;
     p.edit();
-    p.setValue(QStringLiteral("Condensatore"), cella(riga, 0));
+    p.setValue(QStringLiteral("Condensatore"), sel.iSiglaCompleta());
     // The series and the catalogue model as they are (a stored blank or a model cut to its digits
     // would not select them again when the offer is re-opened).
     p.setValue(QStringLiteral("Serie"), sel.iSerie());
     p.setValue(QStringLiteral("Modello"), sel.iModello().section(QLatin1Char(' '), 0, 0));
-    p.setValue(QStringLiteral("Qt"), valore(1));
-    p.setValue(QStringLiteral("Tt2"), valore(3));
-    p.setValue(QStringLiteral("Mt"), valore(4));
-    p.setValue(QStringLiteral("vt"), valore(5));
-    p.setValue(QStringLiteral("Dpt"), valore(6));
-    p.setValue(QStringLiteral("Tm2"), valore(7));
-    p.setValue(QStringLiteral("Mm"), valore(8));
-    p.setValue(QStringLiteral("vm"), valore(9));
-    p.setValue(QStringLiteral("Dpm"), valore(10));
-    p.setValue(QStringLiteral("NSetti"), valore(11));
+    p.setValue(QStringLiteral("Qt"), sel.iQn());
+    p.setValue(QStringLiteral("Tt2"), sel.iTt2());
+    p.setValue(QStringLiteral("Mt"), sel.iMt());
+    p.setValue(QStringLiteral("vt"), sel.ivt());
+    p.setValue(QStringLiteral("Dpt"), sel.iDpt());
+    p.setValue(QStringLiteral("Tm2"), sel.iTm2());
+    p.setValue(QStringLiteral("Mm"), sel.iMm());
+    p.setValue(QStringLiteral("vm"), sel.ivm());
+    p.setValue(QStringLiteral("Dpm"), sel.iDpm());
+    p.setValue(QStringLiteral("NSetti"), int(sel.iSetti()));
     // No required capacity typed: none stored (the data sheet leaves the line out).
     if (auto* qtRic = f ? f->findChild<QLineEdit*>(QStringLiteral("txtPRFT")) : nullptr;
         qtRic && qtRic->text().trimmed().isEmpty())
         p.setValue(QStringLiteral("QtRic"), QVariant());
     p.update();
-    grModelli().setCol(0);
     return true;
 }
 
