@@ -8,7 +8,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <numeric>
 
@@ -374,14 +377,43 @@ void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out
     }
 }
 
+// Writes an export under a temporary name beside it and renames it over the old one, so a reader
+// finds the previous file or the whole new one and a failure leaves the previous file as it was.
+// Not synced to the disk as QSaveFile would: an export is made again at every print and opened at
+// once, and the wait for the disk was 1-15 ms of a sheet on a busy disk (up to 90).
 void writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw ReportError(ReportError::ExportFailed, path + QStringLiteral(": ") + file.errorString());
-    if (!write(file)) {
-        file.cancelWriting();
-        throw ReportError(ReportError::ExportFailed, path + QStringLiteral(": ") + file.errorString());
+    const QFileInfo info(path);
+    const QString destinazione = info.isSymLink() ? info.symLinkTarget() : path;
+    auto fallito = [&path](const QString& motivo) { return ReportError(ReportError::ExportFailed, path + QStringLiteral(": ") + motivo); };
+    QFile file;
+    for (int tentativo = 0;; ++tentativo) {
+        file.setFileName(destinazione + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+        if (tentativo >= 8 || !file.exists()) throw fallito(file.errorString());  // not a clash of names
     }
-    if (!file.commit()) throw ReportError(ReportError::ExportFailed, path + QStringLiteral(": ") + file.errorString());
+    struct Resti {  // the temporary file goes whatever happens, unless it became the export
+        QFile& file;
+        bool tenere = false;
+        ~Resti() {
+            if (!tenere) file.remove();
+        }
+    } resti{file};
+    const bool scritto = write(file) && file.flush();
+    QString motivo = file.errorString();
+    file.close();
+    if (scritto && file.error() == QFileDevice::NoError) {
+        const QFileInfo vecchio(destinazione);
+        if (vecchio.isFile()) file.setPermissions(vecchio.permissions());  // a replaced file keeps them
+        std::error_code errore;
+        std::filesystem::rename(std::filesystem::path(file.fileName().toStdU16String()),
+                                std::filesystem::path(destinazione.toStdU16String()), errore);
+        resti.tenere = !errore;
+        if (!errore) return;
+        motivo = QString::fromLocal8Bit(errore.message().c_str());
+    } else if (file.error() != QFileDevice::NoError) {
+        motivo = file.errorString();
+    }
+    throw fallito(motivo);
 }
 
 }  // namespace

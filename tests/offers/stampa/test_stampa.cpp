@@ -913,6 +913,33 @@ TEST_F(SchedaTecnica, ExportFileThatCannotBeWrittenIsToldAndLeavesNothingBehind)
     EXPECT_EQ(QFileInfo(pdfFile).size(), primo);
 }
 
+// Replacing an export keeps what the user set on it: its permissions, and a link stays a link to
+// the file it names; nothing temporary is left beside it.
+TEST_F(SchedaTecnica, ReplacedExportKeepsItsPermissionsAndLinks) {
+    offertaEvaporatore();
+    auto r = apri();
+    const QString file = uscita.filePath(QStringLiteral("scheda.pdf"));
+    QFile vecchio(file);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("old");
+    vecchio.close();
+    const QFile::Permissions permessi = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(file, permessi));
+    const QString link = uscita.filePath(QStringLiteral("ultima.pdf"));
+    ASSERT_TRUE(QFile::link(file, link));
+
+    r.report->writePdf(link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_GT(QFileInfo(file).size(), 1000);
+    const QFile::Permissions bit = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                   QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(file).permissions() & bit, permessi);
+    r.report->writeWord(file);
+    EXPECT_EQ(QFileInfo(file).permissions() & bit, permessi);
+    const QStringList tutti = QDir(uscita.path()).entryList({QStringLiteral("scheda*"), QStringLiteral("ultima*")}, QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_EQ(tutti, QStringList({QStringLiteral("scheda.pdf"), QStringLiteral("ultima.pdf")}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
