@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace stampa {
 
 namespace {
@@ -54,7 +56,18 @@ public:
         throw ReportError(ReportError::TemplateInvalid, QStringLiteral("%1, line %2: %3").arg(m_name).arg(line).arg(what));
     }
 
-    int lineAt(qsizetype offset) const { return int(m_text.left(offset).count(QLatin1Char('\n'))) + 1; }
+    // The line of an offset: the newlines before it, counted on from the last offset asked (the
+    // parser asks in order), not from the start of the text at every marker.
+    int lineAt(qsizetype offset) const {
+        offset = std::clamp(offset, qsizetype(0), m_text.size());
+        if (offset < m_lineOffset) {
+            m_lineOffset = 0;
+            m_line = 1;
+        }
+        m_line += int(QStringView(m_text).sliced(m_lineOffset, offset - m_lineOffset).count(QLatin1Char('\n')));
+        m_lineOffset = offset;
+        return m_line;
+    }
 
     void readDirectives(QString& position, std::vector<CatalogueLookup>& catalogues, std::vector<RowList>& rowLists) {
         std::vector<int> listLines;
@@ -288,6 +301,8 @@ private:
     int m_depth;
     QStringList m_labels;
     QStringList m_lists;  // aliases of the row lists
+    mutable qsizetype m_lineOffset = 0;  // lineAt: the last offset asked and its line
+    mutable int m_line = 1;
 };
 
 }  // namespace
