@@ -541,6 +541,21 @@ EsitoCondensatore calcoloCondFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const
 // ---------------------------------------------------------------------------------------------
 // Selection run
 
+DatiComuniFT datiComuni(const InputComuneFT& in, float QtMin, float QtMax, float Q) {
+    DatiComuniFT d;
+    d.fluido = in.fluido;
+    d.portata = in.portata * 1000.0f;
+    d.Tc = in.Tc;
+    d.QtMin = QtMin;
+    d.QtMax = QtMax;
+    d.Q = Q;
+    d.Rf = in.Rf;
+    d.modelli = in.modelli;
+    d.serie = in.serie;
+    d.posPassi = in.posPassi;
+    return d;
+}
+
 EsitoSelezione calcoloCondFasciTubieri(CondensatoriFT& ft, shell::clsSel& sel, const InputCondensatore& in) {
     EsitoSelezione esito;
     platform::AppContext& ctx = ft.ctx();
@@ -559,23 +574,14 @@ EsitoSelezione calcoloCondFasciTubieri(CondensatoriFT& ft, shell::clsSel& sel, c
     ft.nPassi = ft.nPassi > 0 ? ft.nPassi : 1;
 
     DatiCondensatore d;
-    d.fluido = in.fluido;
+    static_cast<DatiComuniFT&>(d) = datiComuni(in, QtMin, QtMax, in.QtRichiesta);
     d.Tw1 = in.Tw1;
     d.Tw2 = in.conUscita ? in.Tw2 : 0.0f;
-    d.portata = in.portata * 1000.0f;
-    d.Tc = in.Tc;
     d.Tgas = in.Tgas;
-    d.QtMin = QtMin;
-    d.QtMax = QtMax;
-    d.Q = in.QtRichiesta;
     d.dh = dh;
-    d.Rf = in.Rf;
     d.sottoraffreddamento = in.sottoraffreddamento;
     d.refrigerante = in.refrigerante;
-    d.posPassi = in.posPassi;
     d.valorePassi = ft.nPassi;
-    d.modelli = in.modelli;
-    d.serie = in.serie;
     d.QtRichiesta = in.QtRichiesta;
     if (!(ft.dhRifR22 > 0) || !std::isfinite(dh)) return esito;
 
@@ -757,21 +763,12 @@ EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSe
     const float QtMin = Q - Q * 10.0f / 100.0f;
     const float QtMax = Q > 0 ? std::max(in.margine * Q / 100.0f + Q, esito.Qsensibile) : 0.0f;
     DatiDesurriscaldatore d;
-    d.fluido = in.fluido;
+    static_cast<DatiComuniFT&>(d) = datiComuni(in, QtMin, QtMax, Q);
     d.Tin = in.Tin;
     d.Tout = in.Tout;
-    d.portata = in.portata * 1000.0f;
-    d.Tc = in.Tc;
     d.Tsurr = in.Tsurr;
-    d.QtMin = QtMin;
-    d.QtMax = QtMax;
-    d.Q = Q;
     d.Mf = esito.Mf;
     d.Qsensibile = esito.Qsensibile;
-    d.Rf = in.Rf;
-    d.modelli = in.modelli;
-    d.serie = in.serie;
-    d.posPassi = in.posPassi;
     esito.righe = (in.conUscita ? calcoloDesFT_Tw(ft, sel, d) : calcoloDesFT_Qw(ft, sel, d)).righe;
     return esito;
 }

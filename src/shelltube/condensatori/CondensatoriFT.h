@@ -112,24 +112,29 @@ std::optional<float> dpAcquaTubi(float L, qint16 n, float d, double v, double rh
 
 // --- condenser rating ---
 
-/** What the condenser rating reads: the inputs of the selection run and of the input form. */
-struct DatiCondensatore {
+/** What the condenser and the desuperheater ratings both read: the water side, the capacity
+ *  window and the models to rate. */
+struct DatiComuniFT {
     short fluido = 0;           // water-side fluid code (18: sea water)
-    float Tw1 = 0;              // water inlet, degC
-    float Tw2 = 0;              // water outlet, degC (temperature variant; seed of the flow variant)
     float portata = 0;          // water flow, l/h (flow variant); 0: each model at its nominal flow
     float Tc = 0;               // condensing temperature, degC
-    float Tgas = 0;             // discharge temperature, degC
-    float QtMin = 0, QtMax = 0; // capacity window, kW
-    float Q = 0;                // required capacity, kW (0: none)
-    float dh = 0;               // condensing enthalpy difference of the refrigerant, kcal/kg
+    float QtMin = 0, QtMax = 0; // capacity window, kW (a desuperheater's QtMax 0: no window)
+    float Q = 0;                // the duty, kW (0: none)
     double Rf = 0;              // water-side fouling resistance, m2 K/W
-    float sottoraffreddamento = 0;  // K
-    QString refrigerante;       // as listed ("R22", "R134a", ...)
-    int posPassi = 0;           // position of the pass option, 0 or 1
-    qint16 valorePassi = 0;     // pass count the option shows
     QStringList modelli;        // the selected models of the series
     QString serie;
+    int posPassi = 0;           // position of the pass option, 0 or 1
+};
+
+/** What the condenser rating reads: the inputs of the selection run and of the input form. */
+struct DatiCondensatore : DatiComuniFT {
+    float Tw1 = 0;              // water inlet, degC
+    float Tw2 = 0;              // water outlet, degC (temperature variant; seed of the flow variant)
+    float Tgas = 0;             // discharge temperature, degC
+    float dh = 0;               // condensing enthalpy difference of the refrigerant, kcal/kg
+    float sottoraffreddamento = 0;  // K
+    QString refrigerante;       // as listed ("R22", "R134a", ...)
+    qint16 valorePassi = 0;     // pass count the option shows
     float QtRichiesta = 0;      // required capacity of the row writer's margin (0: "-")
 };
 
@@ -165,21 +170,30 @@ const famiglia::ColonneGriglia& colonneCondFT();
 
 // --- selection run ---
 
-/** The condenser input form's values as the run reads them. */
-struct InputCondensatore {
+/** What the condenser and the desuperheater input forms both give their runs: refrigerant and
+ *  condensing temperature, the water side, the margin and the models to rate. */
+struct InputComuneFT {
     QString refrigerante;
-    float Tc = 0, sottoraffreddamento = 0, Tgas = 0;
-    float QtRichiesta = 0;      // kW, 0 when none
+    float Tc = 0;               // degC
     float margine = 10;         // %
     short fluido = 0;
-    float Tw1 = 0;
     bool conUscita = false;     // the outlet box holds text: temperature variant
-    float Tw2 = 0;
     float portata = 0;          // m3/h
     double Rf = 0;
     QStringList modelli;
     QString serie;
     int posPassi = 0;
+};
+
+/** The rating data both runs share: the flow from m3/h into l/h, the window and the duty as given. */
+DatiComuniFT datiComuni(const InputComuneFT& in, float QtMin, float QtMax, float Q);
+
+/** The condenser input form's values as the run reads them. */
+struct InputCondensatore : InputComuneFT {
+    float sottoraffreddamento = 0, Tgas = 0;
+    float QtRichiesta = 0;      // kW, 0 when none
+    float Tw1 = 0;
+    float Tw2 = 0;
 };
 
 struct EsitoSelezione {
@@ -196,22 +210,14 @@ EsitoSelezione calcoloCondFasciTubieri(CondensatoriFT& ft, shell::clsSel& sel, c
 
 // --- desuperheater rating ---
 
-/** What the desuperheater rating reads (water heated in the tubes by the discharge gas). */
-struct DatiDesurriscaldatore {
-    short fluido = 0;
+/** What the desuperheater rating reads (water heated in the tubes by the discharge gas; the duty
+ *  Q is the compressor's absorbed power, the series "CK" or "CL"). */
+struct DatiDesurriscaldatore : DatiComuniFT {
     float Tin = 0;              // water inlet, degC
     float Tout = 0;             // water outlet, degC (outlet variant)
-    float portata = 0;          // water flow, l/h (flow variant)
-    float Tc = 0;               // condensing temperature, degC
     float Tsurr = 0;            // discharge temperature, degC
-    float QtMin = 0, QtMax = 0; // capacity window, kW; QtMax 0: no window
-    float Q = 0;                // duty typed (compressor absorbed power), kW; 0: none
     double Mf = 0;              // refrigerant mass flow, kg/h
     float Qsensibile = 0;       // the gas's sensible heat from discharge down to condensing, kW
-    double Rf = 0;
-    QStringList modelli;
-    QString serie;              // "CK" or "CL"
-    int posPassi = 0;           // 0: Pt2p, 1: Pt4p
 };
 
 /** Iteration bound of both desuperheater variants. */
@@ -223,21 +229,12 @@ EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const 
 EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d);
 
 /** The desuperheater input form's values as its run reads them. */
-struct InputDesurriscaldatore {
-    QString refrigerante;
-    float Tc = 0, Tsurr = 0;
+struct InputDesurriscaldatore : InputComuneFT {
+    float Tsurr = 0;
     float potenzaFrigorifera = 0;  // compressor capacity, kW
     float potenzaAssorbita = 0;    // compressor absorbed power, kW: the duty
-    float margine = 10;
-    short fluido = 0;
     float Tin = 0;
-    bool conUscita = false;
     float Tout = 0;
-    float portata = 0;             // m3/h
-    double Rf = 0;
-    QStringList modelli;
-    QString serie;
-    int posPassi = 0;
 };
 
 struct EsitoDesurriscaldatore {

@@ -86,6 +86,19 @@ void FormCondensatoriFT::ripristinaPassi(const dao::Recordset& posizione, int co
     elencaModelli(codAllung);
 }
 
+void FormCondensatoriFT::leggiComuni(InputComuneFT& in) const {
+    in.refrigerante = c<QComboBox>("cboRefFT")->currentText();
+    in.Tc = valore("txtTC");
+    in.margine = valore("cboMargineFT");
+    in.fluido = short(c<QComboBox>("cboFluido")->currentIndex());
+    in.conUscita = !c<QLineEdit>("txtUAFT")->text().trimmed().isEmpty();
+    in.portata = valore("txtPAFT");
+    in.Rf = double(valore("txtFSporc"));
+    in.modelli = modelliScelti();
+    in.serie = c<QComboBox>("cmbSerie")->currentText();
+    in.posPassi = posPassi();
+}
+
 QWidget* FormCondensatoriFT::datiIngresso() const { return c<QWidget>("pnlIngressi"); }
 
 void FormCondensatoriFT::riempiListe(QComboBox* refrigeranti, QComboBox* fluidi, QComboBox* margine) {

@@ -62,8 +62,7 @@ protected:
      *  stored pass count, and the models; no handler sets a default. */
     void ripristinaPassi(const dao::Recordset& posizione, int codAllung);
     /** The values both runs read from the shared controls. */
-    template <class In>
-    void leggiComuni(In& in) const;
+    void leggiComuni(InputComuneFT& in) const;
 
     /** The refrigerants of the archive ("R22" chosen), the fluids (position 0), margin "10". */
     void riempiListe(QComboBox* refrigeranti, QComboBox* fluidi, QComboBox* margine);
@@ -94,20 +93,6 @@ protected:
     double m_densitaGas = 0;
     bool m_caricamento = false;  // values set by a load: the handlers set no defaults
 };
-
-template <class In>
-void FormCondensatoriFT::leggiComuni(In& in) const {
-    in.refrigerante = c<QComboBox>("cboRefFT")->currentText();
-    in.Tc = valore("txtTC");
-    in.margine = valore("cboMargineFT");
-    in.fluido = short(c<QComboBox>("cboFluido")->currentIndex());
-    in.conUscita = !c<QLineEdit>("txtUAFT")->text().trimmed().isEmpty();
-    in.portata = valore("txtPAFT");
-    in.Rf = double(valore("txtFSporc"));
-    in.modelli = modelliScelti();
-    in.serie = c<QComboBox>("cmbSerie")->currentText();
-    in.posPassi = posPassi();
-}
 
 /** Opens the condenser archive and the fluid tables for a form's life, builds the form with
  *  `crea` (over the caller's window) and shows it modally; a missing or damaged archive is a message box
