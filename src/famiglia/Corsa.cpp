@@ -97,6 +97,20 @@ const RisultatoSelezione& CorsaSelezione::consegna(bool calcStandard) {
     return m_risultato;
 }
 
+int eseguiCorsa(platform::AppContext& ctx, ConsegnaRisultati* consegna, const CorsaForm& c) {
+    shell::clsSel& sel = selezioneCondivisa(ctx);
+    CorsaSelezione corsa(ctx, sel, consegna, c.colonne, c.apriArchivio, c.preparaSubito);
+    if (c.righe && !c.righe(corsa)) return 0;
+    if (sel.nSel <= 0) {
+        corsa.fineAttesa();
+        if (c.nessuna) c.nessuna();
+        return 0;
+    }
+    const int righe = sel.nSel;
+    corsa.consegna(c.calcStandard);
+    return righe;
+}
+
 shell::clsSel& selezioneCondivisa(platform::AppContext& ctx) {
     if (!ctx.objSel) ctx.objSel = std::make_shared<shell::clsSel>();
     return *ctx.objSel;

@@ -142,6 +142,28 @@ private:
     RisultatoSelezione m_risultato;
 };
 
+// --- a family's run ---------------------------------------------------------------------------
+
+/** What a family gives a selection run: the result grid's columns and its rows. */
+struct CorsaForm {
+    ColonneGriglia colonne;
+    /** Rates the candidates and writes the rows into the run's list: through corsa.scriviRiga,
+     *  or a logic run filling corsa.selezione(). False when it has told the user why nothing is
+     *  listed (call corsa.fineAttesa() before a message box). */
+    std::function<bool(CorsaSelezione& corsa)> righe;
+    /** What a run that listed nothing says. */
+    std::function<void()> nessuna;
+    bool apriArchivio = false;  // the result window opens its model database first
+    bool preparaSubito = true;  // false: the window is loaded only for a list to show
+    bool calcStandard = false;  // a run over the standard models only
+};
+
+/** The selection run of an input form (FormSelezione::eseguiCorsa), which tests drive without a
+ *  window: busy pointer, `consegna` prepared, the family's rows into the run's list (ctx.objSel),
+ *  the grid filled from its columns (cheapest first), the hand-off. Returns the rows handed over
+ *  (0: nothing listed). */
+int eseguiCorsa(platform::AppContext& ctx, ConsegnaRisultati* consegna, const CorsaForm& corsa);
+
 /** The run's selection list (ctx.objSel), created on first use. */
 shell::clsSel& selezioneCondivisa(platform::AppContext& ctx);
 

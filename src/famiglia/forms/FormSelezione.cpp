@@ -38,19 +38,7 @@ void FormSelezione::carica(const std::function<void()>& passi) {
     shell::centraForm(*this);
 }
 
-int FormSelezione::eseguiCorsa(const CorsaForm& c) {
-    shell::clsSel& sel = selezioneCondivisa(m_ctx);
-    CorsaSelezione corsa(m_ctx, sel, m_consegna, c.colonne, c.apriArchivio, c.preparaSubito);
-    if (c.righe && !c.righe(corsa)) return 0;
-    if (sel.nSel <= 0) {
-        corsa.fineAttesa();
-        if (c.nessuna) c.nessuna();
-        return 0;
-    }
-    const int righe = sel.nSel;
-    corsa.consegna(c.calcStandard);
-    return righe;
-}
+int FormSelezione::eseguiCorsa(const CorsaForm& c) { return famiglia::eseguiCorsa(m_ctx, m_consegna, c); }
 
 void FormSelezione::sfondoColoreBase() {
     QPalette p = palette();

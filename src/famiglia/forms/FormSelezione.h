@@ -25,20 +25,6 @@
 
 namespace famiglia {
 
-/** What a family gives its form's selection run: the result grid's columns and its rows. */
-struct CorsaForm {
-    ColonneGriglia colonne;
-    /** Rates the candidates and writes the rows into the run's list: through corsa.scriviRiga,
-     *  or a logic run filling corsa.selezione(). False when it has told the user why nothing is
-     *  listed (call corsa.fineAttesa() before a message box). */
-    std::function<bool(CorsaSelezione& corsa)> righe;
-    /** What a run that listed nothing says. */
-    std::function<void()> nessuna;
-    bool apriArchivio = false;  // the result window opens its model database first
-    bool preparaSubito = true;  // false: the window is loaded only for a list to show
-    bool calcStandard = false;  // a run over the standard models only
-};
-
 class FormSelezione : public QDialog {
     Q_OBJECT
 
@@ -64,9 +50,10 @@ protected:
      *  holds no number or one its quantity cannot take (the box is named, see NumeriCaselle.h);
      *  a database failure (or a failing result window) is a message box. */
     void calcola(const std::function<void()>& calcolo);
-    /** The form's selection run: busy pointer, the result window prepared, the family's rows
-     *  into the run's list (ctx.objSel), the grid filled from its columns (cheapest first), the
-     *  hand-off to the result window. Returns the rows handed over (0: nothing listed). */
+    /** The form's selection run (famiglia::eseguiCorsa, Corsa.h) handing its list to the form's
+     *  result window: busy pointer, the window prepared, the family's rows into the run's list
+     *  (ctx.objSel), the grid filled from its columns (cheapest first), the hand-off. Returns the
+     *  rows the run listed (0: nothing listed). */
     int eseguiCorsa(const CorsaForm& corsa);
     /** The form's background: the colour of the main window's swatch at its top-left point, as
      *  the shell-and-tube evaporator, axial-condenser and dry-cooler forms show it. */

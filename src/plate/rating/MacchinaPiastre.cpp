@@ -158,4 +158,22 @@ ColonneGriglia colonneTabellaD() {
             famiglia::colonnaListino()};
 }
 
+int eseguiCorsaPiastre(platform::AppContext& ctx, ConsegnaRisultati* consegna, const std::optional<CorsaForm>& corsa) {
+    if (!corsa) return 0;
+    // The runs write after the rows a caller left in the list (the calculate button empties it
+    // first): this run's answer is what its row writer wrote.
+    int scritte = 0;
+    CorsaForm propria = *corsa;
+    propria.righe = [&](CorsaPiastre& c) {
+        if (corsa->righe && !corsa->righe(c)) return false;
+        scritte = c.righe();
+        if (scritte > 0) return true;
+        c.fineAttesa();
+        if (corsa->nessuna) corsa->nessuna();
+        return false;
+    };
+    famiglia::eseguiCorsa(ctx, consegna, propria);
+    return scritte;
+}
+
 }  // namespace plate

@@ -13,20 +13,24 @@
 //    (capacity run), the standard packs of NPiastreAmmesse (standard run), the typed count
 //    (plate-count run);
 //  * the acceptance window of ±M % around the required capacity;
-//  * one run (CorsaPiastre): busy pointer, the row writer into clsSel, the grid filler (sort by
-//    list price and the texts of the result grid) and the hand-off to the result window;
+//  * the run a selection asks for (famiglia::CorsaForm): its grid columns and the rows it
+//    writes through the row writer of the run frame (CorsaPiastre);
 //  * the coded-message boxes of the forms (three forms a, b, c).
 //
-// A selection run of a form, in short:
-//     CorsaPiastre corsa(ctx, sel, consegna, colonneTabellaA());   // famiglia::CorsaSelezione
-//     for (const Candidato& c : candidatiPotenza(motore, modelli)) {
-//         if (corsa.piena()) break;
-//         ... rate c with the engine; P = capacity ...
-//         if (!finestra.accetta(P)) continue;
-//         corsa.scriviRiga([&](shell::clsSel& s) { s.oSerie("E"); ... });
-//     }
-//     if (corsa.righe() == 0) { messaggioInformativo(ctx, "2"); return; }
-//     corsa.consegna();                                // sorted list -> result window
+// The run frame (busy pointer, result window prepared, grid filler, hand-off) is the input form's
+// (FormSelezione::eseguiCorsa). A selection gives it the run, in short:
+//     CorsaForm corsa;
+//     corsa.colonne = colonneTabellaA();
+//     corsa.righe = [=](CorsaPiastre& c) {
+//         for (const Candidato& k : candidati) {
+//             if (c.piena()) break;
+//             ... rate k with the engine; P = capacity ...
+//             if (!finestra.accetta(P)) continue;
+//             c.scriviRiga([&](shell::clsSel& s) { s.oSerie("E"); ... });
+//         }
+//         return true;
+//     };
+//     corsa.nessuna = [=] { messaggioInformativo(ctx, "2"); };
 //
 // Units: temperatures °C, differences K, capacities kW, flows m³/h on screen and l/h from the
 // engine, pressure drops kPa.
@@ -42,6 +46,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace plate {
@@ -58,6 +63,7 @@ using famiglia::TestiMiscela;
 using famiglia::ColonnaGriglia;
 using famiglia::ColonneGriglia;
 using famiglia::ConsegnaRisultati;
+using famiglia::CorsaForm;
 using famiglia::esitoControlli;
 using famiglia::FinestraAccettazione;
 using famiglia::kTitoloApplicazione;
@@ -72,6 +78,12 @@ using famiglia::RisultatoSelezione;
 using famiglia::selezioneCondivisa;
 using famiglia::testoDecimale;
 using CorsaPiastre = famiglia::CorsaSelezione;
+
+/** A selection's own run (tests, or no window to hand to): `corsa` through the run frame of the
+ *  input forms, handing to `consegna`. Returns the rows this run wrote (0 when there is no run); a
+ *  run that writes none says so and hands nothing over, whatever rows an earlier run left in the
+ *  list. */
+int eseguiCorsaPiastre(platform::AppContext& ctx, ConsegnaRisultati* consegna, const std::optional<CorsaForm>& corsa);
 
 /** The fluid code the plates refuse (sea water in the bundled fluid list). */
 inline constexpr int kFluidoRifiutato = 18;

@@ -23,59 +23,96 @@ std::vector<Precontrollo> SelezioneDesurriscaldatore::precontrolli(const Ingress
 }
 
 EsitoCalcoloDes SelezioneDesurriscaldatore::calcola(const IngressiDesurriscaldatore& in) {
+    EsitoCalcoloDes esito = EsitoCalcoloDes::NessunDato;
+    eseguiCorsaPiastre(m_ctx, m_consegna, corsa(in, &esito));
+    return esito;
+}
+
+std::optional<CorsaForm> SelezioneDesurriscaldatore::corsa(const IngressiDesurriscaldatore& in,
+                                                           EsitoCalcoloDes* esito) {
+    EsitoCalcoloDes scarto = EsitoCalcoloDes::NessunDato;
+    EsitoCalcoloDes& e = esito ? *esito : scarto;
     selezioneCondivisa(m_ctx).ClearSel();
-    if (!esitoControlli(m_ctx, precontrolli(in))) return EsitoCalcoloDes::Controlli;
+    if (!esitoControlli(m_ctx, precontrolli(in))) {
+        e = EsitoCalcoloDes::Controlli;
+        return std::nullopt;
+    }
     // The fluid is looked up on the shared fluid connection, which stays open.
     if (codiceFluido(m_ctx, in.nomeFluido, true) == kFluidoRifiutato) {
         messaggioSemplice(m_ctx, QStringLiteral("10"));
-        return EsitoCalcoloDes::FluidoRifiutato;
+        e = EsitoCalcoloDes::FluidoRifiutato;
+        return std::nullopt;
     }
     if (in.soloStandard) {
-        calcoloStandard(in, !(in.Pa > 0));
-        return EsitoCalcoloDes::Standard;
+        e = EsitoCalcoloDes::Standard;
+        return corsaStandard(in, !(in.Pa > 0));
     }
     // A plate count with an absorbed power rates that count; the absorbed power alone runs
     // over every second count.
     if (in.Pa > 0 && in.nPiastre > 0) {
-        calcoloNPiastre(in);
-        return EsitoCalcoloDes::NPiastre;
+        e = EsitoCalcoloDes::NPiastre;
+        return corsaNPiastre(in);
     }
     if (in.Pa > 0) {
-        calcoloPotenza(in);
-        return EsitoCalcoloDes::Potenza;
+        e = EsitoCalcoloDes::Potenza;
+        return corsaPotenza(in);
     }
     messaggioInformativo(m_ctx, QStringLiteral("cap"));
-    return EsitoCalcoloDes::NessunDato;
+    e = EsitoCalcoloDes::NessunDato;
+    return std::nullopt;
 }
 
 int SelezioneDesurriscaldatore::calcoloPotenza(const IngressiDesurriscaldatore& in) {
-    const int righe = esegui(candidatiPotenza(m_motore, in.modelli), in, true, false);
-    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
 }
 
 int SelezioneDesurriscaldatore::calcoloStandard(const IngressiDesurriscaldatore& in, bool noCap) {
-    if (in.modelli.isEmpty()) {
-        messaggioInformativo(m_ctx, QStringLiteral("3"));
-        return 0;
-    }
-    const std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
-    if (candidati.empty()) return 0;  // no standard pack for the chosen models: nothing to say
-    const int righe = esegui(candidati, in, !noCap, true);
-    if (righe == 0) messaggioControllo(m_ctx, QStringLiteral("7"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaStandard(in, noCap));
 }
 
 int SelezioneDesurriscaldatore::calcoloNPiastre(const IngressiDesurriscaldatore& in) {
-    const int righe = esegui(candidatiNPiastre(in.modelli, in.nPiastre), in, false, false);
-    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
-int SelezioneDesurriscaldatore::esegui(const std::vector<Candidato>& candidati, const IngressiDesurriscaldatore& in,
-                                       bool finestra, bool calcStandard) {
-    shell::clsSel& sel = selezioneCondivisa(m_ctx);
-    CorsaPiastre corsa(m_ctx, sel, m_consegna, colonneTabellaB());
+CorsaForm SelezioneDesurriscaldatore::corsaPotenza(const IngressiDesurriscaldatore& in) {
+    CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, true, false);
+    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    return corsa;
+}
+
+std::optional<CorsaForm> SelezioneDesurriscaldatore::corsaStandard(const IngressiDesurriscaldatore& in, bool noCap) {
+    if (in.modelli.isEmpty()) {
+        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        return std::nullopt;
+    }
+    std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
+    if (candidati.empty()) return std::nullopt;  // no standard pack for the chosen models: nothing to say
+    CorsaForm corsa = corsaCandidati(std::move(candidati), in, !noCap, true);
+    corsa.nessuna = [this] { messaggioControllo(m_ctx, QStringLiteral("7")); };
+    return corsa;
+}
+
+CorsaForm SelezioneDesurriscaldatore::corsaNPiastre(const IngressiDesurriscaldatore& in) {
+    CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, false, false);
+    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    return corsa;
+}
+
+CorsaForm SelezioneDesurriscaldatore::corsaCandidati(std::vector<Candidato> candidati,
+                                                     const IngressiDesurriscaldatore& in, bool finestra,
+                                                     bool calcStandard) {
+    CorsaForm form;
+    form.colonne = colonneTabellaB();
+    form.calcStandard = calcStandard;
+    form.righe = [this, candidati = std::move(candidati), in, finestra](CorsaPiastre& corsa) {
+        scriviRighe(corsa, candidati, in, finestra);
+        return true;
+    };
+    return form;
+}
+
+void SelezioneDesurriscaldatore::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati,
+                                             const IngressiDesurriscaldatore& in, bool finestra) {
     properties::clsFreon& freon = freonCondiviso(m_ctx);
     // The window is centred on the absorbed power: the heat a desuperheater can recover is
     // measured against what the compressor takes in.
@@ -111,8 +148,6 @@ int SelezioneDesurriscaldatore::esegui(const std::vector<Candidato>& candidati, 
             s.oListino(prezzo);
         });
     }
-    if (corsa.righe() > 0) m_risultato = corsa.consegna(calcStandard);
-    return corsa.righe();
 }
 
 }  // namespace plate

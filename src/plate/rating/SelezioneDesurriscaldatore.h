@@ -9,11 +9,15 @@
 //  - plate-count run (an absorbed power and a plate count given): each model with that count;
 //  - capacity run (an absorbed power given): every second plate count of each model, within
 //    ±M % of the absorbed power.
-// Accepted candidates become rows of the selection list, sorted by list price and handed to the
-// desuperheater result window (DatiDesP) through ConsegnaRisultati.
+// Accepted candidates become rows of the selection list. The run itself (busy pointer, the result
+// window prepared, grid, hand-off to DatiDesP) is the input form's (famiglia::eseguiCorsa): the
+// selection gives it the run the inputs ask for (corsa).
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 #include "MacchinaPiastre.h"
 #include "platform/AppContext.h"
@@ -54,13 +58,18 @@ enum class EsitoCalcoloDes {
 
 class SelezioneDesurriscaldatore {
 public:
-    /** `consegna` receives the sorted list of a run that accepted candidates (nullptr: none). */
+    /** `consegna` receives the sorted list when the selection runs itself (calcola and the
+     *  three runs; nullptr: none). */
     SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
                                ConsegnaRisultati* consegna = nullptr);
 
     /** The calculate button: empties the selection list, refuses fluid code 18, then starts the
      *  run the inputs ask for. No range checks. Database errors are dao::DaoError for the form. */
     EsitoCalcoloDes calcola(const IngressiDesurriscaldatore& in);
+    /** The calculate button up to its run: what calcola does before the run starts, then the run
+     *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
+     *  any run (the user has been told why); `esito` tells what the click did. */
+    std::optional<CorsaForm> corsa(const IngressiDesurriscaldatore& in, EsitoCalcoloDes* esito = nullptr);
 
     /** The range checks of the inputs no desuperheater can meet, with their pre-tests: the fluid
      *  must heat up (outlet given) and stay below the discharge temperature, and the gas must
@@ -74,17 +83,18 @@ public:
     int calcoloStandard(const IngressiDesurriscaldatore& in, bool noCap);
     int calcoloNPiastre(const IngressiDesurriscaldatore& in);
 
-    /** Grid data of the last run that handed its list over. */
-    const RisultatoSelezione& risultato() const { return m_risultato; }
-
 private:
-    int esegui(const std::vector<Candidato>& candidati, const IngressiDesurriscaldatore& in, bool finestra,
-               bool calcStandard);
+    CorsaForm corsaPotenza(const IngressiDesurriscaldatore& in);
+    std::optional<CorsaForm> corsaStandard(const IngressiDesurriscaldatore& in, bool noCap);
+    CorsaForm corsaNPiastre(const IngressiDesurriscaldatore& in);
+    CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiDesurriscaldatore& in, bool finestra,
+                             bool calcStandard);
+    void scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiDesurriscaldatore& in,
+                     bool finestra);
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
     ConsegnaRisultati* m_consegna;
-    RisultatoSelezione m_risultato;
 };
 
 }  // namespace plate

@@ -22,55 +22,90 @@ std::vector<Precontrollo> SelezioneEconomizzatore::precontrolli(const IngressiEc
 }
 
 EsitoCalcoloEco SelezioneEconomizzatore::calcola(const IngressiEconomizzatore& in) {
+    EsitoCalcoloEco esito = EsitoCalcoloEco::NessunDato;
+    eseguiCorsaPiastre(m_ctx, m_consegna, corsa(in, &esito));
+    return esito;
+}
+
+std::optional<CorsaForm> SelezioneEconomizzatore::corsa(const IngressiEconomizzatore& in, EsitoCalcoloEco* esito) {
+    EsitoCalcoloEco scarto = EsitoCalcoloEco::NessunDato;
+    EsitoCalcoloEco& e = esito ? *esito : scarto;
     selezioneCondivisa(m_ctx).ClearSel();
-    if (!esitoControlli(m_ctx, precontrolli(in))) return EsitoCalcoloEco::Controlli;
+    if (!esitoControlli(m_ctx, precontrolli(in))) {
+        e = EsitoCalcoloEco::Controlli;
+        return std::nullopt;
+    }
     if (in.soloStandard) {
-        calcoloStandard(in, !(in.cap > 0));
-        return EsitoCalcoloEco::Standard;
+        e = EsitoCalcoloEco::Standard;
+        return corsaStandard(in, !(in.cap > 0));
     }
     if (in.cap > 0) {
-        calcoloPotenza(in);
-        return EsitoCalcoloEco::Potenza;
+        e = EsitoCalcoloEco::Potenza;
+        return corsaPotenza(in);
     }
     if (in.nPiastre > 0) {
-        calcoloNPiastre(in);
-        return EsitoCalcoloEco::NPiastre;
+        e = EsitoCalcoloEco::NPiastre;
+        return corsaNPiastre(in);
     }
     messaggioInformativo(m_ctx, QStringLiteral("cap"));
-    return EsitoCalcoloEco::NessunDato;
+    e = EsitoCalcoloEco::NessunDato;
+    return std::nullopt;
 }
 
 int SelezioneEconomizzatore::calcoloPotenza(const IngressiEconomizzatore& in) {
-    const int righe = esegui(candidatiPotenza(m_motore, in.modelli), in, in.cap, true, false);
-    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
 }
 
 int SelezioneEconomizzatore::calcoloStandard(const IngressiEconomizzatore& in, bool noCap) {
-    if (in.modelli.isEmpty()) {
-        messaggioInformativo(m_ctx, QStringLiteral("3"));
-        return 0;
-    }
-    const std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
-    if (candidati.empty()) return 0;  // no standard pack for the chosen models: nothing to say
-    const int righe = esegui(candidati, in, in.cap, !noCap, false);
-    // The check of "7" with the style starting at 1: its type decides the buttons.
-    if (righe == 0) messaggioControllo(m_ctx, QStringLiteral("7"), platform::vbOKCancel);
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaStandard(in, noCap));
 }
 
 int SelezioneEconomizzatore::calcoloNPiastre(const IngressiEconomizzatore& in) {
-    // The plate count alone: the rating searches the capacity (no capacity passed); the result
-    // window opens its plate database before the rating (initDB_EP).
-    const int righe = esegui(candidatiNPiastre(in.modelli, in.nPiastre), in, 0, false, true);
-    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
-int SelezioneEconomizzatore::esegui(const std::vector<Candidato>& candidati, const IngressiEconomizzatore& in,
-                                    double cap, bool finestra, bool apriArchivio) {
-    shell::clsSel& sel = selezioneCondivisa(m_ctx);
-    CorsaPiastre corsa(m_ctx, sel, m_consegna, colonneTabellaD(), apriArchivio);
+CorsaForm SelezioneEconomizzatore::corsaPotenza(const IngressiEconomizzatore& in) {
+    CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, in.cap, true, false);
+    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    return corsa;
+}
+
+std::optional<CorsaForm> SelezioneEconomizzatore::corsaStandard(const IngressiEconomizzatore& in, bool noCap) {
+    if (in.modelli.isEmpty()) {
+        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        return std::nullopt;
+    }
+    std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
+    if (candidati.empty()) return std::nullopt;  // no standard pack for the chosen models: nothing to say
+    CorsaForm corsa = corsaCandidati(std::move(candidati), in, in.cap, !noCap, false);
+    // The check of "7" with the style starting at 1: its type decides the buttons.
+    corsa.nessuna = [this] { messaggioControllo(m_ctx, QStringLiteral("7"), platform::vbOKCancel); };
+    return corsa;
+}
+
+CorsaForm SelezioneEconomizzatore::corsaNPiastre(const IngressiEconomizzatore& in) {
+    // The plate count alone: the rating searches the capacity (no capacity passed); the result
+    // window opens its plate database before the rating (initDB_EP).
+    CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, 0, false, true);
+    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    return corsa;
+}
+
+CorsaForm SelezioneEconomizzatore::corsaCandidati(std::vector<Candidato> candidati, const IngressiEconomizzatore& in,
+                                                  double cap, bool finestra, bool apriArchivio) {
+    CorsaForm form;
+    form.colonne = colonneTabellaD();
+    form.apriArchivio = apriArchivio;
+    // Economizer rows keep black text: no velocity colour.
+    form.righe = [this, candidati = std::move(candidati), in, cap, finestra](CorsaPiastre& corsa) {
+        scriviRighe(corsa, candidati, in, cap, finestra);
+        return true;
+    };
+    return form;
+}
+
+void SelezioneEconomizzatore::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati,
+                                          const IngressiEconomizzatore& in, double cap, bool finestra) {
     properties::clsFreon& freon = freonCondiviso(m_ctx);
     const FinestraAccettazione window = finestraEconomizzatore(in.cap, numeroDaTesto(in.margine));
 
@@ -104,9 +139,6 @@ int SelezioneEconomizzatore::esegui(const std::vector<Candidato>& candidati, con
             s.oListino(prezzo);
         });
     }
-    // Economizer rows keep black text: no velocity colour.
-    if (corsa.righe() > 0) m_risultato = corsa.consegna();
-    return corsa.righe();
 }
 
 }  // namespace plate

@@ -8,11 +8,15 @@
 //  - capacity run (a capacity given): every second plate count of each model, within the window;
 //  - plate-count run (no capacity, a plate count given): each model with that count.
 // The capacity window is asymmetric: from (1 - M/100) to 1.5 times the required capacity.
-// Accepted candidates become rows of the selection list, sorted by list price and handed to the
-// economizer result window (DatiEP) through ConsegnaRisultati.
+// Accepted candidates become rows of the selection list. The run itself (busy pointer, the result
+// window prepared, grid, hand-off to DatiEP) is the input form's (famiglia::eseguiCorsa): the
+// selection gives it the run the inputs ask for (corsa).
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 #include "MacchinaPiastre.h"
 #include "platform/AppContext.h"
@@ -52,13 +56,18 @@ FinestraAccettazione finestraEconomizzatore(double cap, double margine);
 
 class SelezioneEconomizzatore {
 public:
-    /** `consegna` receives the sorted list of a run that accepted candidates (nullptr: none). */
+    /** `consegna` receives the sorted list when the selection runs itself (calcola and the
+     *  three runs; nullptr: none). */
     SelezioneEconomizzatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
                             ConsegnaRisultati* consegna = nullptr);
 
     /** The calculate button: empties the selection list and starts the run the inputs ask for.
      *  No checks and no fluid look-up. Database errors are dao::DaoError for the form. */
     EsitoCalcoloEco calcola(const IngressiEconomizzatore& in);
+    /** The calculate button up to its run: what calcola does before the run starts, then the run
+     *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
+     *  any run (the user has been told why); `esito` tells what the click did. */
+    std::optional<CorsaForm> corsa(const IngressiEconomizzatore& in, EsitoCalcoloEco* esito = nullptr);
 
     /** The range checks of the inputs no economizer can meet, with their pre-tests: the
      *  condensing temperature more than 2 K above the evaporating one, and a given subcooled
@@ -71,17 +80,18 @@ public:
     int calcoloStandard(const IngressiEconomizzatore& in, bool noCap);
     int calcoloNPiastre(const IngressiEconomizzatore& in);
 
-    /** Grid data of the last run that handed its list over. */
-    const RisultatoSelezione& risultato() const { return m_risultato; }
-
 private:
-    int esegui(const std::vector<Candidato>& candidati, const IngressiEconomizzatore& in, double cap, bool finestra,
-               bool apriArchivio);
+    CorsaForm corsaPotenza(const IngressiEconomizzatore& in);
+    std::optional<CorsaForm> corsaStandard(const IngressiEconomizzatore& in, bool noCap);
+    CorsaForm corsaNPiastre(const IngressiEconomizzatore& in);
+    CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiEconomizzatore& in, double cap,
+                             bool finestra, bool apriArchivio);
+    void scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiEconomizzatore& in,
+                     double cap, bool finestra);
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
     ConsegnaRisultati* m_consegna;
-    RisultatoSelezione m_risultato;
 };
 
 }  // namespace plate

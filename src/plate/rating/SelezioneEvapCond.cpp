@@ -9,31 +9,44 @@ SelezioneEvapCond::SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPi
     : m_ctx(ctx), m_motore(motore), m_dovere(dovere), m_consegna(consegna) {}
 
 EsitoCalcolo SelezioneEvapCond::calcola(const IngressiEvapCond& in) {
+    EsitoCalcolo esito = EsitoCalcolo::NessunDato;
+    eseguiCorsaPiastre(m_ctx, m_consegna, corsa(in, &esito));
+    return esito;
+}
+
+std::optional<CorsaForm> SelezioneEvapCond::corsa(const IngressiEvapCond& in, EsitoCalcolo* esito) {
+    EsitoCalcolo scarto = EsitoCalcolo::NessunDato;
+    EsitoCalcolo& e = esito ? *esito : scarto;
     // The condenser looks the code up on the shared fluid connection, which stays open for the
     // property module's next user; the evaporator on a connection of its own.
     const int codice = codiceFluido(m_ctx, in.nomeFluido, condensatore());
     // A new selection starts from clean rows: ClearSel also empties the accessory codes an
     // earlier selection of another family left in the rows.
     selezioneCondivisa(m_ctx).ClearSel();
-    if (!controlli(in)) return EsitoCalcolo::Controlli;
+    if (!controlli(in)) {
+        e = EsitoCalcolo::Controlli;
+        return std::nullopt;
+    }
     if (codice == kFluidoRifiutato) {
         messaggioSemplice(m_ctx, QStringLiteral("10"));
-        return EsitoCalcolo::FluidoRifiutato;
+        e = EsitoCalcolo::FluidoRifiutato;
+        return std::nullopt;
     }
     if (in.soloStandard) {
-        calcoloStandard(in, !(in.cap > 0));
-        return EsitoCalcolo::Standard;
+        e = EsitoCalcolo::Standard;
+        return corsaStandard(in, !(in.cap > 0));
     }
     if (in.cap > 0) {
-        calcoloPotenza(in);
-        return EsitoCalcolo::Potenza;
+        e = EsitoCalcolo::Potenza;
+        return corsaPotenza(in);
     }
     if (in.nPiastre > 0) {
-        calcoloNPiastre(in);
-        return EsitoCalcolo::NPiastre;
+        e = EsitoCalcolo::NPiastre;
+        return corsaNPiastre(in);
     }
     messaggioInformativo(m_ctx, QStringLiteral("cap"));
-    return EsitoCalcolo::NessunDato;
+    e = EsitoCalcolo::NessunDato;
+    return std::nullopt;
 }
 
 std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond& in) const {
@@ -74,37 +87,62 @@ std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond
 bool SelezioneEvapCond::controlli(const IngressiEvapCond& in) { return esitoControlli(m_ctx, precontrolli(in)); }
 
 int SelezioneEvapCond::calcoloPotenza(const IngressiEvapCond& in) {
-    const int righe = esegui(candidatiPotenza(m_motore, in.modelli), in, Accettazione::Finestra, true, false, false);
-    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
 }
 
 int SelezioneEvapCond::calcoloStandard(const IngressiEvapCond& in, bool noCap) {
-    if (in.modelli.isEmpty()) {
-        messaggioInformativo(m_ctx, QStringLiteral("3"));
-        return 0;
-    }
-    const std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
-    if (candidati.empty()) return 0;  // no standard pack for the chosen models: nothing to say
-    const int righe = esegui(candidati, in, noCap ? Accettazione::Potenza : Accettazione::Finestra, true, false,
-                             condensatore());
-    // The same message for both duties: a standard run that finds nothing says so.
-    if (righe == 0) messaggioControllo(m_ctx, QStringLiteral("6"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaStandard(in, noCap));
 }
 
 int SelezioneEvapCond::calcoloNPiastre(const IngressiEvapCond& in) {
-    // The evaporator window opens its plate database before this run rates (initDB_PT).
-    const int righe = esegui(candidatiNPiastre(in.modelli, in.nPiastre), in, Accettazione::Potenza, false,
-                             !condensatore(), false);
-    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
-int SelezioneEvapCond::esegui(const std::vector<Candidato>& candidati, const IngressiEvapCond& in,
-                              Accettazione accettazione, bool margineNumerico, bool apriArchivio, bool calcStandard) {
-    shell::clsSel& sel = selezioneCondivisa(m_ctx);
-    CorsaPiastre corsa(m_ctx, sel, m_consegna, colonneTabellaA(), apriArchivio);
+CorsaForm SelezioneEvapCond::corsaPotenza(const IngressiEvapCond& in) {
+    CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, Accettazione::Finestra, true, false,
+                                     false);
+    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    return corsa;
+}
+
+std::optional<CorsaForm> SelezioneEvapCond::corsaStandard(const IngressiEvapCond& in, bool noCap) {
+    if (in.modelli.isEmpty()) {
+        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        return std::nullopt;
+    }
+    std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
+    if (candidati.empty()) return std::nullopt;  // no standard pack for the chosen models: nothing to say
+    CorsaForm corsa = corsaCandidati(std::move(candidati), in, noCap ? Accettazione::Potenza : Accettazione::Finestra,
+                                     true, false, condensatore());
+    // The same message for both duties: a standard run that finds nothing says so.
+    corsa.nessuna = [this] { messaggioControllo(m_ctx, QStringLiteral("6")); };
+    return corsa;
+}
+
+CorsaForm SelezioneEvapCond::corsaNPiastre(const IngressiEvapCond& in) {
+    // The evaporator window opens its plate database before this run rates (initDB_PT).
+    CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, Accettazione::Potenza, false,
+                                     !condensatore(), false);
+    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    return corsa;
+}
+
+CorsaForm SelezioneEvapCond::corsaCandidati(std::vector<Candidato> candidati, const IngressiEvapCond& in,
+                                            Accettazione accettazione, bool margineNumerico, bool apriArchivio,
+                                            bool calcStandard) {
+    CorsaForm form;
+    form.colonne = colonneTabellaA();
+    form.apriArchivio = apriArchivio;
+    form.calcStandard = calcStandard;
+    form.righe = [this, candidati = std::move(candidati), in, accettazione, margineNumerico](CorsaPiastre& corsa) {
+        scriviRighe(corsa, candidati, in, accettazione, margineNumerico);
+        return true;
+    };
+    return form;
+}
+
+void SelezioneEvapCond::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati,
+                                    const IngressiEvapCond& in, Accettazione accettazione, bool margineNumerico) {
     properties::clsFreon& freon = freonCondiviso(m_ctx);
     const FinestraAccettazione finestra = FinestraAccettazione::attorno(in.cap, numeroDaTesto(in.margine));
     const QString serie = condensatore() ? QStringLiteral("C") : QStringLiteral("E");
@@ -145,8 +183,6 @@ int SelezioneEvapCond::esegui(const std::vector<Candidato>& candidati, const Ing
             s.oListino(prezzo);
         });
     }
-    if (corsa.righe() > 0) m_risultato = corsa.consegna(calcStandard);
-    return corsa.righe();
 }
 
 }  // namespace plate

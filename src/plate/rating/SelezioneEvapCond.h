@@ -8,8 +8,9 @@
 //  - standard run (the standard-only box ticked): the standard packs of the models, accepted
 //    within ±M % when a capacity is given, otherwise every pack the engine rates;
 //  - plate-count run (no capacity, a plate count given): each model with that count.
-// Accepted candidates become rows of the run's selection list, sorted by list price and handed
-// to the result window (DatiPT, DatiCP) through ConsegnaRisultati.
+// Accepted candidates become rows of the run's selection list. The run itself (busy pointer, the
+// result window prepared, grid, hand-off to DatiPT or DatiCP) is the input form's
+// (famiglia::eseguiCorsa): the selection gives it the run the inputs ask for (corsa).
 
 #include "MacchinaPiastre.h"
 
@@ -17,6 +18,9 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace properties {
 class clsFreon;
@@ -63,8 +67,8 @@ enum class EsitoCalcolo {
 
 class SelezioneEvapCond {
 public:
-    /** `consegna` receives the sorted list of a run that accepted candidates (nullptr: none;
-     *  the run then ends with the filled, sorted list). */
+    /** `consegna` receives the sorted list when the selection runs itself (calcola and the
+     *  three runs; nullptr: none, the run then ends with the filled, sorted list). */
     SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere,
                       ConsegnaRisultati* consegna = nullptr);
 
@@ -72,6 +76,10 @@ public:
      *  the fluid code up, runs the range checks, refuses code 18, then starts the run the inputs
      *  ask for. Database errors (a missing archive) are dao::DaoError for the form. */
     EsitoCalcolo calcola(const IngressiEvapCond& in);
+    /** The calculate button up to its run: what calcola does before the run starts, then the run
+     *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
+     *  any run (the user has been told why); `esito` tells what the click did. */
+    std::optional<CorsaForm> corsa(const IngressiEvapCond& in, EsitoCalcolo* esito = nullptr);
 
     /** The range checks of the duty in check order, with their pre-tests evaluated. When the
      *  flow is given the outlet box is empty, so the checks on the outlet temperature do not
@@ -86,20 +94,21 @@ public:
     int calcoloStandard(const IngressiEvapCond& in, bool noCap);
     int calcoloNPiastre(const IngressiEvapCond& in);
 
-    /** Grid data of the last run that handed its list over. */
-    const RisultatoSelezione& risultato() const { return m_risultato; }
-
 private:
     enum class Accettazione { Finestra, Potenza };  // ±M % window; any rated capacity (P > 0)
-    int esegui(const std::vector<Candidato>& candidati, const IngressiEvapCond& in, Accettazione accettazione,
-               bool margineNumerico, bool apriArchivio, bool calcStandard);
+    CorsaForm corsaPotenza(const IngressiEvapCond& in);
+    std::optional<CorsaForm> corsaStandard(const IngressiEvapCond& in, bool noCap);
+    CorsaForm corsaNPiastre(const IngressiEvapCond& in);
+    CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiEvapCond& in, Accettazione accettazione,
+                             bool margineNumerico, bool apriArchivio, bool calcStandard);
+    void scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiEvapCond& in,
+                     Accettazione accettazione, bool margineNumerico);
     bool condensatore() const { return m_dovere == DovereEvapCond::Condensatore; }
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
     DovereEvapCond m_dovere;
     ConsegnaRisultati* m_consegna;
-    RisultatoSelezione m_risultato;
 };
 
 }  // namespace plate

@@ -47,6 +47,14 @@ SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motor
     : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
 
 EsitoCalcoloWW SelezioneWW::calcola(const IngressiWW& in) {
+    EsitoCalcoloWW esito = EsitoCalcoloWW::NessunDato;
+    eseguiCorsaPiastre(m_ctx, m_consegna, corsa(in, &esito));
+    return esito;
+}
+
+std::optional<CorsaForm> SelezioneWW::corsa(const IngressiWW& in, EsitoCalcoloWW* esito) {
+    EsitoCalcoloWW scarto = EsitoCalcoloWW::NessunDato;
+    EsitoCalcoloWW& e = esito ? *esito : scarto;
     // A new selection starts from clean rows, whatever stops the click below.
     selezioneCondivisa(m_ctx).ClearSel();
     // Both fluids are looked up on the shared fluid connection, which stays open for the
@@ -55,9 +63,11 @@ EsitoCalcoloWW SelezioneWW::calcola(const IngressiWW& in) {
     const int codiceSec = codiceFluido(m_ctx, in.nomeFluidoSec, true);
     if (codicePri == kFluidoRifiutato || codiceSec == kFluidoRifiutato) {
         messaggioSemplice(m_ctx, QStringLiteral("10"));
-        return EsitoCalcoloWW::FluidoRifiutato;
+        e = EsitoCalcoloWW::FluidoRifiutato;
+        return std::nullopt;
     }
-    if (!controlliTemperature(in)) return EsitoCalcoloWW::Temperature;
+    e = EsitoCalcoloWW::Temperature;
+    if (!controlliTemperature(in)) return std::nullopt;
     // Neither fluid may freeze: the cold side enters at its lowest, the hot side leaves at its
     // lowest when its outlet is typed (a rated one is held to it by the engine).
     {
@@ -66,23 +76,24 @@ EsitoCalcoloWW SelezioneWW::calcola(const IngressiWW& in) {
         if (!in.TwuSec.trimmed().isEmpty())
             gelo.push_back({true, valore(in.TwuSec) - float(m_motore.getTCongelamento(qint16(in.fluidoSec))),
                             QStringLiteral("PGelo")});
-        if (!esitoControlli(m_ctx, gelo)) return EsitoCalcoloWW::Temperature;
+        if (!esitoControlli(m_ctx, gelo)) return std::nullopt;
     }
     if (in.soloStandard) {
-        calcoloStandard(in);
-        return EsitoCalcoloWW::Standard;
+        e = EsitoCalcoloWW::Standard;
+        return corsaStandard(in);
     }
     if (in.cap > 0) {
-        calcoloPotenza(in);
-        return EsitoCalcoloWW::Potenza;
+        e = EsitoCalcoloWW::Potenza;
+        return corsaPotenza(in);
     }
     if (in.nPiastre > 0) {
-        calcoloNPiastre(in);
-        return EsitoCalcoloWW::NPiastre;
+        e = EsitoCalcoloWW::NPiastre;
+        return corsaNPiastre(in);
     }
     messaggioInformativo(m_ctx, QStringLiteral("cap"));
     m_ctx.ui->beep();
-    return EsitoCalcoloWW::NessunDato;
+    e = EsitoCalcoloWW::NessunDato;
+    return std::nullopt;
 }
 
 std::vector<ControlloTemperatura> SelezioneWW::controlliTemperatura(const IngressiWW& in) {
@@ -123,30 +134,53 @@ bool SelezioneWW::controlliTemperature(const IngressiWW& in) {
 }
 
 int SelezioneWW::calcoloPotenza(const IngressiWW& in) {
-    const int righe = esegui(candidatiPotenza(m_motore, in.modelli), in, {false, true, true, false});
-    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
 }
 
 int SelezioneWW::calcoloStandard(const IngressiWW& in) {
-    if (in.modelli.isEmpty()) {
-        messaggioInformativo(m_ctx, QStringLiteral("3"));
-        return 0;
-    }
-    const std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
-    if (candidati.empty()) return 0;  // no standard pack for the chosen models: nothing to say
-    // Without a capacity the flows follow from the ratings, which the flow limit keeps within
-    // the largest drops; a negative capacity skips it.
-    const bool conPotenza = in.cap > 0;
-    const int righe = esegui(candidati, in, {in.cap == 0, conPotenza, conPotenza, true});
-    if (righe == 0) messaggioControllo(m_ctx, QStringLiteral("14"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaStandard(in));
 }
 
 int SelezioneWW::calcoloNPiastre(const IngressiWW& in) {
-    const int righe = esegui(candidatiNPiastre(in.modelli, in.nPiastre), in, {true, false, false, false});
-    if (righe == 0) messaggioInformativo(m_ctx, QStringLiteral("2"));
-    return righe;
+    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
+}
+
+CorsaForm SelezioneWW::corsaPotenza(const IngressiWW& in) {
+    CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, {false, true, true, false});
+    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    return corsa;
+}
+
+std::optional<CorsaForm> SelezioneWW::corsaStandard(const IngressiWW& in) {
+    if (in.modelli.isEmpty()) {
+        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        return std::nullopt;
+    }
+    std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
+    if (candidati.empty()) return std::nullopt;  // no standard pack for the chosen models: nothing to say
+    // Without a capacity the flows follow from the ratings, which the flow limit keeps within
+    // the largest drops; a negative capacity skips it.
+    const bool conPotenza = in.cap > 0;
+    CorsaForm corsa = corsaCandidati(std::move(candidati), in, {in.cap == 0, conPotenza, conPotenza, true});
+    corsa.nessuna = [this] { messaggioControllo(m_ctx, QStringLiteral("14")); };
+    return corsa;
+}
+
+CorsaForm SelezioneWW::corsaNPiastre(const IngressiWW& in) {
+    CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, {true, false, false, false});
+    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    return corsa;
+}
+
+CorsaForm SelezioneWW::corsaCandidati(std::vector<Candidato> candidati, const IngressiWW& in, const Modo& modo) {
+    CorsaForm form;
+    form.colonne = colonneTabellaC();
+    form.calcStandard = modo.calcStandard;
+    form.righe = [this, candidati = std::move(candidati), in, modo](CorsaPiastre& corsa) {
+        scriviRighe(corsa, candidati, in, modo);
+        return true;
+    };
+    return form;
 }
 
 bool SelezioneWW::rating(const IngressiWW& in, const Lato& primario, const Lato& secondario) {
@@ -183,9 +217,8 @@ bool SelezioneWW::valuta(const Candidato& c, const IngressiWW& in, bool limiteFl
     return valutato;
 }
 
-int SelezioneWW::esegui(const std::vector<Candidato>& candidati, const IngressiWW& in, const Modo& modo) {
-    shell::clsSel& sel = selezioneCondivisa(m_ctx);
-    CorsaPiastre corsa(m_ctx, sel, m_consegna, colonneTabellaC());
+void SelezioneWW::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiWW& in,
+                              const Modo& modo) {
     const std::optional<float> dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
     // As for the other duties, a capacity asked keeps the packs within ±M % of it: a pack that
     // carries several times the duty is no answer to it.
@@ -220,8 +253,6 @@ int SelezioneWW::esegui(const std::vector<Candidato>& candidati, const IngressiW
             s.oListino(prezzo);
         });
     }
-    if (corsa.righe() > 0) m_risultato = corsa.consegna(modo.calcStandard);
-    return corsa.righe();
 }
 
 }  // namespace plate

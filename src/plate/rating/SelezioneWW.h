@@ -11,8 +11,9 @@
 //  - plate-count run (no capacity, a plate count given): each model with that count.
 // Without a capacity the flow of a side whose pressure drop exceeds the largest drop the user
 // allows is cut to the flow that gives that drop, and the candidate rated again (flow limit).
-// Accepted candidates become rows of the selection list, sorted by list price and handed to the
-// water/water result window (DatiSP) through ConsegnaRisultati.
+// Accepted candidates become rows of the selection list. The run itself (busy pointer, the result
+// window prepared, grid, hand-off to DatiSP) is the input form's (famiglia::eseguiCorsa): the
+// selection gives it the run the inputs ask for (corsa).
 
 #include <QString>
 #include <QStringList>
@@ -75,14 +76,18 @@ enum class EsitoCalcoloWW {
 
 class SelezioneWW {
 public:
-    /** `consegna` receives the sorted list of a run that accepted candidates (nullptr: none;
-     *  the run then ends with the filled, sorted list). */
+    /** `consegna` receives the sorted list when the selection runs itself (calcola and the
+     *  three runs; nullptr: none, the run then ends with the filled, sorted list). */
     SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore, ConsegnaRisultati* consegna = nullptr);
 
     /** The calculate button: empties the selection list, refuses fluid code 18 on either side,
      *  runs the temperature checks, then starts the run the inputs ask for. Database errors (a
      *  missing archive) are dao::DaoError for the form. */
     EsitoCalcoloWW calcola(const IngressiWW& in);
+    /** The calculate button up to its run: what calcola does before the run starts, then the run
+     *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
+     *  any run (the user has been told why); `esito` tells what the click did. */
+    std::optional<CorsaForm> corsa(const IngressiWW& in, EsitoCalcoloWW* esito = nullptr);
 
     /** The rows of the temperature checks whose condition holds, in check order. A row that
      *  needs a box holding no number does not run: an outlet box is empty whenever that side's
@@ -98,9 +103,6 @@ public:
     int calcoloStandard(const IngressiWW& in);
     int calcoloNPiastre(const IngressiWW& in);
 
-    /** Grid data of the last run that handed its list over. */
-    const RisultatoSelezione& risultato() const { return m_risultato; }
-
 private:
     struct Modo {
         bool limiteFlusso = false;     // the flow limit runs after the first rating
@@ -113,7 +115,12 @@ private:
         float qw = 0;             // l/h; 0 = not given
     };
 
-    int esegui(const std::vector<Candidato>& candidati, const IngressiWW& in, const Modo& modo);
+    CorsaForm corsaPotenza(const IngressiWW& in);
+    std::optional<CorsaForm> corsaStandard(const IngressiWW& in);
+    CorsaForm corsaNPiastre(const IngressiWW& in);
+    CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiWW& in, const Modo& modo);
+    void scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiWW& in,
+                     const Modo& modo);
     /** The first rating of a candidate, then the flow limit when it runs. */
     bool valuta(const Candidato& c, const IngressiWW& in, bool limiteFlusso);
     bool rating(const IngressiWW& in, const Lato& primario, const Lato& secondario);
@@ -121,7 +128,6 @@ private:
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
     ConsegnaRisultati* m_consegna;
-    RisultatoSelezione m_risultato;
 };
 
 }  // namespace plate

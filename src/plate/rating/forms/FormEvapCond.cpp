@@ -139,8 +139,8 @@ IngressiEvapCond FormEvapCond::ingressi() const {
 
 void FormEvapCond::cmdCalcolo_Click() {
     calcola([this] {
-        SelezioneEvapCond selezione(m_ctx, *motore(), m_dovere, m_consegna);
-        selezione.calcola(ingressi());
+        SelezioneEvapCond selezione(m_ctx, *motore(), m_dovere);
+        if (const auto corsa = selezione.corsa(ingressi())) eseguiCorsa(*corsa);
     });
 }
 

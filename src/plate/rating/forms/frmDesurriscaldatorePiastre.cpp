@@ -79,7 +79,10 @@ IngressiDesurriscaldatore frmDesurriscaldatorePiastre::ingressi() const {
 }
 
 void frmDesurriscaldatorePiastre::cmdCalcolo_Click() {
-    calcola([this] { SelezioneDesurriscaldatore(m_ctx, *motore(), m_consegna).calcola(ingressi()); });
+    calcola([this] {
+        SelezioneDesurriscaldatore selezione(m_ctx, *motore());
+        if (const auto corsa = selezione.corsa(ingressi())) eseguiCorsa(*corsa);
+    });
 }
 
 }  // namespace plate

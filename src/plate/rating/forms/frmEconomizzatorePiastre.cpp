@@ -93,7 +93,10 @@ IngressiEconomizzatore frmEconomizzatorePiastre::ingressi() const {
 }
 
 void frmEconomizzatorePiastre::cmdCalcolo_Click() {
-    calcola([this] { SelezioneEconomizzatore(m_ctx, *motore(), m_consegna).calcola(ingressi()); });
+    calcola([this] {
+        SelezioneEconomizzatore selezione(m_ctx, *motore());
+        if (const auto corsa = selezione.corsa(ingressi())) eseguiCorsa(*corsa);
+    });
 }
 
 }  // namespace plate

@@ -73,7 +73,10 @@ IngressiWW frmScambiatoriPWW::ingressi() const {
 }
 
 void frmScambiatoriPWW::cmdCalcolo_Click() {
-    calcola([this] { SelezioneWW(m_ctx, *motore(), m_consegna).calcola(ingressi()); });
+    calcola([this] {
+        SelezioneWW selezione(m_ctx, *motore());
+        if (const auto corsa = selezione.corsa(ingressi())) eseguiCorsa(*corsa);
+    });
 }
 
 }  // namespace plate
