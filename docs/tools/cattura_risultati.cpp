@@ -21,7 +21,7 @@
 #include "Pilota.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "ProgrammaAvviato.h"
-#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/forms/RegistrazionePiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
     testsupport::AvvioCattura avvio(argc, argv);
     const QDir& docs = avvio.docs;
     platform::AppContext& ctx = avvio.ctx();
-    plate::registraFormPiastre(*ctx.aperture);
-    plate::registraFinestreRisultati(*ctx.aperture);
+    plate::registraPiastre(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
 
     const QList<Caso> casi{

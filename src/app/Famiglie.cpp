@@ -4,8 +4,7 @@
 #include "aircooler/forms/RegistrazioneAeroevaporatori.h"
 #include "drycooler/forms/RegistrazioneDryCooler.h"
 #include "offers/lista/forms/ListaOff.h"
-#include "plate/rating/forms/RegistrazionePiastre.h"
-#include "plate/results/forms/DatiPiastre.h"
+#include "plate/results/forms/RegistrazionePiastre.h"
 #include "platform/AppContext.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"
@@ -17,8 +16,7 @@ void registraFamiglie(platform::AppContext& ctx) {
     if (!ctx.aperture) ctx.aperture = std::make_shared<shell::RegistroAperture>();
     shell::RegistroAperture& registro = *ctx.aperture;
     offers::registraListaOfferte(registro);  // the offers button
-    plate::registraFormPiastre(registro);  // the plate sub-menu's input forms, plate offers
-    plate::registraFinestreRisultati(registro);  // the plate result windows of those forms
+    plate::registraPiastre(registro);  // the plate sub-menu's input forms, their result windows, plate offers
     shelltube::evaporatori::registraEvaporatoriFT(registro);  // shell-and-tube evaporators
     shelltube::registraCondensatoriFT(registro);  // shell-and-tube condensers, desuperheaters, water/water
     aircondenser::registraCondensatoriAssiali(registro);  // axial-fan condensers

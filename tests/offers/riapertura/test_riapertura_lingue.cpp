@@ -27,7 +27,7 @@
 #include "aircondenser/forms/inCND.h"
 #include "aircooler/forms/AeroEvaporatori.h"
 #include "aircooler/forms/RegistrazioneAeroevaporatori.h"
-#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/forms/RegistrazionePiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
@@ -302,8 +302,7 @@ void TestRiaperturaLingue::ogniTipo() {
     drycooler::registraDryCooler(*ctx.aperture);
     aircondenser::registraCondensatoriAssiali(*ctx.aperture);
     aircooler::registraAeroevaporatori(*ctx.aperture);
-    plate::registraFormPiastre(*ctx.aperture);
-    plate::registraFinestreRisultati(*ctx.aperture);
+    plate::registraPiastre(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);

@@ -13,7 +13,7 @@
 
 #include "ProgrammaAvviato.h"
 #include "plate/rating/forms/ControlliPiastre.h"
-#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/rating/forms/FormRegistrati.h"
 #include "plate/rating/forms/frmDesurriscaldatorePiastre.h"
 #include "plate/rating/forms/frmEconomizzatorePiastre.h"
 #include "plate/rating/forms/frmScambiatoriPWW.h"

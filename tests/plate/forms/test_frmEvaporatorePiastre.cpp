@@ -4,7 +4,7 @@
 #include "ProgrammaAvviato.h"
 
 #include "plate/rating/forms/ControlliPiastre.h"
-#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/rating/forms/FormRegistrati.h"
 #include "plate/rating/forms/frmCondensatoriPiastre.h"
 #include "plate/rating/forms/frmEvaporatorePiastre.h"
 #include "shell/Formato.h"

@@ -5,7 +5,7 @@
 
 #include "famiglia/forms/FormSelezione.h"
 #include "famiglia/forms/NumeriCaselle.h"
-#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/rating/forms/FormRegistrati.h"
 #include "shell/Formato.h"
 #include "shell/NumeriDigitati.h"
 #include "shell/forms/RegistroAperture.h"

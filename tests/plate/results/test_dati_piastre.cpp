@@ -13,6 +13,7 @@
 #include "ProgrammaAvviato.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "plate/results/forms/DatiPiastre.h"
+#include "plate/results/forms/RegistrazionePiastre.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "shell/Formato.h"
 #include "shell/clsSel.h"
@@ -263,7 +264,7 @@ private slots:
     void registeredWindowsTakeTheRunsHandOff() {
         platform::AppContext& ctx = m_programma->ctx();
         shell::RegistroAperture registro;
-        registraFinestreRisultati(registro);
+        registraPiastre(registro);
         QWidget form;
         form.setObjectName(QStringLiteral("frmEvaporatorePiastre"));
         for (const char* nome : {"DatiPT", "DatiCP", "DatiDesP", "DatiSP", "DatiEP"})

@@ -16,7 +16,7 @@
 #include "FakeUi.h"
 #include "Pilota.h"
 #include "TestSupport.h"
-#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/results/forms/RegistrazionePiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Griglia.h"
@@ -38,8 +38,7 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
     auto ui = std::make_shared<testsupport::FakeUi>();
     ctx.ui = ui;
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    plate::registraFormPiastre(*ctx.aperture);
-    plate::registraFinestreRisultati(*ctx.aperture);
+    plate::registraPiastre(*ctx.aperture);
     {
         dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
         db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = 1, Sconto = 10"));

@@ -11,7 +11,7 @@
 #include "ProgrammaAvviato.h"
 #include "famiglia/forms/Riapertura.h"
 #include "offers/lista/forms/Riaperture.h"
-#include "plate/rating/forms/RegistrazionePiastre.h"
+#include "plate/rating/forms/FormRegistrati.h"
 #include "shell/Formato.h"
 #include "shell/forms/RegistroAperture.h"
 

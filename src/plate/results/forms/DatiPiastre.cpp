@@ -15,7 +15,6 @@
 #include "shell/forms/Controls.h"
 #include "shell/forms/Finestre.h"
 #include "shell/forms/Griglia.h"
-#include "shell/forms/RegistroAperture.h"
 #include "shell/forms/TagBinding.h"
 
 namespace plate {
@@ -176,18 +175,6 @@ ValoriPosizione DatiPiastre::valoriPosizioneCorrente() const {
             f.tuFluido = r.Tu1;
     }
     return valoriPosizione(m_conf, f);
-}
-
-}  // namespace plate
-
-namespace plate {
-
-void registraFinestreRisultati(shell::RegistroAperture& registro) {
-    for (ProdottoPiastre p : prodottiPiastre())
-        registro.registraForm(configurazione(p).finestra,
-                              [p](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
-                                  return creaDatiPiastre(ctx, p, parent);
-                              });
 }
 
 }  // namespace plate

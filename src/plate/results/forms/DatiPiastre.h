@@ -9,8 +9,8 @@
 // the clipboard, opens the accessory dialog for the current row and turns it into an offer
 // (print button, StampaPiastre.h).
 //
-// The input forms reach the windows through the run's open-action registry (registraFinestre-
-// Risultati, called at start-up) and drive them through FinestraRisultatiPiastre:
+// The input forms reach the windows through the run's open-action registry (registraPiastre,
+// RegistrazionePiastre.h, called at start-up) and drive them through FinestraRisultatiPiastre:
 //     DatiPiastre w(ctx, ProdottoPiastre::Evaporatore, inputForm);  // load: texts, accessories
 //     w.initDB();                          // only the plate-count runs of two forms
 //     w.impostaGriglia();                  // column widths from the title labels
@@ -32,10 +32,6 @@
 #include "plate/rating/forms/FinestraRisultatiPiastre.h"
 
 class QLabel;
-
-namespace shell {
-class RegistroAperture;
-}  // namespace shell
 
 namespace plate {
 
@@ -98,9 +94,5 @@ using DatiEP = DatiFinestra<ProdottoPiastre::Economizzatore>;
 
 /** A new window of the product. */
 std::unique_ptr<DatiPiastre> creaDatiPiastre(platform::AppContext& ctx, ProdottoPiastre p, QWidget* formIngresso);
-
-/** Registers the five windows in the run's open-action registry under their names ("DatiPT", ...),
- *  where the plate input forms look them up; the program calls it once at start-up. */
-void registraFinestreRisultati(shell::RegistroAperture& registro);
 
 }  // namespace plate

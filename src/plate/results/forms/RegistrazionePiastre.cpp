@@ -1,11 +1,9 @@
 #include "RegistrazionePiastre.h"
 
-#include "frmCondensatoriPiastre.h"
-#include "frmDesurriscaldatorePiastre.h"
-#include "frmEconomizzatorePiastre.h"
-#include "frmEvaporatorePiastre.h"
-#include "frmScambiatoriPWW.h"
-#include "LegamiPosizione.h"
+#include "DatiPiastre.h"
+
+#include "plate/rating/forms/FormRegistrati.h"
+#include "plate/rating/forms/LegamiPosizione.h"
 
 #include "famiglia/forms/Riapertura.h"
 #include "offers/TipiOfferta.h"
@@ -15,14 +13,6 @@
 namespace plate {
 
 namespace {
-template <class Form>
-shell::RegistroAperture::Fabbrica fabbrica() {
-    return [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
-        auto form = std::make_unique<Form>(ctx, parent);
-        legaPosizione(ctx, *form);
-        return form;
-    };
-}
 // The plate forms write one position table; the three kinds stored as "PT" are told apart by the
 // offer's description code (an offer without one is an evaporator).
 const char* const kPosizione = "posEvaporatoriPT";
@@ -53,18 +43,19 @@ shell::RegistroAperture::Riapertura riapriNelForm(const char* form) {
 
 }  // namespace
 
-void registraFormPiastre(shell::RegistroAperture& registro) {
-    registro.registraForm(QString::fromLatin1(shell::aperture::frmEvaporatorePiastre), fabbrica<frmEvaporatorePiastre>());
-    registro.registraForm(QString::fromLatin1(shell::aperture::frmCondensatoriPiastre), fabbrica<frmCondensatoriPiastre>());
-    registro.registraForm(QString::fromLatin1(shell::aperture::frmDesurriscaldatorePiastre),
-                          fabbrica<frmDesurriscaldatorePiastre>());
-    registro.registraForm(QString::fromLatin1(shell::aperture::frmScambiatoriPWW), fabbrica<frmScambiatoriPWW>());
-    registro.registraForm(QString::fromLatin1(shell::aperture::frmEconomizzatorePiastre),
-                          fabbrica<frmEconomizzatorePiastre>());
+void registraPiastre(shell::RegistroAperture& registro) {
+    registraFormPiastre(registro);
+    for (ProdottoPiastre p : prodottiPiastre())
+        registro.registraForm(configurazione(p).finestra,
+                              [p](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
+                                  return creaDatiPiastre(ctx, p, parent);
+                              });
     // Archived plate offers re-open in their input form with the stored inputs.
     registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriPT), riapriPT);
-    registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriDES), riapriNelForm(shell::aperture::frmDesurriscaldatorePiastre));
-    registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriEP), riapriNelForm(shell::aperture::frmEconomizzatorePiastre));
+    registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriDES),
+                                riapriNelForm(shell::aperture::frmDesurriscaldatorePiastre));
+    registro.registraRiapertura(QString::fromLatin1(offers::riaperture::apriEP),
+                                riapriNelForm(shell::aperture::frmEconomizzatorePiastre));
 }
 
 }  // namespace plate
