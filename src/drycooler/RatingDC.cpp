@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Dao.h"
+#include "properties/Interpolazioni.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 
@@ -110,6 +111,17 @@ void getQwQt(float& Q, float& Qw, float cp, float dT, float rho) {
 void getTubiDC(const ModelloDC& m, qint16& serie, qint16& tubi) {
     serie = qint16(shell::interoArrotondato(m.Serie));
     tubi = qint16(shell::interoArrotondato(double(m.Ranghi) * double(m.TubiR)));
+}
+
+ProprietaFluido proprietaFluidoDC(platform::AppContext& ctx, qint16 fluido, float Tm) {
+    ProprietaFluido f;
+    properties::Interpolazioni::caricaCoeffFluido(ctx, fluido);
+    properties::Interpolazioni::interpolaFluido(ctx, Tm, fluido, f.k, f.cp, f.rho, f.mu);
+    return f;
+}
+
+CondizioniDC condizioniDC(const ProprietaFluido& fluido, float Qw, float Twi, float Ta, float altitudine) {
+    return CondizioniDC{.Qw = Qw, .fluido = fluido, .altitudine = altitudine, .Twi = Twi, .Ta = Ta};
 }
 
 }  // namespace drycooler

@@ -110,6 +110,14 @@ float densitaAria(float altitudine);
 /** Rates `m` with `passi` passes (its tube count `tubi`) for the duty `c`. */
 RisultatoDC calcoloScambioDC(const ModelloDC& m, qint16 tubi, qint16 passi, const CondizioniDC& c);
 
+/** The properties of fluid `fluido` at mean temperature `Tm` (degC), from the fluid database
+ *  opened by the caller; not valide() where the fluid's table does not reach. */
+ProprietaFluido proprietaFluidoDC(platform::AppContext& ctx, qint16 fluido, float Tm);
+
+/** The duty of a rating: the fluid and its flow (m3/h), fluid and air inlets (degC), altitude
+ *  (m); the limits a run tests stay 0 for the caller to set. */
+CondizioniDC condizioniDC(const ProprietaFluido& fluido, float Qw, float Twi, float Ta, float altitudine);
+
 /** Flow and capacity of the fluid (W, m3/h; cp J/(kg K), dT K, rho kg/m3): with Q > 0 the flow is
  *  computed from it, otherwise the capacity from the flow. */
 void getQwQt(float& Q, float& Qw, float cp, float dT, float rho);

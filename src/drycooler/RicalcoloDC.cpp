@@ -1,6 +1,5 @@
 #include "RicalcoloDC.h"
 
-#include "properties/Interpolazioni.h"
 
 namespace drycooler {
 
@@ -18,27 +17,14 @@ bool RicalcoloDC::ricalcoloDC(platform::AppContext& ctx, const ModelloDC& m, qin
         return false;
     memorizza(in);
 
-    r = RisultatoRicalcoloDC{};
-    r.passi = passi;
-    ProprietaFluido f;
-    properties::Interpolazioni::caricaCoeffFluido(ctx, in.fluido);
-    properties::Interpolazioni::interpolaFluido(ctx, float((in.ToutMostrata + in.Twi) / 2), in.fluido, f.k, f.cp, f.rho,
-                                                f.mu);
-    CondizioniDC c;
-    c.fluido = f;
-    c.Qw = float(in.Qw);
-    c.Twi = float(in.Twi);
-    c.Ta = float(in.Ta);
-    c.altitudine = float(in.altitudine);
+    r = RisultatoRicalcoloDC{.passi = passi};
+    const ProprietaFluido f = proprietaFluidoDC(ctx, in.fluido, float((in.ToutMostrata + in.Twi) / 2));
+    const CondizioniDC c = condizioniDC(f, float(in.Qw), float(in.Twi), float(in.Ta), float(in.altitudine));
     const qint16 tubi = qint16(qRound(double(m.Ranghi) * double(m.TubiR)));
     const RisultatoDC k = calcoloScambioDC(m, tubi, passi, c);
     if (!k.calcolato) return true;  // a failed recalculation: nothing to show
-    r.riuscito = true;
-    r.v = k.v;
-    r.Tout = k.Tout;
-    r.Tau = k.Tau;
-    r.dp = k.dp;
-    r.Q = k.Qcalc;
+    r = RisultatoRicalcoloDC{
+        .riuscito = true, .passi = passi, .v = k.v, .Tout = k.Tout, .Tau = k.Tau, .dp = k.dp, .Q = k.Qcalc};
     return true;
 }
 

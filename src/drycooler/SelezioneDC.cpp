@@ -5,7 +5,6 @@
 
 #include "ArchivioDC.h"
 #include "platform/AppContext.h"
-#include "properties/Interpolazioni.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/clsSel.h"
@@ -90,18 +89,11 @@ EsitoSelezioneDC selezioneDC(platform::AppContext& ctx, ArchivioDC& archivio, In
                              shell::clsSel& sel, const CorrezioneSonoraDC& correzione) {
     const float dT = in.Twi - in.Two;
     const float Tm = (in.Twi + in.Two) / 2;
-    ProprietaFluido f;
-    properties::Interpolazioni::caricaCoeffFluido(ctx, in.fluido);
-    properties::Interpolazioni::interpolaFluido(ctx, Tm, in.fluido, f.k, f.cp, f.rho, f.mu);
+    const ProprietaFluido f = proprietaFluidoDC(ctx, in.fluido, Tm);
     if (!f.valide()) return EsitoSelezioneDC::FluidoFuoriCampo;
     getQwQt(in.Q, in.Qw, f.cp, dT, f.rho);
 
-    CondizioniDC c;
-    c.Qw = in.Qw;
-    c.fluido = f;
-    c.altitudine = in.altitudine;
-    c.Twi = in.Twi;
-    c.Ta = in.Ta;
+    CondizioniDC c = condizioniDC(f, in.Qw, in.Twi, in.Ta, in.altitudine);
     c.dpMax = in.dpMax;
     c.LsMax = in.LsMax;
     c.Qreq = in.Q;
