@@ -231,11 +231,6 @@ QString DatiCA::baseAccessori() const
     return pannello->Mod->text();
 }
 
-QString DatiCA::codiceBase() const
-{
-    return pannello->Mod->text();
-}
-
 void DatiCA::adattaStampa(stampa::ConfigStampa& c)
 {
     c.selezione = c.codDescr = c.codiceStampa = selezioneTipo(m_tipoModello);

@@ -128,8 +128,6 @@ void DatiAE::mostraModello(int riga) {
 
 QString DatiAE::baseAccessori() const { return m_ctx.objSel->iSiglaCompleta(); }
 
-QString DatiAE::codiceBase() const { return m_ctx.objSel->iSiglaCompleta(); }
-
 bool DatiAE::stampa() {
     shell::Griglia& g = grModelli();
     if (g.rows() == 0 || !m_ctx.objSel || !m_form) return false;

@@ -178,7 +178,6 @@ QString DatiDC::baseAccessori() const {
     return getModelloDC(m_ctx.objSel->iSiglaCompleta(), !f || f->orizzontale());
 }
 
-QString DatiDC::codiceBase() const { return baseAccessori(); }
 
 void DatiDC::scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel) {
     // The panel shows the run's conditions and the row's results rounded for reading (and the

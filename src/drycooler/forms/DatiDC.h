@@ -67,9 +67,8 @@ public:
 
 protected:
     void mostraModello(int riga) override;
+    /** The accessory dialog's and the print's base model: the row's full code and " H" or " V". */
     QString baseAccessori() const override;
-    /** The print's base model: the row's full code and " H" or " V". */
-    QString codiceBase() const override;
     /** The position: the input form's and this window's tagged values, the drawing, the air flow,
      *  the row's capacity and the fluid's name; the offer's print texts. */
     bool completaPosizione(offers::ScritturaOfferta& s) override;

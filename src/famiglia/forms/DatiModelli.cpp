@@ -246,7 +246,7 @@ QString DatiModelli::baseAccessori() const {
     return sel.iSerie() + QLatin1Char(' ') + sel.iModello();
 }
 
-QString DatiModelli::codiceBase() const { return m_ctx.objSel->iModello(); }
+QString DatiModelli::codiceBase() const { return baseAccessori(); }
 
 bool DatiModelli::completaPosizione(offers::ScritturaOfferta& s) {
     return !m_formIngresso || shell::salvaForm(m_ctx, s.posizione, m_formIngresso);

@@ -121,7 +121,8 @@ protected:
     virtual void mostraModello(int riga) = 0;
     /** Base code of the accessory dialog for the current selection row: series, blank, model. */
     virtual QString baseAccessori() const;
-    /** Base code the print step gives the accessory dialog: the model. */
+    /** Base code the print step gives the accessory dialog: the accessory dialog's base unless
+     *  the family's print names the model otherwise. */
     virtual QString codiceBase() const;
     /** The position row of the offer: the input form's tagged controls. False when a value could
      *  not be stored. */
