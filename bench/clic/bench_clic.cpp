@@ -10,9 +10,9 @@
 // "costruzione_ms" is the part spent building the window. One click before the timed ones pays
 // what a first run pays once (archives opened, modules and caches loaded).
 //
-// "Apertura/<kind>": the input form opened and closed; the counter "crescita_kb" is the growth of
-// the process's resident memory per opening, from the 10th opening to the last (what a long
-// session of the user keeps).
+// "Apertura/<kind>": the input form opened and closed (60 times, or APERTURE=<n> times); the
+// counter "crescita_kb" is the growth of the process's resident memory per opening, from the 10th
+// opening to the last (what a long session of the user keeps).
 //
 //     xvfb-run -a build/bin/bench_clic --benchmark_min_time=2
 #include <benchmark/benchmark.h>
@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
     }
     for (const Tipo& t : tipi())
         benchmark::RegisterBenchmark((std::string("Apertura/") + t.nome).c_str(), BM_Apertura, t)
-            ->Iterations(60)
+            ->Iterations(qEnvironmentVariableIntValue("APERTURE") > 0 ? qEnvironmentVariableIntValue("APERTURE") : 60)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
