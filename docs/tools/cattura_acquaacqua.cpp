@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const QDir& docs = avvio.docs;
     const QString& suffisso = avvio.suffisso;
     platform::AppContext& ctx = avvio.ctx();
-    shelltube::registraCondensatoriFT(*ctx.aperture);
+    shelltube::condensatori::registraCondensatoriFT(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
 
     int righe = 0;
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
     p.passi[QStringLiteral("DatiCFTWW")] = [&](QWidget* w, int n) {
-        auto* d = static_cast<shelltube::DatiCFTWW*>(w);
+        auto* d = static_cast<shelltube::condensatori::DatiCFTWW*>(w);
         if (n == 1) {
             righe = d->grModelli().rows();
             testsupport::salva(d, docs.filePath(QStringLiteral("shelltube-results-acquaacqua%1.png").arg(suffisso)));

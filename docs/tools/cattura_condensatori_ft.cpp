@@ -39,7 +39,7 @@ bool strada(testsupport::ProgrammaAvviato& programma, const char* apertura, cons
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
     p.passi[QStringLiteral("DatiCFT")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
-        righe = static_cast<shelltube::DatiCFT*>(w)->grModelli().rows();
+        righe = static_cast<shelltube::condensatori::DatiCFT*>(w)->grModelli().rows();
         salva(w, docs.filePath(QStringLiteral("shelltube-results-%1%2.png").arg(nome, suffisso)));
     });
     p.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(2);
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     testsupport::ProgrammaAvviato& programma = avvio.programma;
     const QDir& docs = avvio.docs;
     const QString& suffisso = avvio.suffisso;
-    shelltube::registraCondensatoriFT(*avvio.ctx().aperture);
+    shelltube::condensatori::registraCondensatoriFT(*avvio.ctx().aperture);
 
     // A condenser of 120 kW, the water warmed to 34.4 °C.
     const bool condensatore = strada(

@@ -18,7 +18,7 @@ void registraFamiglie(platform::AppContext& ctx) {
     offers::registraListaOfferte(registro);  // the offers button
     plate::registraPiastre(registro);  // the plate sub-menu's input forms, their result windows, plate offers
     shelltube::evaporatori::registraEvaporatoriFT(registro);  // shell-and-tube evaporators
-    shelltube::registraCondensatoriFT(registro);  // shell-and-tube condensers, desuperheaters, water/water
+    shelltube::condensatori::registraCondensatoriFT(registro);  // shell-and-tube condensers, desuperheaters, water/water
     aircondenser::registraCondensatoriAssiali(registro);  // axial-fan condensers
     drycooler::registraDryCooler(registro);  // dry coolers
     aircooler::registraAeroevaporatori(registro);  // unit air coolers

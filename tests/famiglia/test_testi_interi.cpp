@@ -135,8 +135,8 @@ private slots:
         platform::AppContext& ctx = programma.ctx();
         std::unique_ptr<famiglia::DatiModelli> w;
         if (finestra == QLatin1String("DatiFT")) w = std::make_unique<shelltube::evaporatori::DatiFT>(ctx, nullptr);
-        if (finestra == QLatin1String("DatiCFT")) w = std::make_unique<shelltube::DatiCFT>(ctx, nullptr);
-        if (finestra == QLatin1String("DatiCFTWW")) w = std::make_unique<shelltube::DatiCFTWW>(ctx, nullptr);
+        if (finestra == QLatin1String("DatiCFT")) w = std::make_unique<shelltube::condensatori::DatiCFT>(ctx, nullptr);
+        if (finestra == QLatin1String("DatiCFTWW")) w = std::make_unique<shelltube::condensatori::DatiCFTWW>(ctx, nullptr);
         if (finestra == QLatin1String("DatiCA")) w = std::make_unique<aircondenser::DatiCA>(ctx, nullptr);
         if (finestra == QLatin1String("DatiDC")) w = std::make_unique<drycooler::DatiDC>(ctx, nullptr);
         QVERIFY(w);

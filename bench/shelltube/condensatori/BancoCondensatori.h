@@ -9,7 +9,7 @@
 
 struct BancoCondensatori {
     testsupport::ProgrammaAvviato run;
-    shelltube::CondensatoriFT ft{run.ctx()};
+    shelltube::condensatori::CondensatoriFT ft{run.ctx()};
     shell::clsSel sel;
     BancoCondensatori() {
         properties::Interpolazioni::apriFluidi(run.ctx());

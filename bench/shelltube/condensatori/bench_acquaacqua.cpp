@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-using namespace shelltube;
+using namespace shelltube::condensatori;
 
 namespace {
 

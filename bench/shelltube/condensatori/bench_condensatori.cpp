@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-using namespace shelltube;
+using namespace shelltube::condensatori;
 
 namespace {
 

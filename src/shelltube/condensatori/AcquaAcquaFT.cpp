@@ -12,7 +12,7 @@
 #include <limits>
 #include <numbers>
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 namespace {
 
@@ -214,7 +214,7 @@ bool valuta(const DatiAcquaAcqua& d, const ModelloWW& m, float segno, Punto* p) 
     const float Tmt = float((d.Tt1 + p->Tt2) / 2);
     const float am = alfaMantello(p->vm, m.g.DiametroTubi, p->pm);
     if (!(am > 0)) return false;
-    const float U = float(coeffGlobale(alfaTubi(p->vt, Tmt, p->pt), am, d.Rf)) * m.KCorr;
+    const float U = float(comune::coeffGlobale(alfaTubi(p->vt, Tmt, p->pt), am, d.Rf)) * m.KCorr;
     const std::optional<float> dT = lmtd(differenzaA(d, p->Tm2, segno), differenzaB(p->Tt2, d, segno));
     if (!dT || !(U > 0)) return false;
     p->Qc = U * m.S * *dT / 1000.0f;
@@ -561,4 +561,4 @@ EsitoAcquaAcqua calcoloScambiatoriWW(CondensatoriFT& ft, shell::clsSel& sel, con
     return calcoloWWFT_Qw(ft, sel, d);
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 // --- shell side ---
 
@@ -141,4 +141,4 @@ void uscitePresunte(const InputAcquaAcqua& in, double* Tt2, double* Tm2);
  *  flow variant from the guessed outlets. A refused input (rifiutoInput) rates nothing. */
 EsitoAcquaAcqua calcoloScambiatoriWW(CondensatoriFT& ft, shell::clsSel& sel, const InputAcquaAcqua& in);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

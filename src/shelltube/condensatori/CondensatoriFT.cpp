@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 bool leggiModelloCatalogo(CondensatoriFT& ft, const QString& serie, const QString& modello, ModelloCatalogo* m) {
     dao::Recordset& rs = ft.rsCondensatori();
@@ -451,7 +451,7 @@ EsitoCondensatore calcoloCondFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const
             v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
             const float aw = alfaAcqua(v, Tm, p);
             const float ar = alfaCondensazione(d, fp, m.KR, ft.dhRifR22);
-            const float U = float(coeffGlobale(aw, ar, d.Rf)) * m.KCorr;
+            const float U = float(comune::coeffGlobale(aw, ar, d.Rf)) * m.KCorr;
             const Passo passo = passoCapacita(U * S * dT / 1000.0f, Q);
             if (passo == Passo::Avanti) continue;
             convergente = passo == Passo::Convergente;
@@ -518,7 +518,7 @@ EsitoCondensatore calcoloCondFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const
             v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
             const float aw = alfaAcqua(v, Tm, p);
             const float ar = alfaCondensazione(d, fp, m.KR, ft.dhRifR22);
-            const float U = float(coeffGlobale(aw, ar, d.Rf)) * m.KCorr;
+            const float U = float(comune::coeffGlobale(aw, ar, d.Rf)) * m.KCorr;
             const Passo passo = passoCapacita(U * S * lmtd(d.Tc, d.Tw1, Tw2) / 1000.0f, Q);
             if (passo == Passo::Avanti) continue;
             convergente = passo == Passo::Convergente;
@@ -664,7 +664,7 @@ EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const 
         for (int it = 0; it < kMaxIterazioniDes; ++it) {
             Mw = Q / (dTw * p.cp * p.rho) * 3600.0f * 1000000.0f;
             v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
-            const float U = float(coeffGlobale(alfaAcqua(v, Tm, p), kAlfaGas, d.Rf)) * m.KCorr;
+            const float U = float(comune::coeffGlobale(alfaAcqua(v, Tm, p), kAlfaGas, d.Rf)) * m.KCorr;
             const float Sreq = Q / (U * dT) * 1000.0f;
             if (!std::isfinite(Sreq) || !(Sreq > 0)) break;
             if (std::fabs(Sreq - S) < 0.001f) {
@@ -712,7 +712,7 @@ EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const 
         float Tout = d.Tin + 5.0f, Tm = (d.Tin + Tout) / 2.0f;
         bool convergente = false;
         for (int it = 0; it < kMaxIterazioniDes; ++it) {
-            const float U = float(coeffGlobale(alfaAcqua(v, Tm, p), kAlfaGas, d.Rf)) * m.KCorr;
+            const float U = float(comune::coeffGlobale(alfaAcqua(v, Tm, p), kAlfaGas, d.Rf)) * m.KCorr;
             const float dT2 = d.Tsurr - Tout;
             if (!(dT2 > 0)) break;  // the water would pass the entering gas
             const float Sreq = Q / (U * lmtdDes(d.Tc - d.Tin, dT2)) * 1000.0f;
@@ -786,4 +786,4 @@ QString getDiametroAttacchiDES(double Mf, double rho) {
     return d ? QString::number(*d) : QStringLiteral("-");
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -31,7 +31,7 @@ namespace properties {
 class clsFreon;
 }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 /** A refrigerant of the archive's list: the name shown and its code (the list item's data). */
 struct RefrigeranteFT {
@@ -257,4 +257,4 @@ std::optional<int> diametroAttacchiDES(double Mf, double rho);
 /** The same as the result window shows it: the size, or "-" without one. */
 QString getDiametroAttacchiDES(double Mf, double rho);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

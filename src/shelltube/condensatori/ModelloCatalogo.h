@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 class CondensatoriFT;
 
@@ -18,4 +18,4 @@ struct ModelloCatalogo {
  *  columns. */
 bool leggiModelloCatalogo(CondensatoriFT& ft, const QString& serie, const QString& modello, ModelloCatalogo* m);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

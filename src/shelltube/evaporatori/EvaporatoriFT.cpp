@@ -224,7 +224,7 @@ bool EvaporatoriFT::capacita(const IngressiEvapFT& in, const Modello& m, int arr
     if (s.portata < 0) s.portata = float(double(s.Q) / (double(in.Tw1 - s.Tw2) * m_cp * m_rho) * 3600.0 * 1000000.0);
     const float aRef = aFreon(m, in, s.Q, s.G);
     s.v = velAcquaMantello(s.portata, m.C, m.dTubi, m.spMantello, m.nTubi, m.passo[arr]);
-    s.U = float(shelltube::coeffGlobale(aRef, aAcqua(m, s.v, s.Tm), in.Rf));
+    s.U = float(comune::coeffGlobale(aRef, aAcqua(m, s.v, s.Tm), in.Rf));
     const double d1 = double(in.Tw1) - in.Te, d2 = double(s.Tw2) - in.Te;
     s.lmtd = float((d1 - d2) / std::log(d1 / d2));
     s.Qc = float(double(s.U) * S * s.lmtd / 1000.0);

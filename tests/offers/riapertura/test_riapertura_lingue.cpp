@@ -298,7 +298,7 @@ void TestRiaperturaLingue::ogniTipo() {
     platform::AppContext& ctx = percorso.ctx;
     contesto = &ctx;
     shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);
-    shelltube::registraCondensatoriFT(*ctx.aperture);
+    shelltube::condensatori::registraCondensatoriFT(*ctx.aperture);
     drycooler::registraDryCooler(*ctx.aperture);
     aircondenser::registraCondensatoriAssiali(*ctx.aperture);
     aircooler::registraAeroevaporatori(*ctx.aperture);

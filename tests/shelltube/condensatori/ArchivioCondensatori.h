@@ -18,7 +18,7 @@ struct ArchivioCondensatori : ::testing::Test {
     static void SetUpTestSuite() { programma = std::make_unique<ProgrammaAvviato>(); }
     static void TearDownTestSuite() { programma.reset(); }
     ProgrammaAvviato& run = *programma;
-    shelltube::CondensatoriFT ft{run.ctx()};
+    shelltube::condensatori::CondensatoriFT ft{run.ctx()};
     shell::clsSel sel;
 
     void SetUp() override {

@@ -21,7 +21,7 @@ struct ProgrammaCondensatori : Percorso {
     std::unique_ptr<QWidget> finestra;
 
     ProgrammaCondensatori() : Percorso(QStringLiteral("Lingua = 1, Sconto = 5")) {
-        shelltube::registraCondensatoriFT(*ctx.aperture);
+        shelltube::condensatori::registraCondensatoriFT(*ctx.aperture);
         finestra = avvia();
     }
     /** Whether the main window is up. */

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-using namespace shelltube;
+using namespace shelltube::condensatori;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "ProgrammaAvviato.h"
 #include "shelltube/condensatori/CondensatoriFT.h"
 
-using namespace shelltube;
+using namespace shelltube::condensatori;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-using namespace shelltube;
+using namespace shelltube::condensatori;
 
 namespace {
 

@@ -28,8 +28,8 @@ private slots:
 
 private:
     std::unique_ptr<testsupport::ProgrammaAvviato> m_run;
-    std::unique_ptr<shelltube::CondensatoriFT> m_ft;
-    std::unique_ptr<shelltube::frmScambiatoriWW> m_form;
+    std::unique_ptr<shelltube::condensatori::CondensatoriFT> m_ft;
+    std::unique_ptr<shelltube::condensatori::frmScambiatoriWW> m_form;
 
     QString testo(const char* nome) const { return m_form->findChild<QLineEdit*>(QLatin1String(nome))->text(); }
     void imposta(const char* nome, const QString& t) { m_form->findChild<QLineEdit*>(QLatin1String(nome))->setText(t); }
@@ -50,10 +50,10 @@ struct Consegna : famiglia::ConsegnaRisultati {
 
 void TestFormAcquaAcqua::init() {
     m_run = std::make_unique<testsupport::ProgrammaAvviato>(false, 1);
-    m_ft = std::make_unique<shelltube::CondensatoriFT>(m_run->ctx());
+    m_ft = std::make_unique<shelltube::condensatori::CondensatoriFT>(m_run->ctx());
     m_ft->apriDB_CondFT();
     properties::Interpolazioni::apriFluidi(m_run->ctx());
-    m_form = std::make_unique<shelltube::frmScambiatoriWW>(m_run->ctx(), *m_ft);
+    m_form = std::make_unique<shelltube::condensatori::frmScambiatoriWW>(m_run->ctx(), *m_ft);
     m_form->riempiListe();
 }
 

@@ -22,8 +22,8 @@ private slots:
 
 private:
     std::unique_ptr<testsupport::ProgrammaAvviato> m_run;
-    std::unique_ptr<shelltube::CondensatoriFT> m_ft;
-    std::unique_ptr<shelltube::frmCondensatoriFTin> m_form;
+    std::unique_ptr<shelltube::condensatori::CondensatoriFT> m_ft;
+    std::unique_ptr<shelltube::condensatori::frmCondensatoriFTin> m_form;
 
     // Typed as a user of the run's locale types it (its own decimal separator).
     void imposta(const QString& nome, QString t) {
@@ -33,10 +33,10 @@ private:
 
 void TestFormCondensatori::init() {
     m_run = std::make_unique<testsupport::ProgrammaAvviato>(false, 1);
-    m_ft = std::make_unique<shelltube::CondensatoriFT>(m_run->ctx());
+    m_ft = std::make_unique<shelltube::condensatori::CondensatoriFT>(m_run->ctx());
     m_ft->apriDB_CondFT();
     properties::Interpolazioni::apriFluidi(m_run->ctx());
-    m_form = std::make_unique<shelltube::frmCondensatoriFTin>(m_run->ctx(), *m_ft);
+    m_form = std::make_unique<shelltube::condensatori::frmCondensatoriFTin>(m_run->ctx(), *m_ft);
     // The opening duty with an outlet typed: water 29.4 -> 35, condensing 40.6, gas 90.
     imposta(QStringLiteral("txtUAFT"), QStringLiteral("35"));
 }

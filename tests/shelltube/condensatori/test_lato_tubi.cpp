@@ -3,7 +3,7 @@
 
 #include "shelltube/condensatori/CondensatoriFT.h"
 
-using namespace shelltube;
+using namespace shelltube::condensatori;
 
 TEST(LatoTubi, PerditaDiCaricoDelCatalogo) {
     // The published worked example: 1.5 m/s, 995 kg/m3, 0.0008 Pa s, 15.35 mm, 2 passes, 3 m.

@@ -51,7 +51,7 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     testsupport::Percorso percorso(QStringLiteral("Lingua = 1"));
     platform::AppContext& ctx = percorso.ctx;
     const auto ui = percorso.ui;
-    shelltube::registraCondensatoriFT(*ctx.aperture);
+    shelltube::condensatori::registraCondensatoriFT(*ctx.aperture);
     testsupport::DocumentiAperti documenti;
     std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);
@@ -89,7 +89,7 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
     p.passi[QStringLiteral("DatiCFTWW")] = [&](QWidget* w, int n) {
-        auto* d = static_cast<shelltube::DatiCFTWW*>(w);
+        auto* d = static_cast<shelltube::condensatori::DatiCFTWW*>(w);
         if (n == 1) {
             righeGriglia = d->grModelli().rows();
             modelloRiga0 = d->cella(0, 0);
@@ -176,7 +176,7 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
     q.passi[QStringLiteral("DatiCFTWW")] = [&](QWidget* w, int n) {
-        auto* d = static_cast<shelltube::DatiCFTWW*>(w);
+        auto* d = static_cast<shelltube::condensatori::DatiCFTWW*>(w);
         if (n == 1) {
             righeDiNuovo = d->grModelli().rows();
             testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));

@@ -73,7 +73,7 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
     p.passi[QStringLiteral("DatiCFT")] = testsupport::passoRisultati(documenti, [&](QWidget* w) {
-        auto* d = static_cast<shelltube::DatiCFT*>(w);
+        auto* d = static_cast<shelltube::condensatori::DatiCFT*>(w);
         righeGriglia = d->grModelli().rows();
         modelloRiga0 = d->grModelli().item(0, 0)->text();
         disegno = d->haDisegno();

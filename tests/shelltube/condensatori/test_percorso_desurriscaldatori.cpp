@@ -79,8 +79,8 @@ struct ConsegnaRegistrata : famiglia::ConsegnaRisultati {
 void TestPercorsoDesurriscaldatori::aperturaControlliEConsegna() {
     testsupport::ProgrammaCondensatori programma;
     platform::AppContext& ctx = programma.ctx;
-    shelltube::SessioneCondensatori sessione(ctx);
-    shelltube::frmDesurriscaldatori form(ctx, sessione.ft());
+    shelltube::condensatori::SessioneCondensatori sessione(ctx);
+    shelltube::condensatori::frmDesurriscaldatori form(ctx, sessione.ft());
     ConsegnaRegistrata consegna;
     form.setConsegna(&consegna);
     QVERIFY(form.caricato());
@@ -160,14 +160,14 @@ void TestPercorsoDesurriscaldatori::desurriscaldatoreDalSottomenuAlPdfEDiNuovoAp
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
     };
     auto guardaRisultati = [&](QWidget* w) {
-        auto* d = static_cast<shelltube::DatiCFT*>(w);
+        auto* d = static_cast<shelltube::condensatori::DatiCFT*>(w);
         titolo = d->windowTitle();
         for (int r = 0; r < d->grModelli().rows(); ++r) righe << d->grModelli().item(r, 0)->text();
         gasIngresso = d->cella(20)->text();
         gasUscita = d->cella(24)->text();
         ctx.objSel->CurIndex = 0;
-        const auto* form = qobject_cast<shelltube::FormCondensatoriFT*>(d->formIngresso());
-        misuraAttesa = shelltube::getDiametroAttacchiDES(double(ctx.objSel->iMf()), form ? form->densitaGas() : 0);
+        const auto* form = qobject_cast<shelltube::condensatori::FormCondensatoriFT*>(d->formIngresso());
+        misuraAttesa = shelltube::condensatori::getDiametroAttacchiDES(double(ctx.objSel->iMf()), form ? form->densitaGas() : 0);
     };
     auto offerta = testsupport::passoOffertaPdf({QStringLiteral("Caseificio Val Fontana S.r.l.")});
 

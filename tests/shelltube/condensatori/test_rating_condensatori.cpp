@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-using namespace shelltube;
+using namespace shelltube::condensatori;
 
 namespace {
 

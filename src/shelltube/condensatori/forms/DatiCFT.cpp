@@ -16,7 +16,7 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/TagBinding.h"
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 namespace {
 
@@ -46,7 +46,7 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiCFT() {
          {QStringLiteral("Vel. acqua [m/s]"), QStringLiteral("d6"), 1000},
          {QStringLiteral("Refr. [kg/h]"), QStringLiteral("d5"), 1100},
          {QStringLiteral("Listino"), QStringLiteral("d7"), 1200}},
-        8, kPulsantiFT,
+        8, comune::kPulsantiFT,
         {QStringLiteral("CFT"), QStringLiteral("CFT"), QStringLiteral("7_FTcnd.rpt"),
          QStringLiteral("STAMPA_DATIFTcnd"), QStringLiteral("CFT"), QStringLiteral("posCondensatoriFT")});
     return c;
@@ -186,4 +186,4 @@ bool DatiCFT::completaPosizione(offers::ScritturaOfferta& s) {
     return true;
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

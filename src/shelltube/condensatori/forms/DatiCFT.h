@@ -20,7 +20,7 @@ namespace Ui {
 class PannelloCFT;
 }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 class FormCondensatoriFT;
 
@@ -61,4 +61,4 @@ private:
     std::unique_ptr<dao::Recordset> m_rsDisegni;
 };
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -18,7 +18,7 @@
 #include "shell/forms/TagBinding.h"
 #include "shelltube/condensatori/AcquaAcquaFT.h"
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW() {
     static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
@@ -38,7 +38,7 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW() {
          {QStringLiteral("Dpm [kPa]"), QStringLiteral("d4"), 720},
          {QStringLiteral("Setti [nr.]"), QStringLiteral("d23"), 660},
          {QStringLiteral("Listino"), QStringLiteral("d7"), 860}},
-        12, kPulsantiFT,
+        12, comune::kPulsantiFT,
         {QStringLiteral("WWS"), QStringLiteral("CFTWW"), QStringLiteral("7_FTSWW.rpt"),
          QStringLiteral("STAMPA_DATIFTww"), QStringLiteral("CFTWW"), QStringLiteral("posCondensatoriFT")});
     return c;
@@ -143,4 +143,4 @@ bool DatiCFTWW::completaPosizione(offers::ScritturaOfferta& s) {
     return true;
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -16,7 +16,7 @@ namespace Ui {
 class PannelloCFTWW;
 }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 class frmScambiatoriWW;
 
@@ -51,4 +51,4 @@ private:
     std::unique_ptr<Ui::PannelloCFTWW> pannello;
 };
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

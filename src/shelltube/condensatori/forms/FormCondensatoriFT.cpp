@@ -24,7 +24,7 @@
 
 static void initCondensatoriFormsResources() { Q_INIT_RESOURCE(condensatori_forms); }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 FormCondensatoriFT::FormCondensatoriFT(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
     : FormSelezione(ctx, parent, "DatiCFT"), m_ft(ft) {
@@ -195,4 +195,4 @@ void apriFormCondensatoriFT(platform::AppContext& ctx,
     }
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

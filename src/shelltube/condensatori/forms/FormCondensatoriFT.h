@@ -19,7 +19,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 class FormCondensatoriFT : public famiglia::FormSelezione {
     Q_OBJECT
@@ -102,4 +102,4 @@ void apriFormCondensatoriFT(platform::AppContext& ctx,
                             const std::function<std::unique_ptr<FormCondensatoriFT>(CondensatoriFT&)>& crea,
                             qint32 numero = 0, bool mostra = true);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -10,7 +10,7 @@
 #include "offers/lista/forms/Riaperture.h"
 #include "shell/forms/RegistroAperture.h"
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 void registraCondensatoriFT(shell::RegistroAperture& registro) {
     registro.registra(QString::fromLatin1(shell::aperture::frmCondensatoriFTin), &apriSelezioneCondFT);
@@ -27,4 +27,4 @@ void registraCondensatoriFT(shell::RegistroAperture& registro) {
     offers::registraRiapertura(registro, QString::fromLatin1(offers::riaperture::apriWWS), &riapriWWS);
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -8,8 +8,8 @@ namespace shell {
 class RegistroAperture;
 }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 void registraCondensatoriFT(shell::RegistroAperture& registro);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

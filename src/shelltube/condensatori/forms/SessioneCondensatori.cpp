@@ -4,7 +4,7 @@
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 namespace Fl = properties::Interpolazioni;
 
@@ -54,4 +54,4 @@ bool fluidoNonAdatto(platform::AppContext& ctx, int codice, float temperatura, Q
     return true;
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 /** Opens "CondensatoriFT2000.mdb" and the fluid database (dao::DaoError naming the file when one
  *  cannot be opened) and closes them again when it goes. */
@@ -33,4 +33,4 @@ void erroreArchivio(platform::AppContext& ctx, const dao::DaoError& e);
  *  reaches it (empty when none does). Needs the fluid database open. */
 bool fluidoNonAdatto(platform::AppContext& ctx, int codice, float temperatura, QString* consigliato);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

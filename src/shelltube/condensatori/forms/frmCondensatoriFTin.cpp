@@ -21,7 +21,7 @@
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/TagBinding.h"
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
     : FormCondensatoriFT(ctx, ft, parent), ui(std::make_unique<Ui::frmCondensatoriFTin>()) {
@@ -194,4 +194,4 @@ void riapriDFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidge
         apriScheda);
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -18,7 +18,7 @@ namespace Ui {
 class frmCondensatoriFTin;
 }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 class frmCondensatoriFTin : public FormCondensatoriFT {
     Q_OBJECT
@@ -66,4 +66,4 @@ void apriSelezioneCondFT(platform::AppContext& ctx, QWidget* parent);
 void riapriCFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
 void riapriDFT(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

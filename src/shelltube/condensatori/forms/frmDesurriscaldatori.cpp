@@ -15,7 +15,7 @@
 #include "shell/forms/Controls.h"
 #include "shell/forms/TagBinding.h"
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 frmDesurriscaldatori::frmDesurriscaldatori(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
     : FormCondensatoriFT(ctx, ft, parent), ui(std::make_unique<Ui::frmDesurriscaldatori>()) {
@@ -132,4 +132,4 @@ void apriSelezioneDesFT(platform::AppContext& ctx, QWidget* parent) {
     apriFormCondensatoriFT(ctx, [&](CondensatoriFT& ft) { return std::make_unique<frmDesurriscaldatori>(ctx, ft, parent); });
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

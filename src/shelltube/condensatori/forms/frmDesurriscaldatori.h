@@ -17,7 +17,7 @@ namespace Ui {
 class frmDesurriscaldatori;
 }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 class frmDesurriscaldatori : public FormCondensatoriFT {
     Q_OBJECT
@@ -57,4 +57,4 @@ private:
  *  the archive and the fluid database, shows the form modally over `parent`, then closes them. */
 void apriSelezioneDesFT(platform::AppContext& ctx, QWidget* parent);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -26,7 +26,7 @@
 
 static void initRisorseScambiatoriWW() { Q_INIT_RESOURCE(condensatori_forms); }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 namespace {
 
@@ -307,4 +307,4 @@ void apriSelezioneWW(platform::AppContext& ctx, QWidget* parent) {
     }
 }
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

@@ -19,7 +19,7 @@ namespace dao {
 class Recordset;
 }
 
-namespace shelltube {
+namespace shelltube::condensatori {
 
 class frmScambiatoriWW : public famiglia::FormSelezione {
     Q_OBJECT
@@ -70,4 +70,4 @@ void apriSelezioneWW(platform::AppContext& ctx, QWidget* parent);
  *  `apriScheda`. */
 void riapriWWS(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista);
 
-}  // namespace shelltube
+}  // namespace shelltube::condensatori

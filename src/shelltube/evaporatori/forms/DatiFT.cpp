@@ -36,7 +36,7 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiFT() {
          {QStringLiteral("Mf [kg/h]"), QStringLiteral("d5"), 1000},
          {QStringLiteral("Dpf [bar]"), QStringLiteral("d6"), 950},
          {QStringLiteral("Listino"), QStringLiteral("d7"), 1050}},
-        7, kPulsantiFT,
+        7, comune::kPulsantiFT,
         {QStringLiteral("FT"), QStringLiteral("FT"), QStringLiteral("7_FT.rpt"), QStringLiteral("STAMPA_DATIFT"),
          QStringLiteral("FT"), QStringLiteral("posEvaporatoriFT")});
     return c;
