@@ -4,7 +4,7 @@
 // (every model of the list chosen, first refrigerant, fluid and fouling factor of their lists),
 // read from the same archives the forms fill their lists from.
 
-#include "SupportoPiastre2.h"
+#include "FixturePiastre.h"
 #include "plate/rating/SelezioneDesurriscaldatore.h"
 #include "plate/rating/SelezioneEconomizzatore.h"
 #include "plate/rating/SelezioneEvapCond.h"
@@ -137,7 +137,7 @@ void PrintTo(const CasoIniziale& c, std::ostream* os) { *os << c.nome; }
 
 }  // namespace
 
-class ValoriIniziali : public piastre2::ProgrammaPiastre, public ::testing::WithParamInterface<CasoIniziale> {
+class ValoriIniziali : public testpiastre::ProgrammaAvviatoPiastre, public ::testing::WithParamInterface<CasoIniziale> {
 protected:
     ListeIniziali liste() {
         properties::clsFluidi f(ctx());

@@ -1,7 +1,7 @@
 // The plate economizer selection on the bundled catalogue: the asymmetric capacity window, the
 // three runs and the rows they write.
 
-#include "SupportoPiastre2.h"
+#include "FixturePiastre.h"
 #include "plate/rating/SelezioneEconomizzatore.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
@@ -43,7 +43,7 @@ TEST(FinestraEconomizzatore, SottoIlMargineSopraMetaInPiu) {
     EXPECT_FALSE(plate::finestraEconomizzatore(10, 10).accetta(15.01f));
 }
 
-class SelezioneEcoTest : public piastre2::ProgrammaPiastre {
+class SelezioneEcoTest : public testpiastre::ProgrammaAvviatoPiastre {
 protected:
     SelezioneEconomizzatore selezione() { return SelezioneEconomizzatore(ctx(), *motore, &consegna); }
 };

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "SupportoPiastre2.h"
+#include "FixturePiastre.h"
 #include "plate/rating/SelezioneWW.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
@@ -92,7 +92,7 @@ TEST(ControlliTemperatura, LimiteVuotoNessunLimite) {
     EXPECT_EQ(plate::limitePerdita(QStringLiteral("abc")), 0.0f);
 }
 
-class SelezioneWWTest : public piastre2::ProgrammaPiastre {
+class SelezioneWWTest : public testpiastre::ProgrammaAvviatoPiastre {
 protected:
     SelezioneWW selezione() { return SelezioneWW(ctx(), *motore, &consegna); }
 };
@@ -186,7 +186,7 @@ TEST_F(SelezioneWWTest, PotenzaRaggiuntaEntroLePerdite) {
     EXPECT_FALSE(r.calcStandard);
     EXPECT_EQ(int(r.righe.size()), sel().nSel);
     EXPECT_EQ(r.righe[0].size(), 11);
-    EXPECT_TRUE(piastre2::ordinatePerPrezzo(sel()));
+    EXPECT_TRUE(testpiastre::ordinatePerPrezzo(sel()));
     for (int i = 0; i < sel().nSel; ++i) {
         const auto& s = riga(i);
         EXPECT_EQ(s.Serie, QStringLiteral("SWW"));
@@ -242,7 +242,7 @@ TEST_F(SelezioneWWTest, AccettazioneEntroIlMargineAttornoAllaPotenza) {
             EXPECT_LE(riga(i).Qt, c.cap * (1 + m / 100) * 1.0001f);
             EXPECT_LE(std::fabs(shell::localeRegionale().toDouble(riga(i).Marg)), m + 0.05);
         }
-        EXPECT_TRUE(piastre2::ordinatePerPrezzo(sel()));
+        EXPECT_TRUE(testpiastre::ordinatePerPrezzo(sel()));
     }
 }
 

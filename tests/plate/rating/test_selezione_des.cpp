@@ -1,7 +1,7 @@
 // The plate desuperheater selection on the bundled catalogue: the window around the absorbed
 // power, failed ratings dropped, the standard and plate-count runs and the click's dispatch.
 
-#include "SupportoPiastre2.h"
+#include "FixturePiastre.h"
 #include "plate/rating/SelezioneDesurriscaldatore.h"
 #include "properties/clsFreon.h"
 #include "shell/Messaggi.h"
@@ -32,7 +32,7 @@ IngressiDesurriscaldatore ingressi(float Pa, const QString& margine = QStringLit
 
 }  // namespace
 
-class SelezioneDesTest : public piastre2::ProgrammaPiastre {
+class SelezioneDesTest : public testpiastre::ProgrammaAvviatoPiastre {
 protected:
     SelezioneDesTest() { plate::freonCondiviso(ctx()).setFreon(QStringLiteral("R22")); }
     SelezioneDesurriscaldatore selezione() { return SelezioneDesurriscaldatore(ctx(), *motore, &consegna); }
@@ -51,7 +51,7 @@ TEST_F(SelezioneDesTest, PotenzaNellaFinestraDellaPotenzaAssorbita) {
     ASSERT_GT(sel().nSel, 1);
     ASSERT_EQ(consegna.consegne.size(), 1u);
     EXPECT_EQ(consegna.consegne[0].righe[0].size(), 10);
-    EXPECT_TRUE(piastre2::ordinatePerPrezzo(sel()));
+    EXPECT_TRUE(testpiastre::ordinatePerPrezzo(sel()));
     for (int i = 0; i < sel().nSel; ++i) {
         const shell::RigaSelezione r = riga(i);
         EXPECT_EQ(r.Serie, QStringLiteral("DES"));
