@@ -3,7 +3,7 @@
 // size, the rating condition gives the catalogue capacity, and every model has a price.
 #include "aircooler/Aeroevap.h"
 
-#include "ProgrammaAvviato.h"
+#include "FixtureAE.h"
 #include "shell/Letture.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,7 @@ namespace {
 
 using aircooler::Aeroevap;
 
-class Catalogo : public ::testing::Test {
-protected:
-    Catalogo() { modulo.apriDB_AE(); }
-    testsupport::ProgrammaAvviato run;
-    Aeroevap modulo{run.ctx()};
-};
+using Catalogo = testae::ProgrammaAE;
 
 TEST_F(Catalogo, CoefficientGrowsWithDT1AndRoomTemperatureAndIsOneAtTheRatingCondition) {
     for (auto p : {aircooler::Pannello::Refrigerante, aircooler::Pannello::Brine, aircooler::Pannello::Ammoniaca}) {

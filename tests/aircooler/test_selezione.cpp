@@ -3,6 +3,7 @@
 #include "aircooler/Aeroevap.h"
 #include "aircooler/CalcoloAE.h"
 
+#include "FixtureAE.h"
 #include "ProgrammaAvviato.h"
 #include "Regionale.h"
 #include "shell/clsSel.h"
@@ -23,8 +24,9 @@ struct ModelloProva {
 };
 
 // A copy of the program whose archives carry a test series "TST" besides the catalogue.
-class Selezione : public ::testing::Test {
+class Selezione : public testae::ProgrammaAE {
 protected:
+    Selezione() : ProgrammaAE(true) {}
     void aggiungi(const std::vector<ModelloProva>& modelli) {
         auto db = run.ctx().openArchive(QStringLiteral("Aeroevaporatori2000.mdb"));
         auto listino = run.ctx().openArchive(QStringLiteral("Listino.mdb"));
@@ -46,10 +48,6 @@ protected:
         for (const auto& r : modulo.griglia()) out << r[0];
         return out;
     }
-
-    testsupport::ProgrammaAvviato run{true};
-    shell::clsSel& sel = *run.ctx().objSel;
-    Aeroevap modulo{run.ctx()};
 };
 
 struct CasoTolleranza {
@@ -128,13 +126,7 @@ TEST_F(Selezione, TheRunNamesTheModelsLeftOutForTheirPrice) {
 
 // --- the calculation on the bundled catalogue ---------------------------------------------------
 
-class Calcolo : public ::testing::Test {
-protected:
-    Calcolo() { modulo.apriDB_AE(); }
-    testsupport::ProgrammaAvviato run;
-    shell::clsSel& sel = *run.ctx().objSel;
-    Aeroevap modulo{run.ctx()};
-};
+using Calcolo = testae::ProgrammaAE;
 
 TEST_F(Calcolo, EachPanelReadsItsOwnTable) {
     struct Caso {
