@@ -98,6 +98,18 @@ int stampaPdf(platform::AppContext& ctx, DatiCA& d, testsupport::DocumentiAperti
     return o->value(0).toInt();
 }
 
+// A started copy of the program with the family registered and the documents it opens caught.
+struct ProgrammaCA {
+    ProgrammaCA()
+    {
+        ctx.aperture = std::make_shared<shell::RegistroAperture>();
+        registraCondensatoriAssiali(*ctx.aperture);
+    }
+    testsupport::ProgrammaAvviato prog{true, 1};
+    platform::AppContext& ctx = prog.ctx();
+    testsupport::DocumentiAperti documenti;
+};
+
 QString testoPdf(const QUrl& url)
 {
     QProcess p;
@@ -249,11 +261,8 @@ void TestFormsCA::theOfferKeepsTheRatedNumbers()
 {
     // The panel shows the air temperature and the effective condensing temperature to a tenth;
     // the offer stores the numbers rated, and the air temperature comes back as typed.
-    testsupport::ProgrammaAvviato prog(true, 1);
-    platform::AppContext& ctx = prog.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    registraCondensatoriAssiali(*ctx.aperture);
-    testsupport::DocumentiAperti documenti;
+    ProgrammaCA p;
+    platform::AppContext& ctx = p.ctx;
     int codice = 0;
     float tce = 0;
     {
@@ -261,19 +270,15 @@ void TestFormsCA::theOfferKeepsTheRatedNumbers()
         motore.apriDB_CND();
         inCND form(ctx, motore, false);
         RisultatiNascosti risultati(ctx, form);
-        scrivi(&form, "Pe", QStringLiteral("100"));
-        scrivi(&form, "Te", QStringLiteral("-10"));
-        scrivi(&form, "Tc", QStringLiteral("45"));
-        QMetaObject::invokeMethod(form.findChild<QLineEdit*>(QStringLiteral("Pe")), "editingFinished");
-        QMetaObject::invokeMethod(form.findChild<QLineEdit*>(QStringLiteral("Tc")), "editingFinished");
-        scrivi(&form, "TAria", QStringLiteral("31.26"));
-        QVERIFY2(form.calcoloCondAssiali() > 0, qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes.last().text));
+        for (auto [casella, valore] : {std::pair{"Pc", "130"}, {"Tc", "45"}, {"TSurr", "70"}, {"TAria", "31.26"}})
+            scrivi(&form, casella, QLatin1String(valore));
+        QVERIFY2(form.calcoloCondAssiali() > 0, qPrintable(p.prog.ui().boxes.isEmpty() ? QString() : p.prog.ui().boxes.last().text));
         DatiCA& d = *risultati.finestra;
         QCOMPARE(numero(d.testo(QStringLiteral("Ta"))), 31.3f);
         const EsitoSelezione& e = form.ultimoEsito();
         ctx.objSel->CurIndex = d.grModelli().row();
         tce = tcEffettiva(e.tcm, 31.26f, e.Q / 1000.0f, ctx.objSel->iPotenza());
-        codice = stampaPdf(ctx, d, documenti, QStringLiteral("Frigoristi Uniti S.r.l."));
+        codice = stampaPdf(ctx, d, p.documenti, QStringLiteral("Frigoristi Uniti S.r.l."));
         QVERIFY(codice > 0);
     }
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
