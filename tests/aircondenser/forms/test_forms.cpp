@@ -166,11 +166,10 @@ void TestFormsCA::theEntryOpensTheInputForm()
 
 void TestFormsCA::singleCircuitToThePdfAndBack()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
-    platform::AppContext& ctx = prog.ctx();
-    ctx.aperture = std::make_shared<shell::RegistroAperture>();
-    registraCondensatoriAssiali(*ctx.aperture);
-    testsupport::DocumentiAperti documenti;
+    ProgrammaCA p;
+    testsupport::ProgrammaAvviato& prog = p.prog;
+    platform::AppContext& ctx = p.ctx;
+    testsupport::DocumentiAperti& documenti = p.documenti;
     int codice = 0;
     QString modello;
     {
