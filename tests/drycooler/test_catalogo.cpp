@@ -54,13 +54,7 @@ struct Catalogo : ::testing::Test {
         return f;
     }
     static CondizioniDC condizioni(const ProprietaFluido& f, float Qw, float Twi, float Ta, float alt = 0) {
-        CondizioniDC c;
-        c.fluido = f;
-        c.Qw = Qw;
-        c.Twi = Twi;
-        c.Ta = Ta;
-        c.altitudine = alt;
-        return c;
+        return condizioniDC(f, Qw, Twi, Ta, alt);
     }
     static RisultatoDC rating(const ModelloDC& m, const CondizioniDC& c) {
         qint16 P = 0, tubi = 0;
