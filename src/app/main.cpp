@@ -1,5 +1,6 @@
-// The program: the Qt application, the run's context with the message boxes on widgets, then the
-// start-up of the shell, which shows the main window; the event loop runs until it is closed.
+// The program: the run's context, the start's preparations that need no Qt, the Qt application,
+// the message boxes on widgets, then the start-up of the shell, which shows the main window; the
+// event loop runs until it is closed.
 
 #include "Famiglie.h"
 #include "platform/AppContext.h"
@@ -26,6 +27,8 @@ QString cartellaEseguibile(const char* argv0) {
 
 int main(int argc, char** argv) {
     auto ctx = platform::AppContext::forProgramFolder(cartellaEseguibile(argv[0]));
+    // What the start needs later and that needs no Qt: prepared while Qt starts.
+    const shell::Preparativi preparativi(ctx);
     ctx.ui = std::make_shared<shell::WidgetUi>();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selezione"));

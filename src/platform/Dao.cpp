@@ -255,6 +255,8 @@ void forgetKeys() {
     g_keys.clear();
 }
 
+void preparaChiave(const QString& connect) { rawKeyFor(passwordFrom(connect)); }
+
 void preparaCifratura() {
     // Page encryption (AES-256-CBC) and page authentication (HMAC-SHA1) of SQLCipher: the first
     // fetch of each loads the providers and builds the algorithm tables; later fetches are cheap.

@@ -214,6 +214,10 @@ QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int 
 int keyDerivations();
 /** Forgets the keys derived so far, so the next open derives again (what a new run pays). */
 void forgetKeys();
+/** Derives and keeps the key of the archives opened with `connect` (";pwd=..."), which their first
+ *  open would otherwise do: a start-up can run it on a thread of its own before it opens them. An
+ *  open needing the same key meanwhile waits for it instead of deriving it again. Any thread. */
+void preparaChiave(const QString& connect);
 /** Starts the cryptographic library the archives are read with and looks up the algorithms the
  *  archives' encryption uses, which the first open would otherwise do: a start-up can run it on a
  *  thread of its own while the key is derived. Safe to call from any thread, any number of times. */

@@ -13,6 +13,7 @@
 #include "ProgrammaAvviato.h"
 #include "TestSupport.h"
 #include "shell/forms/Controls.h"
+#include "platform/Dao.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Traduzione.h"
 #include "shell/clsSel.h"
@@ -83,6 +84,8 @@ struct Avvio {
         shell::FinestraPrincipale principale{
             [](platform::AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<FinestraPrincipale>(c, false); },
             [](QWidget& w) { static_cast<FinestraPrincipale&>(w).caricaFinestra(); }};
+        // As the program starts: the preparations begun before (and beside) the start.
+        const shell::Preparativi preparativi(ctx);
         finestra = shell::Main(ctx, principale, [this](platform::AppContext&) {
             oggettiCreati = true;
             if (guastoOggetti) throw shell::ErroreAvvio(QStringLiteral("Refrigeranti2000.mdb"), QStringLiteral("missing"));
@@ -126,6 +129,19 @@ private slots:
         auto rs = a.ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openTable(QStringLiteral("Default"));
         rs->moveFirst();
         QCOMPARE(rs->value(QStringLiteral("Lingua")).toInt(), 3);
+    }
+
+    void preparativiDerivanoLaChiavePrimaDelleAperture() {
+        // The key is stretched once by the preparations, before any archive is opened; the
+        // start's opens then find it.
+        Avvio a;
+        dao::forgetKeys();
+        const int prima = dao::keyDerivations();
+        { const shell::Preparativi preparativi(a.ctx); }
+        QCOMPARE(dao::keyDerivations(), prima + 1);
+        QVERIFY(a.avvia());
+        QCOMPARE(dao::keyDerivations(), prima + 1);
+        QCOMPARE(a.ui->boxes.size(), 0);
     }
 
     void avvisoDiAggiornamento_data() {

@@ -4,6 +4,10 @@
 #include <QFontDatabase>
 #include <QLabel>
 
+#ifdef SELEZIONE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <exception>
 #include <future>
 #include <vector>
@@ -20,6 +24,50 @@ namespace shell {
 void mostraAvviso(platform::AppContext& ctx, QWidget* finestra) {
     auto avviso = findControlAs<QLabel>(finestra, QStringLiteral("lbAvviso"));
     ctx.ui->msgBox(avviso ? avviso->text() : QString(), platform::vbOKOnly + platform::vbCritical, QString());
+}
+
+namespace {
+
+// ---- Before Qt ------------------------------------------------------------------------------
+// Caches the start fills later and that need no Qt application: each is filled on a thread of its
+// own while Qt starts (Preparativi). The key's stretching is the longest.
+
+struct Preparativo {
+    const char* nome;  // for a reader of this list and a debugger
+    void (*esegui)(const QString& connessione);
+};
+
+void chiaveArchivi(const QString& connessione) { dao::preparaChiave(connessione); }
+
+void algoritmiCifratura(const QString&) { dao::preparaCifratura(); }
+
+void configurazioneCaratteri(const QString&) {
+#ifdef SELEZIONE_FONTCONFIG
+    FcInit();  // the configuration files read and parsed once; Qt's font list then starts from it
+#endif
+}
+
+const Preparativo kPreparativi[] = {
+    {"archives' key", chiaveArchivi},
+    {"encryption's algorithms", algoritmiCifratura},
+    {"fonts' configuration", configurazioneCaratteri},
+};
+
+}  // namespace
+
+Preparativi::Preparativi(const platform::AppContext& ctx) {
+    for (const Preparativo& p : kPreparativi)
+        m_fili.push_back(std::async(std::launch::async, [esegui = p.esegui, connessione = ctx.connectString()] {
+            try {
+                esegui(connessione);
+            } catch (...) {
+                // The step that needs this meets the same fault and reports it.
+            }
+        }));
+}
+
+Preparativi::~Preparativi() {
+    for (auto& f : m_fili) f.wait();
 }
 
 namespace {
@@ -98,12 +146,10 @@ Esito eseguiCorsia(platform::AppContext& ctx, const CreaOggetti& crea, Corsia co
     return {};
 }
 
-// The lanes started, and the cryptographic library warmed up beside them while the key is
-// derived. The destructor waits for every thread.
+// The lanes started. The destructor waits for every thread.
 class ApertureArchivi {
 public:
-    ApertureArchivi(platform::AppContext& ctx, const CreaOggetti& crea)
-        : m_cifratura(std::async(std::launch::async, &dao::preparaCifratura)) {
+    ApertureArchivi(platform::AppContext& ctx, const CreaOggetti& crea) {
         for (Corsia c : {Corsia::Catalogo, Corsia::Offerte})
             m_corsie.push_back(std::async(std::launch::async, [&ctx, &crea, c] { return eseguiCorsia(ctx, crea, c); }));
     }
@@ -123,11 +169,9 @@ public:
     void aspetta() noexcept {
         for (auto& f : m_corsie)
             if (f.valid()) f.wait();
-        if (m_cifratura.valid()) m_cifratura.wait();
     }
 
 private:
-    std::future<void> m_cifratura;
     std::vector<std::future<Esito>> m_corsie;
 };
 

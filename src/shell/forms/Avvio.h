@@ -1,11 +1,14 @@
 #pragma once
-// The program's start on its windows: the archives opened while the main window is built, then the
-// window loaded, translated and shown, and the update notice. The steps and their order are listed
-// in Avvio.cpp; the steps without windows are in Pincipale.h.
+// The program's start on its windows: what needs no Qt application prepared while Qt starts, the
+// archives opened while the main window is built, then the window loaded, translated and shown,
+// and the update notice. The steps and their order are listed in Avvio.cpp; the steps without
+// windows are in Pincipale.h.
 
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
+#include <vector>
 
 #include "platform/AppContext.h"
 #include "shell/Pincipale.h"
@@ -13,6 +16,23 @@
 class QWidget;
 
 namespace shell {
+
+/** The start's work that needs no Qt application, begun before it is made and run on threads of
+ *  their own while Qt starts (see kPreparativi in Avvio.cpp): the archives' key stretched from
+ *  the settings' password, the encryption's algorithms looked up, the fonts' configuration read.
+ *  Each only fills a cache the later steps would otherwise fill on their own, so Main works
+ *  without it, and a failure here is left for the later step to meet and report. The destructor
+ *  waits for the threads. */
+class Preparativi {
+public:
+    explicit Preparativi(const platform::AppContext& ctx);
+    ~Preparativi();
+    Preparativi(const Preparativi&) = delete;
+    Preparativi& operator=(const Preparativi&) = delete;
+
+private:
+    std::vector<std::future<void>> m_fili;
+};
 
 /** Creates the long-lived objects of the families that start-up owns (the refrigerant object
  *  ctx.objFreon). It runs on a thread of its own beside the other archives' steps, so it must set
