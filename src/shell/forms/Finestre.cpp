@@ -1,6 +1,7 @@
 #include "Finestre.h"
 
 #include "shell/forms/Controls.h"
+#include "shell/forms/Immagine.h"
 #include "shell/forms/clsUtilities.h"
 
 #include "platform/AppContext.h"
@@ -64,14 +65,15 @@ void adattaFinestra(QWidget& finestra) {
 
 void preparaDisegno(QWidget& finestra) {
     // Each control is drawn alone, only its top left pixel, on a sheet of one pixel: what a
-    // control computes and keeps whatever part of it is painted (its picture read or drawn, its
-    // fonts loaded, its texts laid out) is done; what only covers pixels (backgrounds, frames,
-    // gradients) is left to the real paint.
+    // control computes and keeps whatever part of it is painted (its fonts loaded, its texts laid
+    // out) is done; its pictures and icons are drawn on the thread pool meanwhile; what only
+    // covers pixels (backgrounds, frames, gradients) is left to the real paint.
     const qreal dpr = finestra.devicePixelRatioF();
     QImage foglio(QSize(1, 1) * dpr, QImage::Format_ARGB32_Premultiplied);
     foglio.setDevicePixelRatio(dpr);
     QPainter p(&foglio);
     const QRegion pixel(0, 0, 1, 1);
+    const DisegniAParte aParte;
     for (QWidget* w : finestra.findChildren<QWidget*>())
         if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) && w->isVisibleTo(&finestra) && !w->size().isEmpty())
             w->render(&p, QPoint(), pixel, QWidget::DrawChildren);
@@ -267,7 +269,7 @@ PulsanteColorato* pulsanteColorato(QWidget* parent, const QString& nome, const Q
 }
 
 void immaginePulsante(QToolButton* b, const QString& svg, qreal riempimento) {
-    b->setIcon(QIcon(svg));
+    b->setIcon(iconaSvg(svg));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);

@@ -34,9 +34,10 @@ void adattaFinestra(platform::AppContext& ctx, QWidget& finestra);
  *  window fitted while the start-up still opens the archives. */
 void adattaFinestra(QWidget& finestra);
 
-/** Draws the window's pictures and text controls once off screen: the pictures are drawn,
- *  the fonts loaded and shaped, so the window's first paint finds that done.
- *  For a window still waiting for something else before it is shown. */
+/** Prepares the window's first paint off screen: its buttons and labels are drawn once (fonts
+ *  loaded, texts shaped) while their pictures and icons are drawn on the thread pool, so the
+ *  first paint finds that done. For a window still waiting for something else before it is
+ *  shown. */
 void preparaDisegno(QWidget& finestra);
 
 /** A white window with its design font size (points, before the fit to the screen). */

@@ -1,26 +1,24 @@
 #include "Immagine.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QThreadPool>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace shell {
-
-Immagine::Immagine(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignCenter);
-    setMouseTracking(true);
-}
-
-void Immagine::setSvg(const QString& svg, Cornice cornice, qreal margine) {
-    m_svg = svg;
-    m_cornice = cornice;
-    m_margine = margine;
-    m_disegno = QPixmap();
-    update();
-}
 
 QSvgRenderer& rendererSvg(const QString& svg) {
     static QHash<QString, QPointer<QSvgRenderer>> letti;
@@ -30,6 +28,36 @@ QSvgRenderer& rendererSvg(const QString& svg) {
 }
 
 namespace {
+
+thread_local int tDisegniAParte = 0;
+
+// A drawing started on the application's thread pool.
+std::shared_future<QImage> aParte(std::function<QImage()> disegno) {
+    auto compito = std::make_shared<std::packaged_task<QImage()>>(std::move(disegno));
+    std::shared_future<QImage> esito = compito->get_future().share();
+    QThreadPool::globalInstance()->start([compito] { (*compito)(); });
+    return esito;
+}
+
+// The renderer of `svg` on the calling thread: the one kept for the run on the application's
+// thread, one of its own on any other (a renderer belongs to the thread that made it).
+class RendererQui {
+public:
+    explicit RendererQui(const QString& svg) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            m_r = &rendererSvg(svg);
+        } else {
+            m_proprio.emplace(svg);
+            m_r = &*m_proprio;
+        }
+    }
+    QSvgRenderer* operator->() const { return m_r; }
+
+private:
+    std::optional<QSvgRenderer> m_proprio;
+    QSvgRenderer* m_r = nullptr;
+};
+
 const QString kPuntatore = QStringLiteral(":/shell/puntatore.svg");
 
 void disegnaCornice(QPainter& p, const QRectF& all, Immagine::Cornice cornice) {
@@ -52,9 +80,100 @@ void disegnaCornice(QPainter& p, const QRectF& all, Immagine::Cornice cornice) {
     const qreal d = bordo * 2;
     p.drawRoundedRect(r.adjusted(d, d, -d, -d), raggio * 0.8, raggio * 0.8);
     const qreal b = lato * 0.16;
-    rendererSvg(kPuntatore).render(&p, QRectF(r.right() - b - d * 1.5, r.top() + d * 1.5, b, b));
+    RendererQui(kPuntatore)->render(&p, QRectF(r.right() - b - d * 1.5, r.top() + d * 1.5, b, b));
 }
+
+// The icon's picture as Qt's SVG icons draw it: the whole picture in the largest size of its
+// aspect within `size`.
+QImage disegnaIcona(const QString& svg, QSize size) {
+    RendererQui r(svg);
+    if (!r->isValid()) return {};
+    QSize lato = r->defaultSize();
+    if (!lato.isNull()) lato.scale(size, Qt::KeepAspectRatio);
+    if (lato.isEmpty()) return {};
+    QImage img(lato, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    r->render(&p);
+    return img;
+}
+
+class MotoreIconaSvg final : public QIconEngine {
+public:
+    explicit MotoreIconaSvg(const QString& svg) : m_svg(svg) {}
+
+    QIconEngine* clone() const override { return new MotoreIconaSvg(m_svg); }
+    QString key() const override { return QStringLiteral("shell::iconaSvg"); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize lato = rendererSvg(m_svg).defaultSize();
+        if (!lato.isNull()) lato.scale(size, Qt::KeepAspectRatio);
+        return lato.isEmpty() ? QSize() : lato;
+    }
+
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        QSize lato = rect.size();
+        if (p->device()) lato *= p->device()->devicePixelRatio();
+        p->drawPixmap(rect, pixmap(lato, mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        // Kept in the pixmap cache, as Qt's SVG icons are: a window opened again finds them.
+        const QString chiave = QStringLiteral("shell::iconaSvg %1 %2x%3 %4").arg(m_svg).arg(size.width()).arg(size.height());
+        QPixmap pm;
+        if (QPixmapCache::find(chiave.arg(int(mode)), &pm)) return pm;
+        if (!QPixmapCache::find(chiave.arg(int(QIcon::Normal)), &pm)) {
+            const auto lato = std::make_pair(size.width(), size.height());
+            auto corso = m_inCorso.find(lato);
+            if (corso == m_inCorso.end() && DisegniAParte::attivi()) {
+                m_inCorso.emplace(lato, aParte([svg = m_svg, size] { return disegnaIcona(svg, size); }));
+                return {};
+            }
+            if (corso != m_inCorso.end()) {
+                pm = QPixmap::fromImage(corso->second.get());
+                m_inCorso.erase(corso);
+            } else {
+                pm = QPixmap::fromImage(disegnaIcona(m_svg, size));
+            }
+            if (pm.isNull()) return pm;
+            QPixmapCache::insert(chiave.arg(int(QIcon::Normal)), pm);
+        }
+        if (mode != QIcon::Normal) {
+            QStyleOption opt(0);
+            opt.palette = QGuiApplication::palette();
+            const QPixmap derivata = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
+            if (!derivata.isNull()) pm = derivata;
+            QPixmapCache::insert(chiave.arg(int(mode)), pm);
+        }
+        return pm;
+    }
+
+private:
+    QString m_svg;
+    std::map<std::pair<int, int>, std::shared_future<QImage>> m_inCorso;  // sizes being drawn
+};
+
 }  // namespace
+
+DisegniAParte::DisegniAParte() { ++tDisegniAParte; }
+DisegniAParte::~DisegniAParte() { --tDisegniAParte; }
+bool DisegniAParte::attivi() { return tDisegniAParte > 0; }
+
+QIcon iconaSvg(const QString& svg) { return QIcon(new MotoreIconaSvg(svg)); }
+
+Immagine::Immagine(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+    setMouseTracking(true);
+}
+
+void Immagine::setSvg(const QString& svg, Cornice cornice, qreal margine) {
+    m_svg = svg;
+    m_cornice = cornice;
+    m_margine = margine;
+    m_disegno = QImage();
+    m_aParte = {};
+    update();
+}
 
 QImage Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr) {
     QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -65,13 +184,13 @@ QImage Immagine::disegna(const QString& svg, Cornice cornice, qreal margine, QSi
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(QPointF(0, 0), QSizeF(size));
     disegnaCornice(p, all, cornice);
-    QSvgRenderer& r = rendererSvg(svg);
-    if (r.isValid()) {
+    RendererQui r(svg);
+    if (r->isValid()) {
         const qreal m = margine * std::min(all.width(), all.height());
         const QRectF box = all.adjusted(m, m, -m, -m);
-        QSizeF s = r.defaultSize();
+        QSizeF s = r->defaultSize();
         s.scale(box.size(), Qt::KeepAspectRatio);
-        r.render(&p, QRectF(box.center() - QPointF(s.width() / 2, s.height() / 2), s));
+        r->render(&p, QRectF(box.center() - QPointF(s.width() / 2, s.height() / 2), s));
     }
     return img;
 }
@@ -82,9 +201,18 @@ void Immagine::paintEvent(QPaintEvent* e) {
         return;
     }
     const qreal dpr = devicePixelRatioF();
-    if (m_disegno.isNull() || m_disegno.size() != size() * dpr || m_disegno.devicePixelRatio() != dpr)
-        m_disegno = QPixmap::fromImage(disegna(m_svg, m_cornice, m_margine, size(), dpr));
-    QPainter(this).drawPixmap(0, 0, m_disegno);
+    if (m_aParte.valid()) {
+        m_disegno = m_aParte.get();
+        m_aParte = {};
+    }
+    if (m_disegno.isNull() || m_disegno.size() != size() * dpr || m_disegno.devicePixelRatio() != dpr) {
+        if (DisegniAParte::attivi()) {
+            m_aParte = aParte([svg = m_svg, c = m_cornice, m = m_margine, s = size(), dpr] { return disegna(svg, c, m, s, dpr); });
+            return;
+        }
+        m_disegno = disegna(m_svg, m_cornice, m_margine, size(), dpr);
+    }
+    QPainter(this).drawImage(0, 0, m_disegno);
 }
 
 void Immagine::mousePressEvent(QMouseEvent* e) {

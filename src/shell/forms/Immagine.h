@@ -1,19 +1,42 @@
 #pragma once
-// A picture control: a label showing one of the program's SVG pictures at the label's size (the
-// windows are scaled to the screen), optionally on a card of its own. The picture is drawn when
+// The program's SVG pictures on screen. Immagine: a label showing a picture at the label's size (the
+// windows are scaled to the screen), optionally on a card of its own; the picture is drawn when
 // the control is first painted at a size and kept until the size changes, so a hidden tile costs
-// nothing until it is shown. It reports clicks, presses with their keys held, and pointer moves.
+// nothing until it is shown; it reports clicks, presses with their keys held, and pointer moves.
+// iconaSvg: a button's icon drawn from a picture. While a DisegniAParte lives, both are drawn on
+// other threads instead of the painting one.
 
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 
-class QSvgRenderer;
+#include <future>
 
+class QSvgRenderer;
 
 namespace shell {
 
-/** The renderer of `svg` (a resource path), read once for as long as the application lives. */
+/** The renderer of `svg` (a resource path), read once for as long as the application lives.
+ *  The application's thread only. */
 QSvgRenderer& rendererSvg(const QString& svg);
+
+/** While one lives, the pictures (Immagine) and icons (iconaSvg) painted on this thread at a size
+ *  they are not drawn at yet are not drawn: their drawing starts on the application's thread
+ *  pool, and the next paint at that size takes it (waiting for it if it is not done). For a pass
+ *  over a window off screen before its first paint, whose own paint is thrown away. */
+class DisegniAParte {
+public:
+    DisegniAParte();
+    ~DisegniAParte();
+    DisegniAParte(const DisegniAParte&) = delete;
+    DisegniAParte& operator=(const DisegniAParte&) = delete;
+    /** Whether one lives on this thread. */
+    static bool attivi();
+};
+
+/** The icon of `svg` (a resource path) drawn at the size asked, its aspect kept, as Qt's SVG
+ *  icons are; the other modes (disabled ...) as the style derives them. */
+QIcon iconaSvg(const QString& svg);
 
 class Immagine : public QLabel {
     Q_OBJECT
@@ -31,7 +54,8 @@ public:
     void setSvg(const QString& svg, Cornice cornice = Cornice::Nessuna, qreal margine = 0.0);
     QString svg() const { return m_svg; }
 
-    /** The picture of `svg` drawn into `size` pixels (aspect kept, centred) on its card. */
+    /** The picture of `svg` drawn into `size` pixels (aspect kept, centred) on its card. Any
+     *  thread may call it. */
     static QImage disegna(const QString& svg, Cornice cornice, qreal margine, QSize size, qreal dpr);
 
     /** Whether pointer moves stop here (an icon or a tile) or go on to the window below. */
@@ -50,7 +74,8 @@ protected:
 
 private:
     QString m_svg;
-    QPixmap m_disegno;  // the picture at the size it was last painted
+    QImage m_disegno;                   // the picture at the size it was last painted
+    std::shared_future<QImage> m_aParte;  // the picture being drawn on another thread
     Cornice m_cornice = Cornice::Nessuna;
     qreal m_margine = 0.0;
     bool m_premuto = false;

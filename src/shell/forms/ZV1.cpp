@@ -79,7 +79,7 @@ QPushButton* pulsante(QWidget* parent, const QString& nome, const QString& chiav
     auto* b = new PulsanteFinestra(aspetto, testo, parent);
     b->setObjectName(nome);
     if (!chiaveTesto.isEmpty()) chiave(b, chiaveTesto);
-    if (!icona.isEmpty()) b->setIcon(QIcon(icona));
+    if (!icona.isEmpty()) b->setIcon(iconaSvg(icona));
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }

@@ -1,5 +1,5 @@
 // The access codes and the small windows of the shell: the two access forms, the company-data
-// form, the velocity window and the document display.
+// form, the velocity window and the document display; the pictures and icons of the windows.
 
 #include "FakeUi.h"
 #include "ProgrammaAvviato.h"
@@ -9,12 +9,16 @@
 #include "shell/forms/CodiciAccesso.h"
 #include "shell/forms/DatiVelocita.h"
 #include "shell/forms/Documenti.h"
+#include "shell/forms/Immagine.h"
 #include "shell/forms/Password.h"
 #include "shell/forms/frmFasciTubieri.h"
 #include "shell/forms/frmPrincipale.h"
 #include "shell/forms/frmPersonalizza.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,12 +44,62 @@ bool conferma(shell::FormAccesso& f, const QString& codice) {
     return f.cmdConferma_Click();
 }
 
+QImage comeArgb(const QImage& img) { return img.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
 }  // namespace
 
 class TestFinestre : public QObject {
     Q_OBJECT
 
 private slots:
+    // A button's icon is Qt's own SVG icon, pixel for pixel, whether drawn when painted or drawn
+    // on another thread during an off-screen pass (which paints nothing of it) and then taken;
+    // pictures with text (the modes) and of another aspect (the flags) included.
+    void iconsDrawnAsQtDrawsThem() {
+        const char* svgs[] = {":/shell/bandiere/it.svg", ":/shell/modi/catalogo.svg", ":/shell/web.svg", ":/shell/esci.svg"};
+        const QSize lati[] = {{70, 51}, {24, 24}, {13, 40}};
+        for (const char* svg : svgs)
+            for (const QSize lato : lati)
+                for (const QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled}) {
+                    const QString nome = QStringLiteral("%1 %2x%3 mode %4").arg(QLatin1String(svg)).arg(lato.width()).arg(lato.height()).arg(int(modo));
+                    const QImage atteso = comeArgb(QIcon(QLatin1String(svg)).pixmap(lato, modo).toImage());
+                    QVERIFY2(!atteso.isNull(), qPrintable(nome));
+                    QCOMPARE(comeArgb(shell::iconaSvg(QLatin1String(svg)).pixmap(lato, modo).toImage()), atteso);
+                    QPixmapCache::clear();  // the icons' pictures are kept there once drawn
+                    const QIcon aParte = shell::iconaSvg(QLatin1String(svg));
+                    {
+                        const shell::DisegniAParte pass;
+                        QVERIFY2(aParte.pixmap(lato, modo).isNull(), qPrintable(nome));
+                    }
+                    QVERIFY2(comeArgb(aParte.pixmap(lato, modo).toImage()) == atteso, qPrintable(nome));
+                }
+    }
+
+    // A picture control drawn on another thread paints, once taken, what it draws itself.
+    void pictureDrawnAsideIsTheSame() {
+        using C = shell::Immagine::Cornice;
+        for (const C cornice : {C::Nessuna, C::Scheda, C::SchedaAttiva}) {
+            shell::Immagine immagine;
+            immagine.setSvg(QStringLiteral(":/shell/logo.svg"), cornice, 0.09);
+            immagine.resize(300, 120);
+            const auto dipinto = [&] {
+                QImage foglio(immagine.size(), QImage::Format_ARGB32_Premultiplied);
+                foglio.fill(Qt::transparent);
+                immagine.render(&foglio, QPoint(), QRegion(), QWidget::DrawChildren);
+                return foglio;
+            };
+            QImage vuoto(immagine.size(), QImage::Format_ARGB32_Premultiplied);
+            vuoto.fill(Qt::transparent);
+            {
+                const shell::DisegniAParte pass;
+                QCOMPARE(dipinto(), vuoto);  // started aside, nothing painted
+            }
+            const QImage atteso = comeArgb(shell::Immagine::disegna(immagine.svg(), cornice, 0.09, immagine.size(), 1.0));
+            QCOMPARE(dipinto(), atteso);
+            QVERIFY(dipinto() != vuoto);
+        }
+    }
+
     void accessCodesAgainstTheSettings_data() {
         QTest::addColumn<QString>("chiave");
         QTest::addColumn<QString>("codice");
