@@ -84,15 +84,13 @@ void MultiCircuito::regolaTs(bool avvisa)
 
 RigaCircuito MultiCircuito::circuito() const
 {
-    RigaCircuito c;
-    c.compressore = ui->Comp->currentText();
-    c.refrigerante = ui->Ref->currentText();
-    c.tc = leggi(ui->Tc);
-    c.ts = leggi(ui->Ts);
-    c.qcKW = leggi(ui->Pc);
-    c.qeKW = leggi(ui->Pe);
-    c.te = leggi(ui->Te);
-    return c;
+    return RigaCircuito{.compressore = ui->Comp->currentText(),
+                        .refrigerante = ui->Ref->currentText(),
+                        .tc = leggi(ui->Tc),
+                        .ts = leggi(ui->Ts),
+                        .qcKW = leggi(ui->Pc),
+                        .qeKW = leggi(ui->Pe),
+                        .te = leggi(ui->Te)};
 }
 
 bool MultiCircuito::conferma()

@@ -191,13 +191,9 @@ void INDryCooler::Calcolo() {
     // check of the quantities declared above); what is left is a box left empty.
     if (!caselleRiempite()) return;
     auto valore = [](const QWidget* b) { return shell::valoreControllo(b); };
-    IngressiControlliDC v;
-    v.Twi = valore(ui->TWidc);
-    v.Two = valore(ui->Twudc);
-    v.Ta = valore(ui->Tadc);
-    v.distanza = valore(ui->DistDC);
-    v.capacita = valore(ui->QRichDc);
-    v.portata = valore(ui->QwDc);
+    const IngressiControlliDC v{.Twi = valore(ui->TWidc), .Two = valore(ui->Twudc), .Ta = valore(ui->Tadc),
+                                .distanza = valore(ui->DistDC), .capacita = valore(ui->QRichDc),
+                                .portata = valore(ui->QwDc)};
     float dMin = 0, dMax = 0;
     m_archivio.limitiDistanza(&dMin, &dMax);
     const QList<int> falliti = controlliDC(v, dMin, dMax, m_archivio.maxTwin);
