@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 namespace stampa {
 
@@ -95,32 +96,43 @@ QImage suCartaBianca(const QImage& img) {
     return out;
 }
 
+// The last few pictures made from a key, most recent first, shared by the threads that print.
+template <typename Chiave>
+class UltimeImmagini {
+public:
+    template <typename Fai>
+    QImage prendi(const Chiave& chiave, Fai fai) {
+        QMutexLocker lock(&m_mutex);
+        for (auto it = m_voci.begin(); it != m_voci.end(); ++it)
+            if (it->first == chiave) {
+                auto voce = std::move(*it);
+                m_voci.erase(it);
+                m_voci.push_front(std::move(voce));
+                return m_voci.front().second;
+            }
+        QImage img = fai();
+        if (img.isNull()) return img;
+        m_voci.emplace_front(chiave, img);
+        if (m_voci.size() > kVoci) m_voci.pop_back();
+        return img;
+    }
+
+private:
+    static constexpr size_t kVoci = 4;
+    QMutex m_mutex;
+    std::deque<std::pair<Chiave, QImage>> m_voci;
+};
+
 // A stored drawing or picture decoded (an SVG drawn into an image) and laid on white: the last
 // few are kept, so a model's sheet printed again, to PDF and then to the word file, decodes its
 // drawing once. The same QImage is handed out again, which also lets the word file keep its PNG
 // (RtfWriter).
 QImage immagineDecodificata(const QByteArray& dati) {
-    struct Voce {
-        QByteArray dati;
-        QImage immagine;
-    };
-    static QMutex mutex;
-    static std::deque<Voce> voci;  // most recent first
-    constexpr size_t kVoci = 4;
-    QMutexLocker lock(&mutex);
-    for (auto it = voci.begin(); it != voci.end(); ++it)
-        if (it->dati == dati) {
-            Voce v = std::move(*it);
-            voci.erase(it);
-            voci.push_front(std::move(v));
-            return voci.front().immagine;
-        }
-    QImage img;
-    if (!img.loadFromData(dati)) return {};
-    img = suCartaBianca(img);
-    voci.push_front({dati, img});
-    if (voci.size() > kVoci) voci.pop_back();
-    return img;
+    static UltimeImmagini<QByteArray> decodificate;
+    return decodificate.prendi(dati, [&] {
+        QImage img;
+        return img.loadFromData(dati) ? suCartaBianca(img) : QImage();
+    });
 }
 
 // A picture reduced to at least `pixel` for a sheet that shows it that small: a drawing stored at
@@ -137,21 +149,9 @@ QImage immagineRidotta(const QImage& img, const QSizeF& pixel) {
     const qint64 larghezza = qint64(std::ceil(minima / passo)) * passo;
     if (larghezza > 0.9 * w || larghezza > 1.25 * minima) return img;
     const QSize dim(int(larghezza), int(larghezza * h / w));
-    struct Voce {
-        qint64 chiave;
-        QSize dim;
-        QImage immagine;
-    };
-    static QMutex mutex;
-    static std::deque<Voce> voci;  // most recent first
-    constexpr size_t kVoci = 4;
-    QMutexLocker lock(&mutex);
-    for (auto it = voci.begin(); it != voci.end(); ++it)
-        if (it->chiave == img.cacheKey() && it->dim == dim) return it->immagine;
-    QImage ridotta = img.scaled(dim, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    voci.push_front({img.cacheKey(), dim, ridotta});
-    if (voci.size() > kVoci) voci.pop_back();
-    return ridotta;
+    static UltimeImmagini<std::pair<qint64, QSize>> ridotte;
+    return ridotte.prendi({img.cacheKey(), dim},
+                          [&] { return img.scaled(dim, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); });
 }
 
 // Fills template nodes with the data of one sheet.
