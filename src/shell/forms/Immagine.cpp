@@ -13,9 +13,11 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace shell {
@@ -31,20 +33,83 @@ namespace {
 
 thread_local int tDisegniAParte = 0;
 
-// A drawing started on the application's thread pool.
-std::shared_future<QImage> aParte(std::function<QImage()> disegno) {
-    auto compito = std::make_shared<std::packaged_task<QImage()>>(std::move(disegno));
-    std::shared_future<QImage> esito = compito->get_future().share();
-    QThreadPool::globalInstance()->start([compito] { (*compito)(); });
-    return esito;
+}  // namespace
+
+// The drawing's state, shared by its owner and the pool's task: a drawing dropped before the pool
+// starts it is not drawn at all.
+struct DisegnoAParte::Stato {
+    enum class Fase { Attesa, InCorso, Fatta, Abbandonata };
+    std::mutex m;
+    std::condition_variable cv;
+    Fase fase = Fase::Attesa;
+    std::function<QImage()> disegno;
+    QImage immagine;
+};
+
+DisegnoAParte::DisegnoAParte(std::function<QImage()> disegno) : m_s(std::make_shared<Stato>()) {
+    m_s->disegno = std::move(disegno);
+    QThreadPool::globalInstance()->start([s = m_s] {
+        {
+            std::lock_guard lock(s->m);
+            if (s->fase == Stato::Fase::Abbandonata) return;
+            s->fase = Stato::Fase::InCorso;
+        }
+        QImage immagine = s->disegno();
+        std::lock_guard lock(s->m);
+        s->immagine = std::move(immagine);
+        s->fase = Stato::Fase::Fatta;
+        s->cv.notify_all();
+    });
 }
+
+DisegnoAParte::~DisegnoAParte() { abbandona(); }
+
+DisegnoAParte& DisegnoAParte::operator=(DisegnoAParte&& altro) noexcept {
+    if (this != &altro) {
+        abbandona();
+        m_s = std::move(altro.m_s);
+    }
+    return *this;
+}
+
+QImage DisegnoAParte::prendi() {
+    if (!m_s) return {};
+    std::unique_lock lock(m_s->m);
+    if (m_s->fase == Stato::Fase::Attesa) {
+        // Not started yet: drawn here rather than waited for behind the pool's other work.
+        m_s->fase = Stato::Fase::Abbandonata;
+        lock.unlock();
+        QImage immagine = m_s->disegno();
+        m_s.reset();
+        return immagine;
+    }
+    m_s->cv.wait(lock, [&] { return m_s->fase == Stato::Fase::Fatta; });
+    QImage immagine = std::move(m_s->immagine);
+    lock.unlock();
+    m_s.reset();
+    return immagine;
+}
+
+void DisegnoAParte::abbandona() noexcept {
+    if (!m_s) return;
+    std::unique_lock lock(m_s->m);
+    if (m_s->fase == Stato::Fase::Attesa) m_s->fase = Stato::Fase::Abbandonata;
+    // One being drawn is waited for: nothing draws once its control (and maybe the application)
+    // is gone.
+    m_s->cv.wait(lock, [&] { return m_s->fase != Stato::Fase::InCorso; });
+    lock.unlock();
+    m_s.reset();
+}
+
+namespace {
 
 // The renderer of `svg` on the calling thread: the one kept for the run on the application's
 // thread, one of its own on any other (a renderer belongs to the thread that made it).
 class RendererQui {
 public:
     explicit RendererQui(const QString& svg) {
-        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread()) {
             m_r = &rendererSvg(svg);
         } else {
             m_proprio.emplace(svg);
@@ -126,11 +191,11 @@ public:
             const auto lato = std::make_pair(size.width(), size.height());
             auto corso = m_inCorso.find(lato);
             if (corso == m_inCorso.end() && DisegniAParte::attivi()) {
-                m_inCorso.emplace(lato, aParte([svg = m_svg, size] { return disegnaIcona(svg, size); }));
+                m_inCorso.emplace(lato, DisegnoAParte([svg = m_svg, size] { return disegnaIcona(svg, size); }));
                 return {};
             }
             if (corso != m_inCorso.end()) {
-                pm = QPixmap::fromImage(corso->second.get());
+                pm = QPixmap::fromImage(corso->second.prendi());
                 m_inCorso.erase(corso);
             } else {
                 pm = QPixmap::fromImage(disegnaIcona(m_svg, size));
@@ -150,7 +215,7 @@ public:
 
 private:
     QString m_svg;
-    std::map<std::pair<int, int>, std::shared_future<QImage>> m_inCorso;  // sizes being drawn
+    std::map<std::pair<int, int>, DisegnoAParte> m_inCorso;  // sizes being drawn
 };
 
 }  // namespace
@@ -201,13 +266,10 @@ void Immagine::paintEvent(QPaintEvent* e) {
         return;
     }
     const qreal dpr = devicePixelRatioF();
-    if (m_aParte.valid()) {
-        m_disegno = m_aParte.get();
-        m_aParte = {};
-    }
+    if (m_aParte.valido()) m_disegno = m_aParte.prendi();
     if (m_disegno.isNull() || m_disegno.size() != size() * dpr || m_disegno.devicePixelRatio() != dpr) {
         if (DisegniAParte::attivi()) {
-            m_aParte = aParte([svg = m_svg, c = m_cornice, m = m_margine, s = size(), dpr] { return disegna(svg, c, m, s, dpr); });
+            m_aParte = DisegnoAParte([svg = m_svg, c = m_cornice, m = m_margine, s = size(), dpr] { return disegna(svg, c, m, s, dpr); });
             return;
         }
         m_disegno = disegna(m_svg, m_cornice, m_margine, size(), dpr);

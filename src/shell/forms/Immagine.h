@@ -10,7 +10,8 @@
 #include <QImage>
 #include <QLabel>
 
-#include <future>
+#include <functional>
+#include <memory>
 
 class QSvgRenderer;
 
@@ -37,6 +38,25 @@ public:
 /** The icon of `svg` (a resource path) drawn at the size asked, its aspect kept, as Qt's SVG
  *  icons are; the other modes (disabled ...) as the style derives them. */
 QIcon iconaSvg(const QString& svg);
+
+/** A picture being drawn on the application's thread pool. Dropped before the pool starts it, it
+ *  is not drawn; dropped while it is drawn, the drawing is waited for, so none outlives its owner. */
+class DisegnoAParte {
+public:
+    DisegnoAParte() = default;
+    explicit DisegnoAParte(std::function<QImage()> disegno);
+    ~DisegnoAParte();
+    DisegnoAParte(DisegnoAParte&& altro) noexcept = default;
+    DisegnoAParte& operator=(DisegnoAParte&& altro) noexcept;
+    bool valido() const { return m_s != nullptr; }
+    /** The picture, drawn here if the pool has not started it yet; empty afterwards. */
+    QImage prendi();
+
+private:
+    void abbandona() noexcept;
+    struct Stato;
+    std::shared_ptr<Stato> m_s;
+};
 
 class Immagine : public QLabel {
     Q_OBJECT
@@ -75,7 +95,7 @@ protected:
 private:
     QString m_svg;
     QImage m_disegno;                   // the picture at the size it was last painted
-    std::shared_future<QImage> m_aParte;  // the picture being drawn on another thread
+    DisegnoAParte m_aParte;             // the picture being drawn on another thread
     Cornice m_cornice = Cornice::Nessuna;
     qreal m_margine = 0.0;
     bool m_premuto = false;

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <atomic>
+
 namespace {
 
 QString leggi(const QString& f) {
@@ -98,6 +100,42 @@ private slots:
             QCOMPARE(dipinto(), atteso);
             QVERIFY(dipinto() != vuoto);
         }
+    }
+
+    // A drawing on the pool never outlives its owner: dropped before the pool starts it, it is
+    // not drawn; dropped while drawn, the drop waits for it; taken before it starts, it is drawn
+    // by the taker. (A window closed with drawings in flight once drew into a dying application.)
+    void drawingAsideEndsWithItsOwner() {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int fili = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore avviato, sblocca;
+        pool->start([&] { sblocca.acquire(); });  // the pool's one thread held
+        std::atomic<int> disegnati{0};
+        const auto disegno = [&] { ++disegnati; return QImage(2, 2, QImage::Format_ARGB32_Premultiplied); };
+        { const shell::DisegnoAParte scartato(disegno); }
+        shell::DisegnoAParte preso(disegno);
+        const QThread* chi = nullptr;
+        shell::DisegnoAParte presoQui([&] { chi = QThread::currentThread(); return disegno(); });
+        QCOMPARE(presoQui.prendi().size(), QSize(2, 2));
+        QCOMPARE(chi, QThread::currentThread());
+        sblocca.release();
+        QCOMPARE(preso.prendi().size(), QSize(2, 2));
+        QVERIFY(!preso.valido());
+        std::atomic<bool> finito{false};
+        {
+            const shell::DisegnoAParte inCorso([&] {
+                avviato.release();
+                QThread::msleep(50);
+                finito = true;
+                return QImage();
+            });
+            avviato.acquire();
+        }
+        QVERIFY(finito);
+        pool->waitForDone();
+        QCOMPARE(disegnati.load(), 2);  // the one dropped unstarted never drawn
+        pool->setMaxThreadCount(fili);
     }
 
     void accessCodesAgainstTheSettings_data() {
