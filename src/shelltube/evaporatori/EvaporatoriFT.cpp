@@ -231,6 +231,35 @@ bool EvaporatoriFT::capacita(const IngressiEvapFT& in, const Modello& m, int arr
     return std::isfinite(s.Qc) && s.Qc > 0;
 }
 
+int EvaporatoriFT::righe(const IngressiEvapFT& in, bool datoTw, const Ammesso& ammesso, const Risolvi& risolvi,
+                         const ScriviRiga& scrivi) {
+    int righe = 0;
+    for (const QString& nome : in.modelli) {
+        Modello m;
+        if (!leggiModello(in, nome, m)) continue;
+        const float S = float(m.supScambio * float(1 - (in.dTsurr - 4) * 0.025));
+        if (S == 0 || (in.circuiti != 0 && m.nCircuiti != in.circuiti) || m.nTubiTotale <= 0 || !ammesso(m)) continue;
+        const int da = in.setti == 0 ? 1 : in.setti, a = in.setti == 0 ? 3 : in.setti;
+        for (int arr = da; arr <= a; ++arr) {
+            if (m.passo[arr] == 0) continue;
+            Stato s;
+            if (!risolvi(m, arr, S, s)) continue;
+            ArrangiamentoEvapFT r;
+            r.Q = s.Q;
+            r.portata = s.portata / 1000;
+            r.quarta = datoTw ? r.portata : s.Tw2;
+            r.v = s.v;
+            r.Tw2 = s.Tw2;
+            r.U = s.U;
+            r.S = S;
+            r.lmtd = s.lmtd;
+            if (!accetta(in, m, arr, r, s.G, s.Tm, datoTw)) continue;
+            if (scrivi(r)) ++righe;
+        }
+    }
+    return righe;
+}
+
 int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi) {
     m_portataDerivata = 0;
     if (!avvio(in) || !(in.Tw2 > in.Te) || !(in.Tw1 > in.Tw2) || !dentroTabella(in.Tw2)) return 0;
@@ -242,122 +271,77 @@ int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi
     }
     // The limits the flow-given variant applies to the outlet it finds (the form checks them too).
     if (!limitiUscita(in, in.Tw2)) return 0;
-    int righe = 0;
-    for (const QString& nome : in.modelli) {
-        Modello m;
-        if (!leggiModello(in, nome, m)) continue;
-        const float S = float(m.supScambio * float(1 - (in.dTsurr - 4) * 0.025));
-        if (S == 0 || (in.circuiti != 0 && m.nCircuiti != in.circuiti) || m.nTubiTotale <= 0) continue;
-        const int da = in.setti == 0 ? 1 : in.setti, a = in.setti == 0 ? 3 : in.setti;
-        for (int arr = da; arr <= a; ++arr) {
-            if (m.passo[arr] == 0) continue;
-            // The capacity Q the model transfers when the flow is the one that carries Q from
-            // Tw1 to Tw2. The transfer grows more slowly than Q at large flows, so Q is bracketed
-            // between a small capacity (the model transfers more) and the one of the model's
-            // maximum flow: a model whose maximum flow cannot carry what it transfers needs more
-            // water than it may take and is not listed.
-            auto stato = [&](float Q, Stato& s) {
-                s = Stato{};
-                s.Q = Q;
-                s.Tw2 = in.Tw2;
-                return capacita(in, m, arr, S, s);
-            };
-            Stato alto, basso, s;
-            const float Qmax = float(double(m.Mm) * 1000 * dT * m_cp * m_rho / 3600.0 / 1000000.0);
-            if (!stato(Qmax, alto) || alto.Qc > alto.Q) continue;
-            if (!stato(Qmax / 1000, basso) || !(basso.Qc > basso.Q)) continue;
-            bool converge = false;
-            for (int passo = 0; passo < kPassiMassimi; ++passo) {
-                // Bisection on the logarithm of the capacity.
-                const float Q = float(std::sqrt(double(alto.Q) * basso.Q));
-                if (!stato(Q, s)) break;
-                (s.Qc > s.Q ? basso : alto) = s;
-                if (alto.Q - basso.Q < 1e-5f * alto.Q) {
-                    converge = true;
-                    break;
-                }
-            }
-            if (!converge) continue;
-            ArrangiamentoEvapFT r;
-            r.Q = s.Q;
-            r.portata = s.portata / 1000;
-            r.quarta = r.portata;
-            r.v = s.v;
-            r.Tw2 = in.Tw2;
-            r.U = s.U;
-            r.S = S;
-            r.lmtd = s.lmtd;
-            if (!accetta(in, m, arr, r, s.G, s.Tm, true)) continue;
-            if (scrivi(r)) ++righe;
+    // The capacity Q the model transfers when the flow is the one that carries Q from Tw1 to
+    // Tw2. The transfer grows more slowly than Q at large flows, so Q is bracketed between a
+    // small capacity (the model transfers more) and the one of the model's maximum flow: a model
+    // whose maximum flow cannot carry what it transfers needs more water than it may take and is
+    // not listed.
+    const auto risolvi = [&](const Modello& m, int arr, float S, Stato& s) {
+        auto stato = [&](float Q, Stato& st) {
+            st = Stato{};
+            st.Q = Q;
+            st.Tw2 = in.Tw2;
+            return capacita(in, m, arr, S, st);
+        };
+        Stato alto, basso;
+        const float Qmax = float(double(m.Mm) * 1000 * dT * m_cp * m_rho / 3600.0 / 1000000.0);
+        if (!stato(Qmax, alto) || alto.Qc > alto.Q) return false;
+        if (!stato(Qmax / 1000, basso) || !(basso.Qc > basso.Q)) return false;
+        for (int passo = 0; passo < kPassiMassimi; ++passo) {
+            // Bisection on the logarithm of the capacity.
+            const float Q = float(std::sqrt(double(alto.Q) * basso.Q));
+            if (!stato(Q, s)) return false;
+            (s.Qc > s.Q ? basso : alto) = s;
+            if (alto.Q - basso.Q < 1e-5f * alto.Q) return true;
         }
-    }
+        return false;
+    };
+    const int n = righe(in, true, [](const Modello&) { return true; }, risolvi, scrivi);
     in.Qt = 0;
-    return righe;
+    return n;
 }
 
 int EvaporatoriFT::calcoloEvapFT_Qw(IngressiEvapFT& in, const ScriviRiga& scrivi) {
     if (!avvio(in)) return 0;
+    // The typed flow, or each model's nominal one; a model whose maximum it exceeds is not rated.
     const float ricevuta = in.portata;
-    int righe = 0;
-    for (const QString& nome : in.modelli) {
-        Modello m;
-        if (!leggiModello(in, nome, m)) continue;
-        const float portata = ricevuta == 0 ? m.Mn * 1000 : ricevuta;
-        const float S = float(m.supScambio * float(1 - (in.dTsurr - 4) * 0.025));
-        if (portata / 1000 > m.Mm || !(portata > 0) || S == 0 || (in.circuiti != 0 && m.nCircuiti != in.circuiti) ||
-            m.nTubiTotale <= 0)
-            continue;
-        const int da = in.setti == 0 ? 1 : in.setti, a = in.setti == 0 ? 3 : in.setti;
-        for (int arr = da; arr <= a; ++arr) {
-            if (m.passo[arr] == 0) continue;
-            // The outlet at which the water gives what the model transfers: between the inlet
-            // (the model transfers more than the water gives) and the evaporating temperature or
-            // the fluid's first tabulated point (less). When the model still transfers more at
-            // the coldest outlet the fluid can reach, the water would freeze: no result.
-            auto stato = [&](float Tw2, Stato& s) {
-                s = Stato{};
-                s.portata = portata;
-                s.Tw2 = Tw2;
-                return capacita(in, m, arr, S, s);
-            };
-            Stato caldo, freddo, s;
-            if (!stato(in.Tw1 - 0.001f * (in.Tw1 - in.Te), caldo) || !(caldo.Qc > caldo.Q)) continue;
-            if (!stato(in.Te + 0.001f, freddo)) {
-                // The coldest outlet the fluid's table reaches, to 0.001 K.
-                float fuori = in.Te + 0.001f, dentro = caldo.Tw2;
-                while (dentro - fuori > 0.001f) {
-                    const float t = (dentro + fuori) / 2;
-                    (stato(t, s) ? dentro : fuori) = t;
-                }
-                if (!stato(dentro, freddo)) continue;
+    const auto portataDi = [ricevuta](const Modello& m) { return ricevuta == 0 ? m.Mn * 1000 : ricevuta; };
+    const auto ammesso = [&](const Modello& m) {
+        const float portata = portataDi(m);
+        return !(portata / 1000 > m.Mm) && portata > 0;
+    };
+    // The outlet at which the water gives what the model transfers: between the inlet (the
+    // model transfers more than the water gives) and the evaporating temperature or the fluid's
+    // first tabulated point (less). When the model still transfers more at the coldest outlet
+    // the fluid can reach, the water would freeze: no result.
+    const auto risolvi = [&](const Modello& m, int arr, float S, Stato& s) {
+        const float portata = portataDi(m);
+        auto stato = [&](float Tw2, Stato& st) {
+            st = Stato{};
+            st.portata = portata;
+            st.Tw2 = Tw2;
+            return capacita(in, m, arr, S, st);
+        };
+        Stato caldo, freddo;
+        if (!stato(in.Tw1 - 0.001f * (in.Tw1 - in.Te), caldo) || !(caldo.Qc > caldo.Q)) return false;
+        if (!stato(in.Te + 0.001f, freddo)) {
+            // The coldest outlet the fluid's table reaches, to 0.001 K.
+            float fuori = in.Te + 0.001f, dentro = caldo.Tw2;
+            while (dentro - fuori > 0.001f) {
+                const float t = (dentro + fuori) / 2;
+                (stato(t, s) ? dentro : fuori) = t;
             }
-            if (freddo.Qc > freddo.Q) continue;
-            bool converge = false;
-            for (int passo = 0; passo < kPassiMassimi; ++passo) {
-                if (!stato((caldo.Tw2 + freddo.Tw2) / 2, s)) break;
-                (s.Qc > s.Q ? caldo : freddo) = s;
-                if (caldo.Tw2 - freddo.Tw2 < 1e-4f) {
-                    converge = true;
-                    break;
-                }
-            }
-            if (!converge || !limitiUscita(in, s.Tw2)) continue;
-            if (in.QtMin > 0 && !(in.QtMin <= s.Q && s.Q <= in.QtMax)) continue;
-            ArrangiamentoEvapFT r;
-            r.Q = s.Q;
-            r.portata = portata / 1000;
-            r.quarta = s.Tw2;
-            r.v = s.v;
-            r.Tw2 = s.Tw2;
-            r.U = s.U;
-            r.S = S;
-            r.lmtd = s.lmtd;
-            if (!accetta(in, m, arr, r, s.G, s.Tm, false)) continue;
-            if (scrivi(r)) ++righe;
+            if (!stato(dentro, freddo)) return false;
         }
-    }
-    in.portata = ricevuta;
-    return righe;
+        if (freddo.Qc > freddo.Q) return false;
+        for (int passo = 0; passo < kPassiMassimi; ++passo) {
+            if (!stato((caldo.Tw2 + freddo.Tw2) / 2, s)) return false;
+            (s.Qc > s.Q ? caldo : freddo) = s;
+            if (caldo.Tw2 - freddo.Tw2 < 1e-4f) return limitiUscita(in, s.Tw2);
+        }
+        return false;
+    };
+    return righe(in, false, ammesso, risolvi, scrivi);
 }
 
 }  // namespace shelltube::evaporatori

@@ -146,6 +146,14 @@ private:
     /** Completes `s` (its capacity or flow, and outlet given) for the model at pitch `arr`;
      *  false when the outlet lies outside the fluid's table or no capacity results. */
     bool capacita(const IngressiEvapFT& in, const Modello& m, int arr, float S, Stato& s);
+    using Ammesso = std::function<bool(const Modello&)>;
+    using Risolvi = std::function<bool(const Modello&, int arr, float S, Stato&)>;
+    /** Rates the run's models at the pitches asked for, each with its surface after the
+     *  superheat correction, and passes the accepted arrangements to `scrivi`; returns the rows
+     *  written. `ammesso` drops a model before its rating; `risolvi` brings the model at one
+     *  pitch to its balance (false: no solution, or one outside the outlet's limits). */
+    int righe(const IngressiEvapFT& in, bool datoTw, const Ammesso& ammesso, const Risolvi& risolvi,
+              const ScriviRiga& scrivi);
     /** The form's blocking outlet checks: approach, superheat against the mean water. */
     bool limitiUscita(const IngressiEvapFT& in, float Tw2) const;
     bool fuoriCampo(const QString& codice, float valore, float tolleranza = 0) const;
