@@ -117,6 +117,7 @@ struct InputAcquaAcqua {
     double Tm2 = 0;
     double Mm = 0;              // m3/h
     double QtRichiesta = 0;     // kW, 0 when empty
+    bool conRichiesta = false;  // the capacity box holds text (empty: the offer stores none)
     double margine = 10;        // %
     double RfTubi = 0, RfMantello = 0;
     QStringList modelli;

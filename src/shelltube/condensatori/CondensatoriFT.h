@@ -192,6 +192,7 @@ DatiComuniFT datiComuni(const InputComuneFT& in, float QtMin, float QtMax, float
 struct InputCondensatore : InputComuneFT {
     float sottoraffreddamento = 0, Tgas = 0;
     float QtRichiesta = 0;      // kW, 0 when none
+    bool conRichiesta = false;  // the capacity box holds text (empty: the offer stores none)
     float Tw1 = 0;
     float Tw2 = 0;
 };

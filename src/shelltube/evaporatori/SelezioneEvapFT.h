@@ -35,6 +35,7 @@ struct DatiEvapFT {
     float portata = 0;           // txtPAFT, m3/h
     double Rf = 0.000043;
     float Qrichiesta = 0;        // txtPRFT, kW
+    bool conRichiesta = false;   // txtPRFT not blank (blank: the offer stores no required capacity)
     float margine = 10;          // cboMargineFT, %
     QString serie;
     QStringList modelli;         // the selected models

@@ -4,7 +4,6 @@
 #include "FormCondensatoriFT.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
@@ -179,9 +178,7 @@ bool DatiCFT::completaPosizione(offers::ScritturaOfferta& s) {
     p.setValue(QStringLiteral("dpf"), 0);
     if (f) p.setValue(QStringLiteral("CodAllung"), f->codAllung());
     // No required capacity typed: none stored (the data sheet leaves the line out).
-    if (auto* qtRic = f ? f->findChild<QLineEdit*>(QStringLiteral("txtPRFT")) : nullptr;
-        qtRic && qtRic->text().trimmed().isEmpty())
-        p.setValue(QStringLiteral("QtRic"), QVariant());
+    if (f && f->senzaRichiesta()) p.setValue(QStringLiteral("QtRic"), QVariant());
     p.update();
     return true;
 }

@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
@@ -136,9 +135,7 @@ bool DatiCFTWW::completaPosizione(offers::ScritturaOfferta& s) {
     p.setValue(QStringLiteral("Dpm"), sel.iDpm());
     p.setValue(QStringLiteral("NSetti"), int(sel.iSetti()));
     // No required capacity typed: none stored (the data sheet leaves the line out).
-    if (auto* qtRic = f ? f->findChild<QLineEdit*>(QStringLiteral("txtPRFT")) : nullptr;
-        qtRic && qtRic->text().trimmed().isEmpty())
-        p.setValue(QStringLiteral("QtRic"), QVariant());
+    if (f && !f->inputCorsa().conRichiesta) p.setValue(QStringLiteral("QtRic"), QVariant());
     p.update();
     return true;
 }

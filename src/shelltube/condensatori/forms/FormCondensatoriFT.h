@@ -35,6 +35,9 @@ public:
     virtual int codAllung() const { return 0; }
     /** Whether the form selects desuperheaters (rows "... P H") rather than condensers. */
     virtual bool desurriscaldatore() const { return false; }
+    /** The last run was given no required capacity (its box left empty): the offer position
+     *  stores none. The desuperheater form has no such box. */
+    virtual bool senzaRichiesta() const { return false; }
     /** Vapour density of the refrigerant (kg/m3) of the latest run, which sizes a desuperheater's
      *  gas connections; 0 when unknown. */
     double densitaGas() const { return m_densitaGas; }

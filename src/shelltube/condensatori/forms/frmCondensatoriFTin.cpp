@@ -149,6 +149,7 @@ InputCondensatore frmCondensatoriFTin::input() const {
     in.sottoraffreddamento = valore(ui->txtSottoRFR);
     in.Tgas = valore(ui->txtTSurr);
     in.QtRichiesta = valore(ui->txtPRFT);
+    in.conRichiesta = !ui->txtPRFT->text().trimmed().isEmpty();
     in.Tw1 = valore(ui->txtIAFT);
     in.Tw2 = valore(ui->txtUAFT);
     return in;
@@ -163,7 +164,8 @@ void frmCondensatoriFTin::Tasti_Click(int indice) {
     calcola([this] {
         if (!controlliCFT()) return;
         corsaCondensatori(ui->cmbPassi, QStringLiteral("CFTNoScelt"), [this](shell::clsSel& sel) {
-            const EsitoSelezione e = calcoloCondFasciTubieri(m_ft, sel, input());
+            m_corsa = input();
+            const EsitoSelezione e = calcoloCondFasciTubieri(m_ft, sel, m_corsa);
             if (e.portataDerivata)
                 ui->txtPAFT->setText(shell::formatta(double(*e.portataDerivata), QStringLiteral("0.0")));
         });

@@ -43,6 +43,7 @@ public:
     void Tasti_Click(int indice) override;
 
     int codAllung() const override { return m_codAllung; }
+    bool senzaRichiesta() const override { return !m_corsa.conRichiesta; }
 
 private:
     void serieScelta();
@@ -54,6 +55,7 @@ private:
 
     std::unique_ptr<Ui::frmCondensatoriFTin> ui;
     int m_codAllung = 0;
+    InputCondensatore m_corsa;  // the values the last run read
 };
 
 /** The entry of the condenser selection (the sub-menu's "Condensatori" button): opens the

@@ -195,6 +195,7 @@ InputAcquaAcqua frmScambiatoriWW::input() const {
     in.Tm2 = v(ui->txtTwoutM);
     in.Mm = v(ui->txt_qwM);
     in.QtRichiesta = v(ui->txtPRFT);
+    in.conRichiesta = digitata(ui->txtPRFT);
     in.margine = double(shell::valoreControllo(ui->cboMargineFT));
     in.RfTubi = v(ui->txtFSporc);
     in.RfMantello = v(ui->txtFSporcM);
@@ -269,7 +270,8 @@ void frmScambiatoriWW::Tasti_Click(int indice) {
         corsa.colonne = colonneWWFT();
         corsa.righe = [this](famiglia::CorsaSelezione& c) {
             m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
-            const EsitoAcquaAcqua e = calcoloScambiatoriWW(m_ft, c.selezione(), input());
+            m_corsa = input();
+            const EsitoAcquaAcqua e = calcoloScambiatoriWW(m_ft, c.selezione(), m_corsa);
             if (e.portataTubiDerivata)
                 ui->txtPAFT->setText(shell::formatta(*e.portataTubiDerivata, QStringLiteral("0.0")));
             return true;

@@ -46,6 +46,8 @@ public:
 
     /** The form's values as the run reads them. */
     InputAcquaAcqua input() const;
+    /** The values the last run read (the result window's offer position). */
+    const InputAcquaAcqua& inputCorsa() const { return m_corsa; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -59,6 +61,7 @@ private:
     CondensatoriFT& m_ft;
     std::unique_ptr<Ui::frmScambiatoriWW> ui;
     bool m_caricamento = false;  // values set by a load: the handlers set no defaults
+    InputAcquaAcqua m_corsa;
 };
 
 /** The entry of the water/water selection (the sub-menu's "Scambiatori acqua/acqua" button):

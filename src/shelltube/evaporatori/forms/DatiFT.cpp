@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -133,9 +132,7 @@ bool DatiFT::completaPosizione(offers::ScritturaOfferta& s) {
         setti && sl.iPasso() >= 1 && sl.iPasso() < setti->count())
         p.setValue(QStringLiteral("DistSetti"), setti->itemText(sl.iPasso()));
     // No required capacity typed: none stored (the data sheet leaves the line out).
-    if (auto* qtRic = form() ? form()->findChild<QLineEdit*>(QStringLiteral("txtPRFT")) : nullptr;
-        qtRic && qtRic->text().trimmed().isEmpty())
-        p.setValue(QStringLiteral("QtRic"), QVariant());
+    if (form() && !form()->datiCorsa().conRichiesta) p.setValue(QStringLiteral("QtRic"), QVariant());
     // The model's data the data sheet shows beside the duty.
     if (frmEvaporatoriFTin* f = form(); f && f->archivio().cercaModello(sl.iSerie(), sl.iModello())) {
         const dao::Recordset& m = f->archivio().rsEvaporatori();

@@ -159,6 +159,7 @@ DatiEvapFT frmEvaporatoriFTin::dati() const {
     d.portata = numero(ui->txtPAFT);
     d.Rf = double(numero(ui->txtFSporc));
     d.Qrichiesta = numero(ui->txtPRFT);
+    d.conRichiesta = !vuoto(ui->txtPRFT);
     d.margine = numero(ui->cboMargineFT);
     d.serie = ui->cmbSerie->currentText();
     for (int i = 0; i < ui->lstModelli->count(); ++i)
@@ -228,7 +229,8 @@ bool frmEvaporatoriFTin::controlliFT() {
 
 bool frmEvaporatoriFTin::calcoloFasciTubieri() {
     SelezioneEvapFT s(m_ctx, m_archivio, freon(m_ctx), famiglia::selezioneCondivisa(m_ctx));
-    m_esito = s.calcola(dati());
+    m_corsa = dati();
+    m_esito = s.calcola(m_corsa);
     if (m_esito.portataDerivata > 0) ui->txtPAFT->setText(QLocale().toString(m_esito.portataDerivata, 'f', 1));
     return m_esito.righe >= 1;
 }

@@ -41,6 +41,8 @@ public:
     DatiEvapFT dati() const;
     /** The outcome of the last calculation (column 3 of the grid). */
     const EsitoEvapFT& esito() const { return m_esito; }
+    /** The boxes as the last calculation read them (the result window's offer position). */
+    const DatiEvapFT& datiCorsa() const { return m_corsa; }
 
     Ui::frmEvaporatoriFTin& controlli() { return *ui; }
 
@@ -59,6 +61,7 @@ private:
     ArchivioEvapFT& m_archivio;
     std::unique_ptr<Ui::frmEvaporatoriFTin> ui;
     EsitoEvapFT m_esito;
+    DatiEvapFT m_corsa;
 };
 
 /** apriSelezioneEvapFT: opens the archive and the fluid tables, prepares and shows the form

@@ -165,6 +165,7 @@ void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {
     QVERIFY(c.righe.size() >= 6);
     QCOMPARE(c.righe.front().size(), 13);
     QVERIFY(c.righe.front().at(0).startsWith(QLatin1String("RK ")));
+    QVERIFY(!m_form->inputCorsa().conRichiesta);  // no capacity typed: the offer stores none
     // No shell fluid: refused with its own message, nothing rated.
     c.righe.clear();
     lista("cmbFluidoMantello")->setCurrentIndex(-1);
@@ -178,6 +179,7 @@ void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {
     m_form->Tasti_Click(0);
     QVERIFY(!testo("txtPAFT").isEmpty());
     QVERIFY(!c.righe.empty());
+    QVERIFY(m_form->inputCorsa().conRichiesta);
 }
 
 QTEST_MAIN(TestFormAcquaAcqua)

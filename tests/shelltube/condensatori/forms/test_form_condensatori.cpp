@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "ProgrammaAvviato.h"
+#include "famiglia/Corsa.h"
 #include "properties/Interpolazioni.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
 
@@ -19,6 +20,7 @@ private slots:
     void cleanup();
     void controlli_data();
     void controlli();
+    void laCorsaTieneLaPotenzaRichiesta();
 
 private:
     std::unique_ptr<testsupport::ProgrammaAvviato> m_run;
@@ -89,6 +91,25 @@ void TestFormCondensatori::controlli() {
     QCOMPARE(m_run->ui().boxes.size(), 1);
     QCOMPARE(m_run->ui().boxes.first().style & 0x70, stile);
     QVERIFY2(m_run->ui().boxes.first().text.contains(parola), qPrintable(m_run->ui().boxes.first().text));
+}
+
+void TestFormCondensatori::laCorsaTieneLaPotenzaRichiesta() {
+    // The offer position stores a required capacity only when the run was given one; the result
+    // window asks the run, whatever the box holds by the time it prints.
+    struct : famiglia::ConsegnaRisultati {
+        void prepara(bool) override {}
+        void consegna(const famiglia::RisultatoSelezione&) override {}
+    } consegna;
+    m_form->setConsegna(&consegna);
+    const std::pair<QString, bool> casi[] = {{QString(), true}, {QStringLiteral("  "), true}, {QStringLiteral("100"), false}};
+    for (const auto& [testo, senza] : casi) {
+        imposta(QStringLiteral("txtPRFT"), testo);
+        m_run->ui().answers = {platform::vbOK, platform::vbOK};
+        m_form->Tasti_Click(0);
+        QCOMPARE(m_form->senzaRichiesta(), senza);
+    }
+    imposta(QStringLiteral("txtPRFT"), QString());
+    QCOMPARE(m_form->senzaRichiesta(), false);
 }
 
 QTEST_MAIN(TestFormCondensatori)

@@ -56,6 +56,7 @@ private slots:
     void nessunModello();
     void saltoFuoriCampoAccettato();
     void casellaSenzaNumero();
+    void laCorsaTieneLaPotenzaRichiesta();
     void gestoDiAccesso();
     void riaperturaDueCircuiti();
     void sfondoDellaFinestraPrincipale();
@@ -171,6 +172,20 @@ void TestFormEvapFT::casellaSenzaNumero() {
     QCOMPARE(f.run.ui().boxes.size(), 1);
     QVERIFY2(f.run.ui().boxes[0].text.contains(QStringLiteral("condensazione"), Qt::CaseInsensitive),
              qPrintable(f.run.ui().boxes[0].text));
+}
+
+void TestFormEvapFT::laCorsaTieneLaPotenzaRichiesta() {
+    // The offer position stores a required capacity only when the run was given one; the result
+    // window asks the run, whatever the box holds by the time it prints.
+    Form f;
+    const std::pair<QString, bool> casi[] = {{QString(), false}, {QStringLiteral("  "), false}, {QStringLiteral("30"), true}};
+    for (const auto& [testo, data] : casi) {
+        f.box("txtPRFT")->setText(testo);
+        f.f->calcoloFasciTubieri();
+        QCOMPARE(f.f->datiCorsa().conRichiesta, data);
+    }
+    f.box("txtPRFT")->clear();
+    QVERIFY(f.f->datiCorsa().conRichiesta);
 }
 
 void TestFormEvapFT::gestoDiAccesso() {
