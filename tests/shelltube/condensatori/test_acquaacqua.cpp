@@ -4,7 +4,7 @@
 // pressure drop, the connection size, the rows and the grid.
 #include <gtest/gtest.h>
 
-#include "ArchivioCondensatori.h"
+#include "FixtureCondFT.h"
 #include "properties/Interpolazioni.h"
 #include "shell/clsSel.h"
 #include "shell/Formato.h"

@@ -2,21 +2,13 @@
 // and pass option.
 #include <gtest/gtest.h>
 
-#include "ProgrammaAvviato.h"
-#include "shelltube/condensatori/CondensatoriFT.h"
+#include "FixtureCondFT.h"
 
 using namespace shelltube::condensatori;
 
 namespace {
 
-struct Archivio : ::testing::Test {
-    static inline std::unique_ptr<testsupport::ProgrammaAvviato> programma;
-    static void SetUpTestSuite() { programma = std::make_unique<testsupport::ProgrammaAvviato>(); }
-    static void TearDownTestSuite() { programma.reset(); }
-    testsupport::ProgrammaAvviato& run = *programma;
-    CondensatoriFT ft{run.ctx()};
-    void SetUp() override { ft.apriDB_CondFT(); }
-};
+struct Archivio : testsupport::ArchivioCondensatori {};
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // on a round trip, its own price rows and model texts.
 #include <gtest/gtest.h>
 
-#include "ArchivioCondensatori.h"
+#include "FixtureCondFT.h"
 #include "properties/Interpolazioni.h"
 #include "shell/clsSel.h"
 #include "shell/Letture.h"

@@ -133,11 +133,6 @@ QString DatiCFT::chiaveListino(const QString& modello, const QString& modelloStd
     return prefisso + modelloStd + (mare ? QStringLiteral("M") : QString());
 }
 
-QString DatiCFT::codiceBase() const {
-    const shell::clsSel& s = *m_ctx.objSel;
-    return s.iSerie() + QLatin1Char(' ') + s.iModello();
-}
-
 void DatiCFT::adattaStampa(stampa::ConfigStampa& c) {
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = grModelli().row();

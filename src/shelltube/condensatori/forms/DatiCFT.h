@@ -50,7 +50,6 @@ public:
 
 protected:
     void mostraModello(int riga) override;
-    QString codiceBase() const override;
     bool completaPosizione(offers::ScritturaOfferta& s) override;
     void adattaStampa(stampa::ConfigStampa& c) override;
 

@@ -41,8 +41,6 @@ public:
 protected:
     void mostraModello(int riga) override;
     bool completaPosizione(offers::ScritturaOfferta& s) override;
-    /** The accessory dialog's base code at the print: series, blank, model text. */
-    QString codiceBase() const override { return baseAccessori(); }
     QString motivoSenzaOfferta() const override;
 
 private:

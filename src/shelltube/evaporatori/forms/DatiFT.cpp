@@ -106,11 +106,6 @@ void DatiFT::mostraModello(int riga) {
     sel.CurIndex = riga;
 }
 
-QString DatiFT::codiceBase() const {
-    const shell::clsSel& sel = *m_ctx.objSel;
-    return sel.iSerie() + QLatin1Char(' ') + sel.iModello();
-}
-
 bool DatiFT::completaPosizione(offers::ScritturaOfferta& s) {
     if (!DatiModelli::completaPosizione(s)) return false;
     shell::clsSel& sl = *m_ctx.objSel;

@@ -45,7 +45,6 @@ public:
 
 protected:
     void mostraModello(int riga) override;
-    QString codiceBase() const override;
     bool completaPosizione(offers::ScritturaOfferta& s) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -4,7 +4,7 @@
 // flow, and the two variants (outlet given, flow given) agreeing on a round trip.
 #include <gtest/gtest.h>
 
-#include "ProgrammaAvviato.h"
+#include "FixtureCondFT.h"
 #include "properties/Interpolazioni.h"
 #include "shell/clsSel.h"
 #include "shell/Formato.h"
@@ -25,21 +25,15 @@ struct Riga {
     QString marg, modelloTesto, std;
 };
 
-// One started run on a copy of the program for the whole suite (the price-list test writes to it
-// last, see AcquaDiMareEListino).
-struct Rating : ::testing::Test {
-    static inline std::unique_ptr<testsupport::ProgrammaAvviato> programma;
+// The suite's run is on a copy of the program (the price-list test writes to it last, see
+// AcquaDiMareEListino).
+struct Rating : testsupport::ArchivioCondensatori {
     static void SetUpTestSuite() { programma = std::make_unique<testsupport::ProgrammaAvviato>(true); }
-    static void TearDownTestSuite() { programma.reset(); }
 
-    testsupport::ProgrammaAvviato& run = *programma;
-    CondensatoriFT ft{run.ctx()};
-    shell::clsSel sel;
     float vmin = 0, vmax = 0;
 
     void SetUp() override {
-        properties::Interpolazioni::apriFluidi(run.ctx());  // as the input form keeps them open
-        ft.apriDB_CondFT();
+        ArchivioCondensatori::SetUp();
         vmin = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmin"));
         vmax = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmax"));
     }
@@ -74,8 +68,6 @@ struct Rating : ::testing::Test {
         }
         return r;
     }
-
-    void TearDown() override { properties::Interpolazioni::chiudiFluidi(run.ctx()); }
 
     // Heat the water takes, kW, from the row's flow and temperatures.
     float caloreAcqua(short fluido, float Tw1, float Tw2, float Mw) {

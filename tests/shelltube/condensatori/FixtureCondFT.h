@@ -1,6 +1,8 @@
 #pragma once
-// A suite's started program with, for each test, the condenser archive and the fluid tables open
-// as the input forms keep them, and an empty selection list for the runs.
+// The condenser archive's fixture (condensers, desuperheaters, water/water exchangers): a suite's
+// started program (a suite that writes to it starts a copy in its own SetUpTestSuite) with, for
+// each test, the archive and the fluid tables open as the input forms keep them, and an empty
+// selection list for the runs.
 
 #include <gtest/gtest.h>
 
