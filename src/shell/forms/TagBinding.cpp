@@ -156,11 +156,11 @@ struct Legame {
     QWidget* controllo;
     QString colonna, formato;
 };
-QList<Legame> legami(QWidget* form) {
+QList<Legame> legami(QWidget* form, bool soloFinestra = false) {
     QList<Legame> out;
     for (QWidget* w : controlsOf(form)) {
         const QString tag = tagOf(w);
-        if (tag.isEmpty()) continue;
+        if (tag.isEmpty() || (soloFinestra && w->window() != form->window())) continue;
         Legame l{w, {}, {}};
         l.colonna = splitTag(tag, &l.formato);
         out << l;
@@ -214,7 +214,9 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
     }
 }
 
-bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) {
+namespace {
+
+bool salva(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form, bool soloFinestra) {
     auto fallito = [&] {
         if (ctx.ui) ctx.ui->beep();
         ctx.erroreLettura = 0;
@@ -231,7 +233,7 @@ bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) {
         if (!rs.editing()) rs.edit();  // a caller's pending AddNew is saved as it stands
         const bool esatta = esisteCampoRs(rs, kFormatoRiga);
         if (esatta) rs.setValue(kFormatoRiga, kFormatoEsatto);
-        for (const Legame& l : legami(form)) {
+        for (const Legame& l : legami(form, soloFinestra)) {
             const QString chiave = l.controllo->property(kChiave).toString();
             if (!chiave.isEmpty() && esisteCampoRs(rs, chiave)) {
                 const QWidget* w = l.controllo;
@@ -257,5 +259,11 @@ bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) {
     }
     return true;
 }
+
+}  // namespace
+
+bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) { return salva(ctx, rs, form, false); }
+
+bool salvaSoloForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) { return salva(ctx, rs, form, true); }
 
 }  // namespace shell

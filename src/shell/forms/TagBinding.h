@@ -47,6 +47,9 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
  *  control whose number cannot be read (ctx.erroreLettura) or a value the database refuses: one
  *  beep, the flag cleared, the edit cancelled (the row keeps its stored values), false. */
 bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form);
+/** As salvaForm, for the controls of `form`'s own window only: a window opened over the form (a
+ *  result window whose parent is its input form) stores its values itself, as numbers. */
+bool salvaSoloForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form);
 
 /** Declares that list `lista` (combo or list box) also stores its position, a language-independent
  *  key, in `colonnaChiave`. `daTesto` (optional) gives the position of an archived text of any
