@@ -4,6 +4,7 @@
 #include "inCND.h"
 #include "ui_PannelloCA.h"
 
+#include "aircondenser/OffertaCA.h"
 #include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/accessori/ClsAccessori.h"
@@ -152,15 +153,14 @@ void DatiCA::mostraModello(int r)
     int nCirc = 0;
     while (nCirc < kMaxCircuiti && !motore.circuitiCA[nCirc].Compressore.isEmpty()) ++nCirc;
     ui.Label6->setText(QString::number(nCirc));
+    m_circuiti = nCirc;
     auto modello = motore.db().openTable(QStringLiteral("DatiTec"));
     modello->setIndex(QStringLiteral("PrimaryKey"));
     modello->seek(QStringLiteral("="), cella(r, 0));
     if (modello->noMatch()) return;
     shell::caricaForm(m_ctx, *modello, this);
+    m_codiceModello = cella(r, 0);
     m_tipoModello = static_cast<int>(numeroCampo(*modello, QStringLiteral("Tipo")));
-    m_potenzaVentilatori = numeroCampo(*modello, QStringLiteral("MkW"));
-    m_superficie = numeroCampo(*modello, QStringLiteral("St"));
-    m_volume = numeroCampo(*modello, QStringLiteral("Vol"));
 
     // Unit values: the effective capacity of the row as the run rated it and the condensing
     // temperature the unit settles at.
@@ -180,9 +180,10 @@ void DatiCA::mostraModello(int r)
     ui.lbLw->setText(cella(r, 4));
     ui.Riv_1->setVisible(in.riverbero);
     ui.Riv_0->setVisible(!in.riverbero);
+    m_lpDistanza = numeroCampo(*modello, QStringLiteral("LS"));
     if (m_ctx.rsDistanza) {
-        const float c = getCorrezioneSonora(*m_ctx.rsDistanza, *modello, in.riverbero ? 1 : 0, in.distanza, in.orizzontale);
-        ui.d_1->setText(shell::formatta(numeroCampo(*modello, QStringLiteral("LS")) + c, QStringLiteral("0")));
+        m_lpDistanza += getCorrezioneSonora(*m_ctx.rsDistanza, *modello, in.riverbero ? 1 : 0, in.distanza, in.orizzontale);
+        ui.d_1->setText(shell::formatta(m_lpDistanza, QStringLiteral("0")));
     }
 
     // Installation and drawing.
@@ -192,12 +193,15 @@ void DatiCA::mostraModello(int r)
     disegni->setIndex(QStringLiteral("PrimaryKey"));
     disegni->seek(QStringLiteral("="), modello->value(QStringLiteral("BMP")).toString() + QLatin1Char('-') + suffisso);
     OLE1().setDisegno(disegni->noMatch() ? QByteArray() : disegni->value(QStringLiteral("Disegno")).toByteArray());
-    ui.Disegno->setText(disegni->noMatch() ? QString() : disegni->value(QStringLiteral("CodDisegno")).toString());
-    ui.lbModello->setText(mod + QLatin1Char(' ') + suffisso);
-    ui.Mod->setText(mod + QLatin1Char(' ') + suffisso);
+    m_mod = mod + QLatin1Char(' ') + suffisso;
+    m_disegno = disegni->noMatch() ? QString() : disegni->value(QStringLiteral("CodDisegno")).toString();
+    ui.Disegno->setText(m_disegno);
+    ui.lbModello->setText(m_mod);
+    ui.Mod->setText(m_mod);
 
     // Several circuits: each circuit's share on this model (written into the buffer as well).
     const bool multi = !motore.circuitiCA[1].Refrigerante.isEmpty();
+    m_piuCircuiti = multi;
     ui.SC->setEnabled(multi);
     shell::Griglia& g2 = *ui.Grid2;
     shell::pulisciGriglia(g2);
@@ -228,7 +232,7 @@ void DatiCA::mostraModello(int r)
 
 QString DatiCA::baseAccessori() const
 {
-    return pannello->Mod->text();
+    return m_mod;
 }
 
 void DatiCA::adattaStampa(stampa::ConfigStampa& c)
@@ -239,34 +243,32 @@ void DatiCA::adattaStampa(stampa::ConfigStampa& c)
 
 bool DatiCA::completaPosizione(offers::ScritturaOfferta& s)
 {
-    // The input form's tagged controls, then the window's, then the named columns.
-    if (!DatiModelli::completaPosizione(s) || !shell::salvaForm(m_ctx, s.posizione, this)) return false;
+    // The input form's own boxes; the panel's values from the run and the catalogue row, not from
+    // the panel's rounded texts.
     inCND* f = form();
-    if (!f) return false;
-    dao::Recordset& pos = s.posizione;
-    pos.edit();
-    pos.setValue(QStringLiteral("Disegno"), pannello->Disegno->text().isEmpty() ? QVariant() : QVariant(pannello->Disegno->text()));
-    pos.setValue(QStringLiteral("instCA"), f->ultimoIngresso().orizzontale);
-    // Type code of the data sheet: certified units "1", high efficiency and double pack "0",
-    // low noise and single phase "2".
-    static const char* tipi[] = {"1", "0", "0", "2", "2"};
-    pos.setValue(QStringLiteral("Tipo"), QString::fromLatin1(tipi[std::clamp(m_tipoModello, 0, 4)]));
-    // The run's numbers over the panel's rounded texts: the request and the shown row's rating
-    // (the air temperature is also the input form's box, which a re-opened offer gets back).
-    const IngressoCA& in = f->ultimoIngresso();
+    if (!f || !shell::salvaSoloForm(m_ctx, s.posizione, f)) return false;
+    auto catalogo = f->motore().db().openTable(QStringLiteral("DatiTec"));
+    catalogo->setIndex(QStringLiteral("PrimaryKey"));
+    catalogo->seek(QStringLiteral("="), m_codiceModello);
+    if (catalogo->noMatch()) return false;
     const EsitoSelezione& esito = f->ultimoEsito();
-    pos.setValue(QStringLiteral("TaCA"), in.tAria);
-    pos.setValue(QStringLiteral("TCR"), esito.tcm);
-    pos.setValue(QStringLiteral("PCondCA"), esito.Q / 1000.0f);
-    pos.setValue(QStringLiteral("PCCA"), m_potenzaEffettiva);
-    pos.setValue(QStringLiteral("TCCA"), m_tcEffettiva);
-    pos.setValue(QStringLiteral("Lp"), m_lp);
-    pos.setValue(QStringLiteral("Lw"), m_lw);
-    pos.setValue(QStringLiteral("Dist"), in.distanza);
-    pos.setValue(QStringLiteral("MkW"), m_potenzaVentilatori);
-    pos.setValue(QStringLiteral("St"), m_superficie);
-    pos.setValue(QStringLiteral("Vol"), m_volume);
-    pos.update();
+    PosizioneCA p;
+    p.richiesta = f->ultimoIngresso();
+    p.tcRichiesta = esito.tcm;
+    p.potenzaRichiesta = esito.Q / 1000.0f;
+    p.refrigerante = esito.refrigerante;
+    p.potenzaEffettiva = m_potenzaEffettiva;
+    p.tcEffettiva = m_tcEffettiva;
+    p.lp = m_lp;
+    p.lw = m_lw;
+    p.lpDistanza = m_lpDistanza;
+    p.circuiti = m_circuiti;
+    p.piuCircuiti = m_piuCircuiti;
+    p.tipoModello = m_tipoModello;
+    p.modello = s.offerta.value(QStringLiteral("Modello")).toString();  // as the offer names it
+    p.mod = m_mod;
+    p.disegno = m_disegno;
+    scriviPosizioneCA(s.posizione, *catalogo, p);
     // The circuits of the unit as the buffer holds them for the model shown; a stale row of a
     // reused number is replaced.
     s.db.execute(QStringLiteral("delete from CircuitiCNDAria where Offerta=?"), {s.codice});

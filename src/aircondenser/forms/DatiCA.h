@@ -50,13 +50,15 @@ private:
     inCND* form() const;
 
     std::unique_ptr<Ui::PannelloCA> pannello;
-    int m_tipoModello = 0;
-    // The shown model's catalogue values that the position stores as numbers (the panel shows
-    // them to the catalogue's digits): fans' power kW, surface m2, internal volume dm3.
-    float m_potenzaVentilatori = 0, m_superficie = 0, m_volume = 0;
+    // The shown model: its catalogue key (DatiTec.Mod), type 0..4, code with the installation
+    // suffix, drawing code; the unit's circuits (count, several refrigerant circuits or one).
+    QString m_codiceModello, m_mod, m_disegno;
+    int m_tipoModello = 0, m_circuiti = 1;
+    bool m_piuCircuiti = false;
     // The shown row's rating as the run gave it: effective capacity kW, the condensing
-    // temperature the unit settles at degC, sound pressure and power dB(A).
-    float m_potenzaEffettiva = 0, m_tcEffettiva = 0, m_lp = 0, m_lw = 0;
+    // temperature the unit settles at degC, sound pressure and power dB(A); the model's sound
+    // pressure at the listening distance dB(A), shown to a whole dB.
+    float m_potenzaEffettiva = 0, m_tcEffettiva = 0, m_lp = 0, m_lw = 0, m_lpDistanza = 0;
 };
 
 /** Offer kind (Offerte.Selezione) of a model type 0..4: "CA", "CAE", "CAD", "CAT", "CAM". */

@@ -258,12 +258,13 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
 
 void TestFormsCA::theOfferKeepsTheRatedNumbers()
 {
-    // The panel shows the air temperature and the effective condensing temperature to a tenth;
-    // the offer stores the numbers rated, and the air temperature comes back as typed.
+    // The panel shows the air temperature and the effective condensing temperature to a tenth and
+    // the sound pressure at the distance to a whole dB; the offer stores the numbers rated, and
+    // the air temperature comes back as typed.
     ProgrammaCA p;
     platform::AppContext& ctx = p.ctx;
     int codice = 0;
-    float tce = 0;
+    float tce = 0, lpDistanza = 0;
     {
         CondAssiali motore(ctx);
         motore.apriDB_CND();
@@ -277,14 +278,24 @@ void TestFormsCA::theOfferKeepsTheRatedNumbers()
         const EsitoSelezione& e = form.ultimoEsito();
         ctx.objSel->CurIndex = d.grModelli().row();
         tce = tcEffettiva(e.tcm, 31.26f, e.Q / 1000.0f, ctx.objSel->iPotenza());
+        auto modello = motore.db().openTable(QStringLiteral("DatiTec"));
+        modello->setIndex(QStringLiteral("PrimaryKey"));
+        modello->seek(QStringLiteral("="), d.grModelli().item(d.grModelli().row(), 0)->text());
+        QVERIFY(!modello->noMatch());
+        const IngressoCA& in = form.ultimoIngresso();
+        lpDistanza = numeroCampo(*modello, QStringLiteral("LS")) +
+                     getCorrezioneSonora(*ctx.rsDistanza, *modello, in.riverbero, in.distanza, in.orizzontale);
+        QCOMPARE(numero(d.testo(QStringLiteral("d_1"))), std::round(lpDistanza));
+        QVERIFY(lpDistanza != std::round(lpDistanza));  // the case shows the rounding
         codice = stampaPdf(ctx, d, p.documenti, QStringLiteral("Frigoristi Uniti S.r.l."));
         QVERIFY(codice > 0);
     }
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-    auto pos = db.openQuery(QStringLiteral("SELECT TaCA, TCCA FROM posCNDAssiali WHERE Offerta=?"), {codice});
+    auto pos = db.openQuery(QStringLiteral("SELECT TaCA, TCCA, LS FROM posCNDAssiali WHERE Offerta=?"), {codice});
     QCOMPARE(pos->recordCount(), 1);
     QCOMPARE(pos->value(0).toFloat(), 31.26f);
     QCOMPARE(pos->value(1).toFloat(), tce);
+    QCOMPARE(pos->value(2).toFloat(), lpDistanza);
     db.close();
     bool visto = false;
     apriCA(ctx, codice, [&](inCND& f) {
