@@ -38,9 +38,12 @@ void scriviPosizioneDC(platform::AppContext& ctx, dao::Recordset& pos, const Pos
     pos.setValue(QStringLiteral("PotCalc"), p.potCalc ? QVariant(std::round(*p.potCalc * 10.0) / 10.0) : QVariant());
     pos.setValue(QStringLiteral("DenomFluido"), fluido.isEmpty() ? QVariant() : QVariant(fluido));
     if (modello) {
-        for (const char* c : {"Mrpm", "MkW", "V"})
+        for (const char* c : {"V", "Mrpm", "MkW", "St", "Vol", "P", "A", "B", "C", "D", "E", "F"})
             pos.setValue(QLatin1String(c), shell::getCampoNumero(*modello, QLatin1String(c)));
-        pos.setValue(QStringLiteral("MA"), shell::getCampoTesto(*modello, QStringLiteral("MA")));
+        for (const char* c : {"MA", "De"}) {
+            const QString t = shell::getCampoTesto(*modello, QLatin1String(c));
+            pos.setValue(QLatin1String(c), t.isEmpty() ? QVariant() : QVariant(t));
+        }
     }
     pos.update();
 }

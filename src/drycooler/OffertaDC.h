@@ -43,9 +43,9 @@ struct PosizioneDC {
 
 /** Writes (edit ... update) Disegno, insDC, PotCalc and DenomFluido: the fluid's name in the offer
  *  language, from the fluid database opened by the caller (left empty for a fluid without one).
- *  With `modello`, the catalogue row of the model offered (a recalculation, which may have switched
- *  the fan connection to a model the result window never showed): also Mrpm, MkW, MA and V of that
- *  row. Throws dao::DaoError. */
+ *  With `modello`, the catalogue row of the model offered (after a recalculation, which may have
+ *  switched the fan connection, a model the result window never showed): also its fans, surface,
+ *  volume, weight, dimensions and connections, as the catalogue holds them. Throws dao::DaoError. */
 void scriviPosizioneDC(platform::AppContext& ctx, dao::Recordset& posizione, const PosizioneDC& p,
                        const dao::Recordset* modello = nullptr);
 

@@ -122,7 +122,8 @@ void DatiDC::initDati(int riga) {
     if (INDryCooler* f = formDC()) {
         const IngressiSelezioneDC& in = f->richiesta();
         pannello->Ref->setText(f->nomeFluido());
-        pannello->Pr->setText(shell::formatta(double(in.Q) / 1000.0, QStringLiteral("0.0")));  // kW, a flow typed or not
+        m_potenzaRichiesta = double(in.Q) / 1000.0;  // kW, a flow typed or not
+        pannello->Pr->setText(shell::formatta(*m_potenzaRichiesta, QStringLiteral("0.0")));
         pannello->C_6->setText(shell::formatta(double(in.Qw), QStringLiteral("0.00")));
     }
     DatiModelli::initDati(riga);
@@ -148,10 +149,12 @@ void DatiDC::mostraModello(int riga) {
     pannello->lbLp->setText(cella(riga, 3));
     pannello->lbLw->setText(cella(riga, 4));
     pannello->C_3->setText(cella(riga, 5));
-    // The fluid velocity of the row's rating (the list is sorted as the grid).
+    // The fluid velocity and the reserve of the row's rating (the list is sorted as the grid).
+    m_riserva.reset();
     if (m_ctx.objSel && riga < m_ctx.objSel->nSel) {
         m_ctx.objSel->CurIndex = riga;
         pannello->C_7->setText(shell::testoNumero(m_ctx.objSel->iv()));
+        m_riserva = m_ctx.objSel->iRis();
     }
     pannello->lbModello->setText(getModelloDC(codice, f->orizzontale()));
     const bool riv = f->riverbero();
@@ -179,7 +182,8 @@ QString DatiDC::baseAccessori() const {
 }
 
 
-void DatiDC::scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel) {
+void DatiDC::scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel,
+                          const QString& modello) {
     // The panel shows the run's conditions and the row's results rounded for reading (and the
     // conditions are also the input form's boxes, which a re-opened offer gets back): the
     // position takes the numbers themselves.
@@ -191,6 +195,7 @@ void DatiDC::scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, c
     pos.setValue(QStringLiteral("PortwDC"), in.Qw);
     pos.setValue(QStringLiteral("PotDC"), in.Q / 1000.0f);
     pos.setValue(QStringLiteral("RisDC"), sel.iRis());
+    pos.setValue(QStringLiteral("Modello"), modello);
     pos.setValue(QStringLiteral("VelFluidoDC"), sel.iv());
     pos.setValue(QStringLiteral("dTwDC"), sel.iDtw());
     pos.setValue(QStringLiteral("Lp"), sel.iLp());
@@ -199,16 +204,20 @@ void DatiDC::scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, c
 }
 
 bool DatiDC::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's values, then this window's: the conditions of the run, the row's results.
-    if (!DatiModelli::completaPosizione(s) || !shell::salvaForm(m_ctx, s.posizione, this)) return false;
-    const INDryCooler* f = formDC();
+    // The input form's own boxes, then this window's values as numbers: the catalogue row of the
+    // model, the conditions of the run, the row's results.
+    INDryCooler* f = formDC();
+    if (f && !shell::salvaSoloForm(m_ctx, s.posizione, f)) return false;
+    const dao::Recordset* modello =
+        f && f->archivio().posizionaModello(cella(grModelli().row(), 0)) ? f->archivio().rsDatiTec.get() : nullptr;
     PosizioneDC p;
     p.disegno = codiceDisegno();
     p.orizzontale = !f || f->orizzontale();
     if (m_ctx.objSel) p.potCalc = m_ctx.objSel->iQt();  // the row chosen, as the run rated it
     p.fluido = f ? qint16(f->form()->LFluidoDc->currentIndex()) : 0;
-    scriviPosizioneDC(m_ctx, s.posizione, p);
-    if (f && m_ctx.objSel) scriviCorsaDC(s.posizione, f->richiesta(), *m_ctx.objSel);
+    scriviPosizioneDC(m_ctx, s.posizione, p, modello);
+    if (f && m_ctx.objSel)  // the model as the offer names it (accessory letters included)
+        scriviCorsaDC(s.posizione, f->richiesta(), *m_ctx.objSel, s.offerta.value(QStringLiteral("Modello")).toString());
     scriviDescrDC(m_ctx, s.db, s.codice);
     s.offerta.edit();
     s.offerta.setValue(QStringLiteral("NFDescr"), tipoOffertaDC(false).nfDescr);
@@ -227,6 +236,17 @@ void DatiDC::accessoriDC() {
     dlg.exec();
     dlg.Inizio();
     pannello->lbModello->setText(dlg.lbModelloText());
+}
+
+void DatiDC::caricaPosizione(const dao::Recordset& pos) {
+    shell::caricaForm(m_ctx, pos, pannelloModello());
+    auto numero = [&](const char* colonna) -> std::optional<double> {
+        const QVariant v = pos.value(QLatin1String(colonna));
+        if (v.isNull() || !v.isValid()) return std::nullopt;
+        return double(shell::getCampoNumero(pos, QLatin1String(colonna)));
+    };
+    m_potenzaRichiesta = numero("PotDC");
+    m_riserva = numero("RisDC");
 }
 
 void DatiDC::attivaRicalcolo() {

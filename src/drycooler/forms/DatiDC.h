@@ -8,6 +8,7 @@
 #include "famiglia/forms/DatiModelli.h"
 
 #include <memory>
+#include <optional>
 
 #include "platform/Dao.h"
 
@@ -62,6 +63,12 @@ public:
     /** Fills the recalculation window for the model shown, rates it once and shows it modally;
      *  afterwards the grid's current row is selected again. */
     void attivaRicalcolo();
+    /** What the panel shows of the run as numbers: the capacity asked, kW, and the reserve of the
+     *  row shown, %; none before a run (or a stored position) gave them. */
+    std::optional<double> potenzaRichiesta() const { return m_potenzaRichiesta; }
+    std::optional<double> riserva() const { return m_riserva; }
+    /** A stored position (a re-opened recalculation offer) into the panel and its run values. */
+    void caricaPosizione(const dao::Recordset& pos);
     /** The recalculation window while it is open (tests). */
     RicDC* ricalcolo() const { return m_ricalcolo; }
 
@@ -69,14 +76,17 @@ protected:
     void mostraModello(int riga) override;
     /** The accessory dialog's and the print's base model: the row's full code and " H" or " V". */
     QString baseAccessori() const override;
-    /** The position: the input form's and this window's tagged values, the drawing, the air flow,
-     *  the row's capacity and the fluid's name; the offer's print texts. */
+    /** The position: the input form's own boxes, then as numbers the model's catalogue row, the
+     *  run's conditions and the row's results, the drawing, the air flow, the row's capacity and
+     *  the fluid's name; the offer's print texts. */
     bool completaPosizione(offers::ScritturaOfferta& s) override;
 
 private:
     INDryCooler* formDC() const;
-    /** The run's conditions and the chosen row's results (sel at the row) into the position. */
-    static void scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel);
+    /** The run's conditions, the chosen row's results (sel at the row) and the model text into the
+     *  position. */
+    static void scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel,
+                              const QString& modello);
     void chiudiDB();
     void mostraDisegno(const QString& bmp);
 
@@ -84,6 +94,7 @@ private:
     dao::Database m_db, m_dbListino;
     std::unique_ptr<dao::Recordset> m_rsDisegno, m_rsListino;
     RicDC* m_ricalcolo = nullptr;
+    std::optional<double> m_potenzaRichiesta, m_riserva;
 };
 
 }  // namespace drycooler

@@ -237,7 +237,7 @@ void INDryCooler::Calcolo() {
                 rs.update();
                 rs.seek(QStringLiteral("="), 0);
             }
-            shell::salvaForm(m_ctx, rs, this);
+            shell::salvaSoloForm(m_ctx, rs, this);  // the boxes, not a result window's labels
         }
         if (selezioneDC(m_ctx, m_archivio, in, c.selezione(), correzione) == EsitoSelezioneDC::FluidoFuoriCampo) {
             c.fineAttesa();

@@ -36,7 +36,7 @@ void apriRicalcolo(platform::AppContext& ctx, INDryCooler& form, qint32 numero) 
         ctx, {numero, true, &form}, finestra, QLatin1String(kPosizioneDC),
         [&](QDialog&, dao::Recordset& pos) {
             dati.initDB();
-            shell::caricaForm(ctx, pos, dati.pannelloModello());
+            dati.caricaPosizione(pos);
             dati.form()->Ref->setText(form.nomeFluido());
             if (!form.archivio().posizionaModello(dati.form()->lbModello->text())) return;
             const QString chiave = shell::getCampoTesto(*form.archivio().rsDatiTec, QStringLiteral("Mod"));

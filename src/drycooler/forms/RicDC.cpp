@@ -244,6 +244,7 @@ bool RicDC::stampaRicalcolo() {
     ArchivioDC& a = m_form->archivio();
     const QString modello = ui->Mod->text();
     const bool orizzontale = m_form->orizzontale();
+    const float distanza = shell::valoreControllo(m_form->form()->DistDC);  // m, the sound's listening distance
     // The model offered is the one shown, also after a switch to a connection the grid never held.
     float prezzo = 0;
     try {
@@ -267,15 +268,16 @@ bool RicDC::stampaRicalcolo() {
     c.nf = tipo.nf;
     c.codiceStampa = tipo.selezione;
     c.codiceBase = [&] { return modello; };
-    c.formIngresso = m_form;
     c.completaOfferta = [&](dao::Recordset& o) {
         o.setValue(QStringLiteral("NFDescr"), tipo.nfDescr);
         o.setValue(QStringLiteral("Modello"), modello);  // the accessory letters it shows are part of it
     };
     c.completaPosizione = [&](offers::ScritturaOfferta& s) {
-        // The result window's values, then this window's over them: the conditions and the results
-        // of the recalculation, the altitude it was rated at included.
-        if (!shell::salvaForm(m_ctx, s.posizione, m_dati) || !shell::salvaForm(m_ctx, s.posizione, this)) return false;
+        // The input form's own boxes, then this window's; over them as numbers the catalogue row
+        // of the model offered, the conditions and the results of the recalculation (the altitude
+        // it was rated at included) and what the result window showed of the run.
+        if (!shell::salvaSoloForm(m_ctx, s.posizione, m_form) || !shell::salvaForm(m_ctx, s.posizione, this))
+            return false;
         PosizioneDC p;
         p.disegno = m_dati->codiceDisegno();
         p.orizzontale = orizzontale;
@@ -293,13 +295,15 @@ bool RicDC::stampaRicalcolo() {
         s.posizione.setValue(QStringLiteral("TwoDC"), m_offerto.Tout);
         s.posizione.setValue(QStringLiteral("Tau"), m_offerto.Tau);
         s.posizione.setValue(QStringLiteral("dTwDC"), m_offerto.dp);
+        s.posizione.setValue(QStringLiteral("RivMDC"), distanza);
+        for (auto [colonna, valore] : {std::pair{"PotDC", m_dati->potenzaRichiesta()}, {"RisDC", m_dati->riserva()}})
+            s.posizione.setValue(QLatin1String(colonna), valore ? QVariant(*valore) : QVariant());
         s.posizione.update();
         if (trovato) {
             // The sound figures of the model offered, also after a switch of its fan connection
             // (the result window's row holds the other connection's): power and pressure together.
             const ModelloDC m = leggiModello(*a.rsDatiTec);
-            const float Lp = m.LS + correzioneSonora(a, m, m_form->riverbero() ? 1 : 0,
-                                                     shell::valoreControllo(m_form->form()->DistDC), orizzontale);
+            const float Lp = m.LS + correzioneSonora(a, m, m_form->riverbero() ? 1 : 0, distanza, orizzontale);
             s.posizione.edit();
             s.posizione.setValue(QStringLiteral("Lw"), m.LS);
             s.posizione.setValue(QStringLiteral("Lp"), Lp);

@@ -23,6 +23,7 @@
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
 #include "drycooler/forms/RegistrazioneDryCooler.h"
+#include "drycooler/forms/RicDC.h"
 #include "drycooler/forms/RiaperturaDC.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/Formato.h"
@@ -40,6 +41,7 @@ class TestOfferteDC : public QObject {
 private slots:
     void dueOfferteAlPdfEAllaRiapertura();
     void condizioniConPiuCifreDiQuelleMostrate();
+    void ricalcoloConIValoriDellaCorsa();
 };
 
 namespace {
@@ -291,6 +293,57 @@ void TestOfferteDC::condizioniConPiuCifreDiQuelleMostrate() {
                                            "ON p.Offerta = o.Codice WHERE o.Selezione = 'DC'"));
     QCOMPARE(pos->recordCount(), 1);
     QCOMPARE(pos->value(0).toFloat(), portata);
+
+    finestra.reset();
+    shell::chiudiDatabase(ctx);
+}
+
+void TestOfferteDC::ricalcoloConIValoriDellaCorsa() {
+    // The result window shows the listening distance to a whole metre and the row's reserve to a
+    // tenth of a percent; the recalculation's offer stores the distance its sound was rated at
+    // and the reserve the run rated.
+    shell::LocaleRegionaleDiProva locale(QLocale(QLocale::Italian, QLocale::Italy));
+    testsupport::Percorso percorso(QStringLiteral("Lingua = 0, Sconto = 10"));
+    platform::AppContext& ctx = percorso.ctx;
+    drycooler::registraDryCooler(*ctx.aperture);
+    testsupport::DocumentiAperti documenti;
+    std::unique_ptr<QWidget> finestra = percorso.avvia();
+    QVERIFY(finestra);
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    auto* zv1 = static_cast<shell::ZV1*>(finestra.get());
+
+    float riserva = 0;
+    QString distanzaMostrata;
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        testsupport::scrivi(w, "DistDC", QStringLiteral("12,5"));
+        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
+    };
+    p.passi[QStringLiteral("DatiDC")] = [&](QWidget* w, int n) {
+        auto* d = static_cast<drycooler::DatiDC*>(w);
+        if (n > 1) return testsupport::chiudiDopo(w);
+        ctx.objSel->CurIndex = d->grModelli().row();
+        riserva = ctx.objSel->iRis();
+        testsupport::clickDopo(d->pulsante("cmdRicalcolo"));
+    };
+    p.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int n) {
+        if (n > 1) return;
+        distanzaMostrata = testo(w, "Dist");
+        testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdStampa")));
+    };
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({QStringLiteral("Cliente")});
+    p.esegui([&] { zv1->apriFamiglia(3); });
+    QVERIFY2(p.visite.contains(QStringLiteral("Offerta:1")), qPrintable(p.visite.join(' ')));
+    QVERIFY2(distanzaMostrata == QStringLiteral("13") && riserva != std::round(riserva * 10.0f) / 10.0f,
+             qPrintable(distanzaMostrata));  // the case shows the fault
+
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto pos = db.openQuery(QStringLiteral("SELECT p.RivMDC, p.RisDC FROM posDrycoolers p JOIN Offerte o "
+                                           "ON p.Offerta = o.Codice WHERE o.Selezione = 'DCR'"));
+    QCOMPARE(pos->recordCount(), 1);
+    QCOMPARE(pos->value(0).toFloat(), 12.5f);
+    QCOMPARE(pos->value(1).toFloat(), riserva);
 
     finestra.reset();
     shell::chiudiDatabase(ctx);
