@@ -71,6 +71,29 @@ bool scegliOfferta(QWidget* lista, int numero) {
     return false;
 }
 
+// A started copy of the program in the Italian notation with the family registered, for one offer
+// driven from the family's entry.
+struct ProgrammaDC {
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
+    testsupport::Percorso percorso{QStringLiteral("Lingua = 0, Sconto = 10")};
+    platform::AppContext& ctx = percorso.ctx;
+    testsupport::DocumentiAperti documenti;
+    std::unique_ptr<QWidget> finestra;
+
+    ProgrammaDC() {
+        drycooler::registraDryCooler(*ctx.aperture);
+        finestra = percorso.avvia();
+    }
+    ~ProgrammaDC() {
+        finestra.reset();
+        shell::chiudiDatabase(ctx);
+    }
+    bool avviato() const { return finestra && QTest::qWaitForWindowExposed(finestra.get()); }
+    void esegui(testsupport::Pilota& p) {
+        p.esegui([&] { static_cast<shell::ZV1*>(finestra.get())->apriFamiglia(3); });
+    }
+};
+
 }  // namespace
 
 void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
@@ -254,15 +277,10 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
 void TestOfferteDC::condizioniConPiuCifreDiQuelleMostrate() {
     // The result window shows the rated fluid flow to 0.01 m3/h; the offer stores the flow the run
     // rated, with all its digits.
-    shell::LocaleRegionaleDiProva locale(QLocale(QLocale::Italian, QLocale::Italy));
-    testsupport::Percorso percorso(QStringLiteral("Lingua = 0, Sconto = 10"));
-    platform::AppContext& ctx = percorso.ctx;
-    drycooler::registraDryCooler(*ctx.aperture);
-    testsupport::DocumentiAperti documenti;
-    std::unique_ptr<QWidget> finestra = percorso.avvia();
-    QVERIFY(finestra);
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-    auto* zv1 = static_cast<shell::ZV1*>(finestra.get());
+    ProgrammaDC prog;
+    QVERIFY(prog.avviato());
+    platform::AppContext& ctx = prog.ctx;
+    testsupport::DocumentiAperti& documenti = prog.documenti;
 
     QString mostrata;
     float portata = 0;
@@ -282,7 +300,7 @@ void TestOfferteDC::condizioniConPiuCifreDiQuelleMostrate() {
         testsupport::clickDopo(d->pulsante("cmdStampa"));
     };
     p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({QStringLiteral("Cliente")});
-    p.esegui([&] { zv1->apriFamiglia(3); });
+    prog.esegui(p);
     QVERIFY2(p.visite.contains(QStringLiteral("Offerta:1")), qPrintable(p.visite.join(' ')));
     double mostrataNumero = 0;
     QVERIFY(shell::leggiNumero(mostrata, &mostrataNumero));
@@ -293,24 +311,15 @@ void TestOfferteDC::condizioniConPiuCifreDiQuelleMostrate() {
                                            "ON p.Offerta = o.Codice WHERE o.Selezione = 'DC'"));
     QCOMPARE(pos->recordCount(), 1);
     QCOMPARE(pos->value(0).toFloat(), portata);
-
-    finestra.reset();
-    shell::chiudiDatabase(ctx);
 }
 
 void TestOfferteDC::ricalcoloConIValoriDellaCorsa() {
     // The result window shows the listening distance to a whole metre and the row's reserve to a
     // tenth of a percent; the recalculation's offer stores the distance its sound was rated at
     // and the reserve the run rated.
-    shell::LocaleRegionaleDiProva locale(QLocale(QLocale::Italian, QLocale::Italy));
-    testsupport::Percorso percorso(QStringLiteral("Lingua = 0, Sconto = 10"));
-    platform::AppContext& ctx = percorso.ctx;
-    drycooler::registraDryCooler(*ctx.aperture);
-    testsupport::DocumentiAperti documenti;
-    std::unique_ptr<QWidget> finestra = percorso.avvia();
-    QVERIFY(finestra);
-    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
-    auto* zv1 = static_cast<shell::ZV1*>(finestra.get());
+    ProgrammaDC prog;
+    QVERIFY(prog.avviato());
+    platform::AppContext& ctx = prog.ctx;
 
     float riserva = 0;
     QString distanzaMostrata;
@@ -333,7 +342,7 @@ void TestOfferteDC::ricalcoloConIValoriDellaCorsa() {
         testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdStampa")));
     };
     p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({QStringLiteral("Cliente")});
-    p.esegui([&] { zv1->apriFamiglia(3); });
+    prog.esegui(p);
     QVERIFY2(p.visite.contains(QStringLiteral("Offerta:1")), qPrintable(p.visite.join(' ')));
     QVERIFY2(distanzaMostrata == QStringLiteral("13") && riserva != std::round(riserva * 10.0f) / 10.0f,
              qPrintable(distanzaMostrata));  // the case shows the fault
@@ -344,9 +353,6 @@ void TestOfferteDC::ricalcoloConIValoriDellaCorsa() {
     QCOMPARE(pos->recordCount(), 1);
     QCOMPARE(pos->value(0).toFloat(), 12.5f);
     QCOMPARE(pos->value(1).toFloat(), riserva);
-
-    finestra.reset();
-    shell::chiudiDatabase(ctx);
 }
 
 QTEST_MAIN(TestOfferteDC)
