@@ -86,13 +86,13 @@ bool CorsaSelezione::scriviRiga(const std::function<void(shell::clsSel&)>& scriv
 
 void CorsaSelezione::fineAttesa() { m_attesa.reset(); }
 
-const RisultatoSelezione& CorsaSelezione::consegna(bool calcStandard) {
+const RisultatoSelezione& CorsaSelezione::consegna(bool calcStandard, std::any ingressi) {
     if (!m_preparata && m_consegna) {
         m_consegna->prepara(m_apriArchivio);  // the result window, loaded for a list to show
         m_preparata = true;
     }
     fineAttesa();
-    m_risultato = {riempiGriglia(m_sel, m_colonne), m_colore, calcStandard};
+    m_risultato = {riempiGriglia(m_sel, m_colonne), m_colore, calcStandard, std::move(ingressi)};
     if (m_consegna) m_consegna->consegna(m_risultato);
     return m_risultato;
 }
@@ -107,7 +107,7 @@ int eseguiCorsa(platform::AppContext& ctx, ConsegnaRisultati* consegna, const Co
         return 0;
     }
     const int righe = sel.nSel;
-    corsa.consegna(c.calcStandard);
+    corsa.consegna(c.calcStandard, c.ingressi);
     return righe;
 }
 

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -77,6 +78,9 @@ struct RisultatoSelezione {
     std::vector<QStringList> righe;  // texts of the grid rows, cheapest first
     int colore = 0;                  // text colour of the whole grid: 0 black, 255 red
     bool calcStandard = false;       // a run over the standard models only
+    /** The typed inputs the run rated (the family's own record; empty when it gives none): the
+     *  result window builds the offer position from them, not from the input form's boxes. */
+    std::any ingressi;
 };
 
 /** Where a run hands its sorted list (forms/ConsegnaFinestra.h: the result window registered
@@ -126,7 +130,7 @@ public:
 
     /** Hand-off of a run with rows: normal pointer, grid filler, then the result window (when
      *  there is one). Returns the grid data handed over. */
-    const RisultatoSelezione& consegna(bool calcStandard = false);
+    const RisultatoSelezione& consegna(bool calcStandard = false, std::any ingressi = {});
     const RisultatoSelezione& risultato() const { return m_risultato; }
 
 private:
@@ -156,6 +160,7 @@ struct CorsaForm {
     bool apriArchivio = false;  // the result window opens its model database first
     bool preparaSubito = true;  // false: the window is loaded only for a list to show
     bool calcStandard = false;  // a run over the standard models only
+    std::any ingressi;          // the typed inputs rated, handed with the list (RisultatoSelezione)
 };
 
 /** The selection run of an input form (FormSelezione::eseguiCorsa), which tests drive without a

@@ -32,6 +32,7 @@ void ConsegnaFinestra::prepara(bool apriArchivio) {
 void ConsegnaFinestra::consegna(const RisultatoSelezione& risultato) {
     FinestraRisultati* r = risultati();
     if (!r) return;
+    r->impostaIngressi(risultato.ingressi);
     scriviGriglia(r->grModelli(), risultato);
     r->initDati(0);
     if (risultato.calcStandard) r->setCalcStandard(true);

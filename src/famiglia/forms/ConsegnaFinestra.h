@@ -28,6 +28,7 @@
 
 #include <QString>
 
+#include <any>
 #include <memory>
 
 class QDialog;
@@ -51,6 +52,9 @@ public:
     virtual void initDati(int riga) = 0;
     /** The window's flag of a standard run; windows without one ignore it. */
     virtual void setCalcStandard(bool) {}
+    /** The typed inputs the run rated (RisultatoSelezione::ingressi), given before the grid is
+     *  shown; windows that do not build their offer position from them ignore them. */
+    virtual void impostaIngressi(const std::any&) {}
 };
 
 /** ConsegnaRisultati on the result window registered under a name: what a form's runs hand

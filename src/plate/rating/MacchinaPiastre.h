@@ -46,6 +46,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,32 @@ int eseguiCorsaPiastre(platform::AppContext& ctx, ConsegnaRisultati* consegna, c
 
 /** The fluid code the plates refuse (sea water in the bundled fluid list). */
 inline constexpr int kFluidoRifiutato = 18;
+
+// --- what an offer position takes of the inputs ---------------------------------------------
+
+/** The boxes of the plate forms whose number an offer position stores. */
+enum class CasellaOfferta {
+    Te, TeMedia, TeDew,      // evaporating temperatures: typed (or a blend's mean), mean, dew
+    Tc, TcMedia, TcBubble,   // condensing temperatures: typed (or a blend's mean), mean, bubble
+    DTSurr, DTSub,           // superheat, subcooling
+    TScarico,                // the desuperheater's discharge temperature
+    Twi, Twu,                // fluid inlet and outlet
+    Capacita,                // required capacity (the desuperheater's absorbed power)
+    Numero
+};
+
+/** Which of those boxes the form showed with something in them when the click read its inputs.
+ *  The position leaves the others out, so the data sheet shows nothing for a box the form hides
+ *  (a blend's boxes for a refrigerant that is no blend, the condensing box a blend's panel covers)
+ *  or the user left empty (the outlet of a typed flow, the capacity of a plate-count run). */
+class CaselleDate {
+public:
+    bool contiene(CasellaOfferta c) const { return m_date.test(std::size_t(c)); }
+    void segna(CasellaOfferta c, bool data = true) { m_date.set(std::size_t(c), data); }
+
+private:
+    std::bitset<std::size_t(CasellaOfferta::Numero)> m_date;
+};
 
 // --- fluids ------------------------------------------------------------------------------------
 

@@ -102,6 +102,7 @@ CorsaForm SelezioneDesurriscaldatore::corsaCandidati(std::vector<Candidato> cand
                                                      const IngressiDesurriscaldatore& in, bool finestra,
                                                      bool calcStandard) {
     CorsaForm form;
+    form.ingressi = in;  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaB();
     form.calcStandard = calcStandard;
     form.righe = [this, candidati = std::move(candidati), in, finestra](CorsaPiastre& corsa) {

@@ -94,6 +94,7 @@ CorsaForm SelezioneEconomizzatore::corsaNPiastre(const IngressiEconomizzatore& i
 CorsaForm SelezioneEconomizzatore::corsaCandidati(std::vector<Candidato> candidati, const IngressiEconomizzatore& in,
                                                   double cap, bool finestra, bool apriArchivio) {
     CorsaForm form;
+    form.ingressi = in;  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaD();
     form.apriArchivio = apriArchivio;
     // Economizer rows keep black text: no velocity colour.

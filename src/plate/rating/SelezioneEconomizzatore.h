@@ -40,6 +40,9 @@ struct IngressiEconomizzatore {
     QString margine;           // text of cboMargineFT (" 5", "10", ...)
     bool soloStandard = true;  // chkSTDOnly ticked
     QStringList modelli;       // chosen lstModelli entries, in list order
+    float TcMedia = 0;         // txtTcMedia: a blend's mean condensing temperature
+    float TcBubble = 0;        // txtTcBubble: a blend's bubble condensing temperature
+    CaselleDate date;          // the boxes shown with a value (the offer position stores only those)
 };
 
 /** What a click of the calculate button did. */

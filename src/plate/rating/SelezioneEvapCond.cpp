@@ -131,6 +131,7 @@ CorsaForm SelezioneEvapCond::corsaCandidati(std::vector<Candidato> candidati, co
                                             Accettazione accettazione, bool margineNumerico, bool apriArchivio,
                                             bool calcStandard) {
     CorsaForm form;
+    form.ingressi = in;  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaA();
     form.apriArchivio = apriArchivio;
     form.calcStandard = calcStandard;

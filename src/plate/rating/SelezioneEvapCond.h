@@ -53,6 +53,9 @@ struct IngressiEvapCond {
     QString margine;         // text of cboMargineFT (" 5", "10", ...)
     bool soloStandard = true;  // chkSTDOnly ticked
     QStringList modelli;     // chosen lstModelli entries, in list order
+    float TeMedia = 0;       // txtTeMedia: a blend's mean evaporating temperature
+    float TcMedia = 0;       // txtTcMedia: a blend's mean condensing temperature
+    CaselleDate date;        // the boxes shown with a value (the offer position stores only those)
 };
 
 /** What a click of the calculate button did. */

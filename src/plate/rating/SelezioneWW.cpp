@@ -30,17 +30,16 @@ std::optional<Temperatura> leggiTemperatura(const QString& testo) {
     return Temperatura{int(intero), float(v)};
 }
 
-// The value a run reads from a box: its number, 0 when it holds none or one beyond a single.
-float valore(const QString& testo) {
+}  // namespace
+
+float valoreTesto(const QString& testo) {
     const double v = numeroDaTesto(testo);
     return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f;
 }
 
-}  // namespace
-
 std::optional<float> limitePerdita(const QString& testo) {
     if (testo.trimmed().isEmpty()) return std::nullopt;
-    return valore(testo);
+    return valoreTesto(testo);
 }
 
 SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore, ConsegnaRisultati* consegna)
@@ -71,10 +70,10 @@ std::optional<CorsaForm> SelezioneWW::corsa(const IngressiWW& in, EsitoCalcoloWW
     // Neither fluid may freeze: the cold side enters at its lowest, the hot side leaves at its
     // lowest when its outlet is typed (a rated one is held to it by the engine).
     {
-        std::vector<Precontrollo> gelo{{true, valore(in.TwiPri) - float(m_motore.getTCongelamento(qint16(in.fluidoPri))),
+        std::vector<Precontrollo> gelo{{true, valoreTesto(in.TwiPri) - float(m_motore.getTCongelamento(qint16(in.fluidoPri))),
                                         QStringLiteral("PGelo")}};
         if (!in.TwuSec.trimmed().isEmpty())
-            gelo.push_back({true, valore(in.TwuSec) - float(m_motore.getTCongelamento(qint16(in.fluidoSec))),
+            gelo.push_back({true, valoreTesto(in.TwuSec) - float(m_motore.getTCongelamento(qint16(in.fluidoSec))),
                             QStringLiteral("PGelo")});
         if (!esitoControlli(m_ctx, gelo)) return std::nullopt;
     }
@@ -100,8 +99,8 @@ std::vector<ControlloTemperatura> SelezioneWW::controlliTemperatura(const Ingres
     std::vector<ControlloTemperatura> righe;
     const std::optional<Temperatura> iP = leggiTemperatura(in.TwiPri), uP = leggiTemperatura(in.TwuPri);
     const std::optional<Temperatura> iS = leggiTemperatura(in.TwiSec), uS = leggiTemperatura(in.TwuSec);
-    const float TwiP = valore(in.TwiPri), TwuP = valore(in.TwuPri);
-    const float TwiS = valore(in.TwiSec), TwuS = valore(in.TwuSec);
+    const float TwiP = valoreTesto(in.TwiPri), TwuP = valoreTesto(in.TwuPri);
+    const float TwiS = valoreTesto(in.TwiSec), TwuS = valoreTesto(in.TwuSec);
     const QString k13 = QStringLiteral("13"), k15 = QStringLiteral("15"), k16 = QStringLiteral("16"),
                   k19 = QStringLiteral("19");
     // Rows 1 to 4 hold a difference of the expected sign against the key's range (hot inlet over
@@ -174,6 +173,7 @@ CorsaForm SelezioneWW::corsaNPiastre(const IngressiWW& in) {
 
 CorsaForm SelezioneWW::corsaCandidati(std::vector<Candidato> candidati, const IngressiWW& in, const Modo& modo) {
     CorsaForm form;
+    form.ingressi = in;  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaC();
     form.calcStandard = modo.calcStandard;
     form.righe = [this, candidati = std::move(candidati), in, modo](CorsaPiastre& corsa) {
@@ -196,8 +196,8 @@ bool SelezioneWW::rating(const IngressiWW& in, const Lato& primario, const Lato&
 bool SelezioneWW::valuta(const Candidato& c, const IngressiWW& in, bool limiteFlusso) {
     m_motore.setTFreon(freonCondiviso(m_ctx));
     if (!m_motore.setScambiatoreWW(c.modello, c.piastre, in.FSPri, in.FSSec, true)) return false;
-    const Lato primario{valore(in.TwiPri), valore(in.TwuPri), in.qwPri * 1000};
-    const Lato secondario{valore(in.TwiSec), valore(in.TwuSec), in.qwSec * 1000};
+    const Lato primario{valoreTesto(in.TwiPri), valoreTesto(in.TwuPri), in.qwPri * 1000};
+    const Lato secondario{valoreTesto(in.TwiSec), valoreTesto(in.TwuSec), in.qwSec * 1000};
     bool valutato = rating(in, primario, secondario);
     if (!limiteFlusso) return valutato;
 

@@ -50,7 +50,12 @@ struct IngressiWW {
     float nPiastre = 0;                     // txtNPiastre: plate count to rate
     bool soloStandard = true;               // chkSTDOnly ticked
     QStringList modelli;                    // chosen lstModelli entries, in list order
+    CaselleDate date;                       // the boxes shown with a value (the offer position stores only those)
 };
+
+/** The value a run reads from a temperature box of the form: its number ("," and "." both
+ *  decimal), 0 when it holds none or one beyond a single. */
+float valoreTesto(const QString& testo);
 
 /** The largest pressure drop of a box: none for an empty box (no limit on that side), otherwise
  *  its number (a text that is no number reads as 0). */

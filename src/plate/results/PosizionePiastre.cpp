@@ -3,6 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "plate/rating/SelezioneDesurriscaldatore.h"
+#include "plate/rating/SelezioneEconomizzatore.h"
+#include "plate/rating/SelezioneEvapCond.h"
+#include "plate/rating/SelezioneWW.h"
 #include "shell/Formato.h"
 
 namespace plate {
@@ -18,7 +22,7 @@ namespace {
 
 class Scrittore {
 public:
-    Scrittore(const FontiPosizione& f) : m_f(f) {}
+    explicit Scrittore(const FontiPosizione& f) : m_f(f) {}
 
     ValoriPosizione valori;
 
@@ -26,56 +30,75 @@ public:
     void numero(const QString& colonna, float v) { valori.emplace_back(colonna, QVariant(v)); }
     void doppio(const QString& colonna, double v) { valori.emplace_back(colonna, QVariant(v)); }
 
-    void griglia(const QString& colonna, int i) { numero(colonna, numeroLetto(cella(i))); }
     void pannello(const QString& colonna, int i) {
         numero(colonna, numeroLetto(m_f.pannello ? m_f.pannello(i) : QString()));
     }
-    /** A control read by the control reader; nothing when the input form has no such control or
-     *  the box is empty (an empty temperature box is no temperature of 0 °C). */
-    void controllo(const QString& colonna, const QString& nome) {
-        const auto t = leggi(nome);
-        if (t && !t->trimmed().isEmpty()) numero(colonna, numeroLetto(*t));
+    /** A box's value as rated, when the form showed the box with something in it. */
+    void casella(const QString& colonna, const CaselleDate& date, CasellaOfferta c, float v) {
+        if (date.contiene(c)) numero(colonna, v);
     }
-    /** A control, or when its box is empty (the flow was typed instead) the value the rating
-     *  found: the fluid outlet of a typed flow still reaches the data sheet. */
-    void controlloOppure(const QString& colonna, const QString& nome, const std::optional<float>& calcolato) {
-        const auto t = leggi(nome);
-        if (t && !t->trimmed().isEmpty())
-            numero(colonna, numeroLetto(*t));
-        else if (calcolato && std::isfinite(*calcolato))
-            numero(colonna, *calcolato);
+    /** The fluid outlet: the typed one, or when its box was empty (the flow was typed instead)
+     *  the one the rating found, so that the outlet of a typed flow still reaches the data sheet. */
+    void uscitaFluido(const CaselleDate& date, float digitata) {
+        if (date.contiene(CasellaOfferta::Twu))
+            numero(QStringLiteral("Twout"), digitata);
+        else if (std::isfinite(m_f.riga.Tu1))
+            numero(QStringLiteral("Twout"), m_f.riga.Tu1);
     }
-    /** A control's text unchanged, into a text column. */
-    void controlloTesto(const QString& colonna, const QString& nome) {
-        if (const auto t = leggi(nome)) testo(colonna, *t);
+    /** The condensing temperatures as the refrigerant forms have them. */
+    void condensazione(const CaselleDate& date, float Tc, float TcMedia, float TcBubble) {
+        casella(QStringLiteral("TC"), date, CasellaOfferta::Tc, Tc);
+        casella(QStringLiteral("TCMedia"), date, CasellaOfferta::TcMedia, TcMedia);
+        casella(QStringLiteral("TCBubble"), date, CasellaOfferta::TcBubble, TcBubble);
     }
-    /** A control's text into a number column: the number the text shows, nothing when none. */
-    void controlloTestoNumero(const QString& colonna, const QString& nome) {
-        if (const auto t = leggi(nome)) scriviNumeroDiTesto(colonna, *t);
+    /** The water side of the refrigerant forms. */
+    void latoAcqua(const CaselleDate& date, float Twi, float Twu, float FSporc, const QString& fluido) {
+        casella(QStringLiteral("Twin"), date, CasellaOfferta::Twi, Twi);
+        uscitaFluido(date, Twu);
+        numero(QStringLiteral("FSporc"), FSporc);
+        testo(QStringLiteral("Fluido"), fluido);
     }
-    /** The required capacity (or absorbed power): only when the box is not empty. */
-    void seNonVuoto(const QString& colonna, const QString& nome, bool comeTesto) {
-        const auto t = leggi(nome);
-        if (!t || t->isEmpty()) return;
-        if (comeTesto)
-            scriviNumeroDiTesto(colonna, *t);
-        else
-            numero(colonna, numeroLetto(*t));
-    }
-
-    QString cella(int i) const { return i < m_f.griglia.size() ? m_f.griglia.at(i) : QString(); }
 
 private:
-    std::optional<QString> leggi(const QString& nome) const {
-        return m_f.controllo ? m_f.controllo(nome) : std::nullopt;
-    }
-    void scriviNumeroDiTesto(const QString& colonna, const QString& t) {
-        double d = 0;
-        if (shell::leggiNumero(t, &d) && std::fabs(d) <= double(std::numeric_limits<float>::max()))
-            numero(colonna, float(d));
-    }
     const FontiPosizione& m_f;
 };
+
+void evapCond(Scrittore& s, const IngressiEvapCond& in) {
+    s.testo(QStringLiteral("Refrigerante"), in.refrigerante);
+    s.casella(QStringLiteral("TE"), in.date, CasellaOfferta::Te, in.Te);
+    s.casella(QStringLiteral("TEMedia"), in.date, CasellaOfferta::TeMedia, in.TeMedia);
+    s.casella(QStringLiteral("TEDew"), in.date, CasellaOfferta::TeDew, in.TeDew);
+    s.condensazione(in.date, in.Tc, in.TcMedia, in.TcBubble);
+    s.casella(QStringLiteral("DTSurr"), in.date, CasellaOfferta::DTSurr, in.DTSurr);
+    s.casella(QStringLiteral("DTSott"), in.date, CasellaOfferta::DTSub, in.DTSub);
+    s.latoAcqua(in.date, in.Twi, in.Twu, in.FSporc, in.nomeFluido);
+    s.casella(QStringLiteral("QtRic"), in.date, CasellaOfferta::Capacita, in.cap);
+}
+
+void desurriscaldatore(Scrittore& s, const IngressiDesurriscaldatore& in) {
+    s.testo(QStringLiteral("Refrigerante"), in.refrigerante);
+    s.condensazione(in.date, in.Tc, in.TcMedia, in.TcBubble);
+    s.casella(QStringLiteral("TScarico"), in.date, CasellaOfferta::TScarico, in.TScarico);
+    s.latoAcqua(in.date, in.Twi, in.Twu, in.FSporc, in.nomeFluido);
+    // The absorbed power drives the desuperheater selection: it is the duty asked for.
+    s.casella(QStringLiteral("QtRic"), in.date, CasellaOfferta::Capacita, in.Pa);
+}
+
+void acquaAcqua(Scrittore& s, const IngressiWW& in) {
+    if (!in.TwiPri.trimmed().isEmpty()) s.numero(QStringLiteral("Twin"), valoreTesto(in.TwiPri));
+    if (!in.TwiSec.trimmed().isEmpty()) s.numero(QStringLiteral("TwinCaldo"), valoreTesto(in.TwiSec));
+    s.numero(QStringLiteral("FSporc"), in.FSSec);
+    s.numero(QStringLiteral("FSporcPri"), in.FSPri);
+    s.testo(QStringLiteral("Fluido"), in.nomeFluidoPri);
+    s.testo(QStringLiteral("FluidoCaldo"), in.nomeFluidoSec);
+    s.casella(QStringLiteral("QtRic"), in.date, CasellaOfferta::Capacita, in.cap);
+}
+
+void economizzatore(Scrittore& s, const IngressiEconomizzatore& in) {
+    s.testo(QStringLiteral("Refrigerante"), in.refrigerante);
+    s.condensazione(in.date, in.Tc, in.TcMedia, in.TcBubble);
+    s.casella(QStringLiteral("QtRic"), in.date, CasellaOfferta::Capacita, in.cap);
+}
 
 }  // namespace
 
@@ -91,80 +114,55 @@ const QStringList& colonneDaiControlli() {
 
 ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosizione& f) {
     Scrittore s(f);
+    const shell::RigaSelezione& r = f.riga;
     const ProdottoPiastre p = c.prodotto;
-    s.testo(QStringLiteral("Modello"), QStringLiteral("W-") + s.cella(0));
-    s.griglia(QStringLiteral("NP"), 1);
-    s.griglia(QStringLiteral("Qt"), 2);
-    s.griglia(QStringLiteral("Margine"), 3);
-    if (p == ProdottoPiastre::AcquaAcqua) {
-        s.griglia(QStringLiteral("QW"), 4);   // primary (cold) side
-        s.griglia(QStringLiteral("QWC"), 5);  // secondary (hot) side
-        s.griglia(QStringLiteral("dpw"), 6);
-        s.griglia(QStringLiteral("dpwC"), 7);
-    } else {
-        s.griglia(QStringLiteral("QW"), 5);
-        s.griglia(QStringLiteral("dpw"), 6);
+    s.testo(QStringLiteral("Modello"), QStringLiteral("W-") + r.Modello);
+    s.numero(QStringLiteral("NP"), float(r.Piastre));
+    s.numero(QStringLiteral("Qt"), r.Qt);
+    s.numero(QStringLiteral("Margine"), numeroLetto(r.Marg));  // "-" of the plate-count runs: 0
+    switch (p) {
+        case ProdottoPiastre::AcquaAcqua:
+            s.numero(QStringLiteral("QW"), r.Mw1);  // primary (cold) side, m³/h
+            s.numero(QStringLiteral("QWC"), r.Mw2);  // secondary (hot) side
+            s.numero(QStringLiteral("dpw"), r.Dpw1);
+            s.numero(QStringLiteral("dpwC"), r.Dpw2);
+            break;
+        case ProdottoPiastre::Economizzatore:
+            s.numero(QStringLiteral("QW"), r.Mw);  // the liquid flow as the grid lists it
+            s.numero(QStringLiteral("dpw"), r.Dpw);
+            break;
+        default:
+            s.numero(QStringLiteral("QW"), float(double(r.Mw) / 1000));  // l/h from the engine, m³/h
+            s.numero(QStringLiteral("dpw"), r.Dpw);
+            break;
     }
     s.pannello(QStringLiteral("C"), casella::C);
     s.pannello(QStringLiteral("Peso"), casella::Peso);
     s.pannello(QStringLiteral("V1"), casella::V1);
     s.pannello(QStringLiteral("V2"), casella::V2);
 
-    // The condensing temperatures as the refrigerant forms have them, and their water side.
-    const auto condensazione = [&s] {
-        s.controllo(QStringLiteral("TC"), QStringLiteral("txtTc"));
-        s.controllo(QStringLiteral("TCMedia"), QStringLiteral("txtTcMedia"));
-        s.controllo(QStringLiteral("TCBubble"), QStringLiteral("txtTcBubble"));
-    };
-    const auto latoAcqua = [&s, &f] {
-        s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwi"));
-        s.controlloOppure(QStringLiteral("Twout"), QStringLiteral("txtTwu"), f.tuFluido);
-        s.controlloTestoNumero(QStringLiteral("FSporc"), QStringLiteral("cmbFS"));
-        s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidi"));
-    };
     switch (p) {
         case ProdottoPiastre::Evaporatore:
         case ProdottoPiastre::Condensatore:
-            s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
-            s.controllo(QStringLiteral("TE"), QStringLiteral("txtTe"));
-            s.controllo(QStringLiteral("TEMedia"), QStringLiteral("txtTeMedia"));
-            s.controllo(QStringLiteral("TEDew"), QStringLiteral("txtTeDew"));
-            condensazione();
-            s.controllo(QStringLiteral("DTSurr"), QStringLiteral("txtDTSurr"));
-            s.controllo(QStringLiteral("DTSott"), QStringLiteral("txtDTSub"));
-            latoAcqua();
-            s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
+            if (const auto* in = std::any_cast<IngressiEvapCond>(&f.ingressi)) evapCond(s, *in);
             break;
         case ProdottoPiastre::Desurriscaldatore:
-            s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
-            condensazione();
-            s.controllo(QStringLiteral("TScarico"), QStringLiteral("txtTScarico"));
-            latoAcqua();
-            // The absorbed power drives the desuperheater selection: it is the duty asked for.
-            s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtPa"), true);
+            if (const auto* in = std::any_cast<IngressiDesurriscaldatore>(&f.ingressi)) desurriscaldatore(s, *in);
             break;
         case ProdottoPiastre::AcquaAcqua:
-            s.controllo(QStringLiteral("Twin"), QStringLiteral("txtTwiPri"));
-            s.griglia(QStringLiteral("Twout"), 8);
-            s.controllo(QStringLiteral("TwinCaldo"), QStringLiteral("txtTwiSec"));
-            s.griglia(QStringLiteral("TwoutCaldo"), 9);
-            s.controllo(QStringLiteral("FSporc"), QStringLiteral("cmbFSSec"));
-            s.controllo(QStringLiteral("FSporcPri"), QStringLiteral("cmbFSPri"));
-            s.controlloTesto(QStringLiteral("Fluido"), QStringLiteral("cmbFluidiPri"));
-            s.controlloTesto(QStringLiteral("FluidoCaldo"), QStringLiteral("cmbFluidiSec"));
-            s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), false);
+            if (const auto* in = std::any_cast<IngressiWW>(&f.ingressi)) acquaAcqua(s, *in);
+            s.numero(QStringLiteral("Twout"), r.Tu1);
+            s.numero(QStringLiteral("TwoutCaldo"), r.Tu2);
             break;
         case ProdottoPiastre::Economizzatore:
-            s.controlloTesto(QStringLiteral("Refrigerante"), QStringLiteral("cmbGas"));
+            if (const auto* in = std::any_cast<IngressiEconomizzatore>(&f.ingressi)) economizzatore(s, *in);
             // The economizer's evaporating side is what its rating computed, not a typed value.
-            s.doppio(QStringLiteral("PEvap"), f.pe);
-            s.doppio(QStringLiteral("TE"), f.teMid);
-            s.doppio(QStringLiteral("TEMedia"), f.teMid);
-            s.doppio(QStringLiteral("TEDew"), f.teDew);
-            condensazione();
-            s.griglia(QStringLiteral("DTSurr"), 4);  // the subcooled-liquid temperature
+            s.doppio(QStringLiteral("PEvap"), r.Pe);
+            s.doppio(QStringLiteral("TE"), r.TeMid);
+            s.doppio(QStringLiteral("TEMedia"), r.TeMid);
+            s.doppio(QStringLiteral("TEDew"), r.TeDew);
+            s.numero(QStringLiteral("DTSurr"), r.Tc1);  // the subcooled-liquid temperature
             s.testo(QStringLiteral("Fluido"), QStringLiteral("acqua"));
-            s.seNonVuoto(QStringLiteral("QtRic"), QStringLiteral("txtCap"), true);
             break;
     }
     return s.valori;

@@ -5,6 +5,7 @@
 
 #include <QMap>
 
+#include "FontiDiProva.h"
 #include "plate/results/PosizionePiastre.h"
 #include "shell/Formato.h"
 
@@ -62,12 +63,23 @@ TEST(Configurazioni, UnknownWindowName) { EXPECT_EQ(configurazione(QStringLitera
 namespace {
 
 // The values of a position as a map, column -> value.
+QMap<QString, QVariant> mappa(ProdottoPiastre p, const FontiPosizione& f) {
+    QMap<QString, QVariant> m;
+    for (const auto& [colonna, valore] : valoriPosizione(configurazione(p), f)) {
+        EXPECT_FALSE(m.contains(colonna)) << colonna.toStdString() << " written twice";
+        m.insert(colonna, valore);
+    }
+    return m;
+}
+
+// The same, from the chosen row as the grid shows it, the
+// inputs as the form's boxes held them.
 QMap<QString, QVariant> valori(ProdottoPiastre p, const QStringList& griglia, const QMap<QString, QString>& controlli,
                                double pe = 0, double teMid = 0, double teDew = 0,
                                std::optional<float> tuFluido = std::nullopt) {
     FontiPosizione f;
-    f.tuFluido = tuFluido;
-    f.griglia = griglia;
+    f.riga = testpiastre::rigaDaGriglia(p, griglia);
+    if (tuFluido) f.riga.Tu1 = *tuFluido;
     f.pannello = [](int i) {
         switch (i) {
             case casella::C:
@@ -82,19 +94,11 @@ QMap<QString, QVariant> valori(ProdottoPiastre p, const QStringList& griglia, co
                 return QString();
         }
     };
-    f.controllo = [controlli](const QString& nome) -> std::optional<QString> {
-        if (!controlli.contains(nome)) return std::nullopt;
-        return controlli.value(nome);
-    };
-    f.pe = pe;
-    f.teMid = teMid;
-    f.teDew = teDew;
-    QMap<QString, QVariant> m;
-    for (const auto& [colonna, valore] : valoriPosizione(configurazione(p), f)) {
-        EXPECT_FALSE(m.contains(colonna)) << colonna.toStdString() << " written twice";
-        m.insert(colonna, valore);
-    }
-    return m;
+    f.ingressi = testpiastre::ingressiDaCaselle(p, controlli);
+    f.riga.Pe = pe;
+    f.riga.TeMid = teMid;
+    f.riga.TeDew = teDew;
+    return mappa(p, f);
 }
 
 const QMap<QString, QString> kEvaporatore{
@@ -215,6 +219,33 @@ TEST_F(Posizione, EconomizerTakesItsEvaporatingSideFromTheRating) {
     EXPECT_EQ(v.value("Fluido").toString(), QLatin1String("acqua"));
     EXPECT_FALSE(v.contains("QtRic"));
     EXPECT_FALSE(v.contains("Twin"));
+}
+
+TEST_F(Posizione, TheRunsNumbersNotTheGridsRoundedTexts) {
+    // The grid shows the capacity and the outlets to 0.1, the flows to 0.01 m³/h, the pressure
+    // drops to 1 kPa: the position keeps what the rating found (the data sheet formats it).
+    FontiPosizione f;
+    f.riga.Modello = QStringLiteral("P15");
+    f.riga.Piastre = 24;
+    f.riga.Qt = 52.347f;  // grid "52.3"
+    f.riga.Marg = QStringLiteral("4.694");
+    f.riga.Mw = 1234.5f;  // l/h, grid "1.23"
+    f.riga.Dpw = 31.4f;   // grid "31"
+    f.ingressi = testpiastre::ingressiDaCaselle(ProdottoPiastre::Evaporatore, kEvaporatore);
+    const auto v = mappa(ProdottoPiastre::Evaporatore, f);
+    EXPECT_FLOAT_EQ(v.value("Qt").toFloat(), 52.347f);
+    EXPECT_FLOAT_EQ(v.value("Margine").toFloat(), 4.694f);
+    EXPECT_FLOAT_EQ(v.value("QW").toFloat(), 1.2345f);
+    EXPECT_FLOAT_EQ(v.value("dpw").toFloat(), 31.4f);
+
+    f.riga.Mw1 = 5.934f;  // grid "5.93"
+    f.riga.Tu1 = 30.04f;  // grid "30.0"
+    f.riga.Tu2 = 29.96f;  // grid "30.0"
+    f.ingressi = {};
+    const auto ww = mappa(ProdottoPiastre::AcquaAcqua, f);
+    EXPECT_FLOAT_EQ(ww.value("QW").toFloat(), 5.934f);
+    EXPECT_FLOAT_EQ(ww.value("Twout").toFloat(), 30.04f);
+    EXPECT_FLOAT_EQ(ww.value("TwoutCaldo").toFloat(), 29.96f);
 }
 
 TEST_F(Posizione, RegionalCommaInGridAndControls) {

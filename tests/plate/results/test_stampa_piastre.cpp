@@ -1,7 +1,7 @@
 // The print step of the five plate result windows on a copy of the program: the offer's product
 // kind, description code, report and form key, the price taken from the window's price column,
-// the product line of the print tables, and the position row from the grid, the panel and the
-// input form. The panel and the row printed are the same after a keyboard move.
+// the product line of the print tables, and the position row from the run's row, the panel and
+// the inputs the run rated. The panel and the row printed are the same after a keyboard move.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "FontiDiProva.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "plate/results/forms/DatiPiastre.h"
@@ -20,7 +21,8 @@ using namespace plate;
 
 namespace {
 
-// An input form with the named controls the print steps read, and a hidden blend box.
+// An input form with the boxes the inputs were read from (the print step saves its tagged ones),
+// and a hidden blend box.
 std::unique_ptr<QWidget> formIngresso(const QString& nome, const QMap<QString, QString>& caselle) {
     auto form = std::make_unique<QWidget>();
     form->setObjectName(nome);
@@ -108,19 +110,27 @@ private slots:
         QFETCH(float, qw);
         platform::AppContext& ctx = m_programma->ctx();
         const ConfigurazionePiastre& conf = configurazione(ProdottoPiastre(prodotto));
-        auto form = formIngresso(conf.formIngresso, {{"cmbGas", "R410A"},
-                                                     {"txtTc", "40"},
-                                                     {"txtTwi", "12.0"},
-                                                     {"txtTwiPri", "25.0"},
-                                                     {"cmbFluidi", "Acqua"},
-                                                     {"cmbFluidiPri", "Acqua"},
-                                                     {"cmbFluidiSec", "Acqua"},
-                                                     {"txtCap", ""},
-                                                     {"txtPa", "35"},
-                                                     {"txtqw", "9.99"}});
+        const QMap<QString, QString> caselle{{"cmbGas", "R410A"},      {"txtTc", "40"},         {"txtTwi", "12.0"},
+                                             {"txtTwiPri", "25.0"},    {"cmbFluidi", "Acqua"},  {"cmbFluidiPri", "Acqua"},
+                                             {"cmbFluidiSec", "Acqua"}, {"txtCap", ""},         {"txtPa", "35"},
+                                             {"txtqw", "9.99"}};
+        auto form = formIngresso(conf.formIngresso, caselle);
+        // The run's list: the row the grid shows.
         shell::clsSel& sel = *ctx.objSel;
         sel.ClearSel();
         sel.CurIndex = 0;
+        const shell::RigaSelezione numeri = testpiastre::rigaDaGriglia(ProdottoPiastre(prodotto), riga);
+        sel.oQt(numeri.Qt);
+        sel.oMarg(numeri.Marg);
+        sel.oMw(numeri.Mw);
+        sel.oDpw(numeri.Dpw);
+        sel.oMw1(numeri.Mw1);
+        sel.oMw2(numeri.Mw2);
+        sel.oDpw1(numeri.Dpw1);
+        sel.oDpw2(numeri.Dpw2);
+        sel.oTc1(numeri.Tc1);
+        sel.oTu1(numeri.Tu1);
+        sel.oTu2(numeri.Tu2);
         sel.oPiastre(24);
         sel.oPe(8.5f);
         sel.oTeMid(2.0f);
@@ -128,6 +138,7 @@ private slots:
         sel.PutSel(QStringLiteral("X"), QStringLiteral("P15"), QString());
 
         auto w = creaDatiPiastre(ctx, ProdottoPiastre(prodotto), form.get());
+        w->impostaIngressi(testpiastre::ingressiDaCaselle(ProdottoPiastre(prodotto), caselle));
         w->riempi({riga});
         w->initDati(0);
         const QString pesoPannello = w->casella(casella::Peso);

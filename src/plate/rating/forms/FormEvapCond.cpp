@@ -134,6 +134,14 @@ IngressiEvapCond FormEvapCond::ingressi() const {
     in.margine = c<QComboBox>("cboMargineFT")->currentText();
     in.soloStandard = c<QCheckBox>("chkSTDOnly")->checkState() != Qt::Unchecked;
     in.modelli = modelliScelti(c<QListWidget>("lstModelli"));
+    in.TeMedia = valore("txtTeMedia");
+    in.TcMedia = valore("txtTcMedia");
+    using C = CasellaOfferta;
+    for (const auto& [casella, nome] : {std::pair{C::Te, "txtTe"}, {C::TeMedia, "txtTeMedia"}, {C::TeDew, "txtTeDew"},
+                                        {C::Tc, "txtTc"}, {C::TcMedia, "txtTcMedia"}, {C::TcBubble, "txtTcBubble"},
+                                        {C::DTSurr, "txtDTSurr"}, {C::DTSub, "txtDTSub"}, {C::Twi, "txtTwi"},
+                                        {C::Twu, "txtTwu"}, {C::Capacita, "txtCap"}})
+        segnaData(in.date, casella, nome);
     return in;
 }
 

@@ -4,7 +4,7 @@
 // Both are one .ui design (FormEvapCond.ui, drawn as the condenser); the evaporator changes the few
 // captions that differ and lets its refrigerant list span the row. A thin class per form calls
 // carica().
-// The controls are found by name (the names the print step of the result window reads too).
+// The controls are found by name.
 
 #include "FormPiastre.h"
 #include "plate/rating/SelezioneEvapCond.h"

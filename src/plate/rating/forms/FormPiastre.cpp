@@ -73,4 +73,9 @@ void FormPiastre::sceltaSoloStandard(bool spuntato, const QString& proposta) {
     txtNPiastre->setEnabled(true);
 }
 
+void FormPiastre::segnaData(CaselleDate& date, CasellaOfferta casella, const char* nome) const {
+    const auto* w = c<QLineEdit>(nome);
+    date.segna(casella, w && w->isVisibleTo(this) && !w->text().trimmed().isEmpty());
+}
+
 }  // namespace plate

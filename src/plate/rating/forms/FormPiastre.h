@@ -38,6 +38,9 @@ protected:
      *  with `proposta` written into it when that is not empty (50 plates for desuperheaters). */
     void sceltaSoloStandard(bool spuntato, const QString& proposta);
 
+    /** Marks in `date` the box `nome` when the form shows it with something in it. */
+    void segnaData(CaselleDate& date, CasellaOfferta casella, const char* nome) const;
+
 private:
     std::unique_ptr<clsScambiatoriPiastre> m_motore;
 };

@@ -75,6 +75,13 @@ IngressiDesurriscaldatore frmDesurriscaldatorePiastre::ingressi() const {
     in.margine = ui->cboMargineFT->currentText();
     in.soloStandard = ui->chkSTDOnly->checkState() != Qt::Unchecked;
     in.modelli = modelliScelti(ui->lstModelli);
+    in.TcMedia = valore("txtTcMedia");
+    in.TcBubble = valore("txtTcBubble");
+    using C = CasellaOfferta;
+    for (const auto& [casella, nome] : {std::pair{C::Tc, "txtTc"}, {C::TcMedia, "txtTcMedia"}, {C::TcBubble, "txtTcBubble"},
+                                        {C::TScarico, "txtTScarico"}, {C::Twi, "txtTwi"}, {C::Twu, "txtTwu"},
+                                        {C::Capacita, "txtPa"}})
+        segnaData(in.date, casella, nome);
     return in;
 }
 

@@ -3,9 +3,8 @@
 // margin), the refrigerant side (refrigerant, condensing and discharge temperatures; a blend's
 // mean and bubble temperatures), the fluid side and the models to try. Its calculate button runs
 // the selection (SelezioneDesurriscaldatore), whose sorted list goes to the desuperheater result
-// window DatiDesP. The print step reads cmbGas, txtTc, txtTcMedia, txtTcBubble, txtTwi, txtTwu,
-// cmbFS, cmbFluidi, txtTScarico, txtPf and txtPa by name and saves the tagged controls
-// (cboMargineFT "Margine", txtqw "qw:0.00", cmbFluidi "Fluidi").
+// window DatiDesP with the inputs it rated (the offer position is built from them); the print
+// step saves the tagged controls (cboMargineFT "Margine", txtqw "qw:0.00", cmbFluidi "Fluidi").
 
 #include "FormPiastre.h"
 #include "plate/rating/SelezioneDesurriscaldatore.h"

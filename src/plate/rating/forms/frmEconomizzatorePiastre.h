@@ -3,8 +3,8 @@
 // vapour side (evaporating temperature or pressure; a blend's mean and dew temperatures), the
 // liquid side (condensing temperature, subcooled liquid temperature or liquid flow; a blend's
 // mean and bubble temperatures) and the models to try. Its calculate button runs the selection
-// (SelezioneEconomizzatore), whose sorted list goes to the economizer result window DatiEP. The
-// print step reads cmbGas, txtTc, txtTcMedia, txtTcBubble and txtCap by name and saves the tagged
+// (SelezioneEconomizzatore), whose sorted list goes to the economizer result window DatiEP with
+// the inputs it rated (the offer position is built from them); the print step saves the tagged
 // control (cboMargineFT "Margine").
 
 #include "FormPiastre.h"

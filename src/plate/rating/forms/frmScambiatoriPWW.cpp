@@ -69,6 +69,7 @@ IngressiWW frmScambiatoriPWW::ingressi() const {
     in.nPiastre = valore("txtNPiastre");
     in.soloStandard = ui->chkSTDOnly->checkState() != Qt::Unchecked;
     in.modelli = modelliScelti(ui->lstModelli);
+    segnaData(in.date, CasellaOfferta::Capacita, "txtCap");
     return in;
 }
 

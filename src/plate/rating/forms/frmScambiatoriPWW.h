@@ -2,9 +2,9 @@
 // The plate water/water input form: a cold primary side (fluid, inlet, outlet or flow, fouling
 // factor, largest pressure drop) and a hot secondary side, the required capacity or a plate
 // count, the models to try. Its calculate button runs the selection (SelezioneWW), whose sorted
-// list goes to the water/water result window DatiSP. The result window's print step reads
-// txtTwiPri, txtTwiSec, cmbFSPri, cmbFSSec, cmbFluidiPri, cmbFluidiSec and txtCap by name and
-// saves the tagged controls (cboMargineFT "Margine", the flow boxes "qw:0.00").
+// list goes to the water/water result window DatiSP with the inputs it rated (the offer position
+// is built from them); the print step saves the tagged controls (cboMargineFT "Margine", the flow
+// boxes "qw:0.00").
 
 #include "FormPiastre.h"
 #include "plate/rating/SelezioneWW.h"

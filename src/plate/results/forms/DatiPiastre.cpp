@@ -142,10 +142,10 @@ QString DatiPiastre::codiceBase() const {
 }
 
 bool DatiPiastre::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's tagged controls, then the named columns as the row, the panel and the
-    // input form stand when the offer is written. The tagged save may fail on a list left without
-    // a choice (the water/water margin, which no run reads): its columns (Margine, qw) are
-    // written again by the named values, so the offer goes on with them, as the step always did.
+    // The input form's tagged controls, then the named columns from the chosen row, the panel and
+    // the inputs the run rated. The tagged save may fail on a list left without a choice (the
+    // water/water margin, which no run reads): its columns (Margine, qw) are written again by the
+    // named values, so the offer goes on with them, as the step always did.
     if (formIngresso()) shell::salvaForm(m_ctx, s.posizione, formIngresso());
     s.posizione.edit();
     for (const QString& colonna : colonneDaiControlli()) s.posizione.setValue(colonna, QVariant());
@@ -157,23 +157,10 @@ bool DatiPiastre::completaPosizione(offers::ScritturaOfferta& s) {
 ValoriPosizione DatiPiastre::valoriPosizioneCorrente() const {
     FontiPosizione f;
     const int riga = grModelli().row();
-    for (int c = 0; c < grModelli().cols(); ++c) f.griglia << cella(riga, c);
+    // The grid's row i lists row i of the sorted selection list.
+    if (m_ctx.objSel && riga >= 0 && riga < m_ctx.objSel->nSel) f.riga = m_ctx.objSel->rigaN(riga);
     f.pannello = [this](int i) { return casella(i); };
-    QPointer<QWidget> form = formIngresso();
-    f.controllo = [form](const QString& nome) -> std::optional<QString> {
-        const QWidget* w = form ? shell::findControl(form, nome) : nullptr;
-        if (!w || !w->isVisibleTo(form)) return std::nullopt;
-        return shell::mainValue(w).toString();
-    };
-    if (m_ctx.objSel && riga >= 0 && riga < shell::clsSel::kRighe) {
-        const shell::RigaSelezione& r = m_ctx.objSel->rigaN(riga);
-        f.pe = r.Pe;
-        f.teMid = r.TeMid;
-        f.teDew = r.TeDew;
-        if (m_conf.prodotto == ProdottoPiastre::Evaporatore || m_conf.prodotto == ProdottoPiastre::Condensatore ||
-            m_conf.prodotto == ProdottoPiastre::Desurriscaldatore)
-            f.tuFluido = r.Tu1;
-    }
+    f.ingressi = m_ingressi;
     return valoriPosizione(m_conf, f);
 }
 

@@ -42,8 +42,8 @@ class DatiPiastre : public famiglia::DatiModelli {
 
 public:
     /** Builds the window and runs its load step: translation, row selection of the (empty) grid,
-     *  a new current accessory selection. `formIngresso` is the input form whose controls the
-     *  print step reads; it is also the window's parent. */
+     *  a new current accessory selection. `formIngresso` is the input form whose tagged controls
+     *  the print step saves; it is also the window's parent. */
     DatiPiastre(platform::AppContext& ctx, ProdottoPiastre prodotto, QWidget* formIngresso = nullptr);
     /** The unload step: closes the plate database and releases the window's accessory selection. */
     ~DatiPiastre() override;
@@ -59,6 +59,8 @@ public:
     QString casella(int i) const;
     ArchivioPiastre& archivio() { return m_archivio; }
 
+    /** The inputs the run rated, handed over with its list (the selection's Ingressi record). */
+    void impostaIngressi(const std::any& ingressi) override { m_ingressi = ingressi; }
     /** The named columns of the position row for the grid's current row (print step). */
     ValoriPosizione valoriPosizioneCorrente() const;
 
@@ -77,6 +79,7 @@ private:
     ArchivioPiastre m_archivio;
     QString m_erroreArchivio;  // the plate archive could not be read: told once, no offer
     std::vector<QLabel*> m_caselle;  // txtFT_i by index, nullptr where the window has none
+    std::any m_ingressi;             // the inputs of the run whose list the window shows
 };
 
 /** The five windows by their names: DatiPT, DatiCP, DatiDesP, DatiSP, DatiEP. */
