@@ -2,21 +2,28 @@
 // Test fixtures of the plate rating: a program folder with the build's refrigerant and fluid
 // archives and plate-model and price-list archives built from rows the test gives; a started run
 // of the program on the bundled archives with the plate rating engine of a form, and a stand-in
-// for the result window that records what the runs hand over.
+// for the result window that records what the runs hand over; the evaporator and condenser
+// selection tests' fixture on it.
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "ProgrammaAvviato.h"
 #include "platform/AppContext.h"
 #include "plate/rating/MacchinaPiastre.h"
+#include "plate/rating/SelezioneEvapCond.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
+#include "shell/Formato.h"
+#include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 
 /** Failures show texts as texts. */
@@ -43,14 +50,20 @@ QString modelliDiProva();
 /** Records the hand-off of the runs instead of showing a result window. */
 struct ConsegnaRegistrata : plate::ConsegnaRisultati {
     int preparazioni = 0;
-    bool archivioAperto = false;
+    bool archivioAperto = false;  // any preparation opened the model database
+    bool archivio = false;        // the last preparation did
     std::vector<plate::RisultatoSelezione> consegne;
+    std::optional<plate::RisultatoSelezione> consegnato;  // the last hand-off
 
     void prepara(bool apriArchivio) override {
         ++preparazioni;
         archivioAperto = archivioAperto || apriArchivio;
+        archivio = apriArchivio;
     }
-    void consegna(const plate::RisultatoSelezione& r) override { consegne.push_back(r); }
+    void consegna(const plate::RisultatoSelezione& r) override {
+        consegne.push_back(r);
+        consegnato = r;
+    }
 };
 
 /** A started run of the program on the bundled archives with a plate rating engine, as a form
@@ -71,6 +84,68 @@ protected:
     testsupport::ProgrammaAvviato programma;
     std::unique_ptr<plate::clsScambiatoriPiastre> motore;
     ConsegnaRegistrata consegna;
+};
+
+/** The evaporator and condenser selections on the started program, under a regional setting with
+ *  "." decimals: the engine, the run's list and the recorder by the names those tests use, the
+ *  two forms as they open, and the checks of a message box and of the list's order. */
+class SelezionePiastre : public ProgrammaAvviatoPiastre {
+protected:
+    static inline const QStringList kTutti{QStringLiteral("P7"), QStringLiteral("P15"), QStringLiteral("P30")};
+
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+    platform::AppContext& ctx = programma.ctx();
+    testsupport::FakeUi& ui = programma.ui();
+    shell::clsSel& sel = plate::selezioneCondivisa(ctx);
+    ConsegnaRegistrata& finestra = consegna;
+
+    // The evaporator form as it opens (R22, water 12 -> 7 degC), every model chosen.
+    static plate::IngressiEvapCond evaporatore() {
+        plate::IngressiEvapCond in;
+        in.refrigerante = QStringLiteral("R22");
+        in.Te = 2;
+        in.Tc = 40;
+        in.DTSurr = 5;
+        in.DTSub = 5;
+        in.Twi = 12;
+        in.Twu = 7;
+        in.fluido = 0;
+        in.nomeFluido = QStringLiteral("Acqua");
+        in.margine = QStringLiteral("10");
+        in.soloStandard = true;
+        in.modelli = kTutti;
+        return in;
+    }
+    // The condenser form as it opens (water 30 -> 35 degC).
+    static plate::IngressiEvapCond condensatore() {
+        plate::IngressiEvapCond in = evaporatore();
+        in.Twi = 30;
+        in.Twu = 35;
+        return in;
+    }
+
+    plate::SelezioneEvapCond selezione(plate::DovereEvapCond d) {
+        return plate::SelezioneEvapCond(ctx, *motore, d, &finestra);
+    }
+
+    std::vector<shell::RigaSelezione> righe() const {
+        std::vector<shell::RigaSelezione> r;
+        for (int i = 0; i < sel.nSel; ++i) r.push_back(sel.rigaN(i));
+        return r;
+    }
+    QString messaggio(const char* chiave) {
+        int stile = 1;
+        return shell::getMessaggio(ctx, stile, QString::fromLatin1(chiave));
+    }
+    void attendiMessaggioA(const char* chiave) {
+        ASSERT_EQ(ui.boxes.size(), 1);
+        EXPECT_EQ(ui.boxes[0].text, messaggio(chiave) + QStringLiteral("\r\n\r\n"));
+        EXPECT_EQ(ui.boxes[0].style, platform::vbInformation);
+        EXPECT_EQ(ui.boxes[0].title, QStringLiteral(" "));
+    }
+    static void attendiOrdinatoPerPrezzo(const std::vector<shell::RigaSelezione>& r) {
+        for (std::size_t i = 1; i < r.size(); ++i) EXPECT_LE(r[i - 1].Listino, r[i].Listino) << "row " << i;
+    }
 };
 
 /** True when the rows 0..n-1 are sorted by ascending list price. */

@@ -1,7 +1,7 @@
 // The plate evaporator and condenser selections on the bundled catalogue: the three runs, the
 // acceptance window, blends, the fluid the plates refuse, the range-check boxes, the sort by
 // price and the hand-off to the result window.
-#include "ProgrammaAvviato.h"
+#include "FixturePiastre.h"
 
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "plate/rating/SelezioneEvapCond.h"
@@ -21,78 +21,7 @@ using plate::IngressiEvapCond;
 
 namespace {
 
-const QStringList kTutti{QStringLiteral("P7"), QStringLiteral("P15"), QStringLiteral("P30")};
-
-// Records what a run hands to its result window.
-struct ConsegnaRegistrata : plate::ConsegnaRisultati {
-    int preparazioni = 0;
-    bool archivio = false;
-    std::optional<plate::RisultatoSelezione> consegnato;
-    void prepara(bool apriArchivio) override {
-        ++preparazioni;
-        archivio = apriArchivio;
-    }
-    void consegna(const plate::RisultatoSelezione& r) override { consegnato = r; }
-};
-
-class SelezionePiastre : public ::testing::Test {
-protected:
-    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::English, QLocale::UnitedStates)};
-    testsupport::ProgrammaAvviato programma;
-    platform::AppContext& ctx = programma.ctx();
-    testsupport::FakeUi& ui = programma.ui();
-    plate::clsScambiatoriPiastre motore{ctx, plate::freonCondiviso(ctx)};
-    shell::clsSel& sel = plate::selezioneCondivisa(ctx);
-    ConsegnaRegistrata finestra;
-
-    SelezionePiastre() { motore.initClasse(); }
-
-    // The evaporator form as it opens (R22, water 12 -> 7 degC), every model chosen.
-    static IngressiEvapCond evaporatore() {
-        IngressiEvapCond in;
-        in.refrigerante = QStringLiteral("R22");
-        in.Te = 2;
-        in.Tc = 40;
-        in.DTSurr = 5;
-        in.DTSub = 5;
-        in.Twi = 12;
-        in.Twu = 7;
-        in.fluido = 0;
-        in.nomeFluido = QStringLiteral("Acqua");
-        in.margine = QStringLiteral("10");
-        in.soloStandard = true;
-        in.modelli = kTutti;
-        return in;
-    }
-    // The condenser form as it opens (water 30 -> 35 degC).
-    static IngressiEvapCond condensatore() {
-        IngressiEvapCond in = evaporatore();
-        in.Twi = 30;
-        in.Twu = 35;
-        return in;
-    }
-
-    plate::SelezioneEvapCond selezione(DovereEvapCond d) { return plate::SelezioneEvapCond(ctx, motore, d, &finestra); }
-
-    std::vector<shell::RigaSelezione> righe() const {
-        std::vector<shell::RigaSelezione> r;
-        for (int i = 0; i < sel.nSel; ++i) r.push_back(sel.rigaN(i));
-        return r;
-    }
-    QString messaggio(const char* chiave) {
-        int stile = 1;
-        return shell::getMessaggio(ctx, stile, QString::fromLatin1(chiave));
-    }
-    void attendiMessaggioA(const char* chiave) {
-        ASSERT_EQ(ui.boxes.size(), 1);
-        EXPECT_EQ(ui.boxes[0].text, messaggio(chiave) + QStringLiteral("\r\n\r\n"));
-        EXPECT_EQ(ui.boxes[0].style, platform::vbInformation);
-        EXPECT_EQ(ui.boxes[0].title, QStringLiteral(" "));
-    }
-    static void attendiOrdinatoPerPrezzo(const std::vector<shell::RigaSelezione>& r) {
-        for (std::size_t i = 1; i < r.size(); ++i) EXPECT_LE(r[i - 1].Listino, r[i].Listino) << "row " << i;
-    }
-};
+using testpiastre::SelezionePiastre;
 
 // --- capacity run ---------------------------------------------------------------------------
 
