@@ -11,6 +11,7 @@
 #include "shelltube/comune/ComuneFT.h"
 
 #include <cmath>
+#include <functional>
 
 namespace shelltube::condensatori {
 
@@ -635,30 +636,57 @@ float capacitaIniziale(const DatiDesurriscaldatore& d, const ModelloCond& m) {
 
 bool nellaFinestra(const DatiDesurriscaldatore& d, float Q) { return d.QtMax <= 0 || (Q >= d.QtMin && Q <= d.QtMax); }
 
-}  // namespace
+// What a desuperheater variant's balance gives one model: capacity (kW), water flow (l/h), tube
+// velocity (m/s) and water outlet (degC).
+struct BilancioDes {
+    float Q = 0, Mw = 0, v = 0, Tout = 0;
+};
+using BilanciaDes = std::function<std::optional<BilancioDes>(const ModelloCond&, float Q, float S, const Proprieta&)>;
 
-EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d) {
+// The models of a desuperheater run with the water's properties at `Tproprieta`: `bilancia`
+// balances each from its starting capacity and its surface (grown with the gas's superheat over
+// condensing); a balanced model whose outlet stays below the entering gas, whose velocity lies in
+// the archive's window and whose capacity lies in the run's window is written. The result keeps
+// the capacity (and, with `uscitaCalcolata`, the outlet) of the last model balanced.
+EsitoCondensatore modelliDes(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d,
+                             float Tproprieta, bool uscitaCalcolata, const BilanciaDes& bilancia) {
     EsitoCondensatore esito;
-    const float dTw = d.Tout - d.Tin;
-    // The water cannot be heated above the entering gas.
-    if (!datiDesValidi(d) || !(dTw > 0) || !(d.Tsurr > d.Tout)) return esito;
     platform::AppContext& ctx = ft.ctx();
     FluidiAperti fluidi(ctx);
     properties::Interpolazioni::caricaCoeffFluido(ctx, d.fluido);
-    const float Tm = (d.Tin + d.Tout) / 2.0f;
     Proprieta p;
-    if (!proprietaA(ctx, Tm, d.fluido, &p)) return esito;
+    if (!proprietaA(ctx, Tproprieta, d.fluido, &p)) return esito;
     const float vmin = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmin"));
     const float vmax = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmax"));
-    const float dT1 = std::max(d.Tc - d.Tin, 1.0f), dT2 = d.Tsurr - d.Tout;
-    const float dT = lmtdDes(dT1, dT2);
     Listino listino(ft);
     for (const QString& nome : d.modelli) {
         ModelloCond m;
         if (!leggiModello(ft, d.serie, nome, QString(), &m)) continue;
-        float Q = capacitaIniziale(d, m);
+        const float Q = capacitaIniziale(d, m);
         if (!(Q > 0)) continue;
         const float S = m.S * (1.0f + 0.0015f * (d.Tsurr - d.Tc));
+        const std::optional<BilancioDes> b = bilancia(m, Q, S, p);
+        if (!b) continue;
+        esito.Q = b->Q;
+        if (uscitaCalcolata) esito.Tw2 = b->Tout;
+        if (!(b->Tout < d.Tsurr) || !(b->v > vmin && b->v < vmax) || !nellaFinestra(d, b->Q)) continue;
+        const Accettazione a = scriviRigaDes(ft, sel, listino, d, m, p, b->Tout, b->Q, b->Mw, b->v);
+        if (a == Accettazione::ListaPiena) break;
+        if (a == Accettazione::Scritta) ++esito.righe;
+    }
+    return esito;
+}
+
+}  // namespace
+
+EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d) {
+    const float dTw = d.Tout - d.Tin;
+    // The water cannot be heated above the entering gas.
+    if (!datiDesValidi(d) || !(dTw > 0) || !(d.Tsurr > d.Tout)) return {};
+    const float Tm = (d.Tin + d.Tout) / 2.0f;
+    const float dT1 = std::max(d.Tc - d.Tin, 1.0f), dT2 = d.Tsurr - d.Tout;
+    const float dT = lmtdDes(dT1, dT2);
+    const auto bilancia = [&](const ModelloCond& m, float Q, float S, const Proprieta& p) -> std::optional<BilancioDes> {
         bool convergente = false;
         float Mw = 0, v = 0;
         for (int it = 0; it < kMaxIterazioniDes; ++it) {
@@ -673,7 +701,7 @@ EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const 
             }
             Q = Q * S / Sreq;
         }
-        if (!convergente) continue;
+        if (!convergente) return std::nullopt;
         // Never more than the gas gives from discharge down to condensing: a model with more
         // surface than that needs takes all of it, at the flow that carries it.
         if (Q > d.Qsensibile) {
@@ -681,32 +709,14 @@ EsitoCondensatore calcoloDesFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const 
             Mw = Q / (dTw * p.cp * p.rho) * 3600.0f * 1000000.0f;
             v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
         }
-        esito.Q = Q;
-        if (!(v > vmin && v < vmax) || !nellaFinestra(d, Q)) continue;
-        const Accettazione a = scriviRigaDes(ft, sel, listino, d, m, p, d.Tout, Q, Mw, v);
-        if (a == Accettazione::ListaPiena) break;
-        if (a == Accettazione::Scritta) ++esito.righe;
-    }
-    return esito;
+        return BilancioDes{Q, Mw, v, d.Tout};
+    };
+    return modelliDes(ft, sel, d, Tm, false, bilancia);
 }
 
 EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const DatiDesurriscaldatore& d) {
-    EsitoCondensatore esito;
-    if (!datiDesValidi(d) || !(d.portata > 0) || !(d.Tc > d.Tin)) return esito;
-    platform::AppContext& ctx = ft.ctx();
-    FluidiAperti fluidi(ctx);
-    properties::Interpolazioni::caricaCoeffFluido(ctx, d.fluido);
-    Proprieta p;
-    if (!proprietaA(ctx, d.Tin + 2.5f, d.fluido, &p)) return esito;
-    const float vmin = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmin"));
-    const float vmax = shell::getCampoNumero(ft.rsDefaultFT(), QStringLiteral("Vwmax"));
-    Listino listino(ft);
-    for (const QString& nome : d.modelli) {
-        ModelloCond m;
-        if (!leggiModello(ft, d.serie, nome, QString(), &m)) continue;
-        float Q = capacitaIniziale(d, m);
-        if (!(Q > 0)) continue;
-        const float S = m.S * (1.0f + 0.0015f * (d.Tsurr - d.Tc));
+    if (!datiDesValidi(d) || !(d.portata > 0) || !(d.Tc > d.Tin)) return {};
+    const auto bilancia = [&](const ModelloCond& m, float Q, float S, const Proprieta& p) -> std::optional<BilancioDes> {
         const float Mw = d.portata;
         const float v = velAcquaTubi(Mw, m.nTubi, ft.nPassi, kAreaCondensatori);
         float Tout = d.Tin + 5.0f, Tm = (d.Tin + Tout) / 2.0f;
@@ -725,19 +735,14 @@ EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const 
             Tout = Q / (p.cp * Mw * p.rho) * 3600.0f * 1000000.0f + d.Tin;
             Tm = (Tout + d.Tin) / 2.0f;
         }
-        if (!convergente) continue;
+        if (!convergente) return std::nullopt;
         // At most the gas's sensible heat (see the outlet variant); the row's outlet is the one
         // the final capacity gives the water. Without a duty typed there is no window.
         Q = std::min(Q, d.Qsensibile);
         Tout = Q / (p.cp * Mw * p.rho) * 3600.0f * 1000000.0f + d.Tin;
-        esito.Q = Q;
-        esito.Tw2 = Tout;
-        if (!(Tout < d.Tsurr) || !(v > vmin && v < vmax) || !nellaFinestra(d, Q)) continue;
-        const Accettazione a = scriviRigaDes(ft, sel, listino, d, m, p, Tout, Q, Mw, v);
-        if (a == Accettazione::ListaPiena) break;
-        if (a == Accettazione::Scritta) ++esito.righe;
-    }
-    return esito;
+        return BilancioDes{Q, Mw, v, Tout};
+    };
+    return modelliDes(ft, sel, d, d.Tin + 2.5f, true, bilancia);
 }
 
 EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSel& sel, const InputDesurriscaldatore& in) {
