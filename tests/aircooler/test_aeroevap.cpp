@@ -1,13 +1,20 @@
-// The correction coefficient on a small table whose rows have known shapes in T1: constant,
-// straight, quadratic; and the edges of the table, where the answer is "Valori fuori range".
+// The catalogue module: the correction coefficient on a small table whose rows have known shapes
+// in T1 (constant, straight, quadratic) and the edges of the table, where the answer is "Valori
+// fuori range"; the selection of one series with a given coefficient (tolerance, MaxCoeff, price,
+// sort); the series code and the tolerance of the lists.
 #include "aircooler/Aeroevap.h"
 
 #include "FakeUi.h"
+#include "FixtureAE.h"
+#include "Regionale.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
+
 
 // Columns at -10, 0, 10, 20 °C (N = 4).
 //   dT1 4:  1.0 everywhere (constant)
@@ -102,6 +109,82 @@ TEST_F(Coefficiente, EqualColumnTemperaturesAreOutOfRangeNotADivisionByZero) {
     m.apriTabella(QStringLiteral("Tab1"));
     EXPECT_EQ(m.coeffCorrezioneAE(-5, 6, 4), 0.f);
     EXPECT_EQ(ui->boxes.size(), 1);
+}
+
+// --- the selection of one series ----------------------------------------------------------------
+
+using testae::Selezione;
+
+struct CasoTolleranza {
+    const char* cosa;
+    float coeff;
+    int tolleranza;
+    float potenza;
+    QStringList attesi;  // in price order
+};
+
+class Tolleranza : public Selezione, public ::testing::WithParamInterface<CasoTolleranza> {};
+
+TEST_P(Tolleranza, KeepsTheModelsWithinTheMarginAndMaxCoeff) {
+    const auto& c = GetParam();
+    // Prices fall as capacities rise, so the sort reverses the list order.
+    aggiungi({{"95", 95, 0, 900}, {"100", 100, 0, 800}, {"105", 105, 0, 700}, {"105.1", 105.1, 0, 600},
+              {"110", 110, 1.2, 500}, {"120", 120, 0.9, 400}});
+    const QStringList modelli = {"95", "100", "105", "105.1", "110", "120"};
+    const int n = modulo.selezioneAE(sel, c.coeff, c.tolleranza, c.potenza, 0, QStringLiteral("TST"), modelli);
+    EXPECT_EQ(scelti(), c.attesi) << c.cosa;
+    EXPECT_EQ(n, c.attesi.size());
+    EXPECT_EQ(sel.nSel, c.attesi.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Tolleranza,
+    ::testing::Values(
+        CasoTolleranza{"tolerance 5: -5.0 and +5.0 kept, +5.1 dropped", 1, 5, 100, {"TST 105", "TST 100", "TST 95"}},
+        CasoTolleranza{"tolerance 10 keeps +10.0", 1, 10, 100, {"TST 110", "TST 105.1", "TST 105", "TST 100", "TST 95"}},
+        CasoTolleranza{"MaxCoeff below the coefficient excludes whatever the margin", 1.25f, 30, 130,
+                       {"TST 105.1", "TST 105", "TST 100", "TST 95"}},
+        CasoTolleranza{"MaxCoeff equal to the coefficient admits", 1.2f, 5, 137, {"TST 110"}},
+        CasoTolleranza{"no capacity: every model MaxCoeff admits", 1, 5, 0,
+                       {"TST 110", "TST 105.1", "TST 105", "TST 100", "TST 95"}},
+        CasoTolleranza{"nothing within", 1, 5, 300, {}}));
+
+TEST_F(Selezione, RowsCarryTheModelDataAndTheRoundedPrice) {
+    aggiungi({{"A", 10, 0, 1234.4}, {"B", 12, 0, 999.6}});
+    run.ctx().cambio = 1.08;  // dollars: 1333.152 and 1079.568
+    ASSERT_EQ(modulo.selezioneAE(sel, 0.5f, 30, 5.5f, 0, QStringLiteral("TST"), {"A", "B"}), 2);
+    sel.CurIndex = 0;
+    EXPECT_EQ(sel.iSiglaCompleta(), QStringLiteral("TST B"));
+    EXPECT_FLOAT_EQ(sel.iQt(), 6.0f);
+    EXPECT_EQ(sel.iMarg(), testsupport::regionale(QStringLiteral("9.1")));
+    EXPECT_FLOAT_EQ(sel.iListino(), 1080);
+    EXPECT_FLOAT_EQ(sel.iMa(), 1234);  // 1234.5 to the even neighbour
+    EXPECT_FLOAT_EQ(sel.iSup(), 7.5f);
+    EXPECT_EQ(sel.iFrecciaAria(), testsupport::regionale(QStringLiteral("12.0")));
+    EXPECT_EQ(sel.iModelloSTD(), QStringLiteral("A-TSTB"));
+    const auto& g = modulo.griglia();
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(g[1][0], QStringLiteral("TST A"));
+    EXPECT_EQ(g[1][2], testsupport::regionale(QStringLiteral("-9.1")));
+    EXPECT_EQ(g[1][6], QStringLiteral("1333"));
+
+    sel.ClearSel();
+    ASSERT_EQ(modulo.selezioneAE(sel, 0.5f, 30, 0, 0, QStringLiteral("TST"), {"A"}), 1);
+    sel.CurIndex = 0;
+    EXPECT_EQ(sel.iMarg(), QStringLiteral("-"));
+}
+
+TEST_F(Selezione, AModelWithoutPriceIsNeverListedAsTheCheapest) {
+    aggiungi({{"CARO", 100, 0, 2500}, {"GRATIS", 100, 0, NAN}, {"ZERO", 100, 0, 0}});
+    EXPECT_EQ(modulo.selezioneAE(sel, 1, 5, 100, 0, QStringLiteral("TST"), {"CARO", "GRATIS", "ZERO"}), 2);
+    EXPECT_EQ(scelti(), QStringList({"TST ZERO", "TST CARO"}));  // a stored price of 0 is a price
+    EXPECT_EQ(modulo.senzaPrezzo(), QStringList({"TST GRATIS"}));
+}
+
+TEST(CodiceSerie, ThreeOrFourCharacters) {
+    EXPECT_EQ(aircooler::codiceSerie(QStringLiteral("CMA - 4.5 mm")), QStringLiteral("CMA"));
+    EXPECT_EQ(aircooler::codiceSerie(QStringLiteral("CMLT - 7 mm")), QStringLiteral("CMLT"));
+    EXPECT_EQ(aircooler::tolleranza(QStringLiteral(" 5")), 5);
 }
 
 }  // namespace

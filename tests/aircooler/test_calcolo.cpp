@@ -1,5 +1,5 @@
-// The selection of one series with a given coefficient (tolerance, MaxCoeff, price, sort), the
-// input checks and the whole calculation on the bundled catalogue.
+// One calculation without the window: the input checks and the whole calculation on the bundled
+// catalogue, and on a test series whose model has no price.
 #include "aircooler/Aeroevap.h"
 #include "aircooler/CalcoloAE.h"
 
@@ -14,115 +14,7 @@
 
 namespace {
 
-using aircooler::Aeroevap;
-
-struct ModelloProva {
-    const char* modello;
-    double potenza;
-    double maxCoeff;
-    double prezzo;  // NAN: no price row
-};
-
-// A copy of the program whose archives carry a test series "TST" besides the catalogue.
-class Selezione : public testae::ProgrammaAE {
-protected:
-    Selezione() : ProgrammaAE(true) {}
-    void aggiungi(const std::vector<ModelloProva>& modelli) {
-        auto db = run.ctx().openArchive(QStringLiteral("Aeroevaporatori2000.mdb"));
-        auto listino = run.ctx().openArchive(QStringLiteral("Listino.mdb"));
-        for (const auto& m : modelli) {
-            const QString codice = QStringLiteral("A-TST") + QString::fromUtf8(m.modello);
-            db.execute(QStringLiteral("insert into AeroEvaporatori (Serie, Modello, Potenza, MaxCoeff, codProdotto, "
-                                      "\"Portata aria\", Superficie, \"Freccia aria\") values ('TST', ?, ?, ?, ?, 1234.5, '7,5', '12')"),
-                       {QString::fromUtf8(m.modello), m.potenza, m.maxCoeff, codice});
-            if (!std::isnan(m.prezzo))
-                listino.execute(QStringLiteral("insert into Listino (CodiceProdotto, CodDescrizione, Prezzo) values (?, 'AE', ?)"),
-                                {codice, m.prezzo});
-        }
-        db.close();
-        listino.close();
-        modulo.apriDB_AE();
-    }
-    QStringList scelti() {
-        QStringList out;
-        for (const auto& r : modulo.griglia()) out << r[0];
-        return out;
-    }
-};
-
-struct CasoTolleranza {
-    const char* cosa;
-    float coeff;
-    int tolleranza;
-    float potenza;
-    QStringList attesi;  // in price order
-};
-
-class Tolleranza : public Selezione, public ::testing::WithParamInterface<CasoTolleranza> {};
-
-TEST_P(Tolleranza, KeepsTheModelsWithinTheMarginAndMaxCoeff) {
-    const auto& c = GetParam();
-    // Prices fall as capacities rise, so the sort reverses the list order.
-    aggiungi({{"95", 95, 0, 900}, {"100", 100, 0, 800}, {"105", 105, 0, 700}, {"105.1", 105.1, 0, 600},
-              {"110", 110, 1.2, 500}, {"120", 120, 0.9, 400}});
-    const QStringList modelli = {"95", "100", "105", "105.1", "110", "120"};
-    const int n = modulo.selezioneAE(sel, c.coeff, c.tolleranza, c.potenza, 0, QStringLiteral("TST"), modelli);
-    EXPECT_EQ(scelti(), c.attesi) << c.cosa;
-    EXPECT_EQ(n, c.attesi.size());
-    EXPECT_EQ(sel.nSel, c.attesi.size());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casi, Tolleranza,
-    ::testing::Values(
-        CasoTolleranza{"tolerance 5: -5.0 and +5.0 kept, +5.1 dropped", 1, 5, 100, {"TST 105", "TST 100", "TST 95"}},
-        CasoTolleranza{"tolerance 10 keeps +10.0", 1, 10, 100, {"TST 110", "TST 105.1", "TST 105", "TST 100", "TST 95"}},
-        CasoTolleranza{"MaxCoeff below the coefficient excludes whatever the margin", 1.25f, 30, 130,
-                       {"TST 105.1", "TST 105", "TST 100", "TST 95"}},
-        CasoTolleranza{"MaxCoeff equal to the coefficient admits", 1.2f, 5, 137, {"TST 110"}},
-        CasoTolleranza{"no capacity: every model MaxCoeff admits", 1, 5, 0,
-                       {"TST 110", "TST 105.1", "TST 105", "TST 100", "TST 95"}},
-        CasoTolleranza{"nothing within", 1, 5, 300, {}}));
-
-TEST_F(Selezione, RowsCarryTheModelDataAndTheRoundedPrice) {
-    aggiungi({{"A", 10, 0, 1234.4}, {"B", 12, 0, 999.6}});
-    run.ctx().cambio = 1.08;  // dollars: 1333.152 and 1079.568
-    ASSERT_EQ(modulo.selezioneAE(sel, 0.5f, 30, 5.5f, 0, QStringLiteral("TST"), {"A", "B"}), 2);
-    sel.CurIndex = 0;
-    EXPECT_EQ(sel.iSiglaCompleta(), QStringLiteral("TST B"));
-    EXPECT_FLOAT_EQ(sel.iQt(), 6.0f);
-    EXPECT_EQ(sel.iMarg(), testsupport::regionale(QStringLiteral("9.1")));
-    EXPECT_FLOAT_EQ(sel.iListino(), 1080);
-    EXPECT_FLOAT_EQ(sel.iMa(), 1234);  // 1234.5 to the even neighbour
-    EXPECT_FLOAT_EQ(sel.iSup(), 7.5f);
-    EXPECT_EQ(sel.iFrecciaAria(), testsupport::regionale(QStringLiteral("12.0")));
-    EXPECT_EQ(sel.iModelloSTD(), QStringLiteral("A-TSTB"));
-    const auto& g = modulo.griglia();
-    ASSERT_EQ(g.size(), 2u);
-    EXPECT_EQ(g[1][0], QStringLiteral("TST A"));
-    EXPECT_EQ(g[1][2], testsupport::regionale(QStringLiteral("-9.1")));
-    EXPECT_EQ(g[1][6], QStringLiteral("1333"));
-
-    sel.ClearSel();
-    ASSERT_EQ(modulo.selezioneAE(sel, 0.5f, 30, 0, 0, QStringLiteral("TST"), {"A"}), 1);
-    sel.CurIndex = 0;
-    EXPECT_EQ(sel.iMarg(), QStringLiteral("-"));
-}
-
-TEST_F(Selezione, AModelWithoutPriceIsNeverListedAsTheCheapest) {
-    aggiungi({{"CARO", 100, 0, 2500}, {"GRATIS", 100, 0, NAN}, {"ZERO", 100, 0, 0}});
-    EXPECT_EQ(modulo.selezioneAE(sel, 1, 5, 100, 0, QStringLiteral("TST"), {"CARO", "GRATIS", "ZERO"}), 2);
-    EXPECT_EQ(scelti(), QStringList({"TST ZERO", "TST CARO"}));  // a stored price of 0 is a price
-    EXPECT_EQ(modulo.senzaPrezzo(), QStringList({"TST GRATIS"}));
-}
-
-TEST_F(Selezione, TheRunNamesTheModelsLeftOutForTheirPrice) {
-    aggiungi({{"GRATIS", 100, 0, NAN}});
-    aircooler::RichiestaAE r{aircooler::Pannello::Refrigerante, 0, -8, 100, 5};
-    EXPECT_FALSE(aircooler::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("TST"), {"GRATIS"}));
-    ASSERT_EQ(run.ui().boxes.size(), 1);
-    EXPECT_TRUE(run.ui().boxes[0].text.endsWith(QStringLiteral("TST GRATIS")));
-}
+using testae::Selezione;
 
 // --- the calculation on the bundled catalogue ---------------------------------------------------
 
@@ -171,6 +63,14 @@ TEST_F(Calcolo, OutsideTheTableNothingIsSelectedAndTheBoxSpeaksTheUsersLanguage)
     ASSERT_EQ(run.ui().boxes.size(), 1);
     EXPECT_TRUE(run.ui().boxes[0].text.startsWith(QStringLiteral("Room temperature and DT1 outside")))
         << run.ui().boxes[0].text.toStdString();
+}
+
+TEST_F(Selezione, TheRunNamesTheModelsLeftOutForTheirPrice) {
+    aggiungi({{"GRATIS", 100, 0, NAN}});
+    aircooler::RichiestaAE r{aircooler::Pannello::Refrigerante, 0, -8, 100, 5};
+    EXPECT_FALSE(aircooler::CalcoloAeroevaporatori(run.ctx(), modulo, sel, r, QStringLiteral("TST"), {"GRATIS"}));
+    ASSERT_EQ(run.ui().boxes.size(), 1);
+    EXPECT_TRUE(run.ui().boxes[0].text.endsWith(QStringLiteral("TST GRATIS")));
 }
 
 // --- input checks ------------------------------------------------------------------------------
@@ -262,12 +162,6 @@ TEST(Controlli, BoxesNameTheFieldAndAWarningCanBeRefused) {
     // one box gathers the warnings of every selected series that fails
     EXPECT_TRUE(run.ui().boxes.last().text.contains(QStringLiteral("Serie CMA")));
     EXPECT_FALSE(run.ui().boxes.last().text.contains(QStringLiteral("Serie CMLT")));
-}
-
-TEST(CodiceSerie, ThreeOrFourCharacters) {
-    EXPECT_EQ(aircooler::codiceSerie(QStringLiteral("CMA - 4.5 mm")), QStringLiteral("CMA"));
-    EXPECT_EQ(aircooler::codiceSerie(QStringLiteral("CMLT - 7 mm")), QStringLiteral("CMLT"));
-    EXPECT_EQ(aircooler::tolleranza(QStringLiteral(" 5")), 5);
 }
 
 }  // namespace
