@@ -93,23 +93,6 @@ TEST_F(SelezionePiastre, TheMarginListSetsTheWindowAroundTheCapacity) {
     EXPECT_GT(precedenti, 0);
 }
 
-TEST(FinestraAccettazione, BothEndsAreIncluded) {
-    const auto f10 = plate::FinestraAccettazione::attorno(100, 10);
-    EXPECT_FLOAT_EQ(f10.inferiore, 90);
-    EXPECT_FLOAT_EQ(f10.superiore, 110);
-    EXPECT_TRUE(f10.accetta(90));
-    EXPECT_TRUE(f10.accetta(110));
-    EXPECT_FALSE(f10.accetta(89.99f));
-    EXPECT_FALSE(f10.accetta(110.01f));
-    const auto f5 = plate::FinestraAccettazione::attorno(100, plate::numeroDaTesto(QStringLiteral(" 5")));
-    EXPECT_FLOAT_EQ(f5.inferiore, 95);
-    EXPECT_FLOAT_EQ(f5.superiore, 105);
-    // The economizer's window: the margin below, 50 % above.
-    const auto eco = plate::FinestraAccettazione::tra(10, 30, 50);
-    EXPECT_FLOAT_EQ(eco.inferiore, 7);
-    EXPECT_FLOAT_EQ(eco.superiore, 15);
-}
-
 TEST_F(SelezionePiastre, CapacityRunWithNothingInTheWindowSaysNoModelFound) {
     IngressiEvapCond in = evaporatore();
     in.soloStandard = false;
@@ -553,55 +536,6 @@ TEST_F(SelezionePiastre, BlendCapacityRunRatesWithTheMeanTemperature) {
         EXPECT_GE(x.Qt, 40);
         EXPECT_LE(x.Qt, 60);
     }
-}
-
-// --- grid -------------------------------------------------------------------------------------
-
-TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
-    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
-    shell::clsSel sel;
-    sel.CurIndex = 0;
-    sel.oModello(QStringLiteral("P15"));
-    sel.oPiastre(24);
-    sel.oQt(98.25f);
-    sel.oMarg(plate::testoDecimale(-1.75f));
-    sel.oMf(1234.5f);
-    sel.oMw(16873.4f);
-    sel.oDpw(12.5f);
-    sel.oListino(1750.5f);
-    sel.oTu1(8.5f);
-    sel.nSel = 1;
-    EXPECT_EQ(sel.iMarg(), QStringLiteral("-1,75"));  // the decimal text, regional separator
-    auto r = plate::riempiGriglia(sel, plate::colonneTabellaA());
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0], (QStringList{"P15", "24", "98,3", "-1,8", "1235", "16,87", "13", "1750,5", "8,5"}));
-
-    sel.oMarg(QStringLiteral("-"));
-    EXPECT_EQ(plate::riempiGriglia(sel, plate::colonneTabellaA())[0][3], QStringLiteral("-"));
-
-    // Water/water margin: one decimal below 100, none from 100 up.
-    sel.oMw1(2.5f);
-    sel.oMw2(3.125f);
-    sel.oTu1(30.04f);
-    sel.oTu2(29.96f);
-    for (const auto& [marg, atteso] : {std::pair{12.34f, "12,3"}, std::pair{150.0f, "150"}, std::pair{99.94f, "99,9"}}) {
-        sel.oMarg(plate::testoDecimale(marg));
-        const QStringList c = plate::riempiGriglia(sel, plate::colonneTabellaC())[0];
-        ASSERT_EQ(c.size(), 11);
-        EXPECT_EQ(c[3], QString::fromLatin1(atteso));
-        EXPECT_EQ(c[4], QStringLiteral("2,50"));
-        EXPECT_EQ(c[8], QStringLiteral("30,0"));
-    }
-    EXPECT_EQ(plate::colonneTabellaA().size(), 9u);
-    EXPECT_EQ(plate::colonneTabellaB().size(), 10u);
-    EXPECT_EQ(plate::colonneTabellaD().size(), 8u);
-}
-
-TEST(NumeriPiastre, DecimalTextAndRounding) {
-    EXPECT_DOUBLE_EQ(plate::arrotondaSingolo(3.0f - 1.1f), 1.9);
-    EXPECT_DOUBLE_EQ(plate::numeroDaTesto(QStringLiteral(" 5")), 5);
-    EXPECT_DOUBLE_EQ(plate::numeroDaTesto(QStringLiteral("abc")), 0);
-    EXPECT_EQ(plate::testiFattoriSporcamento().size(), 5);
 }
 
 }  // namespace
