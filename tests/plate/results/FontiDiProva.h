@@ -68,41 +68,37 @@ inline std::any ingressiDaCaselle(ProdottoPiastre p, const QMap<QString, QString
         date.segna(c, caselle.contains(QLatin1String(nome)) && !testo(nome).trimmed().isEmpty());
         return numero(nome);
     };
+    // The boxes the evaporator, condenser and desuperheater forms share.
+    auto refrigeranteEAcqua = [&](auto& in) {
+        in.refrigerante = testo("cmbGas");
+        in.Tc = data(CasellaOfferta::Tc, "txtTc");
+        in.TcMedia = data(CasellaOfferta::TcMedia, "txtTcMedia");
+        in.TcBubble = data(CasellaOfferta::TcBubble, "txtTcBubble");
+        in.Twi = data(CasellaOfferta::Twi, "txtTwi");
+        in.Twu = data(CasellaOfferta::Twu, "txtTwu");
+        in.qw = numero("txtqw");
+        in.FSporc = numero("cmbFS");
+        in.nomeFluido = testo("cmbFluidi");
+    };
     switch (p) {
         case ProdottoPiastre::Evaporatore:
         case ProdottoPiastre::Condensatore: {
             plate::IngressiEvapCond in;
-            in.refrigerante = testo("cmbGas");
+            refrigeranteEAcqua(in);
             in.Te = data(CasellaOfferta::Te, "txtTe");
             in.TeMedia = data(CasellaOfferta::TeMedia, "txtTeMedia");
             in.TeDew = data(CasellaOfferta::TeDew, "txtTeDew");
-            in.Tc = data(CasellaOfferta::Tc, "txtTc");
-            in.TcMedia = data(CasellaOfferta::TcMedia, "txtTcMedia");
-            in.TcBubble = data(CasellaOfferta::TcBubble, "txtTcBubble");
             in.DTSurr = data(CasellaOfferta::DTSurr, "txtDTSurr");
             in.DTSub = data(CasellaOfferta::DTSub, "txtDTSub");
-            in.Twi = data(CasellaOfferta::Twi, "txtTwi");
-            in.Twu = data(CasellaOfferta::Twu, "txtTwu");
             in.cap = data(CasellaOfferta::Capacita, "txtCap");
-            in.qw = numero("txtqw");
-            in.FSporc = numero("cmbFS");
-            in.nomeFluido = testo("cmbFluidi");
             in.date = date;
             return in;
         }
         case ProdottoPiastre::Desurriscaldatore: {
             plate::IngressiDesurriscaldatore in;
-            in.refrigerante = testo("cmbGas");
-            in.Tc = data(CasellaOfferta::Tc, "txtTc");
-            in.TcMedia = data(CasellaOfferta::TcMedia, "txtTcMedia");
-            in.TcBubble = data(CasellaOfferta::TcBubble, "txtTcBubble");
+            refrigeranteEAcqua(in);
             in.TScarico = data(CasellaOfferta::TScarico, "txtTScarico");
-            in.Twi = data(CasellaOfferta::Twi, "txtTwi");
-            in.Twu = data(CasellaOfferta::Twu, "txtTwu");
             in.Pa = data(CasellaOfferta::Capacita, "txtPa");
-            in.qw = numero("txtqw");
-            in.FSporc = numero("cmbFS");
-            in.nomeFluido = testo("cmbFluidi");
             in.date = date;
             return in;
         }
