@@ -7,6 +7,9 @@
 #ifdef SELEZIONE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
+#ifdef SELEZIONE_DBUS
+#include <QDBusConnection>
+#endif
 
 #include <exception>
 #include <future>
@@ -30,7 +33,8 @@ namespace {
 
 // ---- Before Qt ------------------------------------------------------------------------------
 // Caches the start fills later and that need no Qt application: each is filled on a thread of its
-// own while Qt starts (Preparativi). The key's stretching is the longest.
+// own while Qt starts (Preparativi). The key's stretching and the session bus's first attempt are
+// the longest.
 
 struct Preparativo {
     const char* nome;  // for a reader of this list and a debugger
@@ -47,7 +51,20 @@ void configurazioneCaratteri(const QString&) {
 #endif
 }
 
+void busSessione(const QString&) {
+#ifdef SELEZIONE_DBUS
+    // Accessibility asks for the session bus when the first control gets its text; where no bus
+    // is running, the library forks to launch one, and the main window's construction would wait
+    // for that. Qt keeps the connection for the run, so the later query finds it made. Off
+    // screen there is no accessibility and nothing to connect.
+    const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+    if (piattaforma.startsWith("offscreen") || piattaforma.startsWith("minimal")) return;
+    QDBusConnection::sessionBus();
+#endif
+}
+
 const Preparativo kPreparativi[] = {
+    {"session bus", busSessione},
     {"archives' key", chiaveArchivi},
     {"encryption's algorithms", algoritmiCifratura},
     {"fonts' configuration", configurazioneCaratteri},
