@@ -136,6 +136,13 @@ QString DatiDC::modelloGriglia() const {
 
 QString DatiDC::codiceDisegno() const { return pannello->Disegno->text(); }
 
+QString DatiDC::codiceDisegno(const dao::Recordset& modello, bool orizzontale) const {
+    if (!m_rsDisegno) return {};
+    m_rsDisegno->seek(QStringLiteral("="), shell::getCampoTesto(modello, QStringLiteral("BMP")) +
+                                                (orizzontale ? QStringLiteral("-H") : QStringLiteral("-V")));
+    return m_rsDisegno->noMatch() ? QString() : shell::getCampoTesto(*m_rsDisegno, QStringLiteral("CodDisegno"));
+}
+
 void DatiDC::mostraModelloDC() { mostraModello(grModelli().row()); }
 
 void DatiDC::mostraModello(int riga) {
@@ -211,8 +218,8 @@ bool DatiDC::completaPosizione(offers::ScritturaOfferta& s) {
     const dao::Recordset* modello =
         f && f->archivio().posizionaModello(cella(grModelli().row(), 0)) ? f->archivio().rsDatiTec.get() : nullptr;
     PosizioneDC p;
-    p.disegno = codiceDisegno();
     p.orizzontale = !f || f->orizzontale();
+    p.disegno = modello ? codiceDisegno(*modello, p.orizzontale) : codiceDisegno();
     if (m_ctx.objSel) p.potCalc = m_ctx.objSel->iQt();  // the row chosen, as the run rated it
     p.fluido = f ? qint16(f->form()->LFluidoDc->currentIndex()) : 0;
     scriviPosizioneDC(m_ctx, s.posizione, p, modello);

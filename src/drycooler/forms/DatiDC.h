@@ -55,6 +55,9 @@ public:
     QString modelloGriglia() const;
     /** The drawing code shown (empty when the drawing table has no row for the model). */
     QString codiceDisegno() const;
+    /** The drawing code of a catalogue row for the air flow (empty when the drawing table has no
+     *  row for it, or is not open). */
+    QString codiceDisegno(const dao::Recordset& modello, bool orizzontale) const;
 
     /** Copies the grid's columns model to sound power. */
     void copiaDC();

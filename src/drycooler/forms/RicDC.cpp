@@ -278,12 +278,14 @@ bool RicDC::stampaRicalcolo() {
         // it was rated at included) and what the result window showed of the run.
         if (!shell::salvaSoloForm(m_ctx, s.posizione, m_form) || !shell::salvaForm(m_ctx, s.posizione, this))
             return false;
+        const bool trovato = a.posizionaModello(modello);
         PosizioneDC p;
-        p.disegno = m_dati->codiceDisegno();
+        // The drawing of the model offered, also when the result window shows another (a re-opened
+        // offer's window shows none).
+        p.disegno = trovato ? m_dati->codiceDisegno(*a.rsDatiTec, orizzontale) : m_dati->codiceDisegno();
         p.orizzontale = orizzontale;
         p.potCalc = m_offerto.Q / 1000.0;
         p.fluido = qint16(ui->TFluido->currentIndex());
-        const bool trovato = a.posizionaModello(modello);
         scriviPosizioneDC(m_ctx, s.posizione, p, trovato ? a.rsDatiTec.get() : nullptr);
         // The conditions and results as rated, over the boxes' and labels' rounded texts.
         s.posizione.edit();

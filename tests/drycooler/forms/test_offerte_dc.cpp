@@ -316,7 +316,8 @@ void TestOfferteDC::condizioniConPiuCifreDiQuelleMostrate() {
 void TestOfferteDC::ricalcoloConIValoriDellaCorsa() {
     // The result window shows the listening distance to a whole metre and the row's reserve to a
     // tenth of a percent; the recalculation's offer stores the distance its sound was rated at
-    // and the reserve the run rated.
+    // and the reserve the run rated, and so does the same offer re-opened and printed again,
+    // with the model's drawing.
     ProgrammaDC prog;
     QVERIFY(prog.avviato());
     platform::AppContext& ctx = prog.ctx;
@@ -347,12 +348,35 @@ void TestOfferteDC::ricalcoloConIValoriDellaCorsa() {
     QVERIFY2(distanzaMostrata == QStringLiteral("13") && riserva != std::round(riserva * 10.0f) / 10.0f,
              qPrintable(distanzaMostrata));  // the case shows the fault
 
+    int codice = 0;
+    {
+        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        codice = db.openQuery(QStringLiteral("SELECT max(Codice) FROM Offerte"))->value(0).toInt();
+    }
+    bool trovata = false;
+    testsupport::Pilota r;
+    r.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        trovata = scegliOfferta(w, codice);
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
+    };
+    r.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int n) {
+        if (n == 1) testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("cmdStampa")));
+    };
+    r.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({QStringLiteral("Cliente")});
+    r.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int) { testsupport::chiudiDopo(w); };
+    r.esegui([&] { prog.finestra->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
+    QVERIFY2(trovata && r.visite.contains(QStringLiteral("Offerta:1")), qPrintable(r.visite.join(' ')));
+
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-    auto pos = db.openQuery(QStringLiteral("SELECT p.RivMDC, p.RisDC FROM posDrycoolers p JOIN Offerte o "
-                                           "ON p.Offerta = o.Codice WHERE o.Selezione = 'DCR'"));
-    QCOMPARE(pos->recordCount(), 1);
-    QCOMPARE(pos->value(0).toFloat(), 12.5f);
-    QCOMPARE(pos->value(1).toFloat(), riserva);
+    auto pos = db.openQuery(QStringLiteral("SELECT p.RivMDC, p.RisDC, p.Disegno FROM posDrycoolers p JOIN Offerte o "
+                                           "ON p.Offerta = o.Codice WHERE o.Selezione = 'DCR' ORDER BY o.Codice"));
+    QCOMPARE(pos->recordCount(), 2);  // offered, then offered again from the re-opened window
+    for (int i = 0; i < 2; ++i, pos->moveNext()) {
+        QCOMPARE(pos->value(0).toFloat(), 12.5f);
+        QCOMPARE(pos->value(1).toFloat(), riserva);
+        QVERIFY2(!pos->value(2).toString().isEmpty(), "Disegno");
+    }
 }
 
 QTEST_MAIN(TestOfferteDC)
