@@ -15,6 +15,8 @@ namespace famiglia {
 namespace {
 
 const char* const kProprieta = "grandezzaNumerica";
+const char* const kObbligatoria = "casellaObbligatoria";
+const char* const kAlternative = "caselleAlternative";
 
 QString testoCasella(const QWidget* casella) {
     if (auto e = qobject_cast<const QLineEdit*>(casella)) return e->text();
@@ -46,8 +48,30 @@ QString pulita(QString t) {
 
 }  // namespace
 
-void dichiaraGrandezza(QWidget* casella, shell::Grandezza g) {
-    if (casella) casella->setProperty(kProprieta, int(g));
+void dichiaraGrandezza(QWidget* casella, shell::Grandezza g, Vuota vuota) {
+    if (!casella) return;
+    casella->setProperty(kProprieta, int(g));
+    casella->setProperty(kObbligatoria, vuota == Vuota::Rifiutata);
+}
+
+void dichiaraAlternative(const QList<QWidget*>& caselle) {
+    // The group is known by the name of its first box, unique within a form.
+    if (caselle.isEmpty() || !caselle.first()) return;
+    const QString gruppo = caselle.first()->objectName();
+    for (QWidget* c : caselle)
+        if (c) {
+            c->setProperty(kAlternative, gruppo);
+            c->setProperty(kObbligatoria, false);  // one of the group is enough
+        }
+}
+
+bool vuotaRifiutata(const QWidget* casella, const QList<QWidget*>& caselle) {
+    if (casella->property(kObbligatoria).toBool()) return true;
+    const QString gruppo = casella->property(kAlternative).toString();
+    if (gruppo.isEmpty()) return false;
+    for (const QWidget* altra : caselle)
+        if (altra->property(kAlternative).toString() == gruppo && !testoCasella(altra).trimmed().isEmpty()) return false;
+    return true;
 }
 
 shell::Grandezza grandezzaCasella(const QWidget* casella) {
@@ -105,7 +129,8 @@ bool controllaCaselleNumeriche(platform::AppContext& ctx, QWidget* form) {
     for (QWidget* casella : caselle) {
         const shell::Grandezza g = grandezzaCasella(casella);
         double v = 0;
-        const shell::EsitoCasella esito = shell::leggiCasella(testoCasella(casella), g, &v);
+        shell::EsitoCasella esito = shell::leggiCasella(testoCasella(casella), g, &v);
+        if (esito == shell::EsitoCasella::Vuota && vuotaRifiutata(casella, caselle)) esito = shell::EsitoCasella::NonNumero;
         if (esito == shell::EsitoCasella::NonNumero || esito == shell::EsitoCasella::FuoriLimiti) {
             ctx.ui->beep();
             ctx.ui->msgBox(shell::messaggioCasella(ctx, esito, nomeCasella(casella), g), platform::vbOKOnly + platform::vbCritical,

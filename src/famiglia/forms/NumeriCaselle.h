@@ -7,9 +7,15 @@
 // written again in the regional notation, so every later reader (the rating, the Tag binding of
 // the offer position, the data sheet) reads what was typed.
 //
+// A box may be left empty unless the form says otherwise: a box whose value every rating needs is
+// declared with Vuota::Rifiutata, and two or more boxes of which one is enough (a flow or an outlet
+// temperature) are declared alternatives. Such a box left empty is refused like one holding letters,
+// never rated as 0. A hidden or disabled box is not checked, so the blend boxes of a single
+// refrigerant and the plate count of a standard-only run may stay empty.
+//
 // The input-form base (FormSelezione) runs the check in its calculate button: a family's form
 // gets it for free and only declares the quantities of its boxes where the default is too loose:
-//     dichiaraGrandezza(ui.txtTe, shell::Grandezza::Temperatura);
+//     dichiaraGrandezza(ui.txtTe, shell::Grandezza::Temperatura, famiglia::Vuota::Rifiutata);
 
 #include "shell/NumeriDigitati.h"
 
@@ -22,10 +28,18 @@ class QWidget;
 
 namespace famiglia {
 
-/** The quantity of a box (kept on the box itself). */
-void dichiaraGrandezza(QWidget* casella, shell::Grandezza g);
+/** Whether a box may be left empty when the check runs. */
+enum class Vuota { Ammessa, Rifiutata };
+
+/** The quantity of a box, and whether it may be empty (both kept on the box itself). */
+void dichiaraGrandezza(QWidget* casella, shell::Grandezza g, Vuota vuota = Vuota::Ammessa);
 /** The quantity declared for a box; Numero when none was. */
 shell::Grandezza grandezzaCasella(const QWidget* casella);
+/** Boxes of which at least one that is checked must hold a number; when all are empty the first
+ *  one met in focus order is refused. */
+void dichiaraAlternative(const QList<QWidget*>& caselle);
+/** Whether the check refuses `casella` left empty, among the boxes it covers (caselleNumeriche). */
+bool vuotaRifiutata(const QWidget* casella, const QList<QWidget*>& caselle);
 
 /** The boxes the check covers, in the form's focus order. */
 QList<QWidget*> caselleNumeriche(const QWidget* form);
@@ -34,7 +48,8 @@ QList<QWidget*> caselleNumeriche(const QWidget* form);
  *  same line, else just above it), without a trailing colon; its object name when none is found. */
 QString nomeCasella(const QWidget* casella);
 
-/** Checks the numeric boxes of `form` as described above. Returns true when all are sound (their
+/** Checks the numeric boxes of `form` as described above (an empty box that may not be empty is
+ *  refused with the message for letters). Returns true when all are sound (their
  *  texts then in the regional notation); otherwise shows one stop box naming the first bad box,
  *  gives it the focus with its text selected, and returns false. */
 bool controllaCaselleNumeriche(platform::AppContext& ctx, QWidget* form);

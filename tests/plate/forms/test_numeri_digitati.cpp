@@ -142,6 +142,80 @@ private slots:
         }
     }
 
+    // A box the rating needs, cleared by the user, is refused like letters, naming the box; no
+    // row is rated at 0. Of a flow and an outlet temperature one is enough; clearing both refuses
+    // the one met first. The boxes that may be empty by design are not in this table.
+    void emptyRequiredBoxIsRefused_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("svuota");
+        QTest::addColumn<QString>("nominata");
+        const QString ev = QStringLiteral("frmEvaporatorePiastre"), cd = QStringLiteral("frmCondensatoriPiastre"),
+                      ds = QStringLiteral("frmDesurriscaldatorePiastre"), ww = QStringLiteral("frmScambiatoriPWW"),
+                      ec = QStringLiteral("frmEconomizzatorePiastre");
+        auto riga = [](const QString& form, const QStringList& svuota, const QString& nominata) {
+            QTest::newRow(qPrintable(form + QLatin1Char(' ') + svuota.join(QLatin1Char('+')))) << form << svuota << nominata;
+        };
+        for (const QString& f : {ev, cd}) {
+            for (const char* n : {"txtTe", "txtTc", "txtDTSurr", "txtDTSub", "txtTwi"})
+                riga(f, {QString::fromLatin1(n)}, QString::fromLatin1(n));
+            riga(f, {QStringLiteral("txtTwu"), QStringLiteral("txtqw")}, QStringLiteral("txtTwu"));
+        }
+        for (const char* n : {"txtPf", "txtPa", "txtTc", "txtTScarico", "txtTwi"})
+            riga(ds, {QString::fromLatin1(n)}, QString::fromLatin1(n));
+        riga(ds, {QStringLiteral("txtTwu"), QStringLiteral("txtqw")}, QStringLiteral("txtTwu"));
+        for (const char* n : {"txtTwiPri", "txtTwiSec"})
+            riga(ww, {QString::fromLatin1(n)}, QString::fromLatin1(n));
+        riga(ww, {QStringLiteral("txtTwuPri"), QStringLiteral("txtqwPri")}, QStringLiteral("txtTwuPri"));
+        riga(ww, {QStringLiteral("txtTwuSec"), QStringLiteral("txtqwSec")}, QStringLiteral("txtTwuSec"));
+        riga(ec, {QStringLiteral("txtTc")}, QStringLiteral("txtTc"));
+        riga(ec, {QStringLiteral("txtTe"), QStringLiteral("txtPe")}, QStringLiteral("txtTe"));
+        riga(ec, {QStringLiteral("txtTSub"), QStringLiteral("txtql")}, QStringLiteral("txtTSub"));
+    }
+    void emptyRequiredBoxIsRefused() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, svuota);
+        QFETCH(QString, nominata);
+        for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy)}) {
+            Form f(form, locale);
+            if (auto* cap = f.casella("txtCap")) cap->setText(QStringLiteral("50"));
+            for (const QString& n : svuota) f.casella(qPrintable(n))->clear();
+            f.calcola();
+            QVERIFY2(!f.ratingPartito(), qPrintable(svuota.join(QLatin1Char(','))));
+            QCOMPARE(f.programma.ui().boxes.size(), 1);
+            const QString nome = famiglia::nomeCasella(f.casella(qPrintable(nominata)));
+            QVERIFY2(f.programma.ui().boxes[0].text.contains(nome), qPrintable(f.programma.ui().boxes[0].text));
+            QVERIFY(f.casella(qPrintable(nominata))->hasFocus() || !QApplication::focusWidget());
+        }
+    }
+
+    // What may be empty by design still runs: a flow given in place of the outlet temperature, the
+    // capacity left empty with standard packs only (computed), the economizer's pressure in place
+    // of its temperature.
+    void emptyByDesignStillRuns_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("svuota");
+        QTest::addColumn<QStringList>("scrivi");
+        QTest::newRow("evaporator: flow, no outlet") << QStringLiteral("frmEvaporatorePiastre") << QStringList{QStringLiteral("txtTwu")}
+                                                     << QStringList{QStringLiteral("txtCap=50"), QStringLiteral("txtqw=8,6")};
+        QTest::newRow("evaporator: no capacity, standard") << QStringLiteral("frmEvaporatorePiastre")
+                                                           << QStringList{QStringLiteral("txtCap"), QStringLiteral("txtqw")} << QStringList{};
+        QTest::newRow("economizer: pressure, no temperature")
+            << QStringLiteral("frmEconomizzatorePiastre") << QStringList{QStringLiteral("txtTe")}
+            << QStringList{QStringLiteral("txtCap=20"), QStringLiteral("txtPe=4")};
+    }
+    void emptyByDesignStillRuns() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, svuota);
+        QFETCH(QStringList, scrivi);
+        Form f(form, QLocale(QLocale::Italian, QLocale::Italy));
+        for (const QString& n : svuota) f.casella(qPrintable(n))->clear();
+        for (const QString& s : scrivi) f.casella(qPrintable(s.section(QLatin1Char('='), 0, 0)))->setText(s.section(QLatin1Char('='), 1));
+        f.calcola();
+        for (const auto& b : f.programma.ui().boxes)
+            QVERIFY2(!b.text.contains(QStringLiteral("numero")) && !b.text.contains(QStringLiteral("number")), qPrintable(b.text));
+        QVERIFY(f.ratingPartito());
+    }
+
     // "2,5" and "2.5" give the same result under both regional settings, in the boxes and on to
     // what the print step reads of them.
     void bothSeparatorsUnderBothLocales() {

@@ -1,6 +1,7 @@
 #include "FormPiastre.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 #include "ControlliPiastre.h"
 #include "famiglia/forms/NumeriCaselle.h"
@@ -21,31 +22,60 @@ FormPiastre::~FormPiastre() = default;
 namespace {
 
 // The quantities of the plate forms' boxes, for the check of typed numbers before a rating. The
-// economizer's "txtTSub" is the subcooled liquid temperature, not a subcooling.
+// economizer's "txtTSub" is the subcooled liquid temperature, not a subcooling. Every temperature
+// and power is needed by the rating and may not be left empty; a capacity or a plate count (the run
+// tells which it has, or computes the capacity), a largest pressure drop (empty: no limit), a flow
+// paired with an outlet temperature and the economizer's evaporating pressure paired with its
+// temperatures may.
 void dichiaraGrandezzePiastre(QWidget* form) {
     using shell::Grandezza;
+    constexpr auto R = famiglia::Vuota::Rifiutata;
+    constexpr auto A = famiglia::Vuota::Ammessa;
     struct Regola {
         const char* nome;
         bool prefisso;
         Grandezza g;
+        famiglia::Vuota vuota;
     };
     static const Regola regole[] = {
-        {"txtCap", false, Grandezza::Potenza},         {"txtPf", false, Grandezza::Potenza},
-        {"txtPa", false, Grandezza::Potenza},          {"txtDTSurr", false, Grandezza::DifferenzaTemperatura},
-        {"txtDTSub", false, Grandezza::DifferenzaTemperatura},
-        {"txtTw", true, Grandezza::Temperatura},       {"txtTe", true, Grandezza::Temperatura},
-        {"txtTc", true, Grandezza::Temperatura},       {"txtTScarico", false, Grandezza::Temperatura},
-        {"txtTSub", false, Grandezza::Temperatura},    {"txtqw", true, Grandezza::Portata},
-        {"txtql", false, Grandezza::Portata},          {"txtPe", false, Grandezza::Pressione},
-        {"txtDpwMax", true, Grandezza::PerditaCarico}, {"txtNPiastre", false, Grandezza::Conteggio},
+        {"txtCap", false, Grandezza::Potenza, A},
+        {"txtPf", false, Grandezza::Potenza, R},
+        {"txtPa", false, Grandezza::Potenza, R},
+        {"txtDTSurr", false, Grandezza::DifferenzaTemperatura, R},
+        {"txtDTSub", false, Grandezza::DifferenzaTemperatura, R},
+        {"txtTw", true, Grandezza::Temperatura, R},
+        {"txtTe", true, Grandezza::Temperatura, R},
+        {"txtTc", true, Grandezza::Temperatura, R},
+        {"txtTScarico", false, Grandezza::Temperatura, R},
+        {"txtTSub", false, Grandezza::Temperatura, R},
+        {"txtqw", true, Grandezza::Portata, A},
+        {"txtql", false, Grandezza::Portata, A},
+        {"txtPe", false, Grandezza::Pressione, A},
+        {"txtDpwMax", true, Grandezza::PerditaCarico, A},
+        {"txtNPiastre", false, Grandezza::Conteggio, A},
     };
     for (QLineEdit* casella : form->findChildren<QLineEdit*>()) {
         const QString nome = casella->objectName();
         for (const Regola& r : regole)
             if (r.prefisso ? nome.startsWith(QLatin1String(r.nome)) : nome == QLatin1String(r.nome)) {
-                famiglia::dichiaraGrandezza(casella, r.g);
+                famiglia::dichiaraGrandezza(casella, r.g, r.vuota);
                 break;
             }
+    }
+    // One box of each group is enough; a group applies to the forms that have its first box.
+    static const QStringList alternative[] = {
+        {"txtqw", "txtTwu"},
+        {"txtqwPri", "txtTwuPri"},
+        {"txtqwSec", "txtTwuSec"},
+        {"txtql", "txtTSub"},
+        {"txtPe", "txtTe", "txtTeMedia", "txtTeDew"},
+    };
+    for (const QStringList& gruppo : alternative) {
+        if (!form->findChild<QLineEdit*>(gruppo.first())) continue;
+        QList<QWidget*> caselle;
+        for (const QString& nome : gruppo)
+            if (auto* w = form->findChild<QLineEdit*>(nome)) caselle << w;
+        famiglia::dichiaraAlternative(caselle);
     }
 }
 
