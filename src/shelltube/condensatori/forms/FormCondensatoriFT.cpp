@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QToolButton>
+#include <tuple>
 
 #include "famiglia/Corsa.h"
 #include "famiglia/forms/Caselle.h"
@@ -48,14 +49,18 @@ void FormCondensatoriFT::preparaControlli() {
     auto* uscita = c<QLineEdit>("txtUAFT");
     famiglia::svuotaDigitando(portata, {uscita}, puntoInVirgola());
     famiglia::svuotaDigitando(uscita, {portata}, puntoInVirgola());
+    // The temperatures are needed by every rating; an outlet left empty chooses the typed flow,
+    // both empty each model's nominal flow. The desuperheater opens with no fouling (empty: none).
     using shell::Grandezza;
-    for (auto [nome, g] : {std::pair<const char*, Grandezza>{"txtTC", Grandezza::Temperatura},
-                           {"txtTSurr", Grandezza::Temperatura},
-                           {"txtIAFT", Grandezza::Temperatura},
-                           {"txtUAFT", Grandezza::Temperatura},
-                           {"txtPAFT", Grandezza::Portata},
-                           {"txtFSporc", Grandezza::Sporcamento}})
-        famiglia::dichiaraGrandezza(c<QWidget>(nome), g);
+    constexpr auto R = famiglia::Vuota::Rifiutata;
+    constexpr auto A = famiglia::Vuota::Ammessa;
+    for (auto [nome, g, vuota] : {std::tuple<const char*, Grandezza, famiglia::Vuota>{"txtTC", Grandezza::Temperatura, R},
+                                  {"txtTSurr", Grandezza::Temperatura, R},
+                                  {"txtIAFT", Grandezza::Temperatura, R},
+                                  {"txtUAFT", Grandezza::Temperatura, A},
+                                  {"txtPAFT", Grandezza::Portata, A},
+                                  {"txtFSporc", Grandezza::Sporcamento, A}})
+        famiglia::dichiaraGrandezza(c<QWidget>(nome), g, vuota);
     // What an offer stores to come back as it was made, in any language: the fluid by its code,
     // the outlet and flow as typed (the print step writes the rated ones in their columns).
     shell::dichiaraChiave(c<QWidget>("cboFluido"), QStringLiteral("FluidoCod"),

@@ -28,7 +28,9 @@ frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, Condensatori
     ui->setupUi(this);
     preparaControlli();
     for (QLineEdit* e : {ui->txtSottoRFR, ui->txtPRFT}) famiglia::selezionaTestoAlFuoco(e);
-    famiglia::dichiaraGrandezza(ui->txtSottoRFR, shell::Grandezza::DifferenzaTemperatura);
+    famiglia::dichiaraGrandezza(ui->txtSottoRFR, shell::Grandezza::DifferenzaTemperatura, famiglia::Vuota::Rifiutata);
+    // The condenser opens with a fouling factor, which its rating needs.
+    famiglia::dichiaraGrandezza(ui->txtFSporc, shell::Grandezza::Sporcamento, famiglia::Vuota::Rifiutata);
     famiglia::dichiaraGrandezza(ui->txtPRFT, shell::Grandezza::Potenza);
 
     connect(ui->cmbSerie, &QComboBox::currentIndexChanged, this, [this] { serieScelta(); });

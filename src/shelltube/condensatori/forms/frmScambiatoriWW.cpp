@@ -23,6 +23,7 @@
 
 #include <QListWidget>
 #include <QShowEvent>
+#include <tuple>
 
 static void initRisorseScambiatoriWW() { Q_INIT_RESOURCE(condensatori_forms); }
 
@@ -52,17 +53,21 @@ frmScambiatoriWW::frmScambiatoriWW(platform::AppContext& ctx, CondensatoriFT& ft
     famiglia::svuotaDigitando(ui->txtUAFT, {ui->txtPAFT}, puntoInVirgola());
     famiglia::svuotaDigitando(ui->txt_qwM, {ui->txtTwoutM}, puntoInVirgola());
     famiglia::svuotaDigitando(ui->txtTwoutM, {ui->txt_qwM}, puntoInVirgola());
+    // The inlets are needed by every rating; an outlet, a flow, the capacity and the foulings (they
+    // open empty: no fouling) may be left empty.
     using shell::Grandezza;
-    for (auto [casella, g] : {std::pair<QWidget*, Grandezza>{ui->txtIAFT, Grandezza::Temperatura},
-                              {ui->txtUAFT, Grandezza::Temperatura},
-                              {ui->txtTwinM, Grandezza::Temperatura},
-                              {ui->txtTwoutM, Grandezza::Temperatura},
-                              {ui->txtPAFT, Grandezza::Portata},
-                              {ui->txt_qwM, Grandezza::Portata},
-                              {ui->txtPRFT, Grandezza::Potenza},
-                              {ui->txtFSporc, Grandezza::Sporcamento},
-                              {ui->txtFSporcM, Grandezza::Sporcamento}})
-        famiglia::dichiaraGrandezza(casella, g);
+    constexpr auto R = famiglia::Vuota::Rifiutata;
+    constexpr auto A = famiglia::Vuota::Ammessa;
+    for (auto [casella, g, vuota] : {std::tuple<QWidget*, Grandezza, famiglia::Vuota>{ui->txtIAFT, Grandezza::Temperatura, R},
+                                     {ui->txtUAFT, Grandezza::Temperatura, A},
+                                     {ui->txtTwinM, Grandezza::Temperatura, R},
+                                     {ui->txtTwoutM, Grandezza::Temperatura, A},
+                                     {ui->txtPAFT, Grandezza::Portata, A},
+                                     {ui->txt_qwM, Grandezza::Portata, A},
+                                     {ui->txtPRFT, Grandezza::Potenza, A},
+                                     {ui->txtFSporc, Grandezza::Sporcamento, A},
+                                     {ui->txtFSporcM, Grandezza::Sporcamento, A}})
+        famiglia::dichiaraGrandezza(casella, g, vuota);
     // What an offer stores to come back as it was made, in any language: both fluids by their
     // codes, outlets and flows as typed (the print step writes the rated ones in their columns).
     auto fluido = [this](const QString& t) { return properties::forms::codiceFluido(m_ctx, t); };

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
+#include <tuple>
 
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
@@ -60,18 +61,22 @@ frmEvaporatoriFTin::frmEvaporatoriFTin(platform::AppContext& ctx, ArchivioEvapFT
         if (t.isEmpty()) ui->txtPAFT->clear();
     });
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
-    // What each box holds, for the check of typed numbers before a run.
+    // What each box holds, for the check of typed numbers before a run. The refrigerant's
+    // temperatures, the inlet and the fouling are needed by every rating; the outlet, the flow
+    // (both empty: each model's nominal flow) and the capacity (empty: no window) may be empty.
     using shell::Grandezza;
-    for (auto [casella, g] : {std::pair<QWidget*, Grandezza>{ui->txtTEFT, Grandezza::Temperatura},
-                              {ui->txtTC, Grandezza::Temperatura},
-                              {ui->txtIAFT, Grandezza::Temperatura},
-                              {ui->txtUAFT, Grandezza::Temperatura},
-                              {ui->txtSurr, Grandezza::DifferenzaTemperatura},
-                              {ui->txtSottoRFR, Grandezza::DifferenzaTemperatura},
-                              {ui->txtPAFT, Grandezza::Portata},
-                              {ui->txtPRFT, Grandezza::Potenza},
-                              {ui->txtFSporc, Grandezza::Sporcamento}})
-        famiglia::dichiaraGrandezza(casella, g);
+    constexpr auto R = famiglia::Vuota::Rifiutata;
+    constexpr auto A = famiglia::Vuota::Ammessa;
+    for (auto [casella, g, vuota] : {std::tuple<QWidget*, Grandezza, famiglia::Vuota>{ui->txtTEFT, Grandezza::Temperatura, R},
+                                     {ui->txtTC, Grandezza::Temperatura, R},
+                                     {ui->txtIAFT, Grandezza::Temperatura, R},
+                                     {ui->txtUAFT, Grandezza::Temperatura, A},
+                                     {ui->txtSurr, Grandezza::DifferenzaTemperatura, R},
+                                     {ui->txtSottoRFR, Grandezza::DifferenzaTemperatura, R},
+                                     {ui->txtPAFT, Grandezza::Portata, A},
+                                     {ui->txtPRFT, Grandezza::Potenza, A},
+                                     {ui->txtFSporc, Grandezza::Sporcamento, R}})
+        famiglia::dichiaraGrandezza(casella, g, vuota);
     // What an offer stores to come back as it was made, in any language: the lists by key, the
     // outlet and flow as typed (the print step writes the rated ones in their columns).
     shell::dichiaraChiave(ui->cboFluido, QStringLiteral("FluidoCod"),
