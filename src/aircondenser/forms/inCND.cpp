@@ -142,6 +142,9 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
         if (m_ctx.objSel) m_ctx.objSel->ClearSel();
         // The typed numbers are checked first: a bad box is named, never read as 0.
         calcola([this] {
+            // A box left empty is named before the two temperatures are compared (an empty tc
+            // would be compared as 0).
+            if (!caselleValide()) return;
             if (numero(QStringLiteral("Tc")) > numero(QStringLiteral("TAria")) || ui->MltCirc->isChecked())
                 calcoloCondAssiali();
             else

@@ -130,6 +130,8 @@ private slots:
     void threeCircuitsToThePdfAndBack();
     void circuitDialogRules();
     void badBoxesAreNamedNeverReadAsZero();
+    void emptyRequiredBoxThroughTheButton_data();
+    void emptyRequiredBoxThroughTheButton();
     void panelShowsTheCatalogueToItsDigits();
     void eachFamilyListsItsOwnAccessories();
     void englishWindowsShowNoItalian();
@@ -515,6 +517,38 @@ void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
 
 // Every listed model's fans' power, surface and volume as the catalogue gives them, to its digits
 // (a fan power of 0.45 kW is neither "0" nor an empty box).
+// Through the calculate button, a box every rating needs left empty is named by its caption (the
+// condensing temperature once met the comparison with the air first and was read as 0 there).
+void TestFormsCA::emptyRequiredBoxThroughTheButton_data()
+{
+    QTest::addColumn<QString>("casella");
+    QTest::addColumn<QString>("didascalia");
+    const char* const righe[][2] = {{"Tc", "lblTc"},   {"TSurr", "lblTSurr"}, {"TAria", "lblTAria"}, {"Alt", "lblAlt"},
+                                    {"Ls_1", "lblLs1"}, {"Ls_0", "lblLs0"},     {"Metri", "lblMetri"}};
+    for (const auto& r : righe) QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
+}
+
+void TestFormsCA::emptyRequiredBoxThroughTheButton()
+{
+    QFETCH(QString, casella);
+    QFETCH(QString, didascalia);
+    testsupport::ProgrammaAvviato prog(true, 1);
+    platform::AppContext& ctx = prog.ctx();
+    CondAssiali motore(ctx);
+    motore.apriDB_CND();
+    inCND form(ctx, motore, false);
+    RisultatiNascosti risultati(ctx, form);
+    scrivi(&form, "Pc", QStringLiteral("60"));
+    form.findChild<QLineEdit*>(casella)->clear();
+    prog.ui().boxes.clear();
+    form.findChild<QPushButton*>(QStringLiteral("Tasti_0"))->click();
+    QCOMPARE(risultati.consegne, 0);
+    QCOMPARE(prog.ui().boxes.size(), 1);
+    const QString nome = form.findChild<QLabel*>(didascalia)->text().trimmed();
+    QVERIFY(!nome.isEmpty());
+    QVERIFY2(prog.ui().boxes[0].text.contains(nome), qPrintable(prog.ui().boxes[0].text));
+}
+
 void TestFormsCA::panelShowsTheCatalogueToItsDigits()
 {
     testsupport::ProgrammaAvviato prog(true, 1);
