@@ -49,6 +49,7 @@ private slots:
     void entryAndRules();
     void refusals();
     void typedNumbers();
+    void emptyBoxes();
     void roadOnDefaults();
     void recalculation();
 
@@ -206,6 +207,39 @@ void TestFinestreDC::refusals() {
             QVERIFY2(m_ctx->objSel->nSel == 0, k.nome);
             QVERIFY2(!mostrata, k.nome);
         }
+    });
+}
+
+void TestFinestreDC::emptyBoxes() {
+    // Each box every rating needs, left empty, is named by its caption with the message for a box
+    // without a value, never rated as 0; capacity and flow both empty is the message of their
+    // pair. Nothing is rated.
+    auto& ui = m_programma->ui();
+    conForm([&](INDryCooler* f) {
+        Ui::INDryCooler* u = f->form();
+        const QList<std::pair<QLineEdit*, const char*>> valori = {
+            {u->QRichDc, "100"}, {u->QwDc, ""},   {u->TWidc, "45"},  {u->Twudc, "40"}, {u->DTWDc, "80"},
+            {u->Tadc, "32"},     {u->Altdc, "0"}, {u->LsDc_1, "66"}, {u->LsDc_0, "4"}, {u->DistDC, "10"}};
+        const std::pair<QLineEdit*, QLabel*> necessarie[] = {
+            {u->TWidc, u->lblTwi}, {u->Twudc, u->lblTwu}, {u->DTWDc, u->lblDp},   {u->Tadc, u->lblTa},
+            {u->Altdc, u->lblAlt}, {u->LsDc_1, u->lblLs}, {u->LsDc_0, u->lblTol}, {u->DistDC, u->lblDist}};
+        for (const auto& [casella, didascalia] : necessarie) {
+            for (const auto& [c, testo] : valori) c->setText(QLatin1String(testo));
+            casella->clear();
+            ui.boxes.clear();
+            const bool mostrata = calcolaChiudendo(u);
+            const QString caso = casella->objectName();
+            QVERIFY2(ui.boxes.size() == 1, qPrintable(caso));
+            QVERIFY2(ui.boxes[0].text == testoMessaggio(31) + QStringLiteral(" ") + didascalia->text(),
+                     qPrintable(caso + QStringLiteral(": ") + ui.boxes[0].text));
+            QVERIFY2(m_ctx->objSel->nSel == 0 && !mostrata, qPrintable(caso));
+        }
+        for (const auto& [c, testo] : valori) c->setText(QLatin1String(testo));
+        u->QRichDc->clear();
+        ui.boxes.clear();
+        const bool mostrata = calcolaChiudendo(u);
+        QCOMPARE(ui.boxes.size(), 1);
+        QVERIFY(m_ctx->objSel->nSel == 0 && !mostrata);
     });
 }
 
