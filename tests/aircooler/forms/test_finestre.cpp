@@ -93,6 +93,7 @@ private slots:
     void eachCatalogueGroupPrintsItsOwnKind();
     void aModelWithoutPriceMakesNoOffer();
     void everyPanelHasOneNumberCheckAndOneWidth();
+    void emptyNeededBoxesAreNamed();
 };
 
 void TestFinestreAE::theFamilyEntryOpensTheFormOnItsDefaults() {
@@ -386,6 +387,43 @@ void TestFinestreAE::everyPanelHasOneNumberCheckAndOneWidth() {
         QString primo = testi[0];
         QCOMPARE(senzaNome.remove(didascalie[i]), primo.remove(didascalie[0]));
     }
+    QCOMPARE(ctx.objSel->nSel, 0);
+}
+
+// The room temperature and each panel's temperature box, left empty, are named by their caption
+// and nothing is rated (an empty capacity means "any capacity" and is not in the table).
+void TestFinestreAE::emptyNeededBoxesAreNamed() {
+    testsupport::ProgrammaAvviato run(true, 0);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    aircooler::registraAeroevaporatori(*ctx.aperture);
+    QStringList testi, didascalie;
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int) {
+        auto* f = static_cast<aircooler::AeroEvaporatori*>(w);
+        for (int c : {0, 4, 6}) {
+            f->impostaCatalogo(c);
+            const QString prima = f->casellaTemperatura()->text();
+            f->casellaTemperatura()->clear();
+            const int n = int(run.ui().boxes.size());
+            f->Tasti_Click(0);
+            testi << (run.ui().boxes.size() == n + 1 ? run.ui().boxes.last().text : QString());
+            didascalie << figlio<QLabel>(w, c == 0 ? "Label1_29" : c == 4 ? "Label1_31" : "Label1_32")
+                              ->text().remove(QLatin1Char(':')).trimmed();
+            f->casellaTemperatura()->setText(prima);
+        }
+        f->impostaCatalogo(0);
+        figlio<QLineEdit>(w, "t1")->clear();
+        const int n = int(run.ui().boxes.size());
+        f->Tasti_Click(0);
+        testi << (run.ui().boxes.size() == n + 1 ? run.ui().boxes.last().text : QString());
+        didascalie << figlio<QLabel>(w, "Label1_0")->text().remove(QLatin1Char(':')).trimmed();
+        testsupport::chiudiDopo(w);
+    };
+    p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
+    QCOMPARE(testi.size(), 4);
+    for (int i = 0; i < testi.size(); ++i)
+        QVERIFY2(!didascalie[i].isEmpty() && testi[i].contains(didascalie[i]), qPrintable(testi[i] + QStringLiteral(" / ") + didascalie[i]));
     QCOMPARE(ctx.objSel->nSel, 0);
 }
 
