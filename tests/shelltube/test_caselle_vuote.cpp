@@ -41,7 +41,7 @@ private slots:
             {"evaporatore", "txtSottoRFR"}, {"evaporatore", "txtIAFT"},     {"evaporatore", "txtFSporc"},
             {"condensatore", "txtTC"},      {"condensatore", "txtTSurr"},   {"condensatore", "txtSottoRFR"},
             {"condensatore", "txtIAFT"},    {"condensatore", "txtFSporc"},  {"desurriscaldatore", "txtTC"},
-            {"desurriscaldatore", "txtTSurr"}, {"desurriscaldatore", "txtIAFT"},
+            {"desurriscaldatore", "txtTSurr"}, {"desurriscaldatore", "txtIAFT"}, {"desurriscaldatore", "txtPfCompr"}, {"desurriscaldatore", "txtPaCompr"},
             {"acqua/acqua", "txtIAFT"},     {"acqua/acqua", "txtTwinM"},
         };
         for (const auto& r : righe)

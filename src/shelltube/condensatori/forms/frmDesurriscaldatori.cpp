@@ -21,8 +21,10 @@ frmDesurriscaldatori::frmDesurriscaldatori(platform::AppContext& ctx, Condensato
     : FormCondensatoriFT(ctx, ft, parent), ui(std::make_unique<Ui::frmDesurriscaldatori>()) {
     ui->setupUi(this);
     preparaControlli();
-    famiglia::dichiaraGrandezza(ui->txtPfCompr, shell::Grandezza::Potenza);
-    famiglia::dichiaraGrandezza(ui->txtPaCompr, shell::Grandezza::Potenza);
+    // The gas flow is the compressor's heat to reject, its capacity plus its absorbed power: both
+    // are needed, an empty one would silently shrink the gas flow.
+    famiglia::dichiaraGrandezza(ui->txtPfCompr, shell::Grandezza::Potenza, famiglia::Vuota::Rifiutata);
+    famiglia::dichiaraGrandezza(ui->txtPaCompr, shell::Grandezza::Potenza, famiglia::Vuota::Rifiutata);
 
     // Neither the refrigerant nor the fluid list has a handler: the discharge temperature and the
     // fouling stay as typed.
