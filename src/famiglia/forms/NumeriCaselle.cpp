@@ -17,6 +17,7 @@ namespace {
 const char* const kProprieta = "grandezzaNumerica";
 const char* const kObbligatoria = "casellaObbligatoria";
 const char* const kAlternative = "caselleAlternative";
+const char* const kSostituta = "casellaSostituta";
 
 QString testoCasella(const QWidget* casella) {
     if (auto e = qobject_cast<const QLineEdit*>(casella)) return e->text();
@@ -65,8 +66,23 @@ void dichiaraAlternative(const QList<QWidget*>& caselle) {
         }
 }
 
+void dichiaraSostituta(const QList<QWidget*>& caselle, const QWidget* sostituta) {
+    if (!sostituta) return;
+    for (QWidget* c : caselle)
+        if (c) {
+            c->setProperty(kSostituta, sostituta->objectName());
+            c->setProperty(kObbligatoria, false);  // the substitute may stand in for it
+        }
+}
+
 bool vuotaRifiutata(const QWidget* casella, const QList<QWidget*>& caselle) {
     if (casella->property(kObbligatoria).toBool()) return true;
+    const QString sostituta = casella->property(kSostituta).toString();
+    if (!sostituta.isEmpty()) {
+        for (const QWidget* altra : caselle)
+            if (altra->objectName() == sostituta && !testoCasella(altra).trimmed().isEmpty()) return false;
+        return true;
+    }
     const QString gruppo = casella->property(kAlternative).toString();
     if (gruppo.isEmpty()) return false;
     for (const QWidget* altra : caselle)

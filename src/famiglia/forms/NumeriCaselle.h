@@ -9,7 +9,8 @@
 //
 // A box may be left empty unless the form says otherwise: a box whose value every rating needs is
 // declared with Vuota::Rifiutata, and two or more boxes of which one is enough (a flow or an outlet
-// temperature) are declared alternatives. Such a box left empty is refused like one holding letters,
+// temperature) are declared alternatives; boxes that one other box can stand in for together (an
+// evaporating pressure for the evaporating temperatures) declare that box their substitute. Such a box left empty is refused like one holding letters,
 // never rated as 0. A hidden or disabled box is not checked, so the blend boxes of a single
 // refrigerant and the plate count of a standard-only run may stay empty.
 //
@@ -38,6 +39,10 @@ shell::Grandezza grandezzaCasella(const QWidget* casella);
 /** Boxes of which at least one that is checked must hold a number; when all are empty the first
  *  one met in focus order is refused. */
 void dichiaraAlternative(const QList<QWidget*>& caselle);
+/** Boxes each of which may be left empty only when `sostituta` holds something: a quantity
+ *  given either by one box or by all of several (an evaporating pressure, or the temperatures of
+ *  the boxes shown for it). When all are empty the first of `caselle` met in focus order is refused. */
+void dichiaraSostituta(const QList<QWidget*>& caselle, const QWidget* sostituta);
 /** Whether the check refuses `casella` left empty, among the boxes it covers (caselleNumeriche). */
 bool vuotaRifiutata(const QWidget* casella, const QList<QWidget*>& caselle);
 

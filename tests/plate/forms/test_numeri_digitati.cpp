@@ -10,6 +10,7 @@
 #include "shell/NumeriDigitati.h"
 #include "shell/forms/RegistroAperture.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -186,6 +187,33 @@ private slots:
             QVERIFY2(f.programma.ui().boxes[0].text.contains(nome), qPrintable(f.programma.ui().boxes[0].text));
             QVERIFY(f.casella(qPrintable(nominata))->hasFocus() || !QApplication::focusWidget());
         }
+    }
+
+    // The economizer's evaporating side is given by its pressure or by its temperatures: with a
+    // blend both the mean and the dew temperature, so one of them cleared is refused, not read as 0.
+    void economizerBlendNeedsEveryTemperature_data() {
+        QTest::addColumn<QString>("svuota");
+        QTest::newRow("dew") << QStringLiteral("txtTeDew");
+        QTest::newRow("mean") << QStringLiteral("txtTeMedia");
+    }
+    void economizerBlendNeedsEveryTemperature() {
+        QFETCH(QString, svuota);
+        Form f(QStringLiteral("frmEconomizzatorePiastre"), QLocale(QLocale::Italian, QLocale::Italy));
+        auto* gas = f.form->findChild<QComboBox*>(QStringLiteral("cmbGas"));
+        const int miscela = gas->findText(QStringLiteral("R407C"));
+        QVERIFY(miscela >= 0);
+        gas->setCurrentIndex(miscela);
+        f.casella("txtCap")->setText(QStringLiteral("20"));
+        f.casella("txtPe")->clear();
+        QVERIFY(f.casella("txtTeMedia")->isVisibleTo(f.form.get()) && !f.casella("txtTeMedia")->text().isEmpty());
+        QVERIFY(f.casella("txtTeDew")->isVisibleTo(f.form.get()) && !f.casella("txtTeDew")->text().isEmpty());
+        f.casella(qPrintable(svuota))->clear();
+        f.programma.ui().boxes.clear();
+        f.calcola();
+        QVERIFY(!f.ratingPartito());
+        QCOMPARE(f.programma.ui().boxes.size(), 1);
+        const QString nome = famiglia::nomeCasella(f.casella(qPrintable(svuota)));
+        QVERIFY2(f.programma.ui().boxes[0].text.contains(nome), qPrintable(f.programma.ui().boxes[0].text));
     }
 
     // What may be empty by design still runs: a flow given in place of the outlet temperature, the

@@ -68,7 +68,6 @@ void dichiaraGrandezzePiastre(QWidget* form) {
         {"txtqwPri", "txtTwuPri"},
         {"txtqwSec", "txtTwuSec"},
         {"txtql", "txtTSub"},
-        {"txtPe", "txtTe", "txtTeMedia", "txtTeDew"},
     };
     for (const QStringList& gruppo : alternative) {
         if (!form->findChild<QLineEdit*>(gruppo.first())) continue;
@@ -76,6 +75,14 @@ void dichiaraGrandezzePiastre(QWidget* form) {
         for (const QString& nome : gruppo)
             if (auto* w = form->findChild<QLineEdit*>(nome)) caselle << w;
         famiglia::dichiaraAlternative(caselle);
+    }
+    // The economizer's evaporating pressure stands in for its evaporating temperatures: without
+    // it, every temperature box shown is needed (with a blend both the mean and the dew one).
+    if (auto* pe = form->findChild<QLineEdit*>(QStringLiteral("txtPe"))) {
+        QList<QWidget*> temperature;
+        for (const char* nome : {"txtTe", "txtTeMedia", "txtTeDew"})
+            if (auto* w = form->findChild<QLineEdit*>(QLatin1String(nome))) temperature << w;
+        famiglia::dichiaraSostituta(temperature, pe);
     }
 }
 
