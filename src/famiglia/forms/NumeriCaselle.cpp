@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,8 +17,7 @@ namespace {
 
 const char* const kProprieta = "grandezzaNumerica";
 const char* const kObbligatoria = "casellaObbligatoria";
-const char* const kAlternative = "caselleAlternative";
-const char* const kSostituta = "casellaSostituta";
+const char* const kSostitute = "caselleSostitute";  // the boxes that may stand in for an empty one
 
 QString testoCasella(const QWidget* casella) {
     if (auto e = qobject_cast<const QLineEdit*>(casella)) return e->text();
@@ -55,38 +55,35 @@ void dichiaraGrandezza(QWidget* casella, shell::Grandezza g, Vuota vuota) {
     casella->setProperty(kObbligatoria, vuota == Vuota::Rifiutata);
 }
 
+namespace {
+
+void aggiungiSostituta(QWidget* casella, const QWidget* sostituta) {
+    QStringList sostitute = casella->property(kSostitute).toStringList();
+    sostitute << sostituta->objectName();
+    casella->setProperty(kSostitute, sostitute);
+    casella->setProperty(kObbligatoria, false);  // another box may stand in for it
+}
+
+}  // namespace
+
 void dichiaraAlternative(const QList<QWidget*>& caselle) {
-    // The group is known by the name of its first box, unique within a form.
-    if (caselle.isEmpty() || !caselle.first()) return;
-    const QString gruppo = caselle.first()->objectName();
     for (QWidget* c : caselle)
-        if (c) {
-            c->setProperty(kAlternative, gruppo);
-            c->setProperty(kObbligatoria, false);  // one of the group is enough
-        }
+        for (const QWidget* altra : caselle)
+            if (c && altra && altra != c) aggiungiSostituta(c, altra);
 }
 
 void dichiaraSostituta(const QList<QWidget*>& caselle, const QWidget* sostituta) {
     if (!sostituta) return;
     for (QWidget* c : caselle)
-        if (c) {
-            c->setProperty(kSostituta, sostituta->objectName());
-            c->setProperty(kObbligatoria, false);  // the substitute may stand in for it
-        }
+        if (c) aggiungiSostituta(c, sostituta);
 }
 
 bool vuotaRifiutata(const QWidget* casella, const QList<QWidget*>& caselle) {
     if (casella->property(kObbligatoria).toBool()) return true;
-    const QString sostituta = casella->property(kSostituta).toString();
-    if (!sostituta.isEmpty()) {
-        for (const QWidget* altra : caselle)
-            if (altra->objectName() == sostituta && !testoCasella(altra).trimmed().isEmpty()) return false;
-        return true;
-    }
-    const QString gruppo = casella->property(kAlternative).toString();
-    if (gruppo.isEmpty()) return false;
+    const QStringList sostitute = casella->property(kSostitute).toStringList();
+    if (sostitute.isEmpty()) return false;
     for (const QWidget* altra : caselle)
-        if (altra->property(kAlternative).toString() == gruppo && !testoCasella(altra).trimmed().isEmpty()) return false;
+        if (sostitute.contains(altra->objectName()) && !testoCasella(altra).trimmed().isEmpty()) return false;
     return true;
 }
 
