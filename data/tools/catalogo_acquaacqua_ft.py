@@ -6,28 +6,21 @@ data/archivi/Listino/Listino.acquaacquaFT.csv and the series drawings disegni/RK
 
 Bundles of plain copper tubes 19.05 x 1.0 mm (17 mm bore: 817 l/h per tube at 1 m/s), triangular
 pitch 25 mm, carbon-steel shell with segmental baffles; one liquid in the tubes, the other across
-the baffles. Film coefficients: tubes by the program's water formula at the tube velocity, shell
-by Kern's correlation for segmental baffles (Nu = 0.36 Re^0.55 Pr^1/3 on the equivalent diameter
-of the triangular pitch, 17.1 mm) at the cross-flow velocity of the duty's shell flow through the
-model's baffles; the overall coefficient times KCorr.
-
-Each model is designed for its nominal duty at the form's opening temperatures, clean surfaces:
+the baffles. The rated capacities (Pt2p, Pt4p) and nominal tube flows (PH2O2p, PH2O4p) are those
+of the program's own temperature variant at the form's opening duty, clean surfaces:
 
   first pass option:  tubes 40 -> 34 degC, shell 15 -> 20 degC (water both sides)
   second pass option: tubes 40 -> 30 degC, shell 15 -> 20 degC
 
-The first option's capacity is the model's design capacity (CAPACITA): at it the flows are known,
-the baffles (NSetti, an odd count) are spaced for about 1 m/s across the bundle (the usual
-shell-side design velocity for water), the spacing kept between a fifth of the shell's inside
-diameter (50 mm at least) and the inside diameter; the tube length is then the one whose surface
-gives that capacity (to the centimetre). The rated capacities (Pt2p, Pt4p) and nominal tube flows
-(PH2O2p, PH2O4p) are those of the program's own temperature variant at both options, so the
-catalogue and the selection agree. RK (small) offers 2 or 4 passes (Tipo 1), RL (large) 1 or 2
-passes (Tipo 0). The shell geometry (C shell outside diameter, SpMantello wall, NTubi1 tubes
-across the centre row, DiametroTubi, Nc and Ncw tube rows crossed in cross-flow and in a baffle
-window) is what the rating reads for the shell velocity and pressure drop. Checked here at both
-nominal points: tube velocity inside the Default window, shell pressure drop below dpmmax,
-buildable spacing.
+so the catalogue and the selection agree. RK (small) offers 2 or 4 passes (Tipo 1), RL (large)
+1 or 2 passes (Tipo 0). The shell geometry (C shell outside diameter, SpMantello wall, NTubi1
+tubes across the centre row, DiametroTubi, Nc and Ncw tube rows crossed in cross-flow and in a
+baffle window) is what the rating reads for the baffle count, the shell velocity and the shell
+pressure drop. The baffles are chosen per duty as the rating chooses them: the first odd count
+whose spacing gives more than 1.5 m/s across the bundle, the spacing kept between a fifth of the
+shell's inside diameter (50 mm at least) and the inside diameter; the shell coefficient is taken
+at 1.5 m/s. Checked here at both nominal points: tube velocity inside the Default window, shell
+pressure drop below dpmmax, buildable spacing.
 
     python3 data/tools/catalogo_acquaacqua_ft.py
 """
@@ -47,22 +40,8 @@ KCORR = 0.55                                # plain tubes, baffled shell: U abou
 VTMIN, VTMAX, DPMMAX, FATTRITO = 0.8, 2.8, 60.0, 0.3   # the archive's Default row
 
 
-VPROGETTO = 1.0                             # shell cross-flow velocity the baffles are spaced for, m/s
-# Equivalent diameter of the shell side for a triangular pitch (Kern), m
-DEQ = 4 * (PITCH ** 2 * math.sqrt(3) / 4 - math.pi * DE ** 2 / 8) / (math.pi * DE / 2) / 1000
-
-
 def alfa(v, T, lam):
-    """Tube side: the program's water formula at the tube velocity v (m/s)."""
     return v ** 0.8 * (41.6 * T + 2850) * lam / 0.6
-
-
-def alfa_mantello(v, lam, cp, rho, mu):
-    """Shell side, Kern: Nu = 0.36 Re^0.55 Pr^1/3 on the equivalent diameter, v the cross-flow
-    velocity (m/s)."""
-    Re = rho * v * DEQ / mu
-    Pr = cp * mu / lam
-    return 0.36 * lam / DEQ * Re ** 0.55 * Pr ** (1 / 3)
 
 
 def vel_mantello(Mm_lh, C, D, Sp, n1, passo):
@@ -70,18 +49,24 @@ def vel_mantello(Mm_lh, C, D, Sp, n1, passo):
     return Mm_lh / 3600000 / (Sm / 1e6)
 
 
-def setti_costruiti(g, Mm_lh):
-    """The model's baffles: the odd count (3 .. 99) sharing A - K - 200 whose cross-flow velocity at
-    the design shell flow is nearest VPROGETTO, the spacing kept buildable: at least a fifth of
-    the shell's inside diameter and 50 mm, at most the inside diameter."""
-    L = g["A"] - g["K"] - 200
-    n = min(range(3, 100, 2), key=lambda k: abs(vel_mantello(Mm_lh, g["C"], DE, g["Sp"], g["NTubi1"], L / k) - VPROGETTO))
-    minimo, massimo = max(0.2 * g["Di"], 50.0), g["Di"]
-    while L / n < minimo and n > 3:
-        n -= 2
-    while L / n > massimo:
+def setti(A, K, Mm_lh, n1, C, Sp, D):
+    """Baffle count of a duty, as the rating counts it: the first odd count from 3 whose spacing
+    (A - K - 200 shared) gives more than 1.5 m/s across the bundle, the spacing kept buildable: at
+    most the shell's inside diameter, at least a fifth of it and 50 mm (the largest buildable count
+    when no count reaches 1.5 m/s)."""
+    L = A - K - 200
+    Di = C - 2 * Sp
+    minimo = max(0.2 * Di, 50.0)
+    n = 3
+    while True:
+        passo = L / n
+        v = vel_mantello(Mm_lh, C, D, Sp, n1, passo)
+        if passo > Di and n + 2 <= 99:
+            n += 2
+            continue
+        if v > 1.5 or n + 2 > 100 or L / (n + 2) < minimo:
+            return n, passo, v
         n += 2
-    return n
 
 
 def dp_mantello(Mm_m3h, Tmm, C, D, Sp, n1, passo, ns, Nc, Ncw):
@@ -105,67 +90,38 @@ def dp_tubi(L, n, v, rho, mu):
     return v * v * 2 * f * rho * ((n - 1) * b + n * L) / (dm * 9.81) / 100 * 2.5 / 1.85
 
 
-def punto(m, p, Q, Tt1, Tt2, Tm1, Tm2, ns):
-    """The model at a working capacity Q (kW): flows, velocities and the capacity U S LMTD gives."""
+def rating(m, p, Tt1, Tt2, Tm1, Tm2):
+    """Temperature variant of the water/water rating (water on both sides, no fouling), the
+    baffles counted for the duty's shell flow."""
     Tmt, Tmm = (Tt1 + Tt2) / 2, (Tm1 + Tm2) / 2
     lt, cpt, rt, mut = cf.prop(Tmt)
     lm, cpm, rm, mum = cf.prop(Tmm)
+    a_m = alfa(1.5, Tmm, lm)
     dTa, dTb = abs(Tt1 - Tm2), abs(Tt2 - Tm1)
     lmtd = (dTa - dTb) / math.log(dTa / dTb)
-    passo = (m["A"] - m["K"] - 200) / ns
-    Mt = Q / (abs(Tt1 - Tt2) * cpt * rt) * 3.6e9
-    Mm = Q / (abs(Tm1 - Tm2) * cpm * rm) * 3.6e9
-    vt = Mt / (m["N"] * 817.0 / p)
-    vm = vel_mantello(Mm, m["C"], DE, m["Sp"], m["NTubi1"], passo)
-    U = KCORR / (1 / alfa(vt, Tmt, lt) + 1 / alfa_mantello(vm, lm, cpm, rm, mum))
-    return dict(Qc=U * m["S"] * lmtd / 1000, Mt=Mt, Mm=Mm, vt=vt, vm=vm, U=U, lmtd=lmtd, passo=passo,
-                Tmm=Tmm, rt=rt, mut=mut)
-
-
-def rating(m, p, Tt1, Tt2, Tm1, Tm2, ns):
-    """Temperature variant of the water/water rating (water on both sides, no fouling) with the
-    model's `ns` baffles: the damped iteration of the program, to 0.001 %."""
     Q = 50.0
-    for _ in range(400):
-        r = punto(m, p, Q, Tt1, Tt2, Tm1, Tm2, ns)
-        if abs(r["Qc"] - Q) < 1e-5 * Q:
+    for _ in range(61):
+        Mt = Q / (abs(Tt1 - Tt2) * cpt * rt) * 3.6e9
+        Mm = Q / (abs(Tm1 - Tm2) * cpm * rm) * 3.6e9
+        vt = Mt / (m["N"] * 817.0 / p)
+        U = KCORR / (1 / alfa(vt, Tmt, lt) + 1 / a_m)
+        Qc = U * m["S"] * lmtd / 1000
+        if abs(Qc - Q) < 0.51:
             break
-        Q = (r["Qc"] + Q) / 2
-    dpm = dp_mantello(r["Mm"] / 1000, r["Tmm"], m["C"], DE, m["Sp"], m["NTubi1"], r["passo"], ns, m["Nc"], m["Ncw"])
-    dpt = dp_tubi(m["L"], p, r["vt"], r["rt"], r["mut"])
-    return dict(Q=Q, Mt=r["Mt"] / 1000, Mm=r["Mm"] / 1000, vt=r["vt"], vm=r["vm"], ns=ns, passo=r["passo"],
-                dpm=dpm, dpt=dpt, U=r["U"])
+        Q = (Qc + Q) / 2
+    ns, passo, vm = setti(m["A"], m["K"], Mm, m["NTubi1"], m["C"], m["Sp"], DE)
+    dpm = dp_mantello(Mm / 1000, Tmm, m["C"], DE, m["Sp"], m["NTubi1"], passo, ns, m["Nc"], m["Ncw"])
+    dpt = dp_tubi(m["L"], p, vt, rt, mut)
+    return dict(Q=Q, Mt=Mt / 1000, Mm=Mm / 1000, vt=vt, vm=vm, ns=ns, passo=passo, dpm=dpm, dpt=dpt,
+                U=U / KCORR * KCORR)
 
 
-def progetta(serie, nome, N, Q, p):
-    """Tube length and baffles of a bundle of N tubes for Q kW at the first option's duty: the
-    baffles spaced for VPROGETTO at its shell flow, the length (to the centimetre) whose surface
-    gives Q. Repeated until length and baffles settle; when they swing between two counts (the
-    spacing limit of one length asking for more baffles than the other), the larger count is
-    kept and the length sized for it."""
-    def lunghezza(g, ns):
-        r = punto(g, p, Q, 40, 34, 15, 20, ns)
-        return round(Q * 1000 / (r["U"] * r["lmtd"]) / (N * SUP_PER_METRO), 2)
-
-    L, storia = 3.0, []
-    for _ in range(30):
-        g = geometria(serie, nome, N, L)
-        ns = setti_costruiti(g, punto(g, p, Q, 40, 34, 15, 20, 21)["Mm"])
-        if (L, ns) in storia:
-            ns = max(n for _, n in storia[storia.index((L, ns)):])
-            L = lunghezza(g, ns)
-            break
-        storia.append((L, ns))
-        L = lunghezza(g, ns)
-    return geometria(serie, nome, N, L), ns
-
-
-# (series, model, tubes, design capacity kW at the first option's duty, Tipo)
-SERIE = [("RK", "20", 6, 20.0, 1), ("RK", "30", 8, 32.6, 1), ("RK", "45", 12, 50.3, 1), ("RK", "60", 15, 67.4, 1),
-         ("RK", "80", 19, 91.1, 1), ("RK", "110", 25, 126.8, 1), ("RK", "150", 33, 176.7, 1),
-         ("RL", "200", 34, 181.0, 0), ("RL", "280", 46, 268.6, 0), ("RL", "380", 59, 375.9, 0),
-         ("RL", "520", 77, 531.6, 0), ("RL", "700", 96, 740.1, 0), ("RL", "950", 123, 1048.8, 0),
-         ("RL", "1300", 170, 1461.6, 0)]
+# (series, model, tubes, tube length m, Tipo)
+SERIE = [("RK", "20", 6, 2.0, 1), ("RK", "30", 8, 2.3, 1), ("RK", "45", 12, 2.4, 1), ("RK", "60", 15, 2.5, 1),
+         ("RK", "80", 19, 2.6, 1), ("RK", "110", 25, 2.7, 1), ("RK", "150", 33, 2.8, 1),
+         ("RL", "200", 34, 3.6, 0), ("RL", "280", 46, 3.8, 0), ("RL", "380", 59, 4.0, 0),
+         ("RL", "520", 77, 4.2, 0), ("RL", "700", 96, 4.5, 0), ("RL", "950", 123, 4.8, 0),
+         ("RL", "1300", 161, 5.0, 0)]
 
 
 def geometria(serie, nome, N, L):
@@ -191,18 +147,16 @@ def attacco(Q_m3h, v=2.0):
 def modelli():
     righe, prezzi, controlli = [], [], []
     o = 700
-    for serie, nome, N, Qprogetto, tipo in SERIE:
+    for serie, nome, N, L, tipo in SERIE:
         o += 10
+        g = geometria(serie, nome, N, L)
         passi = (1, 2) if tipo == 0 else (2, 4)
-        # Designed at the first option's nominal point; both options rate with its baffles.
-        g, ns = progetta(serie, nome, N, Qprogetto, passi[0])
-        L = g["L"]
-        r1 = rating(g, passi[0], 40, 34, 15, 20, ns)
-        r2 = rating(g, passi[1], 40, 30, 15, 20, ns)
+        r1 = rating(g, passi[0], 40, 34, 15, 20)
+        r2 = rating(g, passi[1], 40, 30, 15, 20)
         for r, p in ((r1, passi[0]), (r2, passi[1])):
             ok = VTMIN < r["vt"] < VTMAX and r["dpm"] < DPMMAX and max(0.2 * g["Di"], 50) - 0.5 <= r["passo"] <= g["Di"]
             controlli.append(ok)
-            print(f"{serie} {nome:>4} {p}P L={L:.2f} S={g['S']:6.2f} U={r['U']:4.0f} Q={r['Q']:6.1f} Mt={r['Mt']:6.2f} Mm={r['Mm']:6.2f} "
+            print(f"{serie} {nome:>4} {p}P S={g['S']:6.2f} Q={r['Q']:6.1f} Mt={r['Mt']:6.2f} Mm={r['Mm']:6.2f} "
                   f"vt={r['vt']:.2f} dpt={r['dpt']:5.1f} baffles={r['ns']:2d} spacing={r['passo']:5.0f}/"
                   f"{g['Di']:.0f} vm={r['vm']:.2f} dpm={r['dpm']:5.1f} {'ok' if ok else 'OUT'}")
         B = int(round(g["C"] + 60, -1))                # head flange diameter
@@ -221,8 +175,7 @@ def modelli():
             "d5": "", "VLRefr": "", "VLAcq": "", "Vw": round(vl_tubi, 1), "Peso": int(round(peso)),
             "A": g["A"], "B": B, "C": g["C"], "D": B + 160, "E": int(g["K"] / 2), "F": int(round(0.1 * L * 1000 + g["K"], -1)),
             "G": int(round(0.1 * L * 1000 + g["K"], -1)), "H": int(round(0.8 * B, -1)), "K": g["K"],
-            "SpMantello": g["Sp"], "NTubi1": g["NTubi1"], "DiametroTubi": DE, "Nc": g["Nc"], "Ncw": g["Ncw"],
-            "NSetti": ns})
+            "SpMantello": g["Sp"], "NTubi1": g["NTubi1"], "DiametroTubi": DE, "Nc": g["Nc"], "Ncw": g["Ncw"]})
         prezzo = round(900 + 210 * g["S"] ** 0.88, -1)
         prezzi.append((f"{serie}-{nome}", "CFTWW", int(prezzo)))
     return righe, prezzi, controlli
@@ -231,8 +184,7 @@ def modelli():
 COLONNE = ["Serie", "Modello", "CodAllung", "Ordinamento", "Tipo", "Pt2p", "Pt4p", "PH2O2p", "PH2O4p",
            "SupScambio", "NTubiTot", "LungTubi", "KCorr", "KCorrdpw2", "KCorrdpw4", "KR22", "KR407C", "KR134A",
            "KR410A", "KR404a", "codProdotto", "DisegnoCond", "d1", "d2", "d3", "d4", "d5", "VLRefr", "VLAcq", "Vw",
-           "Peso", "A", "B", "C", "D", "E", "F", "G", "H", "K", "SpMantello", "NTubi1", "DiametroTubi", "Nc", "Ncw",
-           "NSetti"]
+           "Peso", "A", "B", "C", "D", "E", "F", "G", "H", "K", "SpMantello", "NTubi1", "DiametroTubi", "Nc", "Ncw"]
 
 INK, DIM, CENTRE = "#1b2a3a", "#1d4f91", "#b03a2e"
 SHELL, HEAD, PIPE = "#e9eef4", "#c9d3de", "#d8c7a0"

@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace shelltube::condensatori {
 
@@ -18,9 +17,10 @@ namespace {
 
 namespace Fl = properties::Interpolazioni;
 
-constexpr float kVelocitaMantello = 1.5f;  // shell velocity a model without baffles is spaced for, m/s
-constexpr float kAlesaggio = 17.0f;        // tube bore, mm (kAreaAcquaAcqua)
-constexpr double kPassoTubi = 25.0;        // triangular tube pitch of the series' bundles, mm
+// Shell cross-flow velocity the baffles are spaced for, and at which the shell film is taken, m/s.
+constexpr float kVelocitaMantello = 1.5f;
+constexpr float kAlesaggio = 17.0f;  // tube bore, mm (kAreaAcquaAcqua)
+constexpr short kAcquaDiMare = 18;   // the fluid list's sea water: the shell film has its own base
 // Both variants settle the capacity to 0.01 %, so a row's flow typed back gives the row again.
 constexpr double kTolleranzaRelativa = 1e-4;
 
@@ -114,7 +114,6 @@ bool leggiModello(CondensatoriFT& ft, const QString& serie, const QString& model
     m->g.DiametroTubi = n("DiametroTubi");
     m->g.Nc = n("Nc");
     m->g.Ncw = n("Ncw");
-    m->g.NSetti = rs.hasField(QStringLiteral("NSetti")) ? qint16(shell::interoArrotondato(double(n("NSetti")))) : 0;
     return true;
 }
 
@@ -128,22 +127,15 @@ Limiti leggiLimiti(CondensatoriFT& ft) {
     return {n("Vtmin"), n("Vtmax"), n("dpmmax"), n("FAttrito")};
 }
 
-// Film coefficients, W/(m2 K). Tubes: the water formula at the tube velocity.
+// Film coefficients, W/(m2 K): the tubes at their velocity, the shell at the 1.5 m/s its baffles
+// are spaced for (sea water with its own base and no conductivity ratio).
 float alfaTubi(float vt, float Tmt, const Proprieta& p) {
     return std::pow(vt, 0.8f) * (41.6f * Tmt + 2850.0f) * p.k / 0.6f;
 }
-// Shell: Kern's correlation for segmental baffles, Nu = 0.36 Re^0.55 Pr^1/3, on the equivalent
-// diameter of the triangular pitch, at the cross-flow velocity vm (m/s) of the duty's shell flow,
-// so the coefficient (and the capacity) follows the shell flow. Properties at the shell's mean
-// temperature (sea water and brines by their own tables).
-float alfaMantello(float vm, float DiametroTubi, const Proprieta& p) {
-    const double d = DiametroTubi > 0 ? double(DiametroTubi) : 19.05;
-    constexpr double pi = std::numbers::pi;
-    const double De = 4.0 * (kPassoTubi * kPassoTubi * std::sqrt(3.0) / 4.0 - pi * d * d / 8.0) / (pi * d / 2.0) / 1000.0;
-    if (!(De > 0) || !(vm > 0)) return 0;
-    const double Re = double(p.rho) * double(vm) * De / double(p.mu);
-    const double Pr = double(p.cp) * double(p.mu) / double(p.k);
-    return float(0.36 * double(p.k) / De * std::pow(Re, 0.55) * std::cbrt(Pr));
+float alfaMantello(short fluido, float Tmm, const Proprieta& p) {
+    const float v08 = std::pow(kVelocitaMantello, 0.8f);
+    if (fluido == kAcquaDiMare) return v08 * (41.6f * Tmm + 2050.0f);
+    return v08 * (41.6f * Tmm + 2850.0f) * p.k / 0.6f;
 }
 
 // Counter-flow mean difference; the ends must both be positive (no temperature cross). In double
@@ -199,22 +191,14 @@ struct Punto {
 bool valuta(const DatiAcquaAcqua& d, const ModelloWW& m, float segno, Punto* p) {
     p->vt = velAcquaTubi(p->Mt, m.nTubi, d.passi, kAreaAcquaAcqua);
     double vm = 0, passo = 0;
-    if (m.g.NSetti > 0 && m.g.A > 0) {
-        // The baffles of the construction: the shell velocity (and so the pressure drop) grows
-        // with the shell flow.
-        p->setti = m.g.NSetti;
-        passo = double(float(m.g.A - m.g.K - 200) / float(m.g.NSetti));
-        vm = velMantelloWW(p->Mm, double(m.g.C), double(m.g.DiametroTubi), double(m.g.SpMantello), m.g.NTubi1, passo);
-    } else {
-        p->setti =
-            calcolaSettiWW(m.g.A, m.g.K, p->Mm, m.g.NTubi1, &vm, m.g.C, m.g.SpMantello, m.g.DiametroTubi, &passo);
-    }
+    // The baffles of this duty's shell flow.
+    p->setti = calcolaSettiWW(m.g.A, m.g.K, p->Mm, m.g.NTubi1, &vm, m.g.C, m.g.SpMantello, m.g.DiametroTubi, &passo);
     p->vm = float(vm);
     p->passo = passo;
-    const float Tmt = float((d.Tt1 + p->Tt2) / 2);
-    const float am = alfaMantello(p->vm, m.g.DiametroTubi, p->pm);
-    if (!(am > 0)) return false;
-    const float U = float(comune::coeffGlobale(alfaTubi(p->vt, Tmt, p->pt), am, d.Rf)) * m.KCorr;
+    const float Tmt = float((d.Tt1 + p->Tt2) / 2), Tmm = float((d.Tm1 + p->Tm2) / 2);
+    const float U = float(comune::coeffGlobale(alfaTubi(p->vt, Tmt, p->pt), alfaMantello(d.fluidoMantello, Tmm, p->pm),
+                                               d.Rf)) *
+                    m.KCorr;
     const std::optional<float> dT = lmtd(differenzaA(d, p->Tm2, segno), differenzaB(p->Tt2, d, segno));
     if (!dT || !(U > 0)) return false;
     p->Qc = U * m.S * *dT / 1000.0f;
@@ -270,14 +254,25 @@ qint16 calcolaSettiWW(int A, int K, double portata, int NTubi1, double* velocita
                       double DiametroTubi, double* passo) {
     if (A == 0) return 0;
     const float L = float(A - K - 200);
+    // Segmental baffles are built no closer than a fifth of the shell's bore (and 50 mm) and no
+    // farther apart than the bore: closer the shell cannot be assembled (a small shell at a low
+    // flow would take 89 baffles 22 mm apart), farther the tubes are not held. Within these
+    // spacings the count is the first one above 1.5 m/s, or the most baffles the bound allows;
+    // a shell too short for 3 baffles at the closest spacing keeps 3, never fewer.
+    const float Di = float(C) - 2.0f * float(SpMantello);
+    const float minimo = std::max(Di / 5.0f, 50.0f);
     qint16 n = 3;
     for (;;) {
         const double p = double(L / float(n));
+        if (float(p) > Di && n + 2 < 100) {  // wider than the bore: one more pair of baffles
+            n += 2;
+            continue;
+        }
         const float v = velMantelloWW(portata, double(float(C)), double(float(DiametroTubi)), double(float(SpMantello)),
                                       NTubi1, double(float(p)));
         if (passo) *passo = p;
         if (velocita) *velocita = v;
-        if (v > kVelocitaMantello || n + 2 > 100) return n;
+        if (v > kVelocitaMantello || n + 2 > 100 || L / float(n + 2) < minimo) return n;
         n += 2;
     }
 }

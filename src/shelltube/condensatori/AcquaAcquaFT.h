@@ -32,18 +32,17 @@ struct GeometriaMantello {
     float DiametroTubi = 0;
     float Nc = 0;          // tube rows crossed in cross-flow
     float Ncw = 0;         // tube rows in each baffle window
-    qint16 NSetti = 0;     // baffles of the construction (0: none stored, spaced per duty)
 };
 
 /** Shell cross-flow velocity, m/s, of `portata` l/h through the section left by the tubes over
  *  one baffle space `passo` (mm). 0 when the section is not positive. */
 float velMantelloWW(double portata, double C, double DiametroTubi, double SpMantello, int NTubi1, double passo);
 
-/** Baffle count: the fewest of 3, 5, 7, ... 99 baffles whose spacing gives a shell velocity above
- *  1.5 m/s (99 when none does); `*velocita` and `*passo` receive that velocity and spacing. 0
- *  (outputs untouched) for a model without a length A. The catalogue's models carry their
- *  baffles (NSetti, spaced for about 1 m/s at their design shell flow and kept buildable); the
- *  rating spaces per duty only a model without them. */
+/** Baffle count of a duty's shell flow: the fewest of 3, 5, 7, ... 99 baffles sharing A - K - 200
+ *  whose spacing gives a shell velocity above 1.5 m/s, the spacing kept buildable, between
+ *  max(a fifth of the shell's bore C - 2 SpMantello, 50 mm) and the bore (the most baffles that
+ *  bound allows when none reaches 1.5 m/s); `*velocita` and `*passo` receive that velocity and
+ *  spacing. 0 (outputs untouched) for a model without a length A. */
 qint16 calcolaSettiWW(int A, int K, double portata, int NTubi1, double* velocita, double C, double SpMantello,
                       double DiametroTubi, double* passo);
 

@@ -1,7 +1,8 @@
 // The water/water rating over the bundled RK and RL series: the catalogue rates at its own nominal
-// point, both sides balance over the envelope a user can type, the two variants agree, the trends
-// an engineer expects, impossible duties list nothing; the shell side's baffle count, velocity and
-// pressure drop, the connection size, the rows and the grid.
+// point, both sides balance over the envelope a user can type, the usual duties list models and the
+// two variants agree on them, the trends an engineer expects, impossible duties list nothing; the
+// shell side's baffle count (per duty, within the buildable spacings), velocity and pressure drop,
+// the connection size, the rows and the grid.
 #include <gtest/gtest.h>
 
 #include "FixtureCondFT.h"
@@ -45,6 +46,36 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
         float k = 0, cp = 0, rho = 0, mu = 0;
         properties::Interpolazioni::interpolaFluido(run.ctx(), float((T1 + T2) / 2), fluido, k, cp, rho, mu);
         return M / 3600.0 * rho * cp * std::fabs(T2 - T1) / 1000.0;
+    }
+
+    // The shell of a model: the length its baffles share, the bore, the closest buildable spacing.
+    struct Mantello {
+        double L = 0, Di = 0, minimo = 0;
+        double passo(int setti) const { return L / setti; }
+        // the most baffles the spacing bound allows
+        bool alMassimo(int setti) const { return L / (setti + 2) < minimo; }
+    };
+    Mantello mantello(const QString& serie, const QString& modello) {
+        dao::Recordset& rs = ft.rsCondensatori();
+        rs.seek(QStringLiteral("="), QVariantList{serie, modello});
+        EXPECT_FALSE(rs.noMatch()) << qPrintable(serie) << " " << qPrintable(modello);
+        auto n = [&](const char* c) { return double(shell::getCampoNumero(rs, QLatin1String(c))); };
+        Mantello m;
+        m.L = n("A") - n("K") - 200;
+        m.Di = n("C") - 2 * n("SpMantello");
+        m.minimo = std::max(m.Di / 5, 50.0);
+        return m;
+    }
+
+    // The baffles of a row: spaced within the buildable bound, and the fewest above 1.5 m/s (the
+    // velocity shown to 0.1 m/s) unless the bound allows no more.
+    void settiDelDuty(const shell::RigaSelezione& r, const char* caso) {
+        const Mantello m = mantello(r.Serie, r.Modello.section(QLatin1Char(' '), 0, 0));
+        EXPECT_GE(m.passo(r.Setti), m.minimo - 0.5) << caso << " " << qPrintable(r.SiglaCompleta) << " " << r.Setti;
+        EXPECT_LE(m.passo(r.Setti), m.Di + 0.5) << caso << " " << qPrintable(r.SiglaCompleta) << " " << r.Setti;
+        if (!m.alMassimo(r.Setti)) {
+            EXPECT_GE(r.vm, 1.5f) << caso << " " << qPrintable(r.SiglaCompleta);
+        }
     }
 
     // Every listed row balances on both sides within 1 % (plus what the shown decimals allow).
@@ -142,58 +173,75 @@ TEST_F(AcquaAcqua, BilancioSuEntrambiILatiInTuttoIlCampo) {
     EXPECT_GT(righe, 100);
 }
 
-TEST_F(AcquaAcqua, LeDueVariantiConcordano) {
-    // Rated by temperatures, then by the two flows the first rating gave: the same capacity and
-    // outlets (0.5 % / 0.1 K plus what the shown decimals move), whatever the shell flow is next
-    // to the tube side's nominal one (a 5 K shell rise takes twice the tube flow); and
-    // the temperature variant with a required capacity runs the flow variant at the tube flow it
-    // derives.
+TEST_F(AcquaAcqua, IDutyUsualiElencanoModelliELeDueVariantiConcordano) {
+    // Duties a user types (the form's pass options move the tube outlet by 6 and 10 K), with and
+    // without a required capacity: each lists models, every row's baffles are the duty's own
+    // within the buildable spacings, and both sides balance. Each row rated by temperatures, rated
+    // again by the two flows it shows, gives the same capacity and outlets (0.5 % / 0.1 K plus what
+    // the shown decimals move) whatever the shell flow is next to the tube side's nominal one; a
+    // required capacity runs the flow variant at the tube flow it derives, listing only capacities
+    // within -10 % .. +margin.
     struct Duty {
-        double Tm1, Tm2;
+        const char* serie;
+        int pos;
+        double Tt1, Tt2, Tm1, Tm2, Q;
     };
-    for (const Duty& duty : {Duty{20, 30}, Duty{20, 25}}) {
-        for (const char* serie : {"RK", "RL"}) {
-            // A 10 K tube drop moves little water: RL's single pass runs its tubes below 0.8 m/s,
-            // its two passes inside the window. With a 5 K shell rise (the mean difference 27 K
-            // against 19.5 K at the nominal point) RL's balance lies beyond its tube velocity and
-            // shell pressure drop limits.
-            const bool rl = QLatin1String(serie) == QLatin1String("RL");
-            if (rl && duty.Tm2 - duty.Tm1 < 10) continue;
-            InputAcquaAcqua in = input(QLatin1String(serie), rl ? 1 : 0);
-            in.Tt1 = 55;
-            in.Tt2 = 45;
-            in.Tm1 = duty.Tm1;
-            in.Tm2 = duty.Tm2;
-            sel.ClearSel();
-            calcoloScambiatoriWW(ft, sel, in);
-            ASSERT_GT(sel.nSel, 1) << serie << " shell " << duty.Tm1 << "-" << duty.Tm2;
-            std::vector<shell::RigaSelezione> prima;
-            for (int i = 0; i < sel.nSel; ++i) prima.push_back(sel.rigaN(i));
+    const Duty duties[] = {
+        {"RK", 0, 40, 34, 15, 20, 0},  {"RK", 1, 40, 30, 15, 20, 0},  {"RL", 0, 40, 34, 15, 20, 0},
+        {"RL", 1, 40, 30, 15, 20, 0},  {"RK", 0, 40, 34, 10, 14, 0},  {"RL", 1, 40, 30, 10, 14, 0},
+        {"RK", 0, 35, 29, 10, 15, 0},  {"RL", 0, 45, 39, 20, 25, 0},  {"RK", 1, 45, 35, 20, 25, 0},
+        {"RL", 1, 50, 40, 25, 30, 0},  {"RK", 0, 55, 45, 20, 30, 0},  {"RK", 0, 55, 45, 20, 25, 0},
+        {"RL", 1, 55, 45, 20, 30, 0},
+        {"RK", 0, 40, 34, 10, 14, 50}, {"RK", 1, 40, 30, 15, 20, 100}, {"RL", 0, 40, 34, 15, 20, 200},
+        {"RL", 1, 40, 30, 15, 20, 500},
+    };
+    for (const Duty& duty : duties) {
+        InputAcquaAcqua in = input(QLatin1String(duty.serie), duty.pos);
+        in.Tt1 = duty.Tt1;
+        in.Tt2 = duty.Tt2;
+        in.Tm1 = duty.Tm1;
+        in.Tm2 = duty.Tm2;
+        in.QtRichiesta = duty.Q;
+        in.conRichiesta = duty.Q > 0;
+        const QString caso = QStringLiteral("%1 %2 %3/%4 %5/%6 %7 kW")
+                                 .arg(QLatin1String(duty.serie)).arg(duty.pos).arg(duty.Tt1).arg(duty.Tt2)
+                                 .arg(duty.Tm1).arg(duty.Tm2).arg(duty.Q);
+        sel.ClearSel();
+        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
+        ASSERT_GE(e.righe, 1) << qPrintable(caso);
+        bilanci(in, qPrintable(caso));
+        std::vector<shell::RigaSelezione> prima;
+        for (int i = 0; i < sel.nSel; ++i) prima.push_back(sel.rigaN(i));
+        for (const auto& r : prima) settiDelDuty(r, qPrintable(caso));
+
+        if (duty.Q > 0) {
+            ASSERT_TRUE(e.portataTubiDerivata.has_value()) << qPrintable(caso);
+            // the tube flow that carries the required capacity over the typed tube change
+            EXPECT_NEAR(*e.portataTubiDerivata, duty.Q / calore(0, duty.Tt1, duty.Tt2, 1.0), 0.01 * *e.portataTubiDerivata)
+                << qPrintable(caso);
             for (const auto& r : prima) {
-                InputAcquaAcqua q = in;
-                q.modelli = {r.Modello.section(QLatin1Char(' '), 0, 0)};
-                q.conTt2 = q.conTm2 = false;
-                q.Mt = r.Mt;
-                q.Mm = r.Mm;
-                sel.ClearSel();
-                ASSERT_EQ(calcoloScambiatoriWW(ft, sel, q).righe, 1) << qPrintable(r.SiglaCompleta);
-                const auto& s = sel.rigaN(0);
-                const double quota = 0.05 / r.Mt + 0.05 / r.Mm;  // shown flows
-                EXPECT_NEAR(s.Qn, r.Qn, (0.005 + quota) * r.Qn + 0.1) << qPrintable(r.SiglaCompleta);
-                EXPECT_NEAR(s.Tt2, 45, 0.1 + 10 * quota) << qPrintable(r.SiglaCompleta);
-                EXPECT_NEAR(s.Tm2, duty.Tm2, 0.1 + (duty.Tm2 - duty.Tm1) * quota) << qPrintable(r.SiglaCompleta);
+                EXPECT_GE(r.Qn, 0.9f * duty.Q - 0.05f) << qPrintable(caso);
+                EXPECT_LE(r.Qn, 1.1f * duty.Q + 0.05f) << qPrintable(caso);
+                EXPECT_NEAR(r.Mt, *e.portataTubiDerivata, 0.06) << qPrintable(caso);
             }
+            continue;
+        }
+        for (const auto& r : prima) {
             InputAcquaAcqua q = in;
-            q.QtRichiesta = prima[1].Qn;
+            q.modelli = {r.Modello.section(QLatin1Char(' '), 0, 0)};
+            q.conTt2 = q.conTm2 = false;
+            q.Mt = r.Mt;
+            q.Mm = r.Mm;
             sel.ClearSel();
-            const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, q);
-            ASSERT_TRUE(e.portataTubiDerivata.has_value());
-            EXPECT_NEAR(*e.portataTubiDerivata, prima[1].Mt, 0.06 + 0.01 * prima[1].Mt);
-            ASSERT_GE(e.righe, 1) << serie;
-            for (int i = 0; i < sel.nSel; ++i) {
-                EXPECT_GE(sel.rigaN(i).Qn, 0.9f * q.QtRichiesta - 0.05f);
-                EXPECT_LE(sel.rigaN(i).Qn, 1.1f * q.QtRichiesta + 0.05f);
-            }
+            ASSERT_EQ(calcoloScambiatoriWW(ft, sel, q).righe, 1) << qPrintable(caso) << " " << qPrintable(r.SiglaCompleta);
+            const auto& s = sel.rigaN(0);
+            const double quota = 0.05 / r.Mt + 0.05 / r.Mm;  // shown flows
+            EXPECT_NEAR(s.Qn, r.Qn, (0.005 + quota) * r.Qn + 0.1) << qPrintable(caso) << " " << qPrintable(r.SiglaCompleta);
+            EXPECT_NEAR(s.Tt2, duty.Tt2, 0.1 + std::fabs(duty.Tt2 - duty.Tt1) * quota)
+                << qPrintable(caso) << " " << qPrintable(r.SiglaCompleta);
+            EXPECT_NEAR(s.Tm2, duty.Tm2, 0.1 + std::fabs(duty.Tm2 - duty.Tm1) * quota)
+                << qPrintable(caso) << " " << qPrintable(r.SiglaCompleta);
+            EXPECT_NEAR(s.Setti, r.Setti, 2) << qPrintable(caso) << " " << qPrintable(r.SiglaCompleta);
         }
     }
 }
@@ -246,24 +294,20 @@ TEST_F(AcquaAcqua, TendenzeDaIngegnere) {
     }
 }
 
-TEST_F(AcquaAcqua, IlMantelloHaISuoiSettiELaPerditaCresceConLaPortata) {
-    // Every model keeps the baffles of its construction, spaced between a fifth of the shell's
-    // inside diameter (50 mm at least) and the inside diameter; at a fixed tube flow more shell
-    // flow gives more velocity, more pressure drop and more capacity (baffles chosen anew for each
-    // flow would make the drop fall as the flow rises), and the overall coefficient itself follows
-    // the shell flow (a shell film taken at a fixed velocity keeps it within 2 %; the film alone
-    // grows by (1.4 / 0.6)^0.55 = 1.6 here).
+TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
+    // Each duty counts its own baffles: at a fixed tube flow more shell flow reaches 1.5 m/s with
+    // fewer baffles (never more), every count within the buildable spacings; the capacity grows
+    // with the shell flow (the shell outlet stays nearer its inlet), while the overall coefficient
+    // does not follow the shell velocity, the shell film being taken at 1.5 m/s (within 3 %: the
+    // tube film moves with its mean temperature).
     for (const char* serie : {"RK", "RL"}) {
         const InputAcquaAcqua base = input(QLatin1String(serie), 0);
         for (const QString& modello : base.modelli) {
             dao::Recordset& rs = ft.rsCondensatori();
             rs.seek(QStringLiteral("="), QVariantList{QLatin1String(serie), modello});
             ASSERT_FALSE(rs.noMatch());
-            auto n = [&](const char* c) { return double(shell::getCampoNumero(rs, QLatin1String(c))); };
-            const double Di = n("C") - 2 * n("SpMantello"), passo = (n("A") - n("K") - 200) / n("NSetti");
-            EXPECT_GE(passo, std::max(0.2 * Di, 50.0) - 0.5) << serie << " " << qPrintable(modello);
-            EXPECT_LE(passo, Di) << serie << " " << qPrintable(modello);
-            const double nominale = n("PH2O2p"), S = n("SupScambio");
+            const double nominale = double(shell::getCampoNumero(rs, QStringLiteral("PH2O2p")));
+            const double S = double(shell::getCampoNumero(rs, QStringLiteral("SupScambio")));
             // U = Q / (S LMTD) of a row, from its shown outlets (0.1 K on ends of 10 K and more).
             auto coefficiente = [&](const shell::RigaSelezione& r) {
                 const double a = base.Tt1 - r.Tm2, b = r.Tt2 - base.Tm1;
@@ -281,18 +325,16 @@ TEST_F(AcquaAcqua, IlMantelloHaISuoiSettiELaPerditaCresceConLaPortata) {
                 if (calcoloScambiatoriWW(ft, sel, in).righe != 1) continue;  // outside the limits
                 const auto r = sel.rigaN(0);
                 ++righe;
-                EXPECT_EQ(r.Setti, qint16(n("NSetti")));
+                settiDelDuty(r, serie);
                 if (prec.Qn > 0) {
-                    EXPECT_GE(r.Dpm, prec.Dpm) << serie << " " << qPrintable(modello) << " x" << f;  // whole kPa
-                    EXPECT_GT(r.vm, prec.vm) << serie << " " << qPrintable(modello) << " x" << f;
+                    EXPECT_LE(r.Setti, prec.Setti) << serie << " " << qPrintable(modello) << " x" << f;
                     EXPECT_GT(r.Qn, prec.Qn) << serie << " " << qPrintable(modello) << " x" << f;
                 }
                 if (righe == 1) prima = r;
                 prec = r;
             }
             EXPECT_GE(righe, 3) << serie << " " << qPrintable(modello);
-            EXPECT_GT(prec.Dpm, prima.Dpm) << serie << " " << qPrintable(modello);
-            EXPECT_GT(coefficiente(prec), (1 + 0.1 * (prec.Mm / prima.Mm - 1)) * coefficiente(prima))
+            EXPECT_NEAR(coefficiente(prec), coefficiente(prima), 0.03 * coefficiente(prima))
                 << serie << " " << qPrintable(modello) << " shell flow " << prima.Mm << " -> " << prec.Mm;
         }
     }
@@ -336,12 +378,35 @@ TEST(AcquaAcquaMantello, SettiVelocitaPerditaEAttacco) {
     // A model without its length: no baffles, the outputs untouched.
     EXPECT_EQ(calcolaSettiWW(0, 160, 5000, 4, &v, 114, 5, 19.05, &passo), 0);
     EXPECT_EQ(v, -1);
-    // A flow fast enough at 3 baffles stays at 3; one never fast enough stops at 99.
-    EXPECT_EQ(calcolaSettiWW(2400, 160, 200000, 4, &v, 114, 5, 19.05, &passo), 3);
-    EXPECT_GT(v, 1.5);
-    EXPECT_EQ(calcolaSettiWW(2400, 160, 100, 4, &v, 114, 5, 19.05, &passo), 99);
-    EXPECT_NEAR(passo, (2400 - 160 - 200) / 99.0, 0.01);
-    EXPECT_LT(v, 1.5);
+    // The first count above 1.5 m/s within the buildable spacings, max(bore / 5, 50 mm) .. bore.
+    struct Caso {
+        const char* nome;
+        int A, K;
+        double portata, C;
+        int setti;
+    };
+    const Caso casi[] = {
+        // 300 mm shared, bore 104 mm: 3 baffles 100 mm apart already above 1.5 m/s
+        {"fast at three", 660, 160, 200000, 114, 3},
+        // 2040 mm shared: 3 baffles would be 680 mm apart, wider than the bore; 21 are 97 mm apart
+        {"fast, bore bound", 2400, 160, 200000, 114, 21},
+        // 23 baffles give 1.46 m/s, 25 give 1.59
+        {"first above 1.5 m/s", 2400, 160, 13000, 114, 25},
+        // never 1.5 m/s: the most baffles 50 mm apart allows (39 at 52 mm, not 99 at 21 mm)
+        {"slow, closest spacing", 2400, 160, 100, 114, 39},
+        // the smallest RK shell at a low flow: 39 baffles 51 mm apart, not 89 at 22 mm
+        {"small shell, low flow", 2360, 160, 3500, 114.2, 39},
+        // a wide bore: its fifth is the closest spacing (600 / 5 = 120 mm: at most 19 baffles)
+        {"wide bore", 2700, 200, 100, 612, 19},
+        // too short for 3 baffles 50 mm apart: 3, never fewer
+        {"short shell", 480, 160, 100, 114, 3},
+    };
+    for (const Caso& c : casi) {
+        v = passo = -1;
+        EXPECT_EQ(calcolaSettiWW(c.A, c.K, c.portata, 4, &v, c.C, 5, 19.05, &passo), c.setti) << c.nome;
+        EXPECT_NEAR(passo, double(c.A - c.K - 200) / c.setti, 0.01) << c.nome;
+        EXPECT_FLOAT_EQ(float(v), velMantelloWW(c.portata, c.C, 19.05, 5, 4, passo)) << c.nome;
+    }
     // Spacing and velocity: 28 mm of free width x 50 mm spacing at 7560 l/h is 1.5 m/s.
     EXPECT_NEAR(velMantelloWW(7560, 114.2, 19.05, 5, 4, 50), 7560 / 3.6e6 / ((114.2 - 10 - 76.2) * 50 / 1e6), 1e-4);
     EXPECT_EQ(velMantelloWW(1000, 50, 19.05, 5, 4, 50), 0);  // no free section
@@ -401,3 +466,4 @@ TEST_F(AcquaAcqua, RigheEGriglia) {
     EXPECT_GT(sel.rigaN(1).Listino, sel.rigaN(0).Listino);
     ASSERT_EQ(righe[1].size(), 13);
 }
+
