@@ -340,6 +340,35 @@ TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
     }
 }
 
+TEST_F(AcquaAcqua, AcquaDiMareNelMantello) {
+    // Sea water across the shell has its own film (base 2050, no conductivity ratio): at the
+    // same four temperatures every model rates about a fifth below fresh water, where the fluids'
+    // properties alone would move it by less than 1 %.
+    for (const char* serie : {"RK", "RL"}) {
+        InputAcquaAcqua dolce = input(QLatin1String(serie), 0);
+        sel.ClearSel();
+        ASSERT_EQ(calcoloScambiatoriWW(ft, sel, dolce).righe, dolce.modelli.size()) << serie;
+        std::vector<shell::RigaSelezione> acqua;
+        for (int i = 0; i < sel.nSel; ++i) acqua.push_back(sel.rigaN(i));
+        InputAcquaAcqua mare = dolce;
+        mare.fluidoMantello = 18;
+        sel.ClearSel();
+        calcoloScambiatoriWW(ft, sel, mare);
+        bilanci(mare, serie);
+        int confrontate = 0;
+        for (int i = 0; i < sel.nSel; ++i) {
+            const auto& r = sel.rigaN(i);
+            for (const auto& a : acqua) {
+                if (a.SiglaCompleta != r.SiglaCompleta) continue;
+                EXPECT_LT(r.Qn, 0.9f * a.Qn) << qPrintable(r.SiglaCompleta) << " " << r.Qn / a.Qn;
+                EXPECT_GT(r.Qn, 0.75f * a.Qn) << qPrintable(r.SiglaCompleta);
+                ++confrontate;
+            }
+        }
+        EXPECT_GE(confrontate, 5) << serie;
+    }
+}
+
 TEST_F(AcquaAcqua, DutyImpossibiliNonElencanoNulla) {
     struct Caso {
         const char* nome;
