@@ -89,6 +89,121 @@ TEST_F(Corsa, ARunWithoutWindowEndsWithTheSortedListAndAFailedRunRestoresThePoin
     EXPECT_EQ(ui->busyDepth, 0);
 }
 
+// The run of an input form (famiglia::eseguiCorsa), as every family's calculate button reaches it:
+// what happens in which order and under which pointer, for each way a run can end.
+TEST_F(Corsa, AFormsRunPreparesRatesAndHandsOffOrSaysWhyNothingIsListed) {
+    using S = shell::clsSel;
+    enum Scrittura { Righe, Logica };  // rows through the row writer, or a logic run filling the list
+    const struct {
+        const char* nome;
+        bool preparaSubito;
+        int righe;
+        Scrittura scrittura;
+        bool esitoRighe;  // false: the family's checks told the user why not
+        const char* passi;
+        int restituite;
+    } casi[] = {
+        {"rows, window prepared first", true, 3, Righe, true, "prepara 1, righe 1, consegna 0", 3},
+        {"rows, window loaded for the list", false, 3, Righe, true, "righe 1, prepara 1, consegna 0", 3},
+        {"rows of a logic run", false, 2, Logica, true, "righe 1, prepara 1, consegna 0", 2},
+        {"nothing listed", false, 0, Righe, true, "righe 1, nessuna 0", 0},
+        {"nothing listed, window prepared", true, 0, Righe, true, "prepara 1, righe 1, nessuna 0", 0},
+        {"refused by the checks", false, 0, Righe, false, "righe 1", 0},
+        {"refused after rating", false, 2, Righe, false, "righe 1", 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        sel.ClearSel();
+        QStringList passi;
+        struct Registro : famiglia::ConsegnaRisultati {
+            Registro(testsupport::FakeUi& ui, QStringList& passi) : ui(ui), passi(passi) {}
+            void prepara(bool apriArchivio) override {
+                passi << QStringLiteral("prepara %1").arg(ui.busyDepth);
+                archivio = apriArchivio;
+            }
+            void consegna(const famiglia::RisultatoSelezione& r) override {
+                passi << QStringLiteral("consegna %1").arg(ui.busyDepth);
+                ricevuto = r;
+            }
+            testsupport::FakeUi& ui;
+            QStringList& passi;
+            bool archivio = false;
+            famiglia::RisultatoSelezione ricevuto;
+        } consegna(*ui, passi);
+
+        famiglia::CorsaForm corsa;
+        corsa.colonne = {famiglia::colonnaTesto(&S::iModello), famiglia::colonnaListino()};
+        corsa.apriArchivio = true;
+        corsa.preparaSubito = c.preparaSubito;
+        corsa.calcStandard = true;
+        corsa.righe = [&](famiglia::CorsaSelezione& r) {
+            passi << QStringLiteral("righe %1").arg(ui->busyDepth);
+            for (int i = 0; i < c.righe; ++i) {
+                // Dearer first: the hand-off lists the cheapest first.
+                const auto scrivi = [i](S& s) {
+                    s.oModello(QStringLiteral("M%1").arg(i));
+                    s.oListino(float(1000 - 100 * i));
+                };
+                if (c.scrittura == Righe) {
+                    r.scriviRiga(scrivi);
+                } else {
+                    S& lista = r.selezione();
+                    lista.CurIndex = lista.nSel;
+                    scrivi(lista);
+                    ++lista.nSel;
+                }
+            }
+            return c.esitoRighe;
+        };
+        corsa.nessuna = [&] { passi << QStringLiteral("nessuna %1").arg(ui->busyDepth); };
+
+        EXPECT_EQ(famiglia::eseguiCorsa(ctx, &consegna, corsa), c.restituite);
+        EXPECT_EQ(passi.join(QStringLiteral(", ")), QString::fromLatin1(c.passi));
+        EXPECT_EQ(ui->busyDepth, 0);
+        if (passi.contains(QStringLiteral("prepara 1"))) {
+            EXPECT_TRUE(consegna.archivio);
+        }
+        if (c.restituite > 0) {
+            ASSERT_EQ(int(consegna.ricevuto.righe.size()), c.restituite);
+            EXPECT_EQ(consegna.ricevuto.righe.front(),
+                      (QStringList{QStringLiteral("M%1").arg(c.righe - 1), QString::number(1000 - 100 * (c.righe - 1))}));
+            EXPECT_EQ(consegna.ricevuto.righe.back(), (QStringList{"M0", "1000"}));
+            EXPECT_TRUE(consegna.ricevuto.calcStandard);
+        }
+    }
+}
+
+TEST_F(Corsa, AFormsRunThatFailsRatingRestoresThePointerAndHandsNothing) {
+    QStringList passi;
+    struct Registro : famiglia::ConsegnaRisultati {
+        explicit Registro(QStringList& passi) : passi(passi) {}
+        void prepara(bool) override { passi << "prepara"; }
+        void consegna(const famiglia::RisultatoSelezione&) override { passi << "consegna"; }
+        QStringList& passi;
+    } consegna(passi);
+    famiglia::CorsaForm corsa;
+    corsa.preparaSubito = false;
+    corsa.righe = [](famiglia::CorsaSelezione& r) -> bool {
+        r.scriviRiga([](shell::clsSel& s) { s.oModello(QStringLiteral("A")); });
+        throw std::runtime_error("catalogue unreadable");
+    };
+    corsa.nessuna = [&] { passi << "nessuna"; };
+    EXPECT_THROW(famiglia::eseguiCorsa(ctx, &consegna, corsa), std::runtime_error);
+    EXPECT_EQ(ui->busyDepth, 0);
+    EXPECT_TRUE(passi.isEmpty()) << qPrintable(passi.join(' '));
+
+    // Without a result window the run ends with the sorted list.
+    sel.ClearSel();
+    corsa.righe = [](famiglia::CorsaSelezione& r) {
+        for (float listino : {30.0f, 10.0f, 20.0f}) r.scriviRiga([&](shell::clsSel& s) { s.oListino(listino); });
+        return true;
+    };
+    EXPECT_EQ(famiglia::eseguiCorsa(ctx, nullptr, corsa), 3);
+    sel.CurIndex = 0;
+    EXPECT_EQ(sel.iListino(), 10.0f);
+    EXPECT_EQ(ui->busyDepth, 0);
+}
+
 TEST(Colonne, MarginShowsNumbersByTheirPatternAndOtherTextAsItIs) {
     const shell::LocaleRegionaleDiProva punto(QLocale::c());
     shell::clsSel sel;

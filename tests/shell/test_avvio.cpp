@@ -312,7 +312,7 @@ private slots:
                 };
                 if (tipo == QLatin1String("empty")) scrivi({});
                 if (tipo == QLatin1String("comments")) scrivi("; settings\n\n[Archivi]\n; Password=\n");
-                if (tipo == QLatin1String("binary")) scrivi(QByteArray("SQLite format 3\0\x10\x00\x01\x01", 22));
+                if (tipo == QLatin1String("binary")) scrivi(QByteArrayLiteral("SQLite format 3\0\x10\x00\x01\x01"));
                 if (tipo == QLatin1String("latin1")) scrivi(QByteArray(testo).replace("Password=", "Password=caf\xe9"));
                 if (tipo == QLatin1String("folder")) QVERIFY(QDir().mkdir(ini));
                 if (tipo == QLatin1String("nopassword")) scrivi(QByteArray(testo).replace("Password=", "Parola="));
