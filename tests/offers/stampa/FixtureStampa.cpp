@@ -107,7 +107,7 @@ bool strumentiObbligatori() {
     return qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-QString convertiWord(const QString& file, const QString& cartella, const QString& formato, QString* motivo, bool* mancante) {
+QStringList convertiWord(const QStringList& files, const QString& cartella, QString* motivo, bool* mancante) {
     *mancante = false;
     QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty()) office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
@@ -121,32 +121,31 @@ QString convertiWord(const QString& file, const QString& cartella, const QString
     const QString profilo = QDir(cartella).absoluteFilePath(QStringLiteral("profilo-office"));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo).toString(),
-                     QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), formato,
-                     QStringLiteral("--outdir"), cartella, file});
+    p.start(office, QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo).toString(),
+                                QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                                QStringLiteral("pdf"), QStringLiteral("--outdir"), cartella} +
+                        files);
     // A first start builds the profile: on a busy machine that alone can take most of a minute.
-    if (!p.waitForFinished(120000)) {
+    const int attesa = 120 + 30 * int(files.size());
+    if (!p.waitForFinished(attesa * 1000)) {
         p.kill();
         p.waitForFinished(5000);
-        *motivo = QStringLiteral("the word processor did not convert the file within 120 s");
+        *motivo = QStringLiteral("the word processor did not convert the files within %1 s").arg(attesa);
         return {};
     }
-    const QString estensione = formato.section(QLatin1Char(':'), 0, 0);
-    const QString uscita = QDir(cartella).absoluteFilePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + estensione);
-    if (p.exitCode() != 0 || !QFileInfo::exists(uscita)) {
-        *motivo = QStringLiteral("the word processor could not convert the file (exit %1): %2")
-                      .arg(p.exitCode())
-                      .arg(QString::fromLocal8Bit(p.readAll()));
-        return {};
+    QStringList uscite;
+    for (const QString& file : files) {
+        const QString uscita = QDir(cartella).absoluteFilePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+        if (p.exitCode() != 0 || !QFileInfo::exists(uscita)) {
+            *motivo = QStringLiteral("the word processor could not convert %1 (exit %2): %3")
+                          .arg(QFileInfo(file).fileName())
+                          .arg(p.exitCode())
+                          .arg(QString::fromLocal8Bit(p.readAll()));
+            return {};
+        }
+        uscite << uscita;
     }
-    return uscita;
-}
-
-QString testoWord(const QString& file, const QString& cartella, QString* motivo, bool* mancante) {
-    const QString txt = convertiWord(file, cartella, QStringLiteral("txt:Text (encoded):UTF8"), motivo, mancante);
-    QFile f(txt);
-    if (txt.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
+    return uscite;
 }
 
 QList<ParolaPdf> parolePdf(const QString& file) {

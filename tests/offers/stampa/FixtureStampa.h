@@ -77,15 +77,11 @@ QString testoPdf(const QString& file);
  *  test, elsewhere the test is skipped. */
 bool strumentiObbligatori();
 
-/** The text of a word-processor file as the headless word processor reads it: converted to plain
- *  text in `cartella` with a private user profile there, within a time-out. Empty, with the reason
- *  in `*motivo`, when the word processor is missing or the conversion fails; `*mancante` tells
- *  the first case. */
-QString testoWord(const QString& file, const QString& cartella, QString* motivo, bool* mancante);
-
-/** The word-processor file converted by the headless word processor to `formato` ("pdf",
- *  "txt:Text (encoded):UTF8") in `cartella`: the converted file's path, empty as testoWord. */
-QString convertiWord(const QString& file, const QString& cartella, const QString& formato, QString* motivo, bool* mancante);
+/** Word-processor files converted to PDF by one start of the headless word processor (a start
+ *  costs seconds; each file little more), in `cartella` with a private user profile there, within a
+ *  time-out: the PDFs' paths in the order of `files`. Empty, with the reason in `*motivo`, when the
+ *  word processor is missing or the conversion fails; `*mancante` tells the first case. */
+QStringList convertiWord(const QStringList& files, const QString& cartella, QString* motivo, bool* mancante);
 
 /** A word of a PDF page as pdftotext -bbox places it, in points from the page's top left. */
 struct ParolaPdf {

@@ -319,6 +319,16 @@ TEST_F(TabelleStampa, UnknownOfferIsToldAndChangesNothing) {
 
 // --- the data sheet ---
 
+// A plate evaporator offer printed as the print step does it; what failed, or empty.
+QString preparaEvaporatore(ProgrammaStampa& prog, const RigaOfferta& o = {}, const PosizionePiastre& p = {}) {
+    prog.scriviOfferta(o, p);
+    prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
+    if (!prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua))
+        return QStringLiteral("the plate evaporator accessories did not load");
+    if (!stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, 1330.0f)) return QStringLiteral("preparaStampa failed");
+    return {};
+}
+
 class SchedaTecnica : public ::testing::Test {
 protected:
     shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
@@ -327,10 +337,8 @@ protected:
 
     // A plate evaporator offer printed as the print step does it.
     void offertaEvaporatore(const RigaOfferta& o = {}, const PosizionePiastre& p = {}) {
-        prog.scriviOfferta(o, p);
-        prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
-        ASSERT_TRUE(prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua));
-        ASSERT_TRUE(stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, 1330.0f));
+        const QString errore = preparaEvaporatore(prog, o, p);
+        ASSERT_TRUE(errore.isEmpty()) << qPrintable(errore);
     }
 
     stampa::ReportAperto apri(qint32 offerta = 12, const QString& modello = QStringLiteral("7_PT.rpt")) {
@@ -627,6 +635,129 @@ TEST_F(SchedaTecnica, WordFileIsRichTextWithTheSheetsTexts) {
     EXPECT_EQ(png(apri().report->rtf()), png(rtf));
 }
 
+// --- the word files as the word processor reads them ---
+//
+// The word files of the cases below, each exported on a program copy of its own, are converted to
+// PDF by the headless word processor in one start (a start costs about ten seconds, a file little
+// more): when the first of these cases runs, then shared by all of them.
+
+constexpr float kPezzi = 120, kListino = 98765, kNetto = 88888, kTrasporto = 12500;
+
+// Exports the report of offer `codice` as a word file to `dest`; what failed, or empty.
+QString esportaWord(ProgrammaStampa& prog, const QString& fileReport, qint32 codice, const QString& dest) {
+    auto r = stampa::apriReport(prog.ctx, fileReport, offers::formulaOfferta(codice));
+    if (!r.report) return QStringLiteral("the report %1 did not open").arg(fileReport);
+    const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
+    QFile::remove(dest);
+    if (file.isEmpty() || !QFile::copy(file, dest)) return QStringLiteral("the word file was not exported");
+    return {};
+}
+
+// The plate evaporator offer of the read-back case below (kept beside the test for the
+// documentation too).
+QString wordEvaporatore(const QString& dest) {
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
+    ProgrammaStampa prog;
+    QString errore = preparaEvaporatore(prog);
+    if (errore.isEmpty()) errore = esportaWord(prog, prog.ctx.dataFile(QStringLiteral("7_PT.rpt")), 12, dest);
+    if (errore.isEmpty()) {
+        QFile::remove(QStringLiteral("stampa-7_PT.doc"));
+        QFile::copy(dest, QStringLiteral("stampa-7_PT.doc"));
+    }
+    return errore;
+}
+
+// A large plate offer (120 pieces of 88,888 EUR, 12,500 transport: the widest figures) on the
+// sheet `modello`.
+QString wordPiastre(const QString& modello, const QString& dest) {
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
+    ProgrammaStampa prog;
+    RigaOfferta o;
+    o.report = modello;
+    o.codDescr = o.report == QLatin1String("7_SP.rpt") ? QStringLiteral("SP") : QStringLiteral("PT");
+    o.quantita = kPezzi;
+    o.totaleListino = kListino;
+    o.totaleNetto = o.przMak = kNetto;
+    o.trasporto = kTrasporto;
+    prog.scriviOfferta(o);
+    prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
+    if (!prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua))
+        return QStringLiteral("the plate evaporator accessories did not load");
+    if (!stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, kNetto)) return QStringLiteral("preparaStampa failed");
+    return esportaWord(prog, prog.ctx.dataFile(o.report), o.codice, dest);
+}
+
+// The other families' sheets: the example offer of each kind (its position and accessories as the
+// family's own print wrote them), made large, printed again from the archive as the offer list does.
+// The plate desuperheater and economiser sheets share the plate sheets' layout.
+struct CasoEsempio {
+    const char* selezione;
+    const char* codDescr;
+};
+void PrintTo(const CasoEsempio& c, std::ostream* os) { *os << c.selezione << '/' << c.codDescr; }
+
+const CasoEsempio kEsempi[] = {{"DC", "DC"}, {"DCR", "DCR"}, {"WWS", "CFTWW"}, {"FT", "FT"},
+                               {"CFT", "CFT"}, {"CA", "CA"},  {"AE", "AE"}};
+const char* const kSchedePiastre[] = {"7_PT.rpt", "7_SP.rpt"};
+
+QString wordEsempio(const CasoEsempio& caso, const QString& dest) {
+    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
+    ProgrammaStampa prog{testsupport::CopiedProgram::Offerte::Esempi};
+    qint32 codice = 0;
+    {
+        dao::Database db = prog.offerte();
+        auto rs = db.openQuery(QStringLiteral("select Codice from Offerte where Selezione = ? and CodDescr = ?"),
+                               {QString::fromLatin1(caso.selezione), QString::fromLatin1(caso.codDescr)});
+        if (rs->eof()) return QStringLiteral("no example offer of this kind");
+        codice = rs->value(0).toInt();
+        rs.reset();
+        db.execute(QStringLiteral("update Offerte set \"Quantità\" = ?, Sconto = 10, Trasporto = ?, TotaleListino = ?, "
+                                  "TotaleNetto = ?, PrzMak = ?, Lingua = 0 where Codice = ?"),
+                   {kPezzi, kTrasporto, kListino, kNetto, kNetto, codice});
+    }
+    prog.ctx.lingua = 0;
+    if (!stampa::preparaStampaOfferta(prog.ctx, codice)) return QStringLiteral("preparaStampaOfferta failed");
+    return esportaWord(prog, offers::arkoff(prog.ctx).fileReport, codice, dest);
+}
+
+// A word file as the word processor laid it out: its PDF, or why there is none.
+struct LetturaWord {
+    QString pdf, motivo;
+    bool mancante = false;  // the word processor is not installed
+};
+
+// `nome`: "evaporatore", a plate sheet's file ("7_PT.rpt") or an example offer's CodDescr.
+const LetturaWord& letturaWord(const QString& nome) {
+    static QTemporaryDir cartella;
+    static const QMap<QString, LetturaWord> letture = [] {
+        QList<QPair<QString, std::function<QString(const QString&)>>> lavori{{QStringLiteral("evaporatore"), wordEvaporatore}};
+        for (const char* modello : kSchedePiastre)
+            lavori.append({QString::fromLatin1(modello), [modello](const QString& d) { return wordPiastre(QString::fromLatin1(modello), d); }});
+        for (const CasoEsempio& c : kEsempi)
+            lavori.append({QString::fromLatin1(c.codDescr), [c](const QString& d) { return wordEsempio(c, d); }});
+        QMap<QString, LetturaWord> out;
+        QStringList nomi, files;
+        for (const auto& [nome, lavoro] : lavori) {
+            // One file name per case: the converted PDFs take the word files' names.
+            const QString dest = cartella.filePath(QString(nome).replace(QLatin1Char('.'), QLatin1Char('_')) + QStringLiteral(".doc"));
+            if (const QString errore = lavoro(dest); !errore.isEmpty()) {
+                out[nome].motivo = errore;
+                continue;
+            }
+            nomi << nome;
+            files << dest;
+        }
+        QString motivo;
+        bool mancante = false;
+        const QStringList pdf = stampatest::convertiWord(files, cartella.path(), &motivo, &mancante);
+        for (qsizetype i = 0; i < nomi.size(); ++i) out[nomi[i]] = {pdf.value(i), motivo, mancante};
+        return out;
+    }();
+    static const LetturaWord ignota{{}, QStringLiteral("no word file of that name is made"), false};
+    const auto it = letture.find(nome);
+    return it == letture.end() ? ignota : *it;
+}
+
 // The exported files read back by other programs: the PDF by poppler, the word file by the
 // headless word processor. What a customer receives must still name the model, the customer, each
 // accessory with its price and the totals. Where the tool is missing the test is skipped, on CI it
@@ -639,17 +770,27 @@ struct CasoRilettura {
 class RiletturaEsportazione : public SchedaTecnica, public ::testing::WithParamInterface<CasoRilettura> {};
 
 TEST_P(RiletturaEsportazione, ModelCustomerAccessoriesAndTotalsReadBack) {
-    offertaEvaporatore();
-    auto r = apri();
-    const QString file = stampa::esportaReport(prog.ctx, *r.report, GetParam().modo);
     QString testo, motivo;
     bool mancante = false;
     if (GetParam().modo == stampa::UscitaPdf) {
+        offertaEvaporatore();
+        auto r = apri();
+        const QString file = stampa::esportaReport(prog.ctx, *r.report, GetParam().modo);
         mancante = QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
         motivo = QStringLiteral("pdftotext is not installed");
         if (!mancante) testo = stampatest::testoPdf(file);
     } else {
-        testo = stampatest::testoWord(file, uscita.path(), &motivo, &mancante);
+        // The same offer exported as a word file, as the word processor lays it out.
+        const LetturaWord& word = letturaWord(QStringLiteral("evaporatore"));
+        motivo = word.motivo;
+        mancante = word.mancante;
+        if (!word.pdf.isEmpty()) {
+            testo = stampatest::testoPdf(word.pdf);
+            if (testo.isEmpty()) {
+                mancante = true;
+                motivo = QStringLiteral("pdftotext is not installed");
+            }
+        }
     }
     if (mancante && !stampatest::strumentiObbligatori()) GTEST_SKIP() << qPrintable(motivo);
     ASSERT_FALSE(testo.isEmpty()) << qPrintable(motivo);
@@ -668,11 +809,6 @@ TEST_P(RiletturaEsportazione, ModelCustomerAccessoriesAndTotalsReadBack) {
           "Prezzo di listino unitario 1.477", "Sconto 10 % − 148", "Prezzo netto unitario 1.329", "Quantità ×2",
           "Trasporto 80", "TOTALE OFFERTA 2.738 EUR"})
         EXPECT_TRUE(righe.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(testo);
-    if (GetParam().modo == stampa::UscitaWord) {
-        // Kept beside the test for the documentation.
-        QFile::remove(QStringLiteral("stampa-7_PT.doc"));
-        QFile::copy(file, QStringLiteral("stampa-7_PT.doc"));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Esportazioni, RiletturaEsportazione,
@@ -681,98 +817,44 @@ INSTANTIATE_TEST_SUITE_P(Esportazioni, RiletturaEsportazione,
 
 // The word file as the word processor lays it out (converted by it to PDF): every word of every
 // sheet lies inside the page's text width, so no cell is cut at the right edge, and the total
-// keeps its currency. A large offer (120 pieces of 88,888 EUR, 12,500 transport) makes the widest
-// figures.
-namespace {
-
-constexpr float kPezzi = 120, kListino = 98765, kNetto = 88888, kTrasporto = 12500;
-
-void controllaImpaginazioneWord(const QString& file, const QString& cartella) {
-    QString motivo;
-    bool mancante = false;
-    const QString pdf = stampatest::convertiWord(file, cartella, QStringLiteral("pdf"), &motivo, &mancante);
-    if (mancante && !stampatest::strumentiObbligatori()) GTEST_SKIP() << qPrintable(motivo);
-    ASSERT_FALSE(pdf.isEmpty()) << qPrintable(motivo);
-    const QList<stampatest::ParolaPdf> parole = stampatest::parolePdf(pdf);
+// keeps its currency.
+void controllaImpaginazioneWord(const QString& nome) {
+    const LetturaWord& word = letturaWord(nome);
+    QString motivo = word.motivo;
+    if (word.mancante && !stampatest::strumentiObbligatori()) GTEST_SKIP() << qPrintable(motivo);
+    ASSERT_FALSE(word.pdf.isEmpty()) << qPrintable(motivo);
+    const QList<stampatest::ParolaPdf> parole = stampatest::parolePdf(word.pdf);
     if (parole.isEmpty() && !stampatest::strumentiObbligatori()) GTEST_SKIP() << "pdftotext is not installed";
     ASSERT_FALSE(parole.isEmpty());
     const double margineDestro = 15.0 * 72.0 / 25.4;  // the sheet's right margin, in points
     for (const stampatest::ParolaPdf& p : parole)
         EXPECT_LE(p.riquadro.right(), p.larghezzaPagina - margineDestro + 1.0) << "\"" << qPrintable(p.testo) << "\" runs past the text width";
-    const QStringList tagliate = stampatest::paroleTagliate(pdf, cartella, &motivo);
+    QTemporaryDir pagine;
+    const QStringList tagliate = stampatest::paroleTagliate(word.pdf, pagine.path(), &motivo);
     EXPECT_TRUE(tagliate.isEmpty()) << "cut: " << qPrintable(tagliate.join(QStringLiteral(", ")));
     // The total's line as the customer reads it, its currency whole.
     QString totale;
-    for (const QString& riga : stampatest::testoPdf(pdf).split(QLatin1Char('\n')))
+    for (const QString& riga : stampatest::testoPdf(word.pdf).split(QLatin1Char('\n')))
         if (riga.contains(QStringLiteral("TOTALE OFFERTA"))) totale = riga.simplified();
     EXPECT_TRUE(totale.endsWith(QStringLiteral("TOTALE OFFERTA 10.679.060 EUR"))) << qPrintable(totale);
 }
 
-}  // namespace
+class ImpaginazioneWord : public ::testing::TestWithParam<const char*> {};
 
-class ImpaginazioneWord : public SchedaTecnica, public ::testing::WithParamInterface<const char*> {};
+TEST_P(ImpaginazioneWord, EveryWordInsideTheTextWidth) { controllaImpaginazioneWord(QString::fromLatin1(GetParam())); }
 
-TEST_P(ImpaginazioneWord, EveryWordInsideTheTextWidth) {
-    RigaOfferta o;
-    o.report = QString::fromUtf8(GetParam());
-    o.codDescr = o.report == QLatin1String("7_SP.rpt") ? QStringLiteral("SP") : QStringLiteral("PT");
-    o.quantita = kPezzi;
-    o.totaleListino = kListino;
-    o.totaleNetto = o.przMak = kNetto;
-    o.trasporto = kTrasporto;
-    prog.scriviOfferta(o);
-    prog.ctx.objAccessori = std::make_shared<offers::ClsAccessori>(prog.ctx);
-    ASSERT_TRUE(prog.ctx.objAccessori->LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), prog.ctx.lingua));
-    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, o.codice, o.codDescr, kNetto));
-    auto r = apri(o.codice, o.report);
-    controllaImpaginazioneWord(stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord), uscita.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Piastre, ImpaginazioneWord, ::testing::Values("7_PT.rpt", "7_SP.rpt"),
+INSTANTIATE_TEST_SUITE_P(Piastre, ImpaginazioneWord, ::testing::ValuesIn(kSchedePiastre),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              return QFileInfo(QString::fromUtf8(i.param)).completeBaseName().toStdString();
                          });
 
-// The other families' sheets: the example offer of each kind (its position and accessories as the
-// family's own print wrote them), made large, printed again from the archive as the offer list does.
-// The plate desuperheater and economiser sheets share the plate sheets' layout above.
-struct CasoEsempio {
-    const char* selezione;
-    const char* codDescr;
-};
-void PrintTo(const CasoEsempio& c, std::ostream* os) { *os << c.selezione << '/' << c.codDescr; }
-
-class ImpaginazioneWordEsempi : public ::testing::TestWithParam<CasoEsempio> {
-protected:
-    shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
-    ProgrammaStampa prog{testsupport::CopiedProgram::Offerte::Esempi};
-    QTemporaryDir uscita;
-};
+class ImpaginazioneWordEsempi : public ::testing::TestWithParam<CasoEsempio> {};
 
 TEST_P(ImpaginazioneWordEsempi, EveryWordInsideTheTextWidth) {
-    qint32 codice = 0;
-    {
-        dao::Database db = prog.offerte();
-        auto rs = db.openQuery(QStringLiteral("select Codice from Offerte where Selezione = ? and CodDescr = ?"),
-                               {QString::fromLatin1(GetParam().selezione), QString::fromLatin1(GetParam().codDescr)});
-        ASSERT_FALSE(rs->eof()) << "no example offer of this kind";
-        codice = rs->value(0).toInt();
-        rs.reset();
-        db.execute(QStringLiteral("update Offerte set \"Quantità\" = ?, Sconto = 10, Trasporto = ?, TotaleListino = ?, "
-                                  "TotaleNetto = ?, PrzMak = ?, Lingua = 0 where Codice = ?"),
-                   {kPezzi, kTrasporto, kListino, kNetto, kNetto, codice});
-    }
-    prog.ctx.lingua = 0;
-    ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, codice));
-    auto r = stampa::apriReport(prog.ctx, offers::arkoff(prog.ctx).fileReport, offers::formulaOfferta(codice));
-    ASSERT_TRUE(r.report);
-    controllaImpaginazioneWord(stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord), uscita.path());
+    controllaImpaginazioneWord(QString::fromLatin1(GetParam().codDescr));
 }
 
-INSTANTIATE_TEST_SUITE_P(Famiglie, ImpaginazioneWordEsempi,
-                         ::testing::Values(CasoEsempio{"DC", "DC"}, CasoEsempio{"DCR", "DCR"}, CasoEsempio{"WWS", "CFTWW"},
-                                           CasoEsempio{"FT", "FT"}, CasoEsempio{"CFT", "CFT"}, CasoEsempio{"CA", "CA"},
-                                           CasoEsempio{"AE", "AE"}),
+INSTANTIATE_TEST_SUITE_P(Famiglie, ImpaginazioneWordEsempi, ::testing::ValuesIn(kEsempi),
                          [](const ::testing::TestParamInfo<CasoEsempio>& i) { return std::string(i.param.codDescr); });
 
 // A list of the offer's rows of a table: one line per row of that offer, in the order asked, the
