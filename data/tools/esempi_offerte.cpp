@@ -1,7 +1,9 @@
-// The example offers of the bundled offers archive: one offer of every kind, made at build time by
-// the program's own windows on a private copy of the bundled program folder, as a user makes one
-// (input form with a standard duty of its kind, run, result window, accessories, offer window with
-// a customer that says it is an example), then the copy's offers archive replaces the bundled one.
+// The example offers of the bundled offers archive: one offer of every kind the offer list lists
+// (no plate offer: the list never lists one; the plates are reached through their tile), made at
+// build time by the program's own windows on a private copy of the bundled program folder, as a
+// user makes one (input form with a standard duty of its kind, run, result window, accessories,
+// offer window with a customer that says it is an example), then the copy's offers archive
+// replaces the bundled one.
 // The offers and positions are therefore written by the same code as the user's own, and follow
 // every change of their tables or of how a position is stored.
 //
@@ -29,7 +31,6 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/clsUtilities.h"
-#include "shell/forms/frmPrincipale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -177,10 +178,8 @@ Passo passoForm(const char* pulsante, std::function<void(QWidget*)> compila = {}
 
 struct Esempio {
     const char* selezione;  // Offerte.Selezione the example must have
-    const char* codDescr;   // Offerte.CodDescr, where the kind is told apart by it
     const char* form;       // the registered input form
     QMap<QString, Passo> passi;
-    const char* pulsanteSottomenu = nullptr;  // the plate sub-menu's button that opens the form
 };
 
 // An axial condenser on several circuits, typed through the form's own circuit dialog: the EC-fan
@@ -202,9 +201,9 @@ void circuitiCAE(platform::AppContext& ctx, QWidget* w) {
 std::vector<Esempio> esempi(platform::AppContext& ctx) {
     const Passo risultati = passoRisultati;
     const Passo accessori = passoAccessori;
-    auto esempio = [&](const char* sel, const char* cod, const char* form, const char* risultato, Passo passoIngresso,
+    auto esempio = [&](const char* sel, const char* form, const char* risultato, Passo passoIngresso,
                        const QString& riferimento) {
-        Esempio e{sel, cod, form, {}};
+        Esempio e{sel, form, {}};
         e.passi[QLatin1String(form)] = std::move(passoIngresso);
         e.passi[QLatin1String(risultato)] = risultati;
         e.passi[QStringLiteral("frmAccessori")] = accessori;
@@ -212,29 +211,12 @@ std::vector<Esempio> esempi(platform::AppContext& ctx) {
         return e;
     };
     std::vector<Esempio> v;
-    // Plates, from the plate sub-menu (which chooses every model of the form): each form's own
-    // duty, standard packs.
-    auto piastre = [&](const char* sel, const char* cod, const char* form, const char* pulsante, const char* risultato,
-                       const char* riferimento) {
-        Esempio e = esempio(sel, cod, form, risultato, passoForm("cmdCalcolo"), QLatin1String(riferimento));
-        e.pulsanteSottomenu = pulsante;
-        e.passi[QStringLiteral("frmPrincipale")] = [pulsante](QWidget* w, int visita) {
-            if (visita > 1) return chiudiDopo(w);
-            clickDopo(w, pulsante);
-        };
-        v.push_back(std::move(e));
-    };
-    piastre("PT", "PT", "frmEvaporatorePiastre", "cmdEvaporatoriPiastre", "DatiPT", "Esempio evaporatore a piastre");
-    piastre("PT", "CP", "frmCondensatoriPiastre", "cmdCondensatoriPiastre", "DatiCP", "Esempio condensatore a piastre");
-    piastre("PT", "SP", "frmScambiatoriPWW", "cmdScambiatoriWW", "DatiSP", "Esempio acqua/acqua a piastre");
-    piastre("DES", nullptr, "frmDesurriscaldatorePiastre", "cmdDesurriscaldatori", "DatiDesP", "Esempio desurriscaldatore piastre");
-    piastre("EP", nullptr, "frmEconomizzatorePiastre", "cmdSottoraffreddatori", "DatiEP", "Esempio economizzatore");
     // Shell and tube: each form's own duty.
-    v.push_back(esempio("FT", nullptr, "frmEvaporatoriFTin", "DatiFT", passoForm("Tasti_0"), "Esempio evaporatore FT"));
-    v.push_back(esempio("CFT", nullptr, "frmCondensatoriFTin", "DatiCFT", passoForm("Tasti_0"), "Esempio condensatore FT"));
+    v.push_back(esempio("FT", "frmEvaporatoriFTin", "DatiFT", passoForm("Tasti_0"), "Esempio evaporatore FT"));
+    v.push_back(esempio("CFT", "frmCondensatoriFTin", "DatiCFT", passoForm("Tasti_0"), "Esempio condensatore FT"));
     // The desuperheater: R134a gas at 95 degC from a 60 kW compressor of 20 kW absorbed power,
     // water 40 -> 55 degC on the second pass option, fouling 0.00005 m2 K/W.
-    v.push_back(esempio("DFT", nullptr, "frmDesurriscaldatori", "DatiCFT", passoForm("Tasti_0", [](QWidget* w) {
+    v.push_back(esempio("DFT", "frmDesurriscaldatori", "DatiCFT", passoForm("Tasti_0", [](QWidget* w) {
                             w->findChild<QComboBox*>(QStringLiteral("cboRefFT"))->setCurrentText(QStringLiteral("R134a"));
                             w->findChild<QComboBox*>(QStringLiteral("cmbPassi"))->setCurrentIndex(1);
                             scrivi(w, "txtTSurr", QStringLiteral("95"));
@@ -244,23 +226,23 @@ std::vector<Esempio> esempi(platform::AppContext& ctx) {
                             scrivi(w, "txtPaCompr", QStringLiteral("20"));
                         }),
                         "Esempio desurriscaldatore FT"));
-    v.push_back(esempio("WWS", nullptr, "frmScambiatoriWW", "DatiCFTWW", passoForm("Tasti_0"), "Esempio acqua/acqua FT"));
+    v.push_back(esempio("WWS", "frmScambiatoriWW", "DatiCFTWW", passoForm("Tasti_0"), "Esempio acqua/acqua FT"));
     // Axial condensers: 85 kW on one circuit (standard series), two circuits on the EC series.
-    v.push_back(esempio("CA", nullptr, "inCND", "DatiCA", passoForm("Tasti_0", [](QWidget* w) {
+    v.push_back(esempio("CA", "inCND", "DatiCA", passoForm("Tasti_0", [](QWidget* w) {
                             for (int k = 0; k < 5; ++k) spunta(w, qPrintable(QStringLiteral("Cond_%1").arg(k)), k == 0);
                             scrivi(w, "Pc", QStringLiteral("85"));
                         }),
                         "Esempio condensatore assiale"));
-    v.push_back(esempio("CAE", nullptr, "inCND", "DatiCA", passoForm("Tasti_0", [&ctx](QWidget* w) { circuitiCAE(ctx, w); }),
+    v.push_back(esempio("CAE", "inCND", "DatiCA", passoForm("Tasti_0", [&ctx](QWidget* w) { circuitiCAE(ctx, w); }),
                         "Esempio condensatore 2 circuiti"));
     // Dry coolers: 100 kW at 500 m; the recalculation of the first model at the form's duty.
-    v.push_back(esempio("DC", nullptr, "INDryCooler", "DatiDC", passoForm("Tasti_0", [](QWidget* w) {
+    v.push_back(esempio("DC", "INDryCooler", "DatiDC", passoForm("Tasti_0", [](QWidget* w) {
                             scrivi(w, "QRichDc", QStringLiteral("100"));
                             scrivi(w, "Altdc", QStringLiteral("500"));
                         }),
                         "Esempio dry cooler"));
     {
-        Esempio e = esempio("DCR", nullptr, "INDryCooler", "DatiDC", passoForm("Tasti_0", [](QWidget* w) {
+        Esempio e = esempio("DCR", "INDryCooler", "DatiDC", passoForm("Tasti_0", [](QWidget* w) {
                                 scrivi(w, "QRichDc", QStringLiteral("100"));
                                 scrivi(w, "Altdc", QStringLiteral("500"));
                             }),
@@ -276,7 +258,7 @@ std::vector<Esempio> esempi(platform::AppContext& ctx) {
     }
     // Unit air coolers: the form's own catalogue, series and capacity, a room at 4 degC (the
     // opening series' recommended room temperatures are 2 to 15 degC).
-    v.push_back(esempio("AE", nullptr, "AeroEvaporatori", "DatiAE", passoForm("Tasti_0", [](QWidget* w) {
+    v.push_back(esempio("AE", "AeroEvaporatori", "DatiAE", passoForm("Tasti_0", [](QWidget* w) {
                             scrivi(w, "t1", QStringLiteral("4"));
                         }),
                         "Esempio aeroevaporatore"));
@@ -357,24 +339,18 @@ int main(int argc, char** argv) {
             if (qEnvironmentVariableIsSet("ESEMPI_SOLO") && qgetenv("ESEMPI_SOLO") != e.selezione) continue;
             ui->messaggi.clear();
             const QStringList visite = guida(e.passi, [&] {
-                if (e.pulsanteSottomenu) {
-                    shell::frmPrincipale sottomenu(ctx, nullptr);
-                    sottomenu.exec();
-                } else if (!ctx.aperture->apri(QString::fromLatin1(e.form), ctx, nullptr)) {
+                if (!ctx.aperture->apri(QString::fromLatin1(e.form), ctx, nullptr))
                     scriviErrore(QStringLiteral("%1 is not registered").arg(QLatin1String(e.form)));
-                }
             });
             dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-            const bool fatto = e.codDescr
-                ? !db.openQuery(QStringLiteral("select Codice from Offerte where Selezione = ? and CodDescr = ?"),
-                                {QString::fromLatin1(e.selezione), QString::fromLatin1(e.codDescr)})->eof()
-                : !db.openQuery(QStringLiteral("select Codice from Offerte where Selezione = ?"), {QString::fromLatin1(e.selezione)})->eof();
+            const bool fatto = !db.openQuery(QStringLiteral("select Codice from Offerte where Selezione = ?"),
+                                             {QString::fromLatin1(e.selezione)})->eof();
             if (!fatto) {
                 // Said, and the build goes on with the examples made: the road test of the
                 // examples and the test of a new program folder name the kind that is missing.
-                scriviErrore(QStringLiteral("warning: no example of kind %1%2 was made; windows: %3; messages: %4")
-                                 .arg(QLatin1String(e.selezione), e.codDescr ? QStringLiteral("/") + QLatin1String(e.codDescr) : QString(),
-                                      visite.join(QLatin1Char(' ')), ui->messaggi.join(QStringLiteral(" | "))));
+                scriviErrore(QStringLiteral("warning: no example of kind %1 was made; windows: %2; messages: %3")
+                                 .arg(QLatin1String(e.selezione), visite.join(QLatin1Char(' ')),
+                                      ui->messaggi.join(QStringLiteral(" | "))));
             }
         }
         {

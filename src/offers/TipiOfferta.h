@@ -3,10 +3,10 @@
 // holds an offer's inputs, the family box of the archived-offer list that lists it, and the family
 // routine that re-opens it. A family that adds a kind adds one line to the table in TipiOfferta.cpp.
 //
-// Kinds are compared exactly, letter case included. Kinds stored under one Selezione and told apart
-// by their description code (the plate evaporators, condensers and water/water exchangers, all
-// "PT") have one line per code; an offer of such a kind without a code counts as the line whose
-// code is the kind itself.
+// The list lists no plate offer (the plates are reached through their tile; the plate boxes list
+// nothing, whatever their state) and no axial-condenser offer of kind "CAT" or "CAM".
+//
+// Kinds are compared exactly, letter case included.
 
 #include <QString>
 #include <vector>
@@ -23,13 +23,11 @@ inline constexpr const char* apriDC = "apriDC";
 inline constexpr const char* apriDCR = "apriDCR";  // a dry cooler offered from its recalculation
 inline constexpr const char* apriCA = "apriCA";
 inline constexpr const char* apriAE = "apriAE";
-inline constexpr const char* apriPT = "apriPT";    // plate evaporators, condensers, water/water (by CodDescr)
-inline constexpr const char* apriDES = "apriDES";  // plate desuperheaters
-inline constexpr const char* apriEP = "apriEP";    // plate economizers
 }  // namespace riaperture
 
 /** Family boxes tipo_0 .. tipo_11 of the archived-offer list. */
 enum BoxLista : int {
+    NessunBox = -1,  // a kind the list never lists
     BoxEvaporatoriPiastre = 0,
     BoxDryCooler = 1,
     BoxCondensatoriAssiali = 2,
@@ -46,16 +44,15 @@ enum BoxLista : int {
 
 struct TipoOfferta {
     const char* selezione;   // Offerte.Selezione
-    const char* codDescr;    // the description code that tells the kind apart, or nullptr
-    BoxLista box;            // the list's family box
+    BoxLista box;            // the list's family box, NessunBox when no box lists it
     const char* posizione;   // position table (key Offerta)
-    const char* riapertura;  // routine that re-opens the offer, or nullptr when none does
+    const char* riapertura;  // routine that re-opens a listed offer, or nullptr when none does
 };
 
 /** Every kind, in the order the open button compares them. */
 const std::vector<TipoOfferta>& tipiOfferta();
 
-/** The line of kind `selezione` with description code `codDescr`; nullptr for an unknown kind. */
-const TipoOfferta* tipoOfferta(const QString& selezione, const QString& codDescr = {});
+/** The line of kind `selezione`; nullptr for an unknown kind. */
+const TipoOfferta* tipoOfferta(const QString& selezione);
 
 }  // namespace offers

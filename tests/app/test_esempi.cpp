@@ -1,6 +1,8 @@
 // The example offers of a new installation, each taken as a new user takes it: main window ->
 // offers button -> the example's row -> "Apri" -> its family's input form, filled with the
 // example's duty -> run button -> result window listing models -> print -> offer window -> PDF.
+// The plates have no example offer (the offer list never lists a plate offer): their forms are
+// taken through the plate tile and its sub-menu, with the form's opening duty.
 // One row per kind; the figures are the families' own, the road is what is checked: the form the
 // kind opens, models listed, a new offer written and its data sheet complete (customer, model,
 // prices).
@@ -75,27 +77,28 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("pulsante");   // the form's run button
     QTest::addColumn<QString>("risultati");  // the result window
-    const char* righe[][5] = {
-        {"PT", "PT", "frmEvaporatorePiastre", "cmdCalcolo", "DatiPT"},
-        {"PT", "CP", "frmCondensatoriPiastre", "cmdCalcolo", "DatiCP"},
-        {"PT", "SP", "frmScambiatoriPWW", "cmdCalcolo", "DatiSP"},
-        {"DES", "DES", "frmDesurriscaldatorePiastre", "cmdCalcolo", "DatiDesP"},
-        {"EP", "EP", "frmEconomizzatorePiastre", "cmdCalcolo", "DatiEP"},
-        {"FT", "FT", "frmEvaporatoriFTin", "Tasti_0", "DatiFT"},
-        {"CFT", "CFT", "frmCondensatoriFTin", "Tasti_0", "DatiCFT"},
-        {"DFT", "DFT", "frmDesurriscaldatori", "Tasti_0", "DatiCFT"},
-        {"WWS", "CFTWW", "frmScambiatoriWW", "Tasti_0", "DatiCFTWW"},
-        {"CA", "CA", "inCND", "Tasti_0", "DatiCA"},
-        {"CAE", "CAE", "inCND", "Tasti_0", "DatiCA"},
-        {"DC", "DC", "INDryCooler", "Tasti_0", "DatiDC"},
+    QTest::addColumn<QString>("sottomenu");  // plates: the sub-menu's button of the form
+    const char* righe[][6] = {
+        {"PT", "PT", "frmEvaporatorePiastre", "cmdCalcolo", "DatiPT", "cmdEvaporatoriPiastre"},
+        {"PT", "CP", "frmCondensatoriPiastre", "cmdCalcolo", "DatiCP", "cmdCondensatoriPiastre"},
+        {"PT", "SP", "frmScambiatoriPWW", "cmdCalcolo", "DatiSP", "cmdScambiatoriWW"},
+        {"DES", "DES", "frmDesurriscaldatorePiastre", "cmdCalcolo", "DatiDesP", "cmdDesurriscaldatori"},
+        {"EP", "EP", "frmEconomizzatorePiastre", "cmdCalcolo", "DatiEP", "cmdSottoraffreddatori"},
+        {"FT", "FT", "frmEvaporatoriFTin", "Tasti_0", "DatiFT", ""},
+        {"CFT", "CFT", "frmCondensatoriFTin", "Tasti_0", "DatiCFT", ""},
+        {"DFT", "DFT", "frmDesurriscaldatori", "Tasti_0", "DatiCFT", ""},
+        {"WWS", "CFTWW", "frmScambiatoriWW", "Tasti_0", "DatiCFTWW", ""},
+        {"CA", "CA", "inCND", "Tasti_0", "DatiCA", ""},
+        {"CAE", "CAE", "inCND", "Tasti_0", "DatiCA", ""},
+        {"DC", "DC", "INDryCooler", "Tasti_0", "DatiDC", ""},
         // The recalculation offer re-opens its recalculation window over the form; closed, the
         // form runs the catalogue again.
-        {"DCR", "DCR", "INDryCooler", "Tasti_0", "DatiDC"},
-        {"AE", "AE", "AeroEvaporatori", "Tasti_0", "DatiAE"},
+        {"DCR", "DCR", "INDryCooler", "Tasti_0", "DatiDC", ""},
+        {"AE", "AE", "AeroEvaporatori", "Tasti_0", "DatiAE", ""},
     };
     for (const auto& r : righe)
         QTest::addRow("%s/%s", r[0], r[1]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]) << QString::fromLatin1(r[2])
-                                           << QString::fromLatin1(r[3]) << QString::fromLatin1(r[4]);
+                                           << QString::fromLatin1(r[3]) << QString::fromLatin1(r[4]) << QString::fromLatin1(r[5]);
 }
 
 void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
@@ -104,16 +107,23 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
     QFETCH(QString, form);
     QFETCH(QString, pulsante);
     QFETCH(QString, risultati);
+    QFETCH(QString, sottomenu);
+    const bool piastre = !sottomenu.isEmpty();
 
     qint32 esempio = 0, ultima = 0;
     {
         dao::Database db = m_ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
         auto rs = db.openQuery(QStringLiteral("SELECT Codice, Cliente FROM Offerte WHERE Selezione = ? AND CodDescr = ?"),
                                {selezione, codDescr});
-        QVERIFY2(!rs->eof(), "no example offer of this kind");
-        esempio = rs->value(0).toInt();
-        QVERIFY2(rs->value(1).toString().contains(QLatin1String("esempio"), Qt::CaseInsensitive), qPrintable(rs->value(1).toString()));
-        ultima = db.openQuery(QStringLiteral("SELECT max(Codice) FROM Offerte"))->value(0).toInt();
+        if (piastre) {
+            QVERIFY2(rs->eof(), "an example plate offer");
+        } else {
+            QVERIFY2(!rs->eof(), "no example offer of this kind");
+            esempio = rs->value(0).toInt();
+            QVERIFY2(rs->value(1).toString().contains(QLatin1String("esempio"), Qt::CaseInsensitive),
+                     qPrintable(rs->value(1).toString()));
+        }
+        ultima = db.openQuery(QStringLiteral("SELECT coalesce(max(Codice), 0) FROM Offerte"))->value(0).toInt();
     }
 
     testsupport::DocumentiAperti documenti;
@@ -154,7 +164,16 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
         }
     };
     p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({cliente});
-    p.esegui([&] { m_finestra->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
+    if (piastre) {
+        p.passi[QStringLiteral("frmPrincipale")] = [&sottomenu](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            testsupport::clickDopo(w->findChild<QAbstractButton*>(sottomenu));
+        };
+        p.esegui([&] { testsupport::apriTessera(m_finestra.get(), 6); });
+        trovata = true;
+    } else {
+        p.esegui([&] { m_finestra->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
+    }
 
     const QString visite = p.visite.join(QLatin1Char(' '));
     QVERIFY2(trovata, qPrintable(visite));

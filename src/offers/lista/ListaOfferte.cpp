@@ -17,11 +17,11 @@ namespace {
 // Columns 3 and 4 (discount, amount) are numbers: right-aligned.
 constexpr int kPrimaColonnaNumerica = 3;
 
-// The family box that lists an offer of kind `selezione` (description code `codDescr`), numbered
-// `codice`; -1 when no box lists it.
-qint8 boxDellOfferta(const QString& selezione, const QString& codDescr, qint32 codice) {
-    const TipoOfferta* t = tipoOfferta(selezione, codDescr);
-    if (!t) return -1;
+// The family box that lists an offer of kind `selezione` numbered `codice`; -1 when no box lists
+// it (an unknown kind, a plate offer, "CAT", "CAM").
+qint8 boxDellOfferta(const QString& selezione, qint32 codice) {
+    const TipoOfferta* t = tipoOfferta(selezione);
+    if (!t || t->box == NessunBox) return -1;
     // A dry-cooler row numbered 0 is the input row of the dry-cooler form, not an offer.
     if (t->box == BoxDryCooler && codice <= 0) return -1;
     return qint8(t->box);
@@ -65,11 +65,11 @@ void ModelloOfferte::riempi(const dao::Database& db, const FiltroFamiglie& filtr
     m_archivio.clear();
     m_db = db;
     try {
-        auto rs = db.openQuery(QStringLiteral("select Codice, Selezione, CodDescr from Offerte order by Codice"));
+        auto rs = db.openQuery(QStringLiteral("select Codice, Selezione from Offerte order by Codice"));
         m_archivio.reserve(std::size_t(rs->recordCount()));
         for (; !rs->eof(); rs->moveNext()) {
             const qint32 codice = rs->value(0).toInt();
-            m_archivio.push_back({codice, boxDellOfferta(rs->value(1).toString(), rs->value(2).toString(), codice)});
+            m_archivio.push_back({codice, boxDellOfferta(rs->value(1).toString(), codice)});
         }
     } catch (const dao::DaoError&) {
         m_archivio.clear();
@@ -210,9 +210,8 @@ bool anteprimaPossibile(platform::AppContext& ctx, std::optional<qint32> numero)
 }
 
 QString routineRiapertura(const QString& selezione) {
-    for (const TipoOfferta& t : tipiOfferta())
-        if (selezione == QLatin1String(t.selezione)) return QString::fromLatin1(t.riapertura);
-    return {};
+    const TipoOfferta* t = tipoOfferta(selezione);
+    return t && t->riapertura ? QString::fromLatin1(t->riapertura) : QString();
 }
 
 }  // namespace offers

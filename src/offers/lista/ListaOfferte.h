@@ -4,9 +4,10 @@
 // after the user has confirmed it, the checks before an offer's data sheet is shown again, and the
 // family routine that re-opens an offer of a given kind.
 //
-// The list shows the offers of every family; which box lists which kind is the table of
-// offers/TipiOfferta.h. Kinds (Offerte.Selezione) and description codes are compared exactly,
-// letter case included. An archive holds tens of thousands of offers: the list reads only the
+// Which box lists which kind is the table of offers/TipiOfferta.h: the shell-and-tube, axial
+// condenser, dry-cooler and unit-air-cooler offers; the plate boxes list nothing, and plate offers
+// and axial-condenser offers of kinds "CAT" and "CAM" are never listed. Kinds (Offerte.Selezione)
+// are compared exactly, letter case included. An archive holds tens of thousands of offers: the list reads only the
 // columns it shows, with one query that the database filters and orders, and formats a cell only
 // when the grid shows it.
 
@@ -113,9 +114,9 @@ EsitoEliminazione eliminaOffertaArchiviata(platform::AppContext& ctx, qint32 num
  *  report template. Needs apriDBOfferte. */
 bool anteprimaPossibile(platform::AppContext& ctx, std::optional<qint32> numero);
 
-/** The routine that re-opens an offer of kind `selezione` (offers/TipiOfferta.h): every
- *  axial-condenser kind opens in the axial-condenser form, CFTM as CFT; the plate kinds and
- *  unknown kinds none (empty). */
+/** The routine that re-opens an offer of kind `selezione` (offers/TipiOfferta.h): the listed
+ *  axial-condenser kinds ("CA", "CAD", "CAE") open in the axial-condenser form, CFTM as CFT; the
+ *  kinds the list never lists and unknown kinds none (empty). */
 QString routineRiapertura(const QString& selezione);
 
 /** The kind of offer `numero` (Offerte.Selezione) from the offer operation's database; none when

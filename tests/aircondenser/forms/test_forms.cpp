@@ -161,9 +161,11 @@ void TestFormsCA::theEntryOpensTheInputForm()
     p.esegui([&] { QVERIFY(ctx.aperture->apri(QStringLiteral("inCND"), ctx, nullptr)); });
     QCOMPARE(p.visite, (QStringList{QStringLiteral("inCND:1"), QStringLiteral("DatiCA:1"), QStringLiteral("inCND:2")}));
     QVERIFY(righe > 0);
-    // Every axial-condenser kind re-opens through the same routine.
-    for (const char* k : {"CA", "CAE", "CAD", "CAT", "CAM"})
-        QCOMPARE(offers::routineRiapertura(QLatin1String(k)), QStringLiteral("apriCA"));
+    // Every listed axial-condenser kind re-opens through the same routine; "CAT" and "CAM" are
+    // never listed, so never re-opened.
+    const std::pair<const char*, const char*> routine[] = {
+        {"CA", "apriCA"}, {"CAE", "apriCA"}, {"CAD", "apriCA"}, {"CAT", ""}, {"CAM", ""}};
+    for (const auto& [k, r] : routine) QCOMPARE(offers::routineRiapertura(QLatin1String(k)), QLatin1String(r));
 }
 
 void TestFormsCA::singleCircuitToThePdfAndBack()

@@ -46,7 +46,7 @@ const Offerta kOfferte[] = {
 
 }  // namespace
 
-std::vector<qint32> offerteElencate() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}; }
+std::vector<qint32> offerteElencate() { return {1, 3, 4, 5, 8, 9, 10, 11, 12, 15}; }
 
 ProgrammaLista::ProgrammaLista(int lingua, bool apri) : m_run(true, lingua) {
     dao::Database d = db();
@@ -111,10 +111,10 @@ namespace listatest {
 
 const std::vector<TipoGenerato>& tipiGenerati() {
     static const std::vector<TipoGenerato> tipi = {
-        {"PT", "PT", 0},    {"FT", "FT", 4},   {"CA", "CA", 2},   {"PT", "CP", 8},    {"DC", "DC", 1},
-        {"CFT", "CFT", 5},  {"AE", "AE", 3},   {"CAD", "CAD", 2}, {"DES", "DES", 9},  {"DFT", "DFT", 6},
-        {"PT", "SP", 10},   {"CAE", "CAE", 2}, {"WWS", "WWS", 7}, {"EP", "EP", 11},   {"CAT", "CAT", 2},
-        {"CFTM", "CFTM", 5}, {"CAM", "CAM", 2}, {"ft", "FT", -1}, {"PT", nullptr, 0},
+        {"PT", "PT", -1},   {"FT", "FT", 4},   {"CA", "CA", 2},   {"PT", "CP", -1},   {"DC", "DC", 1},
+        {"CFT", "CFT", 5},  {"AE", "AE", 3},   {"CAD", "CAD", 2}, {"DES", "DES", -1}, {"DFT", "DFT", 6},
+        {"PT", "SP", -1},   {"CAE", "CAE", 2}, {"WWS", "WWS", 7}, {"EP", "EP", -1},   {"CAT", "CAT", -1},
+        {"CFTM", "CFTM", 5}, {"CAM", "CAM", -1}, {"ft", "FT", -1}, {"PT", nullptr, -1},
     };
     return tipi;
 }

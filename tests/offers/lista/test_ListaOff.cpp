@@ -98,7 +98,7 @@ private slots:
 
     void riempieLeCinqueColonneDaiTitoli() {
         Lista l;
-        QCOMPARE(numeri(l.g()), QList<qint32>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12, 15}));
         const QStringList riga = {cella(l.g(), 0, 0), cella(l.g(), 0, 1), cella(l.g(), 0, 2), cella(l.g(), 0, 3),
                                   cella(l.g(), 0, 4)};
         QCOMPARE(riga, QStringList({"1", "Rossi Impianti S.r.l.", "FT 2-350 R407C", "10,0", "9.191"}));
@@ -124,10 +124,11 @@ private slots:
 
     void ogniBoxSvuotaERiempieLaGriglia() {
         Lista l;
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12, 15}));  // no plate, "CAT", "CAM"
         l.tipo(2)->setChecked(false);  // axial condensers
-        QCOMPARE(numeri(l.g()), QList<qint32>({1, 2, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
-        l.tipo(0)->setChecked(false);  // plate evaporators
-        QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12, 15}));
+        l.tipo(0)->setChecked(false);  // plate evaporators: the list does not change
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 8, 9, 10, 11, 12, 15}));
         for (int i = 0; i < offers::kNumeroFamiglie; ++i) l.tipo(i)->setChecked(false);
         QCOMPARE(l.g().model()->rowCount(), 0);
         QCOMPARE(l.w->rigaCorrente(), -1);
@@ -151,13 +152,13 @@ private slots:
         clicca(l.g(), riga);
         l.p.ui().answers = {platform::vbNo};
         l.w->Elimina_Click();
-        QCOMPARE(l.g().model()->rowCount(), 17);
+        QCOMPARE(l.g().model()->rowCount(), 10);
         QCOMPARE(l.p.righeOfferta(3), 6);
 
         l.p.ui().answers = {platform::vbYes};
         l.w->Elimina_Click();
         QCOMPARE(l.p.righeOfferta(3), 0);
-        QCOMPARE(numeri(l.g()), QList<qint32>({1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({1, 4, 5, 8, 9, 10, 11, 12, 15}));
         QVERIFY(rigaSelezionata(l.g(), riga));  // the row that took its place
         QCOMPARE(l.p.ui().boxes.size(), 2);
         QCOMPARE(l.p.ui().busyDepth, 0);
@@ -165,11 +166,11 @@ private slots:
 
     void eliminandoLUltimaRigaSiSelezionaLaNuovaUltima() {
         Lista l;
-        clicca(l.g(), 16);
+        clicca(l.g(), 9);
         l.w->Elimina_Click();  // the fake answers Yes
-        QCOMPARE(l.g().model()->rowCount(), 16);
-        QVERIFY(rigaSelezionata(l.g(), 15));
-        QCOMPARE(l.p.righeOfferta(18), 0);
+        QCOMPARE(l.g().model()->rowCount(), 9);
+        QVERIFY(rigaSelezionata(l.g(), 8));
+        QCOMPARE(l.p.righeOfferta(15), 0);
     }
 
     void eliminandoLUnicaRigaLaGrigliaRestaVuotaSenzaEvidenziazione() {
@@ -186,7 +187,7 @@ private slots:
         QVERIFY(l.p.ui().boxes.isEmpty());
         // Refilled, still without highlight until the window is opened again.
         l.tipo(2)->setChecked(true);
-        QCOMPARE(numeri(l.g()), QList<qint32>({3, 4, 5, 6, 7}));
+        QCOMPARE(numeri(l.g()), QList<qint32>({3, 4, 5}));
         QVERIFY(!l.w->evidenziazione());
     }
 
@@ -197,7 +198,7 @@ private slots:
         clicca(l.g(), rigaDi(l.g(), 10));
         l.w->Elimina_Click();
         QCOMPARE(l.p.righeOfferta(10), 4);
-        QCOMPARE(l.g().model()->rowCount(), 17);
+        QCOMPARE(l.g().model()->rowCount(), 10);
         QCOMPARE(l.p.ui().boxes.size(), 2);
         QVERIFY(l.p.ui().boxes.last().text.contains(QStringLiteral("non è stata eliminata")));
     }
@@ -301,9 +302,9 @@ private slots:
             qint32 numero;
             QString routineAttesa;  // empty: nothing runs, the user is told and the list stays
         };
-        // Every axial-condenser kind ("CAD", "CAE") opens in the axial-condenser form; the plate
-        // kinds have no re-opening.
-        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, "apriCA"}, {5, "apriCA"}, {2, ""}, {14, ""},
+        // Every listed axial-condenser kind ("CAD", "CAE") opens in the axial-condenser form; a
+        // kind whose family registered no routine (the water/water exchangers here) is said so.
+        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, "apriCA"}, {5, "apriCA"}, {12, ""},
                              {8, "apriDC"}, {9, "apriAE"}, {11, "apriDFT"}};
         for (const Caso& c : casi) {
             Lista l;
@@ -433,7 +434,7 @@ private slots:
                 lista->Annulla_Click();
             },
             [&] { offers::apriListaOfferte(p.ctx(), nullptr); });
-        QCOMPARE(righe, QList<qint32>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18}));
+        QCOMPARE(righe, QList<qint32>({1, 3, 4, 5, 8, 9, 10, 11, 12, 15}));
         QVERIFY(aperti);
         QVERIFY(!p.ctx().dbOfferte.isOpen());  // closed with the list
         QCOMPARE(p.ui().busyDepth, 0);

@@ -61,19 +61,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoFiltro{"Tutti", offers::tutteLeFamiglie(), listatest::offerteElencate()},
                       CasoFiltro{"Nessuno", FiltroFamiglie{}, {}},
                       CasoFiltro{"DryCooler", soloBox({1}), {8}},           // never the row numbered 0
-                      CasoFiltro{"Condensatori", soloBox({2}), {3, 4, 5, 6, 7}},  // CAT and CAM too
+                      CasoFiltro{"Condensatori", soloBox({2}), {3, 4, 5}},  // not CAT nor CAM
                       CasoFiltro{"Aeroevaporatori", soloBox({3}), {9}},
                       CasoFiltro{"FasciTubieri", soloBox({4, 5, 6, 7}), {1, 10, 11, 12, 15}},  // not "ft"
                       CasoFiltro{"CondensatoriFasciTubieri", soloBox({5}), {10, 15}},        // CFTM with CFT
                       CasoFiltro{"Desurriscaldatori", soloBox({6}), {11}},
-                      CasoFiltro{"Piastre", soloBox({0, 8, 9, 10, 11}), {2, 14, 16, 17, 18}},
-                      // The three plate kinds stored as "PT" are told apart by their description code.
-                      CasoFiltro{"EvaporatoriPiastre", soloBox({0}), {2}},
-                      CasoFiltro{"CondensatoriPiastre", soloBox({8}), {16}},
-                      CasoFiltro{"DesurriscaldatoriPiastre", soloBox({9}), {18}},
-                      CasoFiltro{"AcquaAcquaPiastre", soloBox({10}), {17}},
-                      CasoFiltro{"Economizzatori", soloBox({11}), {14}}),
+                      // The plate boxes take part in no condition.
+                      CasoFiltro{"Piastre", soloBox({0, 8, 9, 10, 11}), {}},
+                      CasoFiltro{"TuttiMenoPiastre", soloBox({1, 2, 3, 4, 5, 6, 7}), listatest::offerteElencate()}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// Plate offers ("PT", "DES", "EP") and axial-condenser offers of kinds "CAT" and "CAM" are never
+// listed, whatever the boxes: every one of the 4096 states of the twelve boxes.
+class MaiElencate : public Lettura<::testing::Test> {};
+
+TEST_F(MaiElencate, WhateverTheBoxes) {
+    auto& m = this->elenco();
+    const std::vector<qint32> maiElencate = {2, 6, 7, 14, 16, 17, 18};
+    for (unsigned stato = 0; stato < (1u << offers::kNumeroFamiglie); ++stato) {
+        FiltroFamiglie f{};
+        for (int b = 0; b < offers::kNumeroFamiglie; ++b) f[std::size_t(b)] = (stato >> b) & 1u;
+        m.filtra(f);
+        for (qint32 c : maiElencate) ASSERT_EQ(m.riga(c), -1) << "offer " << c << ", boxes " << stato;
+    }
+}
 
 TEST(Filtro, KindsCompareExactly) {
     ProgrammaLista p;
@@ -91,11 +102,9 @@ TEST(Filtro, KindsCompareExactly) {
                        {r.codice == 103 ? -3 : r.codice, QString::fromLatin1(r.selezione), r.codDescr});
     offers::ModelloOfferte m;
     m.riempi(p.ctx().dbOfferte, offers::tutteLeFamiglie());
-    std::vector<qint32> attesi = listatest::offerteElencate();
-    attesi.insert(attesi.end(), {105, 106});  // a plate offer without a code is an evaporator
-    EXPECT_EQ(codici(m), attesi);
+    EXPECT_EQ(codici(m), listatest::offerteElencate());
     m.filtra(soloBox({0}));
-    EXPECT_EQ(codici(m), (std::vector<qint32>{2, 105, 106}));
+    EXPECT_EQ(codici(m), std::vector<qint32>{});
 }
 
 struct CasoCelle {
@@ -157,10 +166,12 @@ class Preselezione : public Lettura<::testing::Test> {};
 
 TEST_F(Preselezione, TheOfferWrittenLastWhenListedElseTheFirstRow) {
     auto& m = this->elenco();
-    EXPECT_EQ(m.rigaDaSelezionare(9), 8);
+    EXPECT_EQ(m.rigaDaSelezionare(9), 5);
     EXPECT_EQ(m.rigaDaSelezionare(1), 0);
-    EXPECT_EQ(m.rigaDaSelezionare(2), 1);   // a plate offer is listed
-    EXPECT_EQ(m.rigaDaSelezionare(13), 0);  // "ft" is not
+    EXPECT_EQ(m.rigaDaSelezionare(3), 1);
+    EXPECT_EQ(m.rigaDaSelezionare(2), 0);   // a plate offer is not listed
+    EXPECT_EQ(m.rigaDaSelezionare(6), 0);   // nor "CAT"
+    EXPECT_EQ(m.rigaDaSelezionare(13), 0);  // nor "ft"
     EXPECT_EQ(m.rigaDaSelezionare(77), 0);
     m.filtra(FiltroFamiglie{});
     EXPECT_EQ(m.rigaDaSelezionare(9), 0);
@@ -240,8 +251,8 @@ TEST(Riapertura, OneRoutinePerKindInTheOrderTheOpenButtonCompares) {
     const std::pair<const char*, const char*> casi[] = {
         {"CA", "apriCA"},   {"FT", "apriFT"}, {"CFT", "apriCFT"}, {"DFT", "apriDFT"},
         {"WWS", "apriWWS"}, {"DC", "apriDC"}, {"AE", "apriAE"},   {"CAD", "apriCA"},
-        {"CAE", "apriCA"},  {"CAT", "apriCA"}, {"CAM", "apriCA"}, {"PT", "apriPT"},
-        {"DES", "apriDES"}, {"EP", "apriEP"},   {"XX", ""},
+        {"CAE", "apriCA"},  {"CAT", ""},      {"CAM", ""},        {"PT", ""},
+        {"DES", ""},        {"EP", ""},       {"XX", ""},
         {"ft", ""},         {"CFTM", "apriCFT"},
     };
     for (const auto& [tipo, routine] : casi)

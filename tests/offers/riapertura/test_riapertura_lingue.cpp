@@ -3,7 +3,8 @@
 // away from the defaults (a glycol, altitude 0, vertical air flow, fractional values), the language
 // is switched to English, the offer is re-opened from the offer list and every bound box must hold
 // what was offered; then the re-opened form is run again and the offered model must be listed with
-// the offered capacity (within 0.5 %).
+// the offered capacity (within 0.5 %). A plate offer, made the same way, is never listed: not with
+// every box set, nor with the plate boxes alone.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -132,6 +133,7 @@ struct Caso {
     std::function<void(QWidget*)> compilaRicalcolo = {};
     const char* pulsante = "Tasti_0";  // the form's run button
     int capacita = 1;                  // the grid's capacity column; the columns before it name the row
+    bool elencata = true;              // the offer list lists (and so re-opens) the kind
 };
 
 // A grid row's name: the model (plates: and its plate count).
@@ -248,7 +250,8 @@ void TestRiaperturaLingue::ogniTipo_data() {
             QVERIFY(dlg.conferma());
         }
     }};
-    // Plates: offers stored as "PT" (evaporators, condensers, water/water), "DES" and "EP".
+    // Plates: offers stored as "PT" (evaporators, condensers, water/water), "DES" and "EP", which
+    // the offer list never lists.
     QTest::newRow("PT") << Caso{"PT", "frmEvaporatorePiastre", "DatiPT", [](QWidget* w) {
         modelli(w, 0);
         scegli(w, "cmbFluidi", 3);  // ethylene glycol 20 %
@@ -258,7 +261,7 @@ void TestRiaperturaLingue::ogniTipo_data() {
         digita(w, "txtTe", "-3.5");
         digita(w, "txtTwi", "8");
         digita(w, "txtTwu", "3.5");
-    }, nullptr, {}, "cmdCalcolo", 2};
+    }, nullptr, {}, "cmdCalcolo", 2, false};
     QTest::newRow("CP") << Caso{"PT", "frmCondensatoriPiastre", "DatiCP", [](QWidget* w) {
         modelli(w);
         scegli(w, "cmbGas", 1);
@@ -266,14 +269,14 @@ void TestRiaperturaLingue::ogniTipo_data() {
         digita(w, "txtTc", "42.5");
         digita(w, "txtTwi", "29.5");
         digita(w, "txtqw", "9.25");  // the flow typed: the outlet box empties
-    }, nullptr, {}, "cmdCalcolo", 2};
+    }, nullptr, {}, "cmdCalcolo", 2, false};
     QTest::newRow("SP") << Caso{"PT", "frmScambiatoriPWW", "DatiSP", [](QWidget* w) {
         modelli(w);
         scegli(w, "cmbFluidiPri", 1);  // ethylene glycol 10 %
         scegli(w, "cmbFSPri", 2);
         digita(w, "txtTwiPri", "18.5");
         digita(w, "txtqwSec", "9.5");
-    }, nullptr, {}, "cmdCalcolo", 2};
+    }, nullptr, {}, "cmdCalcolo", 2, false};
     QTest::newRow("DES") << Caso{"DES", "frmDesurriscaldatorePiastre", "DatiDesP", [](QWidget* w) {
         modelli(w);
         scegli(w, "cmbGas", 1);
@@ -283,13 +286,13 @@ void TestRiaperturaLingue::ogniTipo_data() {
         digita(w, "txtTc", "47.5");
         digita(w, "txtTScarico", "85");
         digita(w, "txtTwi", "38");
-    }, nullptr, {}, "cmdCalcolo", 2};
+    }, nullptr, {}, "cmdCalcolo", 2, false};
     QTest::newRow("EP") << Caso{"EP", "frmEconomizzatorePiastre", "DatiEP", [](QWidget* w) {
         modelli(w);
         scegli(w, "cmbGas", 1);
         digita(w, "txtTe", "-5");
         digita(w, "txtTc", "42");
-    }, nullptr, {}, "cmdCalcolo", 2};
+    }, nullptr, {}, "cmdCalcolo", 2, false};
 }
 
 void TestRiaperturaLingue::ogniTipo() {
@@ -376,8 +379,8 @@ void TestRiaperturaLingue::ogniTipo() {
     QCOMPARE(o->value(QStringLiteral("Selezione")).toString(), QString::fromLatin1(caso.tipo));
     o.reset();
     if (form == QLatin1String("frmEvaporatorePiastre")) {
-        // The blend boxes the form hides for a single refrigerant are kept for re-opening, never
-        // printed: the sheet's columns stay empty.
+        // The blend boxes the form hides for a single refrigerant are kept as typed, never printed:
+        // the sheet's columns stay empty.
         auto pos = db.openQuery(QStringLiteral("SELECT TEMedia, TCBubble, TEMediaDig FROM posEvaporatoriPT WHERE Offerta = ?"),
                                 {codice});
         QVERIFY(!pos->eof());
@@ -385,6 +388,29 @@ void TestRiaperturaLingue::ogniTipo() {
         QVERIFY(!pos->value(2).isNull());
     }
     db.close();
+
+    if (!caso.elencata) {
+        // The offer list, with every box set as it opens, then with the plate boxes alone.
+        bool trovata = true;
+        int righePiastre = -1;
+        testsupport::Pilota l;
+        l.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int) {
+            trovata = scegliOfferta(w, codice);
+            for (int box = 0; box < offers::kNumeroFamiglie; ++box) {
+                const bool piastre = box == 0 || box >= 8;
+                w->findChild<QCheckBox*>(QStringLiteral("tipo_%1").arg(box))->setChecked(piastre);
+            }
+            righePiastre = static_cast<offers::ListaOff*>(w)->grOff().model()->rowCount();
+            testsupport::chiudiDopo(w);
+        };
+        l.esegui([&] { zv1->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
+        QCOMPARE(l.visite, QStringList{QStringLiteral("ListaOff:1")});
+        QVERIFY(!trovata);
+        QCOMPARE(righePiastre, 0);
+        finestra.reset();
+        shell::chiudiDatabase(ctx);
+        return;
+    }
 
     // English, then the offer list's "Apri".
     auto* inglese = zv1->findChild<QAbstractButton*>(QStringLiteral("RLingua_1"));

@@ -2,18 +2,14 @@
 
 #include "plate/rating/MacchinaPiastre.h"
 
-#include "platform/Dao.h"
-#include "shell/Letture.h"
 #include "shell/forms/Controls.h"
 #include "shell/forms/TagBinding.h"
 #include "shell/forms/Traduzione.h"
-#include "shell/forms/RegistroAperture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 
 namespace plate {
 
@@ -75,11 +71,8 @@ const Lista kListe[] = {
 
 const QChar kSeparatoreModelli = QLatin1Char(';');
 
-// The chosen models ("P15;P25") and the standard-only box travel through hidden text boxes bound
-// to columns of their own, which follow the control; primaDiCaricare sets the control from the
-// column (a list's selection has no text, and a check box refuses the empty value of a position
-// stored before the column existed).
-// A position stored before loads an empty text: the box then takes the control's state again.
+// The chosen models ("P15;P25") and the standard-only box are stored through hidden text boxes
+// bound to columns of their own, which follow the control.
 void specchio(QWidget& form, const QString& colonna, QObject* controllo, std::function<QString()> stato) {
     auto* s = new QLineEdit(&form);
     s->setObjectName(QStringLiteral("txt") + colonna);
@@ -99,12 +92,6 @@ QStringList scelti(const QListWidget* lista) {
     for (int i = 0; i < lista->count(); ++i)
         if (lista->item(i)->isSelected()) m << lista->item(i)->text();
     return m;
-}
-
-bool nullo(const dao::Recordset& pos, const QString& colonna) {
-    if (!shell::esisteCampoRs(pos, colonna)) return true;
-    const QVariant v = pos.value(colonna);
-    return !v.isValid() || v.isNull();
 }
 
 }  // namespace
@@ -134,38 +121,6 @@ void legaPosizione(platform::AppContext& ctx, QWidget& form) {
                  [standard] { return standard->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); });
     if (auto* lista = form.findChild<QListWidget*>(QStringLiteral("lstModelli")))
         specchio(form, QStringLiteral("ModelliScelti"), lista, [lista] { return scelti(lista).join(kSeparatoreModelli); });
-}
-
-void primaDiCaricare(QWidget& form, const dao::Recordset& pos) {
-    // The models chosen; every one (as the sub-menu opens the form) when none is stored.
-    if (auto* modelli = form.findChild<QListWidget*>(QStringLiteral("lstModelli"))) {
-        const QStringList m = nullo(pos, QStringLiteral("ModelliScelti"))
-                                  ? QStringList()
-                                  : shell::getCampoTesto(pos, QStringLiteral("ModelliScelti")).split(kSeparatoreModelli);
-        for (int i = 0; i < modelli->count(); ++i)
-            modelli->item(i)->setSelected(m.isEmpty() || m.contains(modelli->item(i)->text()));
-    }
-    // The refrigerant first: choosing a blend writes its initial temperatures, which the binding
-    // then replaces with the stored ones.
-    auto* gas = form.findChild<QComboBox*>(QStringLiteral("cmbGas"));
-    if (gas && !nullo(pos, QStringLiteral("Refrigerante"))) {
-        const int k = shell::cercaInLista(gas, shell::getCampoTesto(pos, QStringLiteral("Refrigerante")));
-        if (k >= 0) gas->setCurrentIndex(k);
-    }
-    // The standard-only box without its message: the plate-count box is open when the box is
-    // cleared (the evaporator, condenser and water/water forms: only without a capacity).
-    auto* standard = form.findChild<QCheckBox*>(QStringLiteral("chkSTDOnly"));
-    auto* piastre = form.findChild<QLineEdit*>(QStringLiteral("txtNPiastre"));
-    if (standard && piastre && !nullo(pos, QStringLiteral("SoloStandard"))) {
-        const bool spuntato = shell::getCampoNumero(pos, QStringLiteral("SoloStandard")) != 0;
-        {
-            const QSignalBlocker b(standard);
-            standard->setChecked(spuntato);
-        }
-        const bool conCapacita = form.findChild<QLineEdit*>(QStringLiteral("txtCap")) != nullptr &&
-                                 form.objectName() != QLatin1String(shell::aperture::frmEconomizzatorePiastre);
-        piastre->setEnabled(!spuntato && !(conCapacita && !nullo(pos, QStringLiteral("QtRic"))));
-    }
 }
 
 }  // namespace plate
