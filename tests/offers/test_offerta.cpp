@@ -1,6 +1,6 @@
 // The offer window and the registry list as a user drives them: totals, the quantity, discount and
 // transport boxes (either decimal separator, refusals naming the box, prices stored as numbers under
-// every regional setting), the outcomes and output modes, a new offer starting empty, failed saves,
+// every regional setting), the outcomes and output modes, a second offer finding the first one's customer, failed saves,
 // the registry pictures.
 
 #include "OffersFixture.h"
@@ -102,7 +102,7 @@ private slots:
     void trasportoLasciatoComeDigitato();
     void esitiEModi();
     void pulsanteWordSoloConEsportazione();
-    void nuovaOffertaSenzaIlClientePrecedente();
+    void secondaOffertaTrovaIlClientePrecedente();
     void archivioCheRifiutaNonSalvaLOfferta();
     void archivioDiSolaLetturaNominatoNelMessaggio();
     void offertaCompilataComeUnUtente();
@@ -345,48 +345,51 @@ void TestOfferta::pulsanteWordSoloConEsportazione() {
     }
 }
 
-// The window is kept between offers, but a new offer starts with an empty customer block: typing
-// a new customer's name never lands after the previous one's.
-void TestOfferta::nuovaOffertaSenzaIlClientePrecedente() {
+// The window is kept between the offers of a run: a second offer finds the previous customer
+// block, quantity, transport and reference, and the date of the first use; the print step gives it
+// its own number, discount and prices, and the amount is computed from those and the kept boxes.
+void TestOfferta::secondaOffertaTrovaIlClientePrecedente() {
     Programma p;
     QDateTime ieri(QDate(2026, 3, 9), QTime(17, 45));
     p.ui->clock = ieri;
-    QString dataPrima, dataDopo;
+    const char* caselle[] = {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1", "Molt", "Trasporto"};
+    QStringList primi, secondi;
+    QString dataPrima, dataDopo, numeroPrima, numeroDopo, sconto, importo;
+    p.apri().execute(QStringLiteral("create table posProva (Offerta LONG, PRIMARY KEY (Offerta))"));
     {
         Stampa s(p);
         s.mostra([&](QWidget* w) {
             compila(w);
             scrivi(figlio<QLineEdit>(w, "Sconto"), QStringLiteral("15"));
+            for (const char* nome : caselle) primi << figlio<QLineEdit>(w, nome)->text();
             dataPrima = figlio<QLineEdit>(w, "DatoOfferta_5")->text();
-            clic(figlio<QToolButton>(w, "mEsci"));
+            numeroPrima = figlio<QLineEdit>(w, "Codice")->text();
+            clic(figlio<QToolButton>(w, "cmdAnteprima_0"));
         });
+        QVERIFY(offers::confermaOfferta(p.ctx, QStringLiteral("posProva"), {}));
         offers::chiudiDBOfferte(p.ctx);
     }
     p.ui->clock = ieri.addDays(1);
     Stampa s(p, 800, 5.0f);
     QCOMPARE(s.f, &offers::Offerta::istanza(p.ctx));
-    QStringList vuote;
-    QString cliente, molt, sconto, trasporto;
     s.mostra([&](QWidget* w) {
-        for (const char* nome : {"DatoOfferta_0", "Indirizzo", "Città", "Attenzione", "Text1"})
-            if (!figlio<QLineEdit>(w, nome)->text().isEmpty()) vuote << QString::fromUtf8(nome);
-        auto* nome = figlio<QLineEdit>(w, "DatoOfferta_0");
-        nome->setFocus();
-        QTest::keyClicks(nome, QStringLiteral("Frigotecnica Sarda S.n.c."));
-        cliente = nome->text();
-        molt = figlio<QLineEdit>(w, "Molt")->text();
+        for (const char* nome : caselle) secondi << figlio<QLineEdit>(w, nome)->text();
         sconto = figlio<QLineEdit>(w, "Sconto")->text();
-        trasporto = figlio<QLineEdit>(w, "Trasporto")->text();
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        numeroDopo = figlio<QLineEdit>(w, "Codice")->text();
         dataDopo = figlio<QLineEdit>(w, "DatoOfferta_5")->text();
         clic(figlio<QToolButton>(w, "mEsci"));
     });
+    QCOMPARE(primi, (QStringList{QStringLiteral("Termoidraulica Veneta S.r.l."), QStringLiteral("Via dell'Industria 27"),
+                                 QStringLiteral("35129 Padova"), QStringLiteral("Ing. Marco Zanon"),
+                                 QStringLiteral("Vs. richiesta 118/26"), QStringLiteral("3"), QStringLiteral("150")}));
+    QCOMPARE(secondi, primi);
     QCOMPARE(dataPrima, QStringLiteral("09/03/26"));
     QCOMPARE(dataDopo, dataPrima);  // the day of the first use in the run
-    QVERIFY2(vuote.isEmpty(), qPrintable(vuote.join(u' ')));
-    QCOMPARE(cliente, QStringLiteral("Frigotecnica Sarda S.n.c."));
-    QCOMPARE(molt, QStringLiteral("1"));
-    QCOMPARE(trasporto, QString());
-    QCOMPARE(sconto, QStringLiteral("5,00"));  // the print step puts in a new discount
+    QCOMPARE(numeroPrima, QStringLiteral("1"));
+    QCOMPARE(numeroDopo, QStringLiteral("2"));
+    QCOMPARE(sconto, QStringLiteral("5,00"));     // the print step puts in a new discount
+    QCOMPARE(importo, QStringLiteral("2.430"));  // 800 less 5 % = 760, times 3, plus 150
 }
 
 void TestOfferta::archivioCheRifiutaNonSalvaLOfferta() {

@@ -286,10 +286,9 @@ bool Offerta::controllaCondizioni() {
 
 void Offerta::impostaCodice(qint32 codice) {
     arkoff(m_ctx).codiceOfferta = codice;
+    // Only the number is new: the customer block, quantity, transport and reference stay as the
+    // previous offer of the run left them.
     m_codice->setText(shell::formatta(double(codice), QStringLiteral("0")));
-    // A new offer: nothing typed for the previous customer stays in the window.
-    for (QLineEdit* e : {m_ragioneSociale, m_indirizzo, m_citta, m_attenzione, m_riferimento, m_trasporto}) e->clear();
-    m_molt->setText(QStringLiteral("1"));
 }
 
 void Offerta::impostaSconto(float sconto) { m_sconto->setText(shell::formatta(double(sconto), QStringLiteral("0.00"))); }

@@ -13,9 +13,9 @@
 // with either decimal separator (shell/NumeriDigitati.h); a box that holds no such number is named
 // in a message and the offer is not stored until it is corrected.
 //
-// The window is created once per run and afterwards only hidden (istanza()); each new number
-// starts a new offer with an empty customer block and reference, quantity 1 and no transport. The
-// date is the day of the first use.
+// The window is created once per run and afterwards only hidden (istanza()): a new offer finds the
+// customer block, quantity, transport and reference of the previous offer of the run, and the
+// date of the first use; the print step gives it a new number, discount and prices.
 //
 // The print step:
 //     auto& f = offers::Offerta::istanza(ctx);
@@ -47,8 +47,7 @@ public:
 
     // What the print step fills in before showing the window.
     /** The number of a new offer (box `Codice`, pattern "0"); also sets ARKOFF::codiceOfferta.
-     *  Empties the customer block and the reference, sets the quantity to 1 and clears the
-     *  transport: nothing of the previous offer is carried into the new one. */
+     *  The other boxes keep what the previous offer of the run left in them. */
     void impostaCodice(qint32 codice);
     /** The discount in percent (box `Sconto`, pattern "0.00"). */
     void impostaSconto(float sconto);
