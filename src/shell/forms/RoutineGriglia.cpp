@@ -79,16 +79,6 @@ QString testoCopiaGriglia(const Griglia& grid, int lastCol) {
 #endif
     const int colonne = std::min(lastCol + 1, grid.cols());
     QStringList righe;
-    // The titles over the columns, with their units, as the window shows them (a title laid out
-    // on two lines is one cell).
-    QStringList titoli;
-    bool conTitoli = false;
-    for (int c = 0; c < colonne; ++c) {
-        const QLabel* l = grid.window()->findChild<QLabel*>(QStringLiteral("Titolo_%1").arg(c));
-        conTitoli = conTitoli || l;
-        titoli << (l ? l->text().simplified() : QString());
-    }
-    if (conTitoli) righe << titoli.join(QLatin1Char('\t'));
     for (int r = 0; r < grid.rows(); ++r) {
         QStringList celle;
         for (int c = 0; c < colonne; ++c) {

@@ -35,10 +35,9 @@ void pulisciGriglia(Griglia& grid);
 /** Highlights row `row` whole when the grid has it; otherwise nothing. */
 void selezionaRiga(Griglia& grid, int row);
 
-/** The text of the grid's copy: a first row with the titles over columns 0 to `lastCol` (the labels
- *  "Titolo_<column>" of the grid's window, units included; no such row when it has none), then
- *  every row of the grid; cells joined by a tab, each row ended by the platform's newline, so a
- *  spreadsheet or a text editor sees one line per row. */
+/** The text of the grid's copy: the data rows of the grid, columns 0 to `lastCol`, with no title
+ *  line (the titles are labels of the window, not part of the grid); cells joined by a tab, each
+ *  row ended by the platform's newline, so a spreadsheet or a text editor sees one line per row. */
 QString testoCopiaGriglia(const Griglia& grid, int lastCol);
 
 /** Puts testoCopiaGriglia on the clipboard, then highlights again the row that was current. */

@@ -180,11 +180,10 @@ private slots:
         w->grModelli().setRow(1);
         QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
         QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("cmdCopia")), Qt::LeftButton);
-        // The column titles with their units, then one line per row.
+        // One line per row of the grid, with no title line.
         const QStringList righe = QGuiApplication::clipboard()->text().trimmed().split(QRegularExpression(QStringLiteral("\r?\n")));
-        QCOMPARE(righe.size(), 4);
-        QVERIFY2(righe[0].contains(QStringLiteral("[kW]")), qPrintable(righe[0]));
-        QCOMPARE(righe[1], QStringLiteral("P7\t20\t21.4\t7.2\t310\t3.68\t24\t612\t7.0"));
+        QCOMPARE(righe.size(), w->grModelli().rows());
+        QCOMPARE(righe[0], QStringLiteral("P7\t20\t21.4\t7.2\t310\t3.68\t24\t612\t7.0"));
         for (const QString& r : righe) QCOMPARE(r.split(QLatin1Char('\t')).size(), 9);
         QCOMPARE(w->grModelli().row(), 1);
         QCOMPARE(w->grModelli().colSel(), 8);

@@ -201,9 +201,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(shell::GrigliaError, shell::selezionaRiga(g, -1));
     }
 
-    // The copy as a spreadsheet or a text editor reads it: the column titles with their units as
-    // the first row (a title on two lines is one cell), one line per grid row, each ended by the
-    // platform's newline; a window without titles gives the rows alone.
+    // The copy as a spreadsheet or a text editor reads it: the grid's data rows only, with no title
+    // line even where the window has its titles over the columns, one line per grid row, each
+    // ended by the platform's newline; the row that was current is highlighted again.
     void copy() {
 #ifdef Q_OS_WIN
         const QString nl = QStringLiteral("\r\n");
@@ -216,24 +216,25 @@ private slots:
             f.w.findChild<QLabel*>(QStringLiteral("Titolo_%1").arg(i))->setText(QString::fromUtf8(titoli[i]));
         Griglia& g = *f.g;
         riempi(g, 3, 4);
-        g.setRow(1);
-        shell::copiaGriglia(g, 3);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromUtf8("Modello\tMw [m³/ h]\tDp [kPa]\tListino [EUR]") + nl +
-                     QStringLiteral("r0c0\tr0c1\tr0c2\tr0c3") + nl + QStringLiteral("r1c0\tr1c1\tr1c2\tr1c3") + nl +
-                     QStringLiteral("r2c0\tr2c1\tr2c2\tr2c3") + nl);
-        QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\r')), nl.size() == 2 ? 4 : 0);
-        QCOMPARE(g.row(), 1);
-        QCOMPARE(g.colSel(), 3);
-        // A last column short of the grid copies the first columns only.
-        shell::copiaGriglia(g, 1);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QString::fromUtf8("Modello\tMw [m³/ h]") + nl + QStringLiteral("r0c0\tr0c1") + nl +
-                     QStringLiteral("r1c0\tr1c1") + nl + QStringLiteral("r2c0\tr2c1") + nl);
-        Griglia sola;
-        riempi(sola, 2, 2);
-        shell::copiaGriglia(sola, 1);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("r0c0\tr0c1") + nl + QStringLiteral("r1c0\tr1c1") + nl);
+        struct Caso {
+            int ultimaColonna;
+            QStringList righe;
+        };
+        const Caso casi[] = {
+            {3, {"r0c0\tr0c1\tr0c2\tr0c3", "r1c0\tr1c1\tr1c2\tr1c3", "r2c0\tr2c1\tr2c2\tr2c3"}},
+            {1, {"r0c0\tr0c1", "r1c0\tr1c1", "r2c0\tr2c1"}},  // a last column short of the grid
+        };
+        for (const Caso& c : casi) {
+            g.setRow(1);
+            QGuiApplication::clipboard()->setText(QStringLiteral("prima"));
+            shell::copiaGriglia(g, c.ultimaColonna);
+            QCOMPARE(QGuiApplication::clipboard()->text(), c.righe.join(nl) + nl);
+            QCOMPARE(g.row(), 1);
+            QCOMPARE(g.rowSel(), 1);
+            QCOMPARE(g.colSel(), 3);
+        }
+        // No bare carriage return: every line is one line here.
+        QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\r')), nl.size() == 2 ? 3 : 0);
     }
 };
 
