@@ -13,6 +13,7 @@
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,20 +56,30 @@ MultiCircuito::MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, Q
     for (QLineEdit* e : {ui->Pe, ui->Te, ui->Tc}) connect(e, &QLineEdit::textEdited, this, [this] { qcDaQe(); });
     connect(ui->Tc, &QLineEdit::editingFinished, this, [this] { regolaTs(false); });
     connect(ui->Ts, &QLineEdit::editingFinished, this, [this] { regolaTs(true); });
-    // Enter in a box goes on to the next box: the circuit is saved by the OK button only, never
-    // half typed.
+    // No button is the default, and Enter in a box is discarded with a beep: it neither presses a
+    // button nor moves on.
     for (QPushButton* b : {ui->Tasti_0, ui->Tasti_1}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    for (QLineEdit* e : {ui->Pc, ui->Pe, ui->Te, ui->Tc, ui->Ts})
-        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    for (QLineEdit* e : {ui->Pc, ui->Pe, ui->Te, ui->Tc, ui->Ts}) e->installEventFilter(this);
     connect(ui->Tasti_0, &QPushButton::clicked, this, [this] { conferma(); });
     connect(ui->Tasti_1, &QPushButton::clicked, this, &QDialog::reject);
     shell::centraForm(*this);
 }
 
 MultiCircuito::~MultiCircuito() = default;
+
+bool MultiCircuito::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            if (m_ctx.ui) m_ctx.ui->beep();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
 
 void MultiCircuito::qcDaQe()
 {

@@ -31,6 +31,10 @@ public:
     /** The circuit as typed. */
     RigaCircuito circuito() const;
 
+protected:
+    /** Enter in one of the five boxes: a beep, and nothing else. */
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void qcDaQe();
     void regolaTs(bool avvisa);

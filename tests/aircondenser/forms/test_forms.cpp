@@ -419,15 +419,25 @@ void TestFormsCA::circuitDialogRules()
         QCOMPARE(motore.leggiBuffer().size(), 1u);
     }
     {
-        // Enter in a box goes on to the next box; it saves nothing.
+        // Enter in any box is discarded with a beep: the focus stays, nothing is saved, and no
+        // button is the default that Enter could press.
         MultiCircuito dlg(ctx, form, 1);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         scrivi(&dlg, "Pc", QStringLiteral("30"));
-        auto* tc = dlg.findChild<QLineEdit*>(QStringLiteral("Tc"));
-        tc->setFocus();
-        QTest::keyClick(tc, Qt::Key_Return);
-        QTest::keyClick(tc, Qt::Key_Enter, Qt::KeypadModifier);
+        for (QPushButton* b : dlg.findChildren<QPushButton*>()) QVERIFY2(!b->isDefault(), qPrintable(b->objectName()));
+        int beep = prog.ui().beeps;
+        for (const char* nome : {"Pc", "Pe", "Te", "Tc", "Ts"}) {
+            auto* casella = dlg.findChild<QLineEdit*>(QLatin1String(nome));
+            casella->setFocus();
+            const QString testo = casella->text();
+            QTest::keyClick(casella, Qt::Key_Return);
+            QTest::keyClick(casella, Qt::Key_Enter, Qt::KeypadModifier);
+            beep += 2;
+            QCOMPARE(prog.ui().beeps, beep);
+            QCOMPARE(dlg.focusWidget(), casella);
+            QCOMPARE(casella->text(), testo);
+        }
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(form.griglia().rows(), 2);
