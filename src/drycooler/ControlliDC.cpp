@@ -7,7 +7,7 @@ namespace drycooler {
 
 QList<int> controlliDC(const IngressiControlliDC& v, float distanzaMinima, float distanzaMassima, float maxTwin) {
     QList<int> m;
-    if (!(v.Two - v.Ta >= kAvvicinamentoMinimo)) m << kUscitaSottoAria;
+    if (v.Two <= v.Ta) m << kUscitaSottoAria;
     if (v.Twi <= v.Two) m << kIngressoSottoUscita;
     if (!(v.capacita > 0) && !(v.portata > 0)) m << kCapacitaOPortata;
     if (v.distanza < distanzaMinima || v.distanza > distanzaMassima) m << kDistanza;

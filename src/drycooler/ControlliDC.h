@@ -15,7 +15,7 @@ namespace drycooler {
 /** Numbered messages of the family. */
 enum MessaggioDC {
     kNessunModello = 9,         // the run kept no model
-    kUscitaSottoAria = 10,      // fluid outlet less than kAvvicinamentoMinimo above the air inlet
+    kUscitaSottoAria = 10,      // fluid outlet not above the air inlet
     kIngressoSottoUscita = 11,  // fluid inlet not above the fluid outlet
     kCapacitaOPortata = 12,     // neither a capacity nor a flow
     kDistanza = 14,             // listening distance outside the distance table
@@ -23,11 +23,6 @@ enum MessaggioDC {
     kFluidoFuoriCampo = 30,     // the fluid has no properties at the mean temperature
     kValoreNonNumerico = 31,    // a box that must hold a number is empty (the box's caption follows)
 };
-
-/** Smallest approach (fluid outlet − air inlet) a dry cooler is sized for, K. Makers rate their
- *  units from about 3 K: closer, the coil needed grows without bound (the effectiveness tends to
- *  1) and the run would list units rated far outside their catalogue range. Message 10 names it. */
-constexpr float kAvvicinamentoMinimo = 3.0f;
 
 struct IngressiControlliDC {
     float Twi = 0, Two = 0, Ta = 0, distanza = 0;

@@ -2,6 +2,8 @@
 // text of the one box.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "ProgrammaAvviato.h"
 #include "drycooler/ControlliDC.h"
 #include "shell/Formato.h"
@@ -26,10 +28,9 @@ TEST(ControlliDC, Casi) {
         {"good", buoni, {}},
         {"flow only", con([](auto& v) { v.capacita = 0, v.portata = 12; }), {}},
         {"outlet equal to air", con([](auto& v) { v.Two = v.Ta; }), {10}},
-        // the approach (outlet − air) a dry cooler is built for: 3 K and more
-        {"outlet 0.5 K above the air", con([](auto& v) { v.Two = 25.5f, v.Ta = 25; }), {10}},
-        {"outlet 2.9 K above the air", con([](auto& v) { v.Two = 37.9f, v.Ta = 35; }), {10}},
-        {"outlet 3 K above the air", con([](auto& v) { v.Two = 35, v.Ta = 32; }), {}},
+        // check 10 refuses an outlet at or below the air, and nothing above it
+        {"outlet 0.1 K above the air", con([](auto& v) { v.Two = 25.1f, v.Ta = 25; }), {}},
+        {"outlet 2.9 K above the air", con([](auto& v) { v.Two = 37.9f, v.Ta = 35; }), {}},
         {"outlet below the air", con([](auto& v) { v.Two = 30; }), {10}},
         {"inlet equal to outlet", con([](auto& v) { v.Twi = v.Two; }), {11}},
         {"neither capacity nor flow", con([](auto& v) { v.capacita = 0, v.portata = 0; }), {12}},
@@ -55,11 +56,18 @@ TEST(ControlliDC, TestoDelBox) {
     EXPECT_EQ(righe[0], shell::messaggioNumerato(p.ctx(), 11).testo);
     EXPECT_EQ(righe[1], shell::messaggioNumerato(p.ctx(), 20).testo + QStringLiteral(" (55,0 °C)"));
     EXPECT_TRUE(righe[2].isEmpty());
-    // The approach message names the limit.
-    p.ctx().lingua = 1;
-    EXPECT_TRUE(shell::messaggioNumerato(p.ctx(), 10).testo.contains(QStringLiteral("3 K")));
-    for (int n : {9, 10, 11, 12, 14, 20, 30, 31}) {
-        const shell::MessaggioNumerato m = shell::messaggioNumerato(p.ctx(), n);
-        EXPECT_TRUE(m.trovato && !m.testo.isEmpty() && !m.titolo.isEmpty()) << n;
+    for (int lingua = 0; lingua < 6; ++lingua) {
+        p.ctx().lingua = lingua;
+        for (int n : {9, 10, 11, 12, 14, 20, 30, 31}) {
+            const shell::MessaggioNumerato m = shell::messaggioNumerato(p.ctx(), n);
+            EXPECT_TRUE(m.trovato && !m.testo.isEmpty() && !m.titolo.isEmpty()) << n << " language " << lingua;
+        }
+        // Message 10 says its own condition, the outlet above the air, and names no other limit.
+        const QString dieci = shell::messaggioNumerato(p.ctx(), 10).testo;
+        EXPECT_NE(dieci, shell::messaggioNumerato(p.ctx(), 11).testo) << lingua;
+        EXPECT_FALSE(dieci.contains(QRegularExpression(QStringLiteral("\\d")))) << qPrintable(dieci);
     }
+    p.ctx().lingua = 1;
+    EXPECT_EQ(shell::messaggioNumerato(p.ctx(), 10).testo,
+              QStringLiteral("The fluid outlet temperature must be above the air inlet temperature."));
 }
