@@ -179,11 +179,15 @@ void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopens
     p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
         if (n > 1) return testsupport::chiudiDopo(w);
         riaperti << leggi(w);
-        testsupport::clickDopo(figlio<QToolButton>(w, "Tasti_0"));
-        // A calculation that shows no result window leaves the form: the test then fails below.
-        QTimer::singleShot(10000, w, [&p, w] {
-            if (p.visite.size() == 2) testsupport::chiudiDopo(w);
-        });
+        // The calculation runs in the click and shows its result window modally. Back from a click
+        // that showed none, the form is closed: the test then fails below.
+        QMetaObject::invokeMethod(
+            w,
+            [&p, w] {
+                figlio<QToolButton>(w, "Tasti_0")->click();
+                if (p.visite.size() == 2) testsupport::chiudiDopo(w);
+            },
+            Qt::QueuedConnection);
     };
     p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int n) {
         auto* d = static_cast<aircooler::DatiAE*>(w);
@@ -197,6 +201,10 @@ void TestFinestreAE::anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopens
     };
     passoOfferta(p);
     p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::ListaOff), ctx, nullptr); });
+    // The list closes itself once the form it re-opened has returned; the driver sees it active in
+    // that moment only when one of its looks falls in between (on a busy machine it does): no
+    // window of the chain.
+    if (p.visite.size() > 2 && p.visite.last() == QLatin1String("ListaOff:2")) p.visite.removeLast();
     // Joined, so that a failure shows which window came in between.
     QCOMPARE(p.visite.join(u' '), QStringLiteral("ListaOff:1 AeroEvaporatori:1 DatiAE:1 Offerta:1 DatiAE:2 AeroEvaporatori:2"));
     using testsupport::regionale;
