@@ -126,7 +126,10 @@ private slots:
 
         TrasferimentoInternet t;
         if (chiave) verificaConLaChiave(t);
-        t.setRequestTimeoutMs(400);
+        // Only the server that never answers waits out the time-out; an answered transfer must not
+        // depend on the machine's speed (a stall of half a second on a busy machine outlasted a
+        // short limit).
+        t.setRequestTimeoutMs(silent ? 400 : 60000);
         QSignalSpy states(&t, &TrasferimentoInternet::stateChanged);
         QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), esito);
         QVERIFY(!t.stillExecuting());
