@@ -748,16 +748,19 @@ EsitoCondensatore calcoloDesFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const 
 EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSel& sel, const InputDesurriscaldatore& in) {
     EsitoDesurriscaldatore esito;
     platform::AppContext& ctx = ft.ctx();
-    // The chosen refrigerant throughout (its vapour density also sizes the gas connection).
+    // The chosen refrigerant throughout; its vapour density sizes the gas connections.
     double hv = 0;
-    const double hl = properties::Refrigeranti::getEntalpieMiscela(ctx, in.refrigerante, 2.0, in.Tsurr - in.Tc, in.Tc,
-                                                                   5.0, hv);
-    const double dh = (hv - hl) / 4186.8;
+    properties::Refrigeranti::getEntalpieMiscela(ctx, in.refrigerante, 2.0, in.Tsurr - in.Tc, in.Tc, 5.0, hv);
     esito.densitaGas = properties::Refrigeranti::DVMiscela(ctx);
-    if (!(dh > 0) || !(in.Tsurr > in.Tc)) return esito;
-    esito.Mf = double(in.potenzaAssorbita + in.potenzaFrigorifera) * 860.0 / dh;
+    if (!(in.Tsurr > in.Tc)) return esito;
+    // The refrigerant flow carries the heat the compressor's gas rejects (capacity plus absorbed
+    // power) over what each kilogram gives from the discharge gas at the condensing pressure down
+    // to the liquid 5 K subcooled: the condensing side's balance, not the evaporator's.
     properties::clsFreon& freon = ft.freon();
     freon.setFreon(in.refrigerante);
+    const double dhCond = freon.get_DHCond1(2.0, 0.0, in.Tc, 5.0, in.Tsurr);  // kJ/kg
+    if (!(dhCond > 0) || !std::isfinite(dhCond)) return esito;
+    esito.Mf = double(in.potenzaAssorbita + in.potenzaFrigorifera) * 3600.0 / dhCond;
     const double dhDes = freon.get_DHDes(in.Tc, in.Tc, in.Tsurr);  // kJ/kg
     esito.Qsensibile = float(esito.Mf / 3600.0 * dhDes);
     // The duty: the compressor's absorbed power, but never more than the gas's sensible heat

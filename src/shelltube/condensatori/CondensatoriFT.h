@@ -245,9 +245,10 @@ struct EsitoDesurriscaldatore {
     double densitaGas = 0;    // vapour density of the refrigerant, kg/m3 (gas connections)
 };
 
-/** The desuperheater run: refrigerant mass flow from the compressor's capacity and absorbed power
- *  with the chosen refrigerant's enthalpies, the sensible heat it carries, the capacity window
- *  around the absorbed power, then the outlet or the flow variant. */
+/** The desuperheater run: the refrigerant mass flow that rejects the compressor's capacity plus
+ *  absorbed power from the discharge gas (at the condensing pressure) down to the liquid 5 K
+ *  subcooled, in the chosen refrigerant's tables; the sensible heat it carries; the capacity window
+ *  around the absorbed power; then the outlet or the flow variant. */
 EsitoDesurriscaldatore calcoloDesurriscaldatori(CondensatoriFT& ft, shell::clsSel& sel, const InputDesurriscaldatore& in);
 
 /** Gas inlet and outlet of a desuperheater for the refrigerant flow `Mf` (kg/h) at the vapour

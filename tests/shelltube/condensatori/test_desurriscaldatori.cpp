@@ -5,6 +5,7 @@
 
 #include "FixtureCondFT.h"
 #include "properties/Interpolazioni.h"
+#include "properties/clsFreon.h"
 #include "shell/clsSel.h"
 #include "shell/Letture.h"
 #include "shelltube/condensatori/CondensatoriFT.h"
@@ -114,6 +115,46 @@ TEST_F(Desurriscaldatori, DutyStandardElencanoModelli) {
                 EXPECT_GT(righe, 0) << refr << " Tc " << Tc << " gas " << Tsurr;
             }
         }
+    }
+}
+
+// The refrigerant flow is the condensing side's balance: the heat the compressor's gas rejects
+// (capacity plus absorbed power) over the enthalpy it gives from the discharge gas at the
+// condensing pressure down to the liquid 5 K subcooled, worked out here from the refrigerant's own
+// tables. The gas's sensible heat, the cap of every row, follows from that flow.
+TEST_F(Desurriscaldatori, PortataDalBilancioLatoMandata) {
+    properties::clsFreon tabelle(run.ctx());
+    const struct {
+        const char* refr;
+        float Tc, Tsurr, frigorifera, assorbita;
+    } casi[] = {
+        {"R22", 40, 85, 300, 86},  {"R22", 50, 100, 300, 86},  {"R134a", 40, 75, 300, 86},
+        {"R134a", 50, 95, 60, 20}, {"R507", 40, 70, 300, 86},  {"R507", 50, 95, 300, 86},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.refr << " Tc " << c.Tc << " gas " << c.Tsurr);
+        tabelle.setFreon(QLatin1String(c.refr));
+        double hl = 0, hg = 0;
+        const double pc = tabelle.getPrSat(c.Tc, hl, hg);
+        const double bolla = tabelle.getTSatLiq(pc, hl, hg);
+        double hLiquido = 0;
+        tabelle.getPrSatLiq(bolla - 5.0, hLiquido, hg);
+        double hGas = 0, hRugiada = 0, d = 0, mu = 0, s = 0, k = 0, cp = 0, muL = 0, cpL = 0, kL = 0;
+        ASSERT_TRUE(tabelle.getParametriFreon_TP(c.Tsurr, pc, hGas, d, mu, s, k, cp, muL, cpL, kL));
+        ASSERT_TRUE(tabelle.getParametriFreon_TP(c.Tc, pc, hRugiada, d, mu, s, k, cp, muL, cpL, kL));
+        const double portata = double(c.frigorifera + c.assorbita) * 3600.0 / (hGas - hLiquido);
+
+        InputDesurriscaldatore in = input(QStringLiteral("CK"), 0);
+        in.refrigerante = QLatin1String(c.refr);
+        in.Tc = c.Tc;
+        in.Tsurr = c.Tsurr;
+        in.Tin = c.Tc - 10;
+        in.Tout = c.Tc - 5;
+        in.potenzaFrigorifera = c.frigorifera;
+        in.potenzaAssorbita = c.assorbita;
+        const EsitoDesurriscaldatore e = calcoloDesurriscaldatori(ft, sel, in);
+        EXPECT_NEAR(e.Mf, portata, 0.02 * portata);
+        EXPECT_NEAR(e.Qsensibile, portata / 3600.0 * (hGas - hRugiada), 0.02 * e.Qsensibile);
     }
 }
 
