@@ -103,6 +103,12 @@ INDryCooler::INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidge
         famiglia::dichiaraGrandezza(ui.get()->*c.casella, c.grandezza);
         (ui.get()->*c.didascalia)->setBuddy(ui.get()->*c.casella);
     }
+    // A recalculation's offer stores the conditions it rated in these boxes' columns: the form
+    // keeps what was typed into it beside them, and re-opens with that.
+    for (auto [casella, colonna] : {std::pair{ui->TWidc, "TwiDCDig"}, std::pair{ui->Twudc, "TwoDCDig"},
+                                    std::pair{ui->Tadc, "TiDCDig"}, std::pair{ui->Altdc, "AltDCDig"}})
+        shell::dichiaraDigitato(casella, QLatin1String(colonna), true);
+    shell::dichiaraChiave(ui->LFluidoDc, QStringLiteral("FluidoDCCod"));
 
     const QList<QCheckBox*> tipi{ui->chkTipo_0, ui->chkTipo_1, ui->chkTipo_2};
     for (int i = 0; i < tipi.size(); ++i) connect(tipi[i], &QCheckBox::toggled, this, [this, i] { chkTipo_Click(i); });

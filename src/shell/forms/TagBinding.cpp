@@ -36,6 +36,7 @@ const QString kIndex = QStringLiteral("Index");
 // The list's key column (dichiaraChiave), and the child object holding its text matcher.
 const char* const kChiave = "TagChiave";
 const char* const kDigitato = "TagDigitato";  // a text box's column of its typed value
+const char* const kMaiVuota = "TagDigitatoMaiVuota";  // a Null typed value is an older row's
 const QString kLettore = QStringLiteral("lettoreChiave");
 // Column of a position row saved with empty boxes as Null and list keys (value kFormatoEsatto).
 const QString kFormatoRiga = QStringLiteral("FormatoRiga");
@@ -181,8 +182,9 @@ void dichiaraChiave(QWidget* lista, const QString& colonnaChiave, std::function<
     lettore->daTesto = std::move(daTesto);
 }
 
-void dichiaraDigitato(QWidget* casella, const QString& colonnaDigitata) {
+void dichiaraDigitato(QWidget* casella, const QString& colonnaDigitata, bool maiVuota) {
     casella->setProperty(kDigitato, colonnaDigitata);
+    casella->setProperty(kMaiVuota, maiVuota);
 }
 
 void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* form) {
@@ -197,7 +199,9 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
             continue;
         }
         const QString digitato = k == ControlKind::TextBox ? l.controllo->property(kDigitato).toString() : QString();
-        const QString colonna = esatta && !digitato.isEmpty() && esisteCampoRs(rs, digitato) ? digitato : l.colonna;
+        const bool conDigitato = esatta && !digitato.isEmpty() && esisteCampoRs(rs, digitato) &&
+                                 !(l.controllo->property(kMaiVuota).toBool() && nullo(rs.value(digitato)));
+        const QString colonna = conDigitato ? digitato : l.colonna;
         if (!esisteCampoRs(rs, colonna)) continue;
         const int tipo = codiceTipo(rs.fieldType(colonna));
         if (k == ControlKind::TextBox && tipo < 8) {

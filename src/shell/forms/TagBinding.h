@@ -59,8 +59,10 @@ void dichiaraChiave(QWidget* lista, const QString& colonnaChiave, std::function<
 
 /** Declares that text box `casella` also stores the value typed in it in `colonnaDigitata`, for
  *  windows that later write a computed value (the rated one) into its Tag column; a row saved with
- *  FormatoRiga = 2 gives the box that typed value back (Null: empty). */
-void dichiaraDigitato(QWidget* casella, const QString& colonnaDigitata);
+ *  FormatoRiga = 2 gives the box that typed value back (Null: empty). A box that is never left
+ *  empty (`maiVuota`) reads a Null typed column as a row saved before that column: its Tag
+ *  column, as before. */
+void dichiaraDigitato(QWidget* casella, const QString& colonnaDigitata, bool maiVuota = false);
 
 /** Position of the first item whose text equals `testo` exactly, or -1 (list or combo box). */
 int cercaInLista(const QWidget* lista, const QString& testo);

@@ -1,5 +1,5 @@
 // The offers of the dry coolers on a started copy of the program, from the main window: the family's
-// entry -> calculate -> result window -> recalculation at another fluid inlet, air temperature and
+// entry -> calculate -> result window -> recalculation at another fluid, fluid inlet, air temperature and
 // altitude -> offer window -> PDF, then the result window's own print -> PDF; both offers, their
 // positions, their print texts and data sheets that add up and state the altitude each model was
 // rated at; then the offer list lists both and re-opens them, the recalculation's in the
@@ -111,11 +111,12 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     auto* zv1 = static_cast<shell::ZV1*>(finestra.get());
 
-    QString mod, pc, tau, modRiga, potRiga, schedaRicalcolo;
+    QString mod, pc, tau, modRiga, potRiga, schedaRicalcolo, fluidoForm;
     const QString cliente = QStringLiteral("Termotecnica Rossi S.r.l.");
     testsupport::Pilota p;
     p.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int n) {
         if (n > 1) return testsupport::chiudiDopo(w);
+        fluidoForm = w->findChild<QComboBox*>(QStringLiteral("LFluidoDc"))->currentText();
         testsupport::scrivi(w, "QRichDc", QStringLiteral("100"));
         testsupport::scrivi(w, "Altdc", QStringLiteral("500"));
         testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
@@ -143,6 +144,7 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     };
     p.passi[QStringLiteral("RicDC")] = [&](QWidget* w, int n) {
         if (n > 1) return;  // active again under the closing offer window: it closes by itself
+        w->findChild<QComboBox*>(QStringLiteral("TFluido"))->setCurrentIndex(5);
         testsupport::scrivi(w, "Tif", QStringLiteral("50"));
         testsupport::scrivi(w, "Tain", QStringLiteral("28"));
         testsupport::scrivi(w, "Alt", QStringLiteral("1000"));
@@ -222,7 +224,8 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
 
     // The offer list lists both; the result window's offer re-opens in the input form, the
     // recalculation's in the recalculation window over it.
-    QString altForm, potForm, modRiaperto, altRiaperto, tifRiaperto, pcRiaperto, altFormRic;
+    QString altForm, potForm, modRiaperto, altRiaperto, tifRiaperto, pcRiaperto;
+    QStringList formRic;  // the input form under the re-opened recalculation
     for (int i : {1, 0}) {
         bool trovata = false;
         testsupport::Pilota r;
@@ -242,8 +245,13 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
         };
         r.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({cliente});
         r.passi[QStringLiteral("INDryCooler")] = [&](QWidget* w, int) {
-            (i == 1 ? altForm : altFormRic) = testo(w, "Altdc");
-            if (i == 1) potForm = testo(w, "QRichDc");
+            if (i == 1) {
+                altForm = testo(w, "Altdc");
+                potForm = testo(w, "QRichDc");
+            } else {
+                for (const char* casella : {"QRichDc", "TWidc", "Twudc", "Tadc", "Altdc"}) formRic << testo(w, casella);
+                formRic << w->findChild<QComboBox*>(QStringLiteral("LFluidoDc"))->currentText();
+            }
             testsupport::chiudiDopo(w);
         };
         r.esegui([&] { zv1->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
@@ -257,7 +265,9 @@ void TestOfferteDC::dueOfferteAlPdfEAllaRiapertura() {
     QCOMPARE(altRiaperto, QStringLiteral("1000"));
     QCOMPARE(tifRiaperto, QStringLiteral("50"));
     QCOMPARE(pcRiaperto, pc);
-    QCOMPARE(altFormRic, QStringLiteral("1000"));
+    // ...over the input form as it was typed (the recalculation rated 50, 28 and 1000 m, and its
+    // own outlet), so that running it again lists the run the model was taken from.
+    QCOMPARE(formRic, (QStringList{"100", "45", "40", "32", "500", fluidoForm}));
     // the re-opened recalculation printed a third offer with the same model, conditions and result
     auto terza = db.openQuery(QStringLiteral("SELECT p.AltDC, p.TwiDC, p.PotCalc, o.Modello FROM Offerte o JOIN posDrycoolers p "
                                              "ON p.Offerta = o.Codice WHERE o.Codice NOT IN (?, ?) AND o.Codice > 0"),
