@@ -66,6 +66,14 @@ struct ARKOFF {
     qint16 modoStampa = 0;
     QString fileReport;          // full path of the report template to print
 
+    // The print lines of tabellaDescrizioni this run prepared last: their print (column Stampa,
+    // "<this run>/<number>") and offer. Another program printing the same offer at the same
+    // moment writes lines of its own print beside them (offers/stampa).
+    QString esecuzione;          // this run's part of the print names; made by the first print
+    quint32 stampeFatte = 0;
+    QString stampaPreparata;
+    qint32 offertaPreparata = 0;
+
     /** True while the writes of a new offer are pending on the offers database. */
     bool scritturaAperta = false;
     /** True once those writes have added the Offerte row: the only row they may edit. */

@@ -1,5 +1,6 @@
 #include "ReportData.h"
 
+#include "offers/Arkoff.h"
 #include "offers/CalcoliOfferta.h"
 #include "platform/AppContext.h"
 #include "shell/Impostazioni.h"
@@ -170,9 +171,15 @@ ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate&
         const ReportRecord offerRow = recordOf(*rs);
         d.records.insert(QStringLiteral("offerte"), offerRow);
 
-        // The print table holds the product line first, then the chosen accessories in order.
+        // The print table holds the product line first, then the chosen accessories in order: the
+        // lines of the print this program prepared for the offer (another program may be printing
+        // the same offer in another language at this moment).
         std::vector<ReportRecord> lines;
-        auto lrs = offers.openQuery(QStringLiteral("select * from tabellaDescrizioni where Offerta = ? order by rowid"), {offer});
+        const offers::ARKOFF* prepared = ctx.arkoff.get();
+        const bool own = prepared && prepared->offertaPreparata == offer && !prepared->stampaPreparata.isEmpty();
+        auto lrs = own ? offers.openQuery(QStringLiteral("select * from tabellaDescrizioni where Offerta = ? and Stampa = ? order by rowid"),
+                                          {offer, prepared->stampaPreparata})
+                       : offers.openQuery(QStringLiteral("select * from tabellaDescrizioni where Offerta = ? order by rowid"), {offer});
         for (; !lrs->eof(); lrs->moveNext()) lines.push_back(recordOf(*lrs));
 
         d.language = ctx.lingua;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QRegularExpression>
 
 #include <functional>
@@ -22,13 +23,30 @@ namespace {
 
 const QString kOfferte = QStringLiteral("Offerte2000.mdb");
 
-void aggiungiRiga(dao::Recordset& righe, const QVariant& codDescr, const QVariant& prezzo, int lingua, const QVariant& offerta) {
+void aggiungiRiga(dao::Recordset& righe, const QVariant& codDescr, const QVariant& prezzo, int lingua, const QVariant& offerta,
+                  const QString& stampa) {
     righe.addNew();
     righe.setValue(QStringLiteral("CodDescr"), codDescr);
     righe.setValue(QStringLiteral("Prezzo"), prezzo);
     righe.setValue(QStringLiteral("Lingua"), lingua);
     righe.setValue(QStringLiteral("Offerta"), offerta);
+    righe.setValue(QStringLiteral("Stampa"), stampa);
     righe.update();
+}
+
+// A new print of this run: its name, unique among every program's prints on the archive.
+QString nuovaStampa(offers::ARKOFF& a) {
+    if (a.esecuzione.isEmpty()) a.esecuzione = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return a.esecuzione + QLatin1Char('/') + QString::number(++a.stampeFatte);
+}
+
+// Before the lines of a new print of `offerta`: this run's earlier prints are over, and lines that
+// belong to no print (written before prints had names) are nobody's. The lines of other programs'
+// prints stay: they may be reading them at this moment.
+void liberaRighe(const dao::Database& db, const offers::ARKOFF& a, qint32 offerta) {
+    if (!a.esecuzione.isEmpty())
+        db.execute(QStringLiteral("delete from tabellaDescrizioni where Stampa like ?"), {a.esecuzione + QStringLiteral("/%")});
+    db.execute(QStringLiteral("delete from tabellaDescrizioni where Offerta = ? and Stampa is null"), {offerta});
 }
 
 // Runs `scrivi` on a connection of its own in one transaction: all of it or nothing.
@@ -69,21 +87,23 @@ void salvaLinguaECurOffer(platform::AppContext& ctx, qint32 offerta) {
 }  // namespace
 
 bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& codDescr, float prezzo) {
+    offers::ARKOFF& ark = offers::arkoff(ctx);
+    const QString stampa = nuovaStampa(ark);
     try {
         inTransazione(ctx, [&](const dao::Database& db) {
-            // Only this offer's lines: another program on the same shared archive may be printing
-            // another offer from the table at this moment.
-            db.execute(QStringLiteral("delete from tabellaDescrizioni where Offerta = ?"), {offerta});
+            // Only this run's lines: another program on the same shared archive may be printing
+            // from the table at this moment, this very offer too.
+            liberaRighe(db, ark, offerta);
             db.execute(QStringLiteral("delete from Accessori where Offerta = ?"), {offerta});
             auto righe = db.openTable(QStringLiteral("tabellaDescrizioni"));
             auto accessori = db.openTable(QStringLiteral("Accessori"));
-            aggiungiRiga(*righe, codDescr, prezzo, ctx.lingua, offerta);
+            aggiungiRiga(*righe, codDescr, prezzo, ctx.lingua, offerta, stampa);
             if (!ctx.objAccessori) return;
             const offers::ClsAccessori& sel = *ctx.objAccessori;
             for (int i = 0; i < sel.NumAcc(); ++i) {
                 const offers::Accessorio& a = sel.getAccessori(i);
                 if (!a.selezionato) continue;
-                aggiungiRiga(*righe, a.codDescrizione, a.prezzo, ctx.lingua, offerta);
+                aggiungiRiga(*righe, a.codDescrizione, a.prezzo, ctx.lingua, offerta, stampa);
                 accessori->addNew();
                 accessori->setValue(QStringLiteral("Offerta"), offerta);
                 accessori->setValue(QStringLiteral("CodDescrAccessorio"), a.codDescrizione);
@@ -95,12 +115,15 @@ bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& cod
         mostraErroreStampa(ctx, MsgTabelleStampa, e.message());
         return false;
     }
+    ark.stampaPreparata = stampa;
+    ark.offertaPreparata = offerta;
     return true;
 }
 
 bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
     offers::ARKOFF& a = offers::arkoff(ctx);
     a.formulaSelezione = offers::formulaOfferta(offerta);
+    const QString stampa = nuovaStampa(a);
     QString report;
     try {
         bool trovata = false;
@@ -111,13 +134,13 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
             report = off->value(QStringLiteral("Report")).toString();
             QString codice = off->value(QStringLiteral("CodDescr")).toString();
             if (codice.isEmpty()) codice = QStringLiteral("noCod");
-            db.execute(QStringLiteral("delete from tabellaDescrizioni where Offerta = ?"), {offerta});
+            liberaRighe(db, a, offerta);
             auto righe = db.openTable(QStringLiteral("tabellaDescrizioni"));
-            aggiungiRiga(*righe, codice, off->value(QStringLiteral("PrzMak")), ctx.lingua, off->value(QStringLiteral("Codice")));
+            aggiungiRiga(*righe, codice, off->value(QStringLiteral("PrzMak")), ctx.lingua, off->value(QStringLiteral("Codice")), stampa);
             auto acc = db.openQuery(QStringLiteral("select * from Accessori where Offerta = ?"), {offerta});
             for (; !acc->eof(); acc->moveNext())
                 aggiungiRiga(*righe, acc->value(QStringLiteral("CodDescrAccessorio")), acc->value(QStringLiteral("Prezzo")), ctx.lingua,
-                             acc->value(QStringLiteral("Offerta")));
+                             acc->value(QStringLiteral("Offerta")), stampa);
         });
         if (!trovata) {
             a.fileReport.clear();
@@ -129,6 +152,8 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
         mostraErroreStampa(ctx, MsgTabelleStampa, e.message());
         return false;
     }
+    a.stampaPreparata = stampa;
+    a.offertaPreparata = offerta;
     salvaLinguaECurOffer(ctx, offerta);
     // The name comes from a stored record: only a plain file name of the data folder is taken. An
     // offer without one (or with a path) yields the data folder itself, which the output refuses.

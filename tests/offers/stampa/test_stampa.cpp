@@ -218,15 +218,20 @@ TEST_F(TabelleStampa, NewOfferHoldsItsProductLineThenTheChosenAccessories) {
                                                QStringLiteral("A-ISO19|86|0|12"), QStringLiteral("A-FILTRO|61|0|12")}));
     EXPECT_EQ(prog.righeAccessori(12), (QStringList{QStringLiteral("A-DIST|58"), QStringLiteral("A-ISO19|86"), QStringLiteral("A-FILTRO|61")}));
 
-    // The next offer adds its own lines and leaves those of the earlier one (another program on
-    // the same archive may be printing it), and its accessory rows.
-    prog.ctx.lingua = 2;
-    prog.ctx.objAccessori->Clear();
-    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 13, QStringLiteral("CP"), 900.0f));
+    // Another program on the same archive prints the next offer: it adds its own lines and leaves
+    // those of the earlier one (which this program may be reading), and its accessory rows.
+    platform::AppContext collega = platform::AppContext::forProgramFolder(prog.folder());
+    collega.lingua = 2;
+    ASSERT_TRUE(stampa::preparaStampa(collega, 13, QStringLiteral("CP"), 900.0f));
     EXPECT_EQ(prog.righeStampa().mid(4), QStringList{QStringLiteral("CP|900|2|13")});
     EXPECT_EQ(prog.righeStampa().size(), 5);
     EXPECT_EQ(prog.righeAccessori(12).size(), 3);
     EXPECT_TRUE(prog.righeAccessori(13).isEmpty());
+    // This program's next print is its only one: the lines of its earlier print go.
+    prog.ctx.objAccessori->Clear();
+    ASSERT_TRUE(stampa::preparaStampa(prog.ctx, 14, QStringLiteral("PT"), 700.0f));
+    EXPECT_EQ(prog.righeStampa(), (QStringList{QStringLiteral("CP|900|2|13"), QStringLiteral("PT|700|0|14")}));
+    EXPECT_EQ(prog.righeAccessori(12).size(), 3);  // kept with the offer
     EXPECT_TRUE(prog.messaggi().isEmpty());
 }
 
@@ -281,8 +286,7 @@ TEST_F(TabelleStampa, ArchivedOfferWithoutDescriptionCodeGetsNoCod) {
         o.codDescr = codice;
         prog.scriviOfferta(o);
         ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, o.codice));
-        EXPECT_EQ(prog.righeStampa().last(), QStringLiteral("noCod|1329|0|%1").arg(o.codice));
-        EXPECT_EQ(prog.righeStampa().size(), o.codice - 2);  // each offer has its own line
+        EXPECT_EQ(prog.righeStampa(), QStringList{QStringLiteral("noCod|1329|0|%1").arg(o.codice)});
     }
 }
 
@@ -584,6 +588,39 @@ TEST_F(SchedaTecnica, TwoProgramsOnOneFolderEachPrintTheirOwnOffer) {
     offers::arkoff(prog.ctx).esportazioniTenute.clear();
     platform::AppContext terzo = platform::AppContext::forProgramFolder(prog.folder());
     EXPECT_EQ(QFileInfo(stampa::esportaReport(terzo, *mio.report, stampa::UscitaPdf)).fileName(), QStringLiteral("pdf_report.pdf"));
+}
+
+// Two programs on one archive preview the same archived offer at the same moment, each in its own
+// language: each sheet is read from its own print's lines, in its own language; the lines of a
+// print written before prints had names are nobody's and go.
+TEST_F(SchedaTecnica, TwoProgramsPrintOneOfferEachInItsOwnLanguage) {
+    RigaOfferta o;
+    prog.scriviOfferta(o);
+    prog.offerte().execute(QStringLiteral("insert into Accessori (Offerta, CodDescrAccessorio, Prezzo) values (12, 'A-ISO19', 86)"));
+    prog.offerte().execute(QStringLiteral("insert into tabellaDescrizioni (CodDescr, Prezzo, Lingua, Offerta) values ('PT', 1, 3, 12)"));
+    platform::AppContext collega = platform::AppContext::forProgramFolder(prog.folder());
+    collega.ui = std::make_shared<testsupport::FakeUi>();
+    collega.lingua = 1;
+    prog.ctx.lingua = 0;
+    ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, 12));
+    ASSERT_TRUE(stampa::preparaStampaOfferta(collega, 12));  // before the first sheet is read
+
+    const struct {
+        platform::AppContext* ctx;
+        int lingua;
+        const char* accessorio;
+    } programmi[] = {{&prog.ctx, 0, "Isolamento anticondensa"}, {&collega, 1, "Anti-condensation elastomer insulation"}};
+    for (const auto& p : programmi) {
+        SCOPED_TRACE(p.lingua);
+        auto r = stampa::apriReport(*p.ctx, offers::arkoff(*p.ctx).fileReport, offers::arkoff(*p.ctx).formulaSelezione);
+        const stampa::ReportData dati = stampa::readReportData(*p.ctx, *r.appReport, 12);
+        EXPECT_EQ(dati.language, p.lingua);
+        ASSERT_EQ(dati.accessories.size(), 1u);
+        EXPECT_FLOAT_EQ(dati.record(QStringLiteral("prodotto"))->value(QStringLiteral("Prezzo")).toFloat(), 1329.0f);
+        const QString scheda = pdf(*r.report, QStringLiteral("lingua%1.pdf").arg(p.lingua));
+        EXPECT_TRUE(scheda.contains(QLatin1String(p.accessorio), Qt::CaseInsensitive)) << qPrintable(scheda);
+    }
+    EXPECT_EQ(prog.righeStampa().size(), 4);  // two lines of each print
 }
 
 // A program folder nobody may write (a system-wide install): the export goes to the user's documents
