@@ -58,12 +58,4 @@ double perditaCaricoAcqua(const QString& cod, std::int16_t nPiastre, std::int16_
     return 0;
 }
 
-double portataPerPerdita(const QString& cod, std::int16_t nPiastre, std::int16_t nc, double dp) {
-    // Every law is a power of the flow: dp(Q) = dp(1) Q^e.
-    const double d1 = perditaCaricoAcqua(cod, nPiastre, nc, 1.0);
-    if (!(d1 > 0) || !(dp > 0)) return std::numeric_limits<double>::max();
-    const double e = std::log(perditaCaricoAcqua(cod, nPiastre, nc, 2.0) / d1) / std::log(2.0);
-    return std::pow(dp / d1, 1.0 / e);
-}
-
 }  // namespace plate

@@ -45,11 +45,6 @@ float velocitaAttacco(float q, float D);
  *  give 0. */
 double perditaCaricoAcqua(const QString& codModello, std::int16_t nPiastre, std::int16_t nc, double Q);
 
-/** The flow Q (m3/h) at which the law of perditaCaricoAcqua gives the drop dp (kPa); for a
- *  model without a law (no drop at any flow) or a drop that is not positive, the largest finite
- *  flow, so that no flow is held back. */
-double portataPerPerdita(const QString& codModello, std::int16_t nPiastre, std::int16_t nc, double dp);
-
 /** True when a law exists for the model code. */
 bool haLeggePerdite(const QString& codModello);
 

@@ -105,6 +105,8 @@ std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPia
 
 // --- grid --------------------------------------------------------------------------------------
 
+int coloreVelocita(float vAcqua, float vFreon) { return vAcqua > 3.5f && vFreon > 15.0f ? 255 : 0; }
+
 namespace {
 // The first seven columns of the evaporator, condenser and desuperheater grids.
 ColonneGriglia colonneRefrigerante() {

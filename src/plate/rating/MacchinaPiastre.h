@@ -12,7 +12,7 @@
 //  * candidates of the three selection runs: every second plate count of each chosen model
 //    (capacity run), the standard packs of NPiastreAmmesse (standard run), the typed count
 //    (plate-count run);
-//  * the acceptance window of ±M % around the required capacity;
+//  * the acceptance window of ±M % around the required capacity, the velocity colour;
 //  * the run a selection asks for (famiglia::CorsaForm): its grid columns and the rows it
 //    writes through the row writer of the run frame (CorsaPiastre);
 //  * the coded-message boxes of the forms (three forms a, b, c).
@@ -26,6 +26,7 @@
 //             if (c.piena()) break;
 //             ... rate k with the engine; P = capacity ...
 //             if (!finestra.accetta(P)) continue;
+//             c.impostaColore(coloreVelocita(vAcqua, vFreon));
 //             c.scriviRiga([&](shell::clsSel& s) { s.oSerie("E"); ... });
 //         }
 //         return true;
@@ -151,9 +152,11 @@ std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPia
 
 // --- grid --------------------------------------------------------------------------------------
 
-// The result grids show no velocity colour: a listed rating keeps its water within the pressure-drop
-// limit (about 1.3 m/s at the most) and its refrigerant below 4 m/s, far from the 3.5 and 15 m/s
-// at which the grid once turned red, so no listed row could show it.
+/** Text colour of the whole result grid after an accepted evaporator, condenser or desuperheater
+ *  candidate: red (255) when its water velocity in a channel is above 3.5 m/s and its refrigerant
+ *  velocity above 15 m/s, black (0) otherwise (one of the two above its limit alone stays black).
+ *  A run shows the colour of the candidate it accepted last, whatever the sort. */
+int coloreVelocita(float vAcqua, float vFreon);
 
 /** Evaporators and condensers (DatiPT, DatiCP): model, plates, capacity "0.0", margin "0.0" (a
  *  text that is no number as it is), refrigerant flow "0", water flow m³/h "0.00" (the row's l/h

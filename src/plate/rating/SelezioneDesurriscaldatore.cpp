@@ -131,6 +131,7 @@ void SelezioneDesurriscaldatore::scriviRighe(CorsaPiastre& corsa, const std::vec
         if (!valutato || !(P > 0)) continue;
         if (finestra && !window.accetta(P)) continue;
 
+        corsa.impostaColore(coloreVelocita(m_motore.getDatovAcquaDES(), m_motore.getDatovFreonDES()));
         const QString margine = testoDecimale(m_motore.MargDES());
         // The gas outlet temperature travels as the decimal text the grid reads back.
         const float Tc1 = float(numeroDaTesto(testoDecimale(m_motore.getTc1DES())));

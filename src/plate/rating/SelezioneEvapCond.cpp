@@ -167,6 +167,8 @@ void SelezioneEvapCond::scriviRighe(CorsaPiastre& corsa, const std::vector<Candi
         if (!valutato || !(P > 0)) continue;
         if (accettazione == Accettazione::Finestra && !finestra.accetta(P)) continue;
 
+        corsa.impostaColore(cnd ? coloreVelocita(m_motore.getDatovAcquaCND(), m_motore.getDatovFreonCND())
+                                : coloreVelocita(m_motore.getDatovAcquaEVAP(), m_motore.getDatovFreonEVAP()));
         const QString margine = margineNumerico ? testoDecimale(cnd ? m_motore.MargCND() : m_motore.MargEvap())
                                                 : QStringLiteral("-");
         const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();

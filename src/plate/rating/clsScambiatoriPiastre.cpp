@@ -410,7 +410,6 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
     float q = 0;     // l/h, the balanced water flow
     float vw = 0;
     bool convergente = false;
-    float qLimite = 0;  // l/h, the flow at the water-side pressure-drop limit (outlet given)
 
     if (portataData) {
         // Flow given: bisection on the water outlet temperature between the refrigerant
@@ -446,14 +445,9 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
         }
         r.Twout = ti;
     } else {
-        // Outlet given: bisection on the flow within the model's flow window, no higher than the
-        // flow whose pressure drop reaches the water-side limit (3 % below it: typed back, that
-        // flow leaves the pack with surface to spare a little further from its inlet, and a cold
-        // glycol's viscosity, so its drop, grows some 1.3 % per kelvin).
+        // Outlet given: bisection on the flow within the model's flow window.
         float qmin = float(riga.qwmin * r.NC);
-        qLimite = float(portataPerPerdita(r.codModello, r.NPiastre, r.NC,
-                                          0.97 * kPerditaMassima / correzioneViscosita(rif, w, 1)) * 1000 / r.kCorr);
-        float qmax = std::min(float(riga.qwmax * r.NC), qLimite);
+        float qmax = float(riga.qwmax * r.NC);
         const float dT1 = cnd ? float(Tc - r.Twin) : float(r.Twin - Te);
         const float dT2 = cnd ? float(Tc - r.Twout) : float(r.Twout - Te);
         const float lmtd = mediaLogaritmica(dT1, dT2);
@@ -478,16 +472,9 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
 
     // A search that ended on its bracket is kept only when the plates and the water agree: one
     // that ran into the end of the flow window (the pack needs a flow outside it) or onto the
-    // refrigerant temperature is rejected.
-    // With the outlet given, a pack whose plates could carry more than the water the pressure-drop
-    // limit lets through is held to that water: it carries the heat of that flow between the
-    // given temperatures, with surface to spare (the pack a selection takes so as to keep the
-    // drop within the limit).
-    const bool limitata = !portataData && !convergente && qLimite < float(riga.qwmax * r.NC) &&
-                          q >= qLimite - 0.2f && std::isfinite(pot) && float(pot) >= G;
-    if (limitata) pot = G;
-    // A flow that the plates would cool below the fluid's freezing point is refused.
-    bool valido = (convergente || limitata ? std::isfinite(pot) : bilancioChiuso(pot, G)) && r.Twout >= gelo;
+    // refrigerant temperature is rejected. A flow that the plates would cool below the fluid's
+    // freezing point is refused.
+    const bool valido = (convergente ? std::isfinite(pot) : bilancioChiuso(pot, G)) && r.Twout >= gelo;
     if (valido) {
         r.Pot = pot / 1000 * r.kCorr;
         r.qw = double(q) * r.kCorr;
@@ -496,15 +483,6 @@ bool clsScambiatoriPiastre::calcoloEvapCnd(bool cnd, const QString& refr, double
         if (!cnd) r.qw = 0;  // the condenser keeps its working flow and reports its drop
     }
     r.dpw = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, r.qw / 1000) * correzioneViscosita(rif, w, 1);
-    // A typed flow beyond the water-side pressure-drop limit is refused as well.
-    if (valido && r.dpw > kPerditaMassima) {
-        valido = false;
-        r.Pot = 0;
-        if (!cnd) {
-            r.qw = 0;
-            r.dpw = 0;
-        }
-    }
     r.Marg = margine(r.Pot, capRichiesta);
     r.qFreon = finitoOZero(r.Pot * 860 / (DH / 4.186));
     r.vAcqua = vw;
@@ -630,8 +608,6 @@ bool clsScambiatoriPiastre::calcoloDesurriscaldatore(const QString& refr, double
     r.Tc1 = float(tg);
 
     r.dpw = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, flussoM3h) * correzioneViscosita(rif, w, 1);
-    // The water-side pressure-drop limit of every duty: a longer pack takes the flow.
-    if (r.dpw > kPerditaMassima) return rifiuta();
     r.Marg = margine(r.Pot, Pa);
     r.qFreon = finitoOZero(r.Pot * 860 / (DHDes / 4.186));
     float vi = 0, vu = 0;

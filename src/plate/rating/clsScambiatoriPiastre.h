@@ -86,12 +86,6 @@ public:
     /** Upper bound of the passes of every search; the brackets close in far fewer (about 20),
      *  so reaching it means the inputs gave no usable numbers. */
     static constexpr int kPassiMassimi = 200;
-    /** Largest water-side pressure drop (kPa, with the fluid's viscosity correction) of any
-     *  rating of the evaporator, condenser and desuperheater: the top of the 10-60 kPa band makers
-     *  publish for brazed plate exchangers. A typed flow beyond it is refused; with the outlet
-     *  given the flow search stops at it, and a pack whose plates could take more is held to
-     *  the heat of that flow. (The water/water duty has the user's own limits.) */
-    static constexpr double kPerditaMassima = 60.0;
 
     /** Opens "Listino.mdb" of the run's data folder (table Listino). `freon` is the refrigerant
      *  object the ratings use (tFreon); the engine never owns it. */

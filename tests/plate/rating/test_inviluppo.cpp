@@ -1,10 +1,10 @@
 // The bundled catalogue over the envelope a user can type, duty by duty: refrigerants,
 // evaporating -10..+10 degC, condensing 35..50 degC, every model from its smallest to its largest
 // pack, flows from the bottom to the top of each model's channel-flow window in steps of
-// 0.02 m/s. Every accepted rating must close the fluid's energy balance within 1 %, keep the
-// water-side pressure drop within the limit of the duties, grow with the plate count at a fixed
-// outlet and with the flow at a fixed pack (its pressure drop too), be reproduced when its flow
-// is typed back (both ways of rating agree), and never carry a zero or negative flow or capacity.
+// 0.02 m/s. Every accepted rating must close the fluid's energy balance within 1 %, grow with
+// the plate count at a fixed outlet and with the flow at a fixed pack (its pressure drop too), be
+// reproduced when its flow is typed back (both ways of rating agree), and never carry a zero or
+// negative flow or capacity. Every flow of a pack's channel-flow window is rated, none beyond it.
 // Inputs no exchanger can meet (a fluid that would freeze included) are refused, never rated.
 #include <gtest/gtest.h>
 
@@ -100,13 +100,15 @@ protected:
         return d.condensatore ? motore.datiCND() : motore.datiEVAP();
     }
     // The rating's capacity against the heat its flow carries between inlet and outlet, and its
-    // pressure drop within the limit.
+    // flow within the pack's channel-flow window.
     void bilancio(const DovereAcqua& d, const char* caso) {
         const DatiScambiatore& r = dati(d);
         EXPECT_GT(r.Pot, 0) << caso;
         EXPECT_GT(r.qw, 0) << caso;
         EXPECT_NEAR(calore(d.fluido, r.qw, d.Twi, r.Twout), r.Pot, 0.01 * r.Pot) << caso;
-        EXPECT_LE(r.dpw, clsScambiatoriPiastre::kPerditaMassima) << caso;
+        const auto [qwmin, qwmax] = motore.getFinestraCanale(r.codModello);
+        EXPECT_GE(r.qw / r.NC, qwmin * (1 - 1e-4)) << caso;
+        EXPECT_LE(r.qw / r.NC, qwmax * (1 + 1e-4)) << caso;
     }
 };
 
@@ -121,29 +123,13 @@ TEST_P(InviluppoAcqua, OgniModelloCopreIlDovereEIDueModiConcordano) {
             ASSERT_TRUE(valuta(d, m, n, d.Twu, 0));
             bilancio(d, "outlet given");
             const double pot = dati(d).Pot, q = dati(d).qw;
-            // Held to the water of the pressure-drop limit, the pack has surface to spare.
-            const bool limitata = dati(d).dpw >= 0.96 * clsScambiatoriPiastre::kPerditaMassima;
-            // Condensers with tower water at 45-50 degC select packs in the 10-60 kPa band makers
-            // publish (they ran at 62-133 kPa with no limit).
-            if (d.condensatore && d.Tc >= 45) {
-                EXPECT_GE(dati(d).dpw, 10);
-            }
             EXPECT_GT(pot, precedente) << "more plates, more capacity";
             precedente = pot;
-            // Its flow typed back gives back its outlet and its capacity (a pack held to the
-            // limit meets the outlet with some to spare).
+            // Its flow typed back gives back its outlet and its capacity.
             ASSERT_TRUE(valuta(d, m, n, 0, float(q / 1000)));
             bilancio(d, "flow given");
-            if (!limitata) {
-                EXPECT_NEAR(dati(d).Twout, d.Twu, 0.05);
-                EXPECT_NEAR(dati(d).Pot, pot, 0.01 * pot);
-            } else {
-                EXPECT_GE(dati(d).Pot, pot * 0.999);
-                if (d.condensatore)
-                    EXPECT_GE(dati(d).Twout, d.Twu - 0.01);
-                else
-                    EXPECT_LE(dati(d).Twout, d.Twu + 0.01);
-            }
+            EXPECT_NEAR(dati(d).Twout, d.Twu, 0.05);
+            EXPECT_NEAR(dati(d).Pot, pot, 0.01 * pot);
         }
     }
 }
@@ -156,17 +142,10 @@ TEST_P(InviluppoAcqua, LaPortataNellaFinestraDaPiuCaloreEPiuPerdite) {
             const auto [qwmin, qwmax] = motore.getFinestraCanale(m);
             const int nc = numeroCanali(n);
             double potPrec = 0, dpPrec = 0;
-            bool oltreLimite = false;
             for (float qw : portateFinestra(qwmin, qwmax, nc)) {
                 SCOPED_TRACE(qw);
-                // From the flow whose drop passes the limit on, every flow is refused.
-                if (!valuta(d, m, n, 0, qw)) {
-                    EXPECT_GT(potPrec, 0) << "the bottom of the window is rated";
-                    EXPECT_EQ(dati(d).Pot, 0);
-                    oltreLimite = true;
-                    continue;
-                }
-                EXPECT_FALSE(oltreLimite) << "a flow above a refused one is rated";
+                // Every flow of the window is rated, whatever its pressure drop.
+                ASSERT_TRUE(valuta(d, m, n, 0, qw));
                 bilancio(d, "flow sweep");
                 const DatiScambiatore& r = dati(d);
                 EXPECT_GT(r.Pot, potPrec) << "more water, more capacity";
@@ -189,6 +168,41 @@ TEST_P(InviluppoAcqua, LaPortataNellaFinestraDaPiuCaloreEPiuPerdite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Doveri, InviluppoAcqua, ::testing::ValuesIn(kDoveriAcqua));
+
+TEST_F(Inviluppo, IlPaccoPiuLungoPortaDiPiu) {
+    // With the outlet given, a pack carries the heat its plates take at a flow of its channel-flow
+    // window, whatever that flow's pressure drop. P30 changes its pressure-drop law above 90
+    // plates; its capacity must not change with it (held to a drop, packs of 92 to 110 plates
+    // were rated up to 16 % below the 90-plate pack: condenser at 45 degC, 490.6 against 585.7 kW).
+    struct Caso {
+        bool condensatore;
+        double Te, Tc, Twi, Twu;
+        std::int16_t corto, lungo;
+    };
+    const Caso casi[] = {
+        {true, 2, 45, 30, 35, 90, 92},  {true, 2, 45, 30, 35, 90, 110}, {true, 2, 50, 35, 40, 90, 92},
+        {true, 2, 40, 30, 35, 90, 92},  {false, 2, 40, 12, 7, 90, 92},
+    };
+    const QString R = QStringLiteral("R410A"), P30 = QStringLiteral("P30");
+    auto potenza = [&](const Caso& c, std::int16_t n) {
+        if (c.condensatore) {
+            EXPECT_TRUE(motore.setCondensatore(R, P30, n, c.Te, c.Twi, c.Twu, 0, 0, 0, true) &&
+                        motore.calcoloCondensatore(R, c.Te, 5, c.Tc, 5));
+            return double(motore.getPotCND());
+        }
+        EXPECT_TRUE(motore.setEvaporatore(R, P30, n, c.Te, c.Twi, c.Twu, 0, 0, 0, true) &&
+                    motore.calcoloEvaporatore(R, c.Te, 5, c.Tc, 5));
+        return double(motore.getPotEVAP());
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 Tc %2, %3 -> %4: %5 / %6 plates")
+                         .arg(c.condensatore ? "condenser" : "evaporator")
+                         .arg(c.Tc).arg(c.Twi).arg(c.Twu).arg(c.corto).arg(c.lungo).toStdString());
+        const double corto = potenza(c, c.corto), lungo = potenza(c, c.lungo);
+        EXPECT_GT(corto, 0);
+        EXPECT_GT(lungo, corto);
+    }
+}
 
 // --- desuperheater ----------------------------------------------------------------------------
 
@@ -225,7 +239,6 @@ protected:
         EXPECT_LE(r.Pot, caloreGasMassimo(d) * 1.001);
         EXPECT_GE(r.Tc1, d.Tc - 0.01);
         EXPECT_LT(r.Tc1, d.TScarico);
-        EXPECT_LE(r.dpw, clsScambiatoriPiastre::kPerditaMassima);
         // Both ways keep the flow in the pack's channel-flow window.
         const auto [qwmin, qwmax] = motore.getFinestraCanale(r.codModello);
         EXPECT_GE(r.qw / r.NC, qwmin * (1 - 1e-4));
@@ -259,16 +272,20 @@ TEST_P(InviluppoDes, IDueModiConcordanoECrescono) {
 
     // A fixed pack over its flow window: more fluid, never less heat. The gas side limits a
     // desuperheater, so more fluid adds little, less than the search's tolerance (0.5 %) between
-    // neighbouring flows. Flows beyond the pressure-drop limit are refused.
+    // neighbouring flows. From a flow at which the plates could take 5000 W more than the gas
+    // gives up on, every larger flow is rejected too; its pressure drop plays no part.
     const QString m = QStringLiteral("P7");
     const auto [qwmin, qwmax] = motore.getFinestraCanale(m);
     double potPrec = 0, dpPrec = 0, primo = 0;
+    bool rifiutata = false;
     for (float qw : portateFinestra(qwmin, qwmax, numeroCanali(30), 17)) {
         SCOPED_TRACE(qw);
         if (!valuta(d, m, 30, 0, qw)) {
-            EXPECT_GT(primo, 0);
-            break;
+            EXPECT_GT(primo, 0) << "the bottom of the window is rated";
+            rifiutata = true;
+            continue;
         }
+        EXPECT_FALSE(rifiutata) << "a flow above a rejected one is rated";
         bilancio(d);
         EXPECT_GT(motore.getPotDES(), potPrec * 0.995);
         EXPECT_GT(motore.getdpwDES(), dpPrec);
@@ -480,12 +497,22 @@ TEST_F(Inviluppo, IngressiImpossibiliRifiutati) {
         {"desuperheater, water entering below 0", [&] { return des(50, 90, -2, 10, 0); }, potDes},
         {"water/water, cold side entering below 0", [&] { return ww(-2, 3, 12, 7, 0); }, potWW},
         {"water/water, hot water cooled below 0 by glycol", [&] { return ww(-5, -2, 5, -1, 0, kGlicole30); }, potWW},
-        // A typed flow whose drop is beyond the limit (16 m3/h on P7 rated at 234-322 kPa).
-        {"evaporator, flow beyond the pressure-drop limit", [&] { return evap(2, 12, 0, 16, 0, QStringLiteral("P7")); }, potEvap},
+        // A typed flow only just beyond either end of the pack's window (P7 with 40 plates: 20
+        // channels of 70-1230 l/h).
+        {"evaporator, flow just above the window", [&] { return evap(2, 12, 0, 24.7f, 0, QStringLiteral("P7")); }, potEvap},
+        {"evaporator, flow just below the window", [&] { return evap(2, 12, 0, 1.39f, 0, QStringLiteral("P7")); }, potEvap},
     };
     for (const Caso& c : casi) {
         EXPECT_FALSE(c.valuta()) << c.nome;
         EXPECT_EQ(c.potenza(), 0) << c.nome;
+    }
+    // Within the window a typed flow is rated whatever its drop, which the rating reports: 16
+    // m3/h through 40 plates of P7 at the law's 200 kPa and more.
+    for (float qw : {1.41f, 16.0f, 24.5f}) {
+        SCOPED_TRACE(qw);
+        EXPECT_TRUE(evap(2, 12, 0, qw, 0, QStringLiteral("P7")));
+        EXPECT_GT(motore.getPotEVAP(), 0);
+        EXPECT_NEAR(motore.getdpwEVAP(), perditaCaricoAcqua(QStringLiteral("P7"), 40, 20, qw), 0.1 * motore.getdpwEVAP());
     }
     // Near the freezing point, and glycol below 0 degC, still rated.
     EXPECT_TRUE(evap(-8, 5, 0.5, 0));

@@ -2,6 +2,12 @@
 // required capacity, the result grids' columns and the numbers of the forms' lists and boxes.
 #include "plate/rating/MacchinaPiastre.h"
 
+#include "FakeUi.h"
+#include "FixturePiastre.h"
+#include "plate/rating/SelezioneEvapCond.h"
+#include "plate/rating/clsScambiatoriPiastre.h"
+#include "properties/clsFreon.h"
+
 #include "shell/Formato.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +35,61 @@ TEST(FinestraAccettazione, BothEndsAreIncluded) {
     const auto eco = plate::FinestraAccettazione::tra(10, 30, 50);
     EXPECT_FLOAT_EQ(eco.inferiore, 7);
     EXPECT_FLOAT_EQ(eco.superiore, 15);
+}
+
+// --- velocity colour ----------------------------------------------------------------------------
+
+TEST(ColoreVelocita, RedOnlyWhenWaterAndRefrigerantAreBothAboveTheirLimits) {
+    struct Caso {
+        float vAcqua, vFreon;
+        int colore;
+    };
+    const Caso casi[] = {
+        {3.6f, 16, 255}, {3.51f, 15.01f, 255},
+        // Either one alone, or a velocity equal to its limit, stays black.
+        {3.6f, 14, 0},   {2, 40, 0}, {3.5f, 16, 0}, {3.6f, 15, 0}, {0, 0, 0},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(plate::coloreVelocita(c.vAcqua, c.vFreon), c.colore) << c.vAcqua << " " << c.vFreon;
+}
+
+// A plate-count run hands over the colour of the candidate it accepted last in rating order:
+// "PV", a pack of tiny channels, runs 1 m3/h of water at some 14 m/s and its refrigerant well
+// above 15 m/s; "P15" runs the same flow at 0.15 m/s.
+TEST(ColoreVelocita, TheCandidateAcceptedLastSetsTheGridColour) {
+    testpiastre::ProgrammaPiastre programma(testpiastre::modelliDiProva() +
+                                            QStringLiteral("PV,10,60,20,0.4,0.05,6000,7000,1200,1,1.5,1,1,1000,28\n"));
+    platform::AppContext ctx = programma.context();
+    ctx.ui = std::make_shared<testsupport::FakeUi>();
+    plate::clsScambiatoriPiastre motore(ctx, plate::freonCondiviso(ctx));
+    motore.initClasse();
+    testpiastre::ConsegnaRegistrata consegna;
+    plate::IngressiEvapCond in;
+    in.refrigerante = QStringLiteral("R22");
+    plate::freonCondiviso(ctx).setFreon(in.refrigerante);
+    in.Te = 2;
+    in.Tc = 40;
+    in.DTSurr = 5;
+    in.DTSub = 5;
+    in.Twi = 12;
+    in.qw = 1;
+    in.nPiastre = 10;
+    in.soloStandard = false;
+    struct Caso {
+        QStringList modelli;
+        int colore;
+    };
+    for (const Caso& c : {Caso{{"PV"}, 255}, Caso{{"PV", "P15"}, 0}, Caso{{"P15"}, 0}, Caso{{"P15", "PV"}, 255}}) {
+        SCOPED_TRACE(c.modelli.join(QLatin1Char(' ')).toStdString());
+        in.modelli = c.modelli;
+        ASSERT_EQ(plate::SelezioneEvapCond(ctx, motore, plate::DovereEvapCond::Evaporatore, &consegna)
+                      .calcoloNPiastre(in),
+                  c.modelli.size());
+        ASSERT_TRUE(consegna.consegnato);
+        EXPECT_EQ(consegna.consegnato->colore, c.colore);
+    }
+    // The tiny channels, rated last, are indeed beyond both limits.
+    EXPECT_GT(motore.getDatovAcquaEVAP(), 3.5f);
+    EXPECT_GT(motore.getDatovFreonEVAP(), 15.0f);
 }
 
 // --- grid -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // price and the hand-off to the result window.
 #include "FixturePiastre.h"
 
+#include "plate/rating/Correlazioni.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "plate/rating/SelezioneEvapCond.h"
 #include "properties/clsFreon.h"
@@ -13,6 +14,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 using plate::DovereEvapCond;
@@ -258,9 +260,9 @@ TEST_F(SelezionePiastre, RowsCarryTheFluidOutletTypedOrRated) {
     }
 }
 
-TEST_F(SelezionePiastre, CandidatesTheEngineCannotRateAreDroppedInEveryRun) {
-    // 30 m3/h typed through 40 plates: P7 would run above its channel-flow window and P15 at some
-    // 200 kPa, beyond the water-side pressure-drop limit; P30 rates it.
+TEST_F(SelezionePiastre, ATypedFlowIsHeldToEachPacksChannelFlowWindow) {
+    // 30 m3/h typed through 40 plates: above the window of P7 (20 channels of at most 1230 l/h),
+    // within those of P15 and P30, which rate it whatever its pressure drop (P15 at some 200 kPa).
     IngressiEvapCond in = evaporatore();
     in.soloStandard = false;
     in.Twu = 0;
@@ -268,18 +270,45 @@ TEST_F(SelezionePiastre, CandidatesTheEngineCannotRateAreDroppedInEveryRun) {
     in.nPiastre = 40;
     selezione(DovereEvapCond::Evaporatore).calcola(in);
     auto r = righe();
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].Modello, QStringLiteral("P30"));
-    EXPECT_GT(r[0].Qt, 0);
+    ASSERT_EQ(r.size(), 2u);
+    QStringList modelli;
+    for (const auto& x : r) {
+        modelli << x.Modello;
+        EXPECT_GT(x.Qt, 0);
+        EXPECT_FLOAT_EQ(x.Mw, 30000);
+    }
+    modelli.sort();
+    EXPECT_EQ(modelli, (QStringList{"P15", "P30"}));
+    EXPECT_GT(std::max(r[0].Dpw, r[1].Dpw), 150);
 
-    in.soloStandard = true;  // standard run without capacity
+    in.soloStandard = true;  // standard run without capacity: every pack whose window holds the flow
     selezione(DovereEvapCond::Evaporatore).calcola(in);
     r = righe();
     ASSERT_FALSE(r.empty());
     for (const auto& x : r) {
-        EXPECT_NE(x.Modello, QStringLiteral("P7"));
+        const auto [qwmin, qwmax] = motore->getFinestraCanale(x.Modello);
+        const int canali = plate::numeroCanali(qint16(x.Piastre));
+        EXPECT_GE(30000.0, qwmin * canali) << x.Modello.toStdString() << " " << x.Piastre;
+        EXPECT_LE(30000.0, qwmax * canali * (1 + 1e-5)) << x.Modello.toStdString() << " " << x.Piastre;
         EXPECT_GT(x.Qt, 0);
-        EXPECT_LE(x.Dpw, plate::clsScambiatoriPiastre::kPerditaMassima);
+    }
+
+    // A flow below every window: no model, with each run's message.
+    struct Caso {
+        bool standard;
+        const char* chiave;
+    };
+    for (const Caso& c : {Caso{false, "2"}, Caso{true, "6"}}) {
+        SCOPED_TRACE(c.chiave);
+        ui.boxes.clear();
+        finestra.consegnato.reset();
+        in.soloStandard = c.standard;
+        in.qw = 0.1f;
+        selezione(DovereEvapCond::Evaporatore).calcola(in);
+        EXPECT_EQ(sel.nSel, 0);
+        EXPECT_FALSE(finestra.consegnato);
+        ASSERT_EQ(ui.boxes.size(), 1);
+        EXPECT_TRUE(ui.boxes[0].text.startsWith(messaggio(c.chiave))) << ui.boxes[0].text.toStdString();
     }
 }
 
