@@ -42,6 +42,11 @@ std::optional<float> limitePerdita(const QString& testo) {
     return valoreTesto(testo);
 }
 
+bool accettazioneWW(float margine, float P, float cap, float dp0, std::optional<float> dpF, float dp1,
+                    std::optional<float> dpC) {
+    return margine < 500 && P >= cap && (!dpF || dp0 <= *dpF) && (!dpC || dp1 <= *dpC);
+}
+
 SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore, ConsegnaRisultati* consegna)
     : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
 
@@ -220,9 +225,6 @@ bool SelezioneWW::valuta(const Candidato& c, const IngressiWW& in, bool limiteFl
 void SelezioneWW::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiWW& in,
                               const Modo& modo) {
     const std::optional<float> dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
-    // As for the other duties, a capacity asked keeps the packs within ±M % of it: a pack that
-    // carries several times the duty is no answer to it.
-    const FinestraAccettazione finestra = FinestraAccettazione::attorno(in.cap, numeroDaTesto(in.margine));
 
     for (const Candidato& c : candidati) {
         if (corsa.piena()) break;
@@ -231,11 +233,9 @@ void SelezioneWW::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>&
         // A candidate the engine could not rate has capacity 0 and is dropped in every run.
         if (!valutato || !(P > 0)) continue;
         const float dp0 = m_motore.getdpwScambiatoreWW(0), dp1 = m_motore.getdpwScambiatoreWW(1);
-        if (modo.provaPotenza) {
-            // Within the window around the capacity and the largest drops of both sides.
-            const bool accettato = finestra.accetta(P) && (!dpF || dp0 <= *dpF) && (!dpC || dp1 <= *dpC);
-            if (!accettato) continue;
-        }
+        // The capacity reached, within the largest drops of both sides; no upper bound but a
+        // margin below 500 %.
+        if (modo.provaPotenza && !accettazioneWW(m_motore.MargWW(), P, in.cap, dp0, dpF, dp1, dpC)) continue;
         const QString margine = modo.margineNumerico ? testoDecimale(m_motore.MargWW()) : QStringLiteral("-");
         const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();
         corsa.scriviRiga([&](shell::clsSel& s) {

@@ -5,7 +5,8 @@
 // not take, checks the four temperatures, and runs one of three selections over the chosen
 // models with the form's rating engine:
 //  - capacity run (a capacity is given, the standard-only box cleared): every second plate count
-//    of each model, accepted within ±M % of the capacity and the largest pressure drops;
+//    of each model, accepted when it reaches the capacity (a margin below 500 %) within the
+//    largest pressure drops; the margin list of the form plays no part;
 //  - standard run (the standard-only box ticked): the standard packs of the models, with the
 //    capacity test when a capacity is given, otherwise every pack the engine rates;
 //  - plate-count run (no capacity, a plate count given): each model with that count.
@@ -46,7 +47,6 @@ struct IngressiWW {
     QString dpMaxF = QStringLiteral("35");  // txtDpwMaxF: largest pressure drop of the primary side
     QString dpMaxC = QStringLiteral("35");  // txtDpwMaxC: largest pressure drop of the secondary side
     float cap = 0;                          // txtCap: required capacity, kW; 0 = none
-    QString margine = QStringLiteral("10");  // text of cboMargineFT: ±M % around the capacity
     float nPiastre = 0;                     // txtNPiastre: plate count to rate
     bool soloStandard = true;               // chkSTDOnly ticked
     QStringList modelli;                    // chosen lstModelli entries, in list order
@@ -60,6 +60,13 @@ float valoreTesto(const QString& testo);
 /** The largest pressure drop of a box: none for an empty box (no limit on that side), otherwise
  *  its number (a text that is no number reads as 0). */
 std::optional<float> limitePerdita(const QString& testo);
+
+/** The water/water acceptance of a rated candidate when a capacity `cap` (kW) is asked: its
+ *  margin below 500 %, its capacity P at least `cap`, and the primary drop dp0 within the primary
+ *  side's largest drop dpF, the secondary drop dp1 within dpC (kPa, a drop equal to its largest
+ *  passes; a side without a largest drop is not bounded). No margin of the form plays a part. */
+bool accettazioneWW(float margine, float P, float cap, float dp0, std::optional<float> dpF, float dp1,
+                    std::optional<float> dpC);
 
 /** One row of the temperature checks whose condition holds. */
 struct ControlloTemperatura {

@@ -166,7 +166,8 @@ void TestFinestrePiastre2::waterWaterLoad() {
     QCOMPARE(c<QLineEdit>(f.get(), "txtTwiSec")->text(), QStringLiteral("35.0"));
     QCOMPARE(c<QLineEdit>(f.get(), "txtTwuSec")->text(), QStringLiteral("30.0"));
     QCOMPARE(c<QLineEdit>(f.get(), "txtDpwMaxF")->text(), QStringLiteral("35"));
-    QCOMPARE(c<QComboBox>(f.get(), "cboMargineFT")->currentText(), QStringLiteral("10"));
+    // No margin is chosen: no run reads one.
+    QCOMPARE(c<QComboBox>(f.get(), "cboMargineFT")->currentIndex(), -1);
     QCOMPARE(c<QComboBox>(f.get(), "cmbFSSec")->count(), 5);
     QCOMPARE(c<QComboBox>(f.get(), "cmbFluidiPri")->currentText(), QStringLiteral("Water"));
     QCOMPARE(c<QComboBox>(f.get(), "cmbFluidiSec")->currentText(), QStringLiteral("Water"));

@@ -2,6 +2,7 @@
 // water/water acceptance and the flow limit, on the bundled catalogue.
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "FixturePiastre.h"
@@ -190,10 +191,10 @@ TEST_F(SelezioneWWTest, PotenzaRaggiuntaEntroLePerdite) {
     for (int i = 0; i < sel().nSel; ++i) {
         const auto& s = riga(i);
         EXPECT_EQ(s.Serie, QStringLiteral("SWW"));
-        EXPECT_GE(s.Qt, 45.0f) << s.Modello.toStdString() << " " << s.Piastre;
-        EXPECT_LE(s.Qt, 55.0f) << s.Modello.toStdString() << " " << s.Piastre;
+        EXPECT_GE(s.Qt, 50.0f) << s.Modello.toStdString() << " " << s.Piastre;
         EXPECT_LE(s.Dpw1, 35.0f);
         EXPECT_LE(s.Dpw2, 35.0f);
+        EXPECT_LT(shell::localeRegionale().toDouble(s.Marg), 500.0);
         // The capacity gives both flows: 50 kW over 5 K of water, about 8.6 m³/h.
         EXPECT_NEAR(s.Mw1, 8.6, 0.1);
     }
@@ -219,29 +220,56 @@ TEST_F(SelezioneWWTest, PerditaMassimaVuotaNonLimita) {
     EXPECT_TRUE(oltre) << "a candidate over 35 kPa is kept without a limit";
 }
 
-TEST_F(SelezioneWWTest, AccettazioneEntroIlMargineAttornoAllaPotenza) {
-    // As in the other duties, the rows lie within ±M % of the capacity asked (a 20 kW duty once
-    // listed a 54 kW unit first, +170 %), cheapest first.
-    struct Caso {
-        float cap;
-        const char* margine;
-    };
-    for (const Caso& c : {Caso{20, "10"}, Caso{100, "10"}, Caso{100, "20"}, Caso{250, " 5"}}) {
-        SCOPED_TRACE(c.cap);
-        IngressiWW in = ingressi(c.cap);
-        in.margine = QString::fromLatin1(c.margine);
+struct CasoAccettazione {
+    float P, margine;      // the rated capacity (kW) and its margin against 100 kW
+    float dp0, dp1;        // primary and secondary drops, kPa
+    const char* dpF;       // the largest drops typed (empty: none)
+    const char* dpC;
+    bool accettato;
+};
+
+class AccettazioneWW : public ::testing::TestWithParam<CasoAccettazione> {};
+
+TEST_P(AccettazioneWW, PotenzaRaggiuntaMargineSotto500PerditeEntroIMassimi) {
+    const CasoAccettazione& c = GetParam();
+    EXPECT_EQ(plate::accettazioneWW(c.margine, c.P, 100, c.dp0, plate::limitePerdita(QString::fromLatin1(c.dpF)), c.dp1,
+                                    plate::limitePerdita(QString::fromLatin1(c.dpC))),
+              c.accettato);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, AccettazioneWW,
+                         ::testing::Values(
+                             // 100 kW asked, both drops within their largest drops.
+                             CasoAccettazione{99.9f, -0.1f, 20, 20, "35", "35", false},
+                             CasoAccettazione{100, 0, 20, 20, "35", "35", true},
+                             CasoAccettazione{599, 499, 20, 20, "35", "35", true},
+                             CasoAccettazione{600, 500, 20, 20, "35", "35", false},
+                             // A drop equal to its largest drop passes, one above it does not.
+                             CasoAccettazione{120, 20, 35, 35, "35", "35", true},
+                             CasoAccettazione{120, 20, 35.01f, 20, "35", "35", false},
+                             CasoAccettazione{120, 20, 20, 35.01f, "35", "35", false},
+                             // The primary drop is held to the primary box, the secondary to the secondary one.
+                             CasoAccettazione{120, 20, 40, 30, "45", "35", true},
+                             CasoAccettazione{120, 20, 30, 40, "45", "35", false}));
+
+TEST_F(SelezioneWWTest, AccettazioneDallaPotenzaInSuSenzaFinestra) {
+    // The capacity asked is a floor: every row reaches it, cheapest first, and rows well above it
+    // are listed too (up to a margin below 500 %); the margin list of the form takes no part.
+    for (float cap : {20.0f, 100.0f}) {
+        SCOPED_TRACE(cap);
+        IngressiWW in = ingressi(cap);
         in.dpMaxF.clear();
         in.dpMaxC.clear();
         EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Potenza);
-        const float m = QString::fromLatin1(c.margine).toFloat();
-        if (c.cap >= 100) {
-            ASSERT_GT(sel().nSel, 0);
-        }
+        ASSERT_GT(sel().nSel, 0);
+        float massima = 0;
         for (int i = 0; i < sel().nSel; ++i) {
-            EXPECT_GE(riga(i).Qt, c.cap * (1 - m / 100) * 0.9999f);
-            EXPECT_LE(riga(i).Qt, c.cap * (1 + m / 100) * 1.0001f);
-            EXPECT_LE(std::fabs(shell::localeRegionale().toDouble(riga(i).Marg)), m + 0.05);
+            EXPECT_GE(riga(i).Qt, cap);
+            EXPECT_LT(riga(i).Qt, 6 * cap);
+            EXPECT_LT(shell::localeRegionale().toDouble(riga(i).Marg), 500.0);
+            massima = std::max(massima, riga(i).Qt);
         }
+        EXPECT_GT(massima, 1.3f * cap);
         EXPECT_TRUE(testpiastre::ordinatePerPrezzo(sel()));
     }
 }

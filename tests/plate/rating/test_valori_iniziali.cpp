@@ -103,10 +103,9 @@ const Corsa kAcquaAcqua = [](auto& ctx, auto& motore, auto& c, const ListeInizia
     in.soloStandard = standard;
     in.modelli = kTuttiIModelli;
     const auto e = plate::SelezioneWW(ctx, motore, &c).calcola(in);
-    // Accepted within the form's margin around the capacity, as the other duties.
-    const auto f = finestraMargine(cap, in.margine);
+    // Accepted from the capacity up to a margin below 500 %.
     return EsitoCorsa{e == (standard ? plate::EsitoCalcoloWW::Standard : plate::EsitoCalcoloWW::Potenza), cap > 0,
-                      f.inferiore, f.superiore};
+                      cap, 6 * cap};
 };
 
 const Corsa kEconomizzatore = [](auto& ctx, auto& motore, auto& c, const ListeIniziali& l, float cap, bool standard) {

@@ -30,8 +30,8 @@ frmScambiatoriPWW::frmScambiatoriPWW(platform::AppContext& ctx, QWidget* parent)
     connect(ui->Tasti, &QToolButton::clicked, this, &QDialog::reject);
 
     carica([this] {
-        // The margin around a capacity asked, as the other plate forms open: 10 %.
-        ui->cboMargineFT->setCurrentIndex(1);
+        // No margin is chosen: the runs take none from the list.
+        ui->cboMargineFT->setCurrentIndex(-1);
         const QString p = QStringLiteral("0.0");
         ui->txtTwiPri->setText(shell::formatta(25.0, p));
         ui->txtTwuPri->setText(shell::formatta(30.0, p));
@@ -65,7 +65,6 @@ IngressiWW frmScambiatoriPWW::ingressi() const {
     in.dpMaxF = ui->txtDpwMaxF->text();
     in.dpMaxC = ui->txtDpwMaxC->text();
     in.cap = valore("txtCap");
-    in.margine = ui->cboMargineFT->currentText();
     in.nPiastre = valore("txtNPiastre");
     in.soloStandard = ui->chkSTDOnly->checkState() != Qt::Unchecked;
     in.modelli = modelliScelti(ui->lstModelli);
