@@ -265,6 +265,22 @@ private slots:
         QCOMPARE(qw->text(), QStringLiteral("17,35"));  // "0.0" would lose a digit
     }
 
+    // A list left without a choice (a margin list no run reads) stores no value, and the rest of
+    // the record is saved with it (its empty text once made the numeric column refuse it all).
+    void listaSenzaSceltaNessunValore() {
+        Modulo m;
+        auto rs = riga(1);
+        m.txtNome->setText(QStringLiteral("Nuovo"));
+        m.cboFluido->setCurrentIndex(-1);
+        m.cboMargine->setCurrentIndex(-1);  // pattern: saved by position, -1
+        QVERIFY(shell::salvaForm(ctx, *rs, &m.form));
+        auto letta = riga(1);
+        QVERIFY(letta->value(QStringLiteral("Fluido")).isNull());
+        QCOMPARE(letta->value(QStringLiteral("Margine")).toInt(), -1);
+        QCOMPARE(letta->value(QStringLiteral("Nome")).toString(), QStringLiteral("Nuovo"));
+        QCOMPARE(ui->beeps, 0);
+    }
+
     void unaLetturaFallitaPrimaNonFermaIlSalvataggio() {
         Modulo m;
         auto rs = riga(2);

@@ -139,6 +139,9 @@ QVariant valoreDaControllo(platform::AppContext& ctx, const QWidget* w, const QS
         case ControlKind::ComboBox: {
             auto c = qobject_cast<const QComboBox*>(w);
             if (colonna.contains(kIndex) || !formato.isEmpty()) return c->currentIndex();
+            // A list with nothing chosen holds no value, as an empty box: its column is cleared
+            // (an empty text would make a numeric column refuse the whole record).
+            if (c->currentIndex() < 0) return QVariant();
             return numeroOTesto(c->currentText());
         }
         case ControlKind::ListBox: {

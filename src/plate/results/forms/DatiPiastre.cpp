@@ -142,10 +142,9 @@ QString DatiPiastre::codiceBase() const {
 }
 
 bool DatiPiastre::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's tagged controls, then the named columns from the chosen row, the panel and
-    // the inputs the run rated. The tagged save may fail on a list left without a choice (the
-    // water/water margin, which no run reads): its columns (Margine, qw) are written again by the
-    // named values, so the offer goes on with them, as the step always did.
+    // The input form's tagged controls (a list left without a choice, as the water/water margin
+    // that no run reads, stores no value), then the named columns from the chosen row, the panel
+    // and the inputs the run rated (the margin of the row among them).
     if (formIngresso()) shell::salvaForm(m_ctx, s.posizione, formIngresso());
     s.posizione.edit();
     for (const QString& colonna : colonneDaiControlli()) s.posizione.setValue(colonna, QVariant());
