@@ -86,6 +86,24 @@ protected:
     ConsegnaRegistrata consegna;
 };
 
+/** The evaporator form as it opens (R22, water 12 -> 7 degC), the given models chosen. */
+inline plate::IngressiEvapCond evaporatoreIniziale(const QStringList& modelli) {
+    plate::IngressiEvapCond in;
+    in.refrigerante = QStringLiteral("R22");
+    in.Te = 2;
+    in.Tc = 40;
+    in.DTSurr = 5;
+    in.DTSub = 5;
+    in.Twi = 12;
+    in.Twu = 7;
+    in.fluido = 0;
+    in.nomeFluido = QStringLiteral("Acqua");
+    in.margine = QStringLiteral("10");
+    in.soloStandard = true;
+    in.modelli = modelli;
+    return in;
+}
+
 /** The evaporator and condenser selections on the started program, under a regional setting with
  *  "." decimals: the engine, the run's list and the recorder by the names those tests use, the
  *  two forms as they open, and the checks of a message box and of the list's order. */
@@ -99,23 +117,7 @@ protected:
     shell::clsSel& sel = plate::selezioneCondivisa(ctx);
     ConsegnaRegistrata& finestra = consegna;
 
-    // The evaporator form as it opens (R22, water 12 -> 7 degC), every model chosen.
-    static plate::IngressiEvapCond evaporatore() {
-        plate::IngressiEvapCond in;
-        in.refrigerante = QStringLiteral("R22");
-        in.Te = 2;
-        in.Tc = 40;
-        in.DTSurr = 5;
-        in.DTSub = 5;
-        in.Twi = 12;
-        in.Twu = 7;
-        in.fluido = 0;
-        in.nomeFluido = QStringLiteral("Acqua");
-        in.margine = QStringLiteral("10");
-        in.soloStandard = true;
-        in.modelli = kTutti;
-        return in;
-    }
+    static plate::IngressiEvapCond evaporatore() { return evaporatoreIniziale(kTutti); }
     // The condenser form as it opens (water 30 -> 35 degC).
     static plate::IngressiEvapCond condensatore() {
         plate::IngressiEvapCond in = evaporatore();

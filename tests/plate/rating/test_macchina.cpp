@@ -63,14 +63,9 @@ TEST(ColoreVelocita, TheCandidateAcceptedLastSetsTheGridColour) {
     plate::clsScambiatoriPiastre motore(ctx, plate::freonCondiviso(ctx));
     motore.initClasse();
     testpiastre::ConsegnaRegistrata consegna;
-    plate::IngressiEvapCond in;
-    in.refrigerante = QStringLiteral("R22");
+    plate::IngressiEvapCond in = testpiastre::evaporatoreIniziale({});
     plate::freonCondiviso(ctx).setFreon(in.refrigerante);
-    in.Te = 2;
-    in.Tc = 40;
-    in.DTSurr = 5;
-    in.DTSub = 5;
-    in.Twi = 12;
+    in.Twu = 0;  // 1 m3/h typed instead
     in.qw = 1;
     in.nPiastre = 10;
     in.soloStandard = false;
