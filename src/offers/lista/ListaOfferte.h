@@ -31,7 +31,6 @@ enum MessaggioLista : int {
     MsgNessunaOfferta = 123,        // the row under the cursor holds no offer
     MsgOffertaSenzaScheda = 124,    // the offer has no data sheet (no report template stored)
     MsgOffertaScomparsa = 125,      // the offer of the row is no longer in the archive
-    MsgOffertaNonRiapribile = 145,  // offers of this kind cannot be re-opened in an input form
 };
 
 /** Number of family boxes tipo_0 .. tipo_11 of the list window. */

@@ -300,11 +300,10 @@ private slots:
     void apriEseguLaRoutineDellaFamigliaEChiudeLaLista() {
         struct Caso {
             qint32 numero;
-            QString routineAttesa;  // empty: nothing runs, the user is told and the list stays
+            QString routineAttesa;
         };
-        // Every listed axial-condenser kind ("CAD", "CAE") opens in the axial-condenser form; a
-        // kind whose family registered no routine (the water/water exchangers here) is said so.
-        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, "apriCA"}, {5, "apriCA"}, {12, ""},
+        // Every listed axial-condenser kind ("CAD", "CAE") opens in the axial-condenser form.
+        const Caso casi[] = {{1, "apriFT"}, {3, "apriCA"}, {4, "apriCA"}, {5, "apriCA"},
                              {8, "apriDC"}, {9, "apriAE"}, {11, "apriDFT"}};
         for (const Caso& c : casi) {
             Lista l;
@@ -321,13 +320,9 @@ private slots:
             }
             clicca(l.g(), rigaDi(l.g(), c.numero));
             l.w->Apri_Click();
-            QCOMPARE(eseguite, c.routineAttesa.isEmpty()
-                                   ? QStringList()
-                                   : QStringList{QStringLiteral("%1 %2 1").arg(c.routineAttesa).arg(c.numero)});
-            const bool riaperta = !c.routineAttesa.isEmpty();
-            QCOMPARE(l.w->result(), riaperta ? int(QDialog::Accepted) : int(QDialog::Rejected));
-            QCOMPARE(l.p.ui().boxes.size(), riaperta ? 0 : 1);
-            if (!riaperta) QVERIFY(l.p.ui().boxes[0].text.contains(QStringLiteral("non possono essere riaperte")));
+            QCOMPARE(eseguite, QStringList{QStringLiteral("%1 %2 1").arg(c.routineAttesa).arg(c.numero)});
+            QCOMPARE(l.w->result(), int(QDialog::Accepted));
+            QVERIFY(l.p.ui().boxes.isEmpty());
             QCOMPARE(l.p.ui().busyDepth, 0);
         }
     }
@@ -385,14 +380,15 @@ private slots:
         }
     }
 
-    void unaFamigliaNonAncoraRegistrataLoDiceELaListaResta() {
+    // A family that registered no routine: "Apri" opens nothing, says nothing, and the list closes.
+    void unaFamigliaNonRegistrataNonApreNulla() {
         Lista l;
         l.p.ctx().aperture = std::make_shared<shell::RegistroAperture>();
         clicca(l.g(), rigaDi(l.g(), 12));  // water/water: nobody registered apriWWS
         l.w->Apri_Click();
-        QCOMPARE(l.w->result(), int(QDialog::Rejected));  // still open: not accepted
-        QCOMPARE(l.p.ui().boxes.size(), 1);
-        QCOMPARE(l.p.ui().boxes[0].style & 0xF0, int(platform::vbInformation));
+        QCOMPARE(l.w->result(), int(QDialog::Accepted));
+        QVERIFY(l.p.ui().boxes.isEmpty());
+        QCOMPARE(l.p.ui().busyDepth, 0);
         QVERIFY(!l.w->apriOfferta(QStringLiteral("apriWWS"), 12, true));
     }
 

@@ -304,14 +304,9 @@ void ListaOff::Apri_Click() {
             }
         }
     }
-    // The family routine shows its input form without the busy pointer; the list closes after it.
-    // A kind without a routine (or whose family is not installed) is said so, and the list stays.
-    if (routine) {
-        if (routine->isEmpty() || !apriOfferta(*routine, *numero, true)) {
-            mostraErrore(m_ctx, MsgOffertaNonRiapribile, {});
-            return;
-        }
-    }
+    // The family routine shows its input form without the busy pointer; the list closes after it,
+    // as after a kind that no routine re-opens (every listed kind has one).
+    if (routine && !routine->isEmpty()) apriOfferta(*routine, *numero, true);
     accept();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The archived-offer list "OFFERTE ARCHIVIATE": the archived offers of every family in the grid
-// grOff (number, customer, model, discount, amount), filtered by the family boxes tipo_0 ..
-// tipo_11, with the picture buttons Apri (re-open the offer in its family's input form), Anteprima
-// (its data sheet again, in the output mode chosen last), Elimina (delete it, once the user has
-// confirmed) and Annulla (close).
+// The archived-offer list "OFFERTE ARCHIVIATE": the archived offers of the shell-and-tube, axial
+// condenser, dry-cooler and unit-air-cooler families (no plate offer: the plate boxes list nothing)
+// in the grid grOff (number, customer, model, discount, amount), filtered by the family boxes
+// tipo_0 .. tipo_11, with the picture buttons Apri (re-open the offer in its family's input form),
+// Anteprima (its data sheet again, in the output mode chosen last), Elimina (delete it, once the
+// user has confirmed) and Annulla (close).
 //
 // The grid is a view on ModelloOfferte: it asks only for the cells it shows, so the list opens and
 // refills as fast with tens of thousands of offers as with a few. The offer databases are open for

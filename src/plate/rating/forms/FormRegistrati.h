@@ -2,8 +2,8 @@
 // The five plate input forms in the run's open-action registry, under the names the plate
 // sub-menu opens (shell::aperture::frmEvaporatorePiastre, ...), each created with its boxes bound
 // to the offer's position (LegamiPosizione.h). The family registers through registraPiastre
-// (plate/results/forms/RegistrazionePiastre.h), which adds the result windows and the re-open
-// routines; tests of the forms alone register just these.
+// (plate/results/forms/RegistrazionePiastre.h), which adds the result windows; tests of the forms
+// alone register just these.
 
 namespace shell {
 class RegistroAperture;
