@@ -98,15 +98,16 @@ TEST(Ricostruzione, KeepsTheUsersOffersCustomersAndSettingsAndReplacesTheCatalog
 }
 
 // A new program folder receives the bundled offers archive with its example offers: one of every
-// kind, each with its position and a customer that says it is an example.
+// kind the offer list shows (the plates are reached through their tile and have none), each with
+// its position and a customer that says it is an example.
 TEST(Ricostruzione, ANewProgramFolderReceivesOneExampleOfferOfEveryKind) {
     QTemporaryDir cartella;
     ASSERT_EQ(ricostruisci(cartella.path()), 0);
     const platform::AppContext ctx = platform::AppContext::forProgramFolder(cartella.path());
     const dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
     const std::pair<const char*, const char*> tipi[] = {
-        {"PT", "PT"}, {"PT", "CP"}, {"PT", "SP"}, {"DES", "DES"}, {"EP", "EP"}, {"FT", "FT"},  {"CFT", "CFT"},
-        {"DFT", "DFT"}, {"WWS", "CFTWW"}, {"CA", "CA"}, {"CAE", "CAE"}, {"DC", "DC"}, {"DCR", "DCR"}, {"AE", "AE"},
+        {"FT", "FT"}, {"CFT", "CFT"}, {"DFT", "DFT"}, {"WWS", "CFTWW"}, {"CA", "CA"},
+        {"CAE", "CAE"}, {"DC", "DC"}, {"DCR", "DCR"}, {"AE", "AE"},
     };
     for (const auto& [selezione, codice] : tipi)
         EXPECT_EQ(conta(db, QStringLiteral("Offerte where Selezione = ? and CodDescr = ? and Cliente like '%esempio%'"),
@@ -114,7 +115,7 @@ TEST(Ricostruzione, ANewProgramFolderReceivesOneExampleOfferOfEveryKind) {
                   1)
             << selezione << "/" << codice;
     EXPECT_EQ(conta(db, QStringLiteral("Offerte")), int(std::size(tipi)));
-    const char* posizioni[] = {"posEvaporatoriPT", "posEvaporatoriFT", "posCondensatoriFT", "posCNDAssiali",
+    const char* posizioni[] = {"posEvaporatoriFT", "posCondensatoriFT", "posCNDAssiali",
                                "posDrycoolers", "posAeroevaporatori"};
     int righe = 0;
     for (const char* p : posizioni) righe += conta(db, QLatin1String(p) + QStringLiteral(" where Offerta in (select Codice from Offerte)"));
