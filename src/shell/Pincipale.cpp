@@ -22,6 +22,20 @@ namespace {
 
 const QString kOfferte = QStringLiteral("Offerte2000.mdb");
 
+// Whether another archive of the data folder than `percorso` opens with the settings' password.
+bool altroArchivioSiApre(const platform::AppContext& ctx, const QString& percorso) {
+    for (const QString& nome : {kOfferte, QStringLiteral("Testi2000.mdb")}) {
+        const QString altro = ctx.dataFile(nome);
+        if (QFileInfo(altro) == QFileInfo(percorso) || !QFileInfo(altro).isFile()) continue;
+        try {
+            dao::Database::open(altro, ctx.connectString()).close();
+            return true;
+        } catch (const dao::DaoError&) {
+        }
+    }
+    return false;
+}
+
 dao::Database apriArchivio(const platform::AppContext& ctx, const QString& nome) {
     const QString percorso = ctx.dataFile(nome);
     if (!QFileInfo(percorso).isFile())
@@ -29,12 +43,7 @@ dao::Database apriArchivio(const platform::AppContext& ctx, const QString& nome)
     try {
         return dao::Database::open(percorso, ctx.connectString());
     } catch (const dao::DaoError& e) {
-        if (e.code() == dao::ErrNotADatabase)
-            throw ErroreAvvio(percorso, QStringLiteral("Password errata (%1 di %2) o file danneggiato.\n"
-                                                       "Wrong password (%1 of %2) or damaged file.")
-                                            .arg(QLatin1String(platform::Settings::DatabasePassword),
-                                                 QDir::toNativeSeparators(ctx.settings.file())));
-        throw ErroreAvvio(percorso, e.message());
+        throw erroreArchivio(ctx, e, percorso);
     }
 }
 
@@ -79,6 +88,27 @@ dao::Database archivioOfferte(const platform::AppContext& ctx, bool* proprio) {
 }
 
 }  // namespace
+
+ErroreAvvio erroreArchivio(const platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio) {
+    const QString percorso = archivio.isEmpty() ? e.file() : archivio;
+    if (percorso.isEmpty()) return ErroreAvvio(ctx.dataFolder, e.message());
+    if (e.code() == dao::ErrFileNotFound && !QFileInfo(percorso).isFile())
+        return ErroreAvvio(percorso, QStringLiteral("Il file manca.\nThe file is missing."));
+    if (e.code() != dao::ErrNotADatabase) return ErroreAvvio(percorso, e.message());
+    // The same password opens the other archives: this file is at fault. It opens none: the
+    // password is, and the settings file is named with its setting.
+    if (altroArchivioSiApre(ctx, percorso))
+        return ErroreAvvio(percorso, QStringLiteral("Il file è danneggiato o non è un archivio del programma.\n"
+                                                    "The file is damaged or is not an archive of the program."));
+    const QString chiave = QLatin1String(platform::Settings::DatabasePassword);
+    const qsizetype barra = chiave.indexOf(QLatin1Char('/'));
+    const QString sezione = chiave.left(barra), nome = chiave.mid(barra + 1);
+    const QString impostazioni =
+        ctx.settings.file().isEmpty() ? QDir(ctx.programFolder).filePath(platform::Settings::fileName()) : ctx.settings.file();
+    return ErroreAvvio(impostazioni, QStringLiteral("La password degli archivi (%1 nella sezione [%2]) è errata: non apre %3.\n"
+                                                    "The archives' password (%1 in section [%2]) is wrong: it does not open %3.")
+                                         .arg(nome, sezione, QFileInfo(percorso).fileName()));
+}
 
 void apriArchivioOfferte(platform::AppContext& ctx) {
     if (!ctx.dbOfferte.isOpen()) ctx.dbOfferte = apriArchivio(ctx, kOfferte);

@@ -86,9 +86,10 @@ struct Avvio {
             [](QWidget& w) { static_cast<FinestraPrincipale&>(w).caricaFinestra(); }};
         // As the program starts: the preparations begun before (and beside) the start.
         const shell::Preparativi preparativi(ctx);
-        finestra = shell::Main(ctx, principale, [this](platform::AppContext&) {
+        finestra = shell::Main(ctx, principale, [this](platform::AppContext& c) {
             oggettiCreati = true;
             if (guastoOggetti) throw shell::ErroreAvvio(QStringLiteral("Refrigeranti2000.mdb"), QStringLiteral("missing"));
+            c.openArchive(QStringLiteral("Refrigeranti2000.mdb")).close();  // as the refrigerant object does
         });
         return finestra != nullptr;
     }
@@ -252,8 +253,13 @@ private slots:
             {"missing distances", "drop CNDAssiali2000.mdb Distanza", "CNDAssiali2000.mdb", "Distanza"},
             {"no settings record", "empty Offerte2000.mdb Default", "Offerte2000.mdb", "Default"},
             {"no update record", "empty Offerte2000.mdb Aggiornamenti", "Offerte2000.mdb", "Aggiornamenti"},
-            {"wrong password", "password", "Testi2000.mdb", "Wrong password"},
-            {"damaged file", "garbage Offerte2000.mdb", "Offerte2000.mdb", "damaged"},
+            // A wrong password is the setting's fault, in both languages, whichever archive the
+            // start opens first; an archive the password opens no other of is damaged.
+            {"wrong password", "password", "selezione.ini",
+             "password degli archivi (Password nella sezione [Archivi]) è errata|"
+             "archives' password (Password in section [Archivi]) is wrong"},
+            {"damaged file", "garbage Offerte2000.mdb", "Offerte2000.mdb", "è danneggiato|is damaged"},
+            {"damaged refrigerants", "garbage Refrigeranti2000.mdb", "Refrigeranti2000.mdb", "è danneggiato|is damaged"},
             // The settings file: named with what is wrong, never an archive opened with its password.
             {"settings missing", "ini rm", "selezione.ini", "is missing"},
             {"settings zero length", "ini empty", "selezione.ini", "is empty"},
@@ -271,7 +277,7 @@ private slots:
              "Distanza"},
         };
         for (const auto& r : righe)
-            QTest::newRow(r.nome) << QString::fromLatin1(r.guasto) << QString::fromLatin1(r.file) << QString::fromLatin1(r.cosa);
+            QTest::newRow(r.nome) << QString::fromLatin1(r.guasto) << QString::fromLatin1(r.file) << QString::fromUtf8(r.cosa);
     }
 
     void archiviGuasti() {
@@ -325,7 +331,8 @@ private slots:
         QCOMPARE(a.ui->boxes.size(), 1);
         QCOMPARE(a.ui->boxes[0].style, int(platform::vbCritical));
         QVERIFY2(a.ui->boxes[0].text.contains(file), qPrintable(a.ui->boxes[0].text));
-        QVERIFY2(a.ui->boxes[0].text.contains(cosa), qPrintable(a.ui->boxes[0].text));
+        for (const QString& parte : cosa.split(QLatin1Char('|')))
+            QVERIFY2(a.ui->boxes[0].text.contains(parte), qPrintable(a.ui->boxes[0].text));
         // Everything opened is closed again.
         QVERIFY(!a.ctx.rsDefault && !a.ctx.rsDistanza && !a.ctx.dbTesti.isOpen() && !a.ctx.dbCNDAssiali.isOpen());
         QVERIFY(!a.ctx.objSel && !a.ctx.objUtilities);

@@ -253,7 +253,8 @@ std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const FinestraPrincipal
     } catch (const ErroreAvvio& e) {
         mostraErroreAvvio(ctx, e.testo());
     } catch (const dao::DaoError& e) {
-        mostraErroreAvvio(ctx, ErroreAvvio(ctx.dataFolder, e.message()).testo());
+        // An archive opened by a step of its own (the families' objects): named like the others.
+        mostraErroreAvvio(ctx, erroreArchivio(ctx, e).testo());
     } catch (const std::exception& e) {
         mostraErroreAvvio(ctx, ErroreAvvio(ctx.dataFolder, QString::fromStdString(e.what())).testo());
     }
