@@ -13,7 +13,7 @@ public:
     enum Kind {
         TemplateMissing,   // the template file does not exist or cannot be read
         TemplateInvalid,   // a marker, section or directive of the template is wrong
-        TemplateDamaged,   // the template file is not a text, or is cut short
+        TemplateDamaged,   // the template file is not a text, is cut short or is empty
         FormulaInvalid,    // the selection formula is not "{Offerte.Codice}=n"
         OfferNotFound,     // no Offerte row with that number
         DatabaseFailed,    // an archive could not be opened or read

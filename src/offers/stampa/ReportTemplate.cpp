@@ -310,6 +310,9 @@ private:
 ReportTemplate ReportTemplate::load(const QString& path) {
     const QFileInfo info(path);
     const QString text = readText(path);
+    // An empty file (a failed copy) would print a blank sheet as if it were the offer's.
+    if (text.trimmed().isEmpty())
+        throw ReportError(ReportError::TemplateDamaged, QStringLiteral("%1: the file is empty").arg(info.fileName()));
     // A sheet that opens its document and never closes it was cut short.
     static const QRegularExpression apertura(QStringLiteral("^\\s*<html[\\s>]"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression chiusura(QStringLiteral("</html>\\s*$"), QRegularExpression::CaseInsensitiveOption);

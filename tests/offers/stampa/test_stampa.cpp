@@ -956,7 +956,8 @@ TEST_F(SchedaTecnica, MissingTemplateIsToldWithItsName) {
     EXPECT_EQ(prog.ui->boxes[0].style, platform::vbCritical);
 }
 
-// A damaged template (not text, or cut short) is told in the user's language, never printed as garbage.
+// A damaged template (not text, cut short, or empty) is told in the user's language, never printed as
+// garbage or as a blank sheet.
 TEST_F(SchedaTecnica, DamagedTemplateIsToldInTheUsersLanguage) {
     offertaEvaporatore();
     QFile sano(prog.ctx.dataFile(QStringLiteral("7_PT.rpt")));
@@ -972,6 +973,8 @@ TEST_F(SchedaTecnica, DamagedTemplateIsToldInTheUsersLanguage) {
         {"binary", QByteArray("PK\x03\x04\x14\0\x06\0", 8) + testo.left(200), 3, "La plantilla de la ficha técnica está dañada"},
         {"not UTF-8", QByteArray(testo).replace("°C", "\xb0" "C"), 1, "The data sheet template is damaged"},
         {"cut short", testo.left(testo.size() / 2), 0, "Il modello di stampa della scheda tecnica è danneggiato"},
+        {"zero length", QByteArray(), 1, "The data sheet template is damaged"},
+        {"blank lines only", QByteArray("\n  \r\n"), 0, "Il modello di stampa della scheda tecnica è danneggiato"},
     };
     for (const auto& c : casi) {
         testsupport::writeFile(prog.ctx.dataFile(QStringLiteral("7_RR.rpt")), QString());
