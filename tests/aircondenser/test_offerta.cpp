@@ -2,6 +2,7 @@
 // row's rating and the model's catalogue row: the data sheet's type code, the request, a unit of
 // several circuits (no single refrigerant or connection) and the empty texts stored as Null.
 #include "FixtureCondensatori.h"
+#include "TestSupport.h"
 
 #include "aircondenser/OffertaCA.h"
 #include "platform/Dao.h"
@@ -15,13 +16,7 @@ struct OffertaCA : ::testing::Test {
     dao::Database db = programma.ctx().openArchive(QStringLiteral("Offerte2000.mdb"));
 
     std::unique_ptr<dao::Recordset> nuovaPosizione(qint32 codice) {
-        auto pos = db.openTable(QStringLiteral("posCNDAssiali"));
-        pos->addNew();
-        pos->setValue(QStringLiteral("Offerta"), codice);
-        pos->update();
-        pos->setIndex(QStringLiteral("PrimaryKey"));
-        pos->seek(QStringLiteral("="), codice);
-        return pos;
+        return testsupport::nuovaPosizione(db, QStringLiteral("posCNDAssiali"), codice);
     }
     std::unique_ptr<dao::Recordset> riga(qint32 codice) {
         return db.openQuery(QStringLiteral("select * from posCNDAssiali where Offerta = ?"), {codice});

@@ -35,13 +35,7 @@ struct OffertaDC : ::testing::Test {
         return db.openQuery(QStringLiteral("select * from %1 where Offerta = ?").arg(tabella), {codice});
     }
     std::unique_ptr<dao::Recordset> nuovaPosizione(qint32 codice) {
-        auto pos = db.openTable(QString::fromLatin1(kPosizioneDC));
-        pos->addNew();
-        pos->setValue(QStringLiteral("Offerta"), codice);
-        pos->update();
-        pos->setIndex(QStringLiteral("PrimaryKey"));
-        pos->seek(QStringLiteral("="), codice);
-        return pos;
+        return testsupport::nuovaPosizione(db, QString::fromLatin1(kPosizioneDC), codice);
     }
 };
 

@@ -32,6 +32,16 @@ void writeFile(const QString& path, const QString& text) {
     f.write(text.toUtf8());
 }
 
+std::unique_ptr<dao::Recordset> nuovaPosizione(const dao::Database& db, const QString& tabella, qint32 codice) {
+    auto pos = db.openTable(tabella);
+    pos->addNew();
+    pos->setValue(QStringLiteral("Offerta"), codice);
+    pos->update();
+    pos->setIndex(QStringLiteral("PrimaryKey"));
+    pos->seek(QStringLiteral("="), codice);
+    return pos;
+}
+
 TempArchive::TempArchive(const QString& schema, const QMap<QString, QString>& csvByTable, const QString& pwd)
     : m_password(pwd) {
     const QString src = m_dir.filePath(QStringLiteral("src"));

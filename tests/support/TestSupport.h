@@ -53,6 +53,10 @@ private:
     QTemporaryDir m_dir;
 };
 
+/** A new row of the offer position table `tabella` of `db` for offer `codice` (the print step
+ *  adds it before a family writes its columns), current in a table recordset on it. */
+std::unique_ptr<dao::Recordset> nuovaPosizione(const dao::Database& db, const QString& tabella, qint32 codice);
+
 /** Writes a text file (UTF-8). */
 void writeFile(const QString& path, const QString& text);
 
