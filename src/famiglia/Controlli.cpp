@@ -17,10 +17,9 @@ const QString kDueACapo = QStringLiteral("\r\n\r\n");
 QString testoDecimale(float v) { return shell::testoNumero(v); }
 
 double numeroDaTesto(const QString& testo) {
-    // Box texts are read as the boxes' checks read them: "," and "." both decimal. Under a comma
-    // locale the regional reading took "39.6" for no number (0) and "1.500" for 1500.
+    // Box texts are read as the boxes' checks read them.
     double v = 0;
-    return shell::leggiDigitato(testo, &v) ? v : 0.0;
+    return shell::leggiNumero(testo, &v) ? v : 0.0;
 }
 
 double arrotondaSingolo(float v) { return QString::number(double(v), 'g', 7).toDouble(); }

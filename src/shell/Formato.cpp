@@ -1,8 +1,7 @@
 #include "Formato.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -46,35 +45,162 @@ LocaleRegionaleDiProva::LocaleRegionaleDiProva(const QLocale& locale) : m_previo
 LocaleRegionaleDiProva::~LocaleRegionaleDiProva() { localeDiProva() = m_previous; }
 
 namespace {
-// Where the regional settings group digits only from five on (Spanish, Polish, Portuguese of
-// Portugal ...), Qt refuses "1.272" and "2 500", which is what formatta's "#,##0" writes for
-// prices of four digits. A whole part grouped in threes with the regional separator is read
-// without its separators; any other use of the separator stays refused.
-QString senzaSeparatoriMigliaia(const QString& t, const QLocale& l) {
-    const QString g = l.groupSeparator();
-    if (g.isEmpty()) return {};
-    const QRegularExpression forma(QStringLiteral("^([+-]?)(\\d{1,3}(?:%1\\d{3})+)(?!\\d)(.*)$")
-                                       .arg(QRegularExpression::escape(g)));
-    const QRegularExpressionMatch m = forma.match(t);
-    if (!m.hasMatch() || m.captured(3).contains(g)) return {};
-    return m.captured(1) + m.captured(2).remove(g) + m.captured(3);
+
+// What the reader needs of a regional setting; kept for the setting used last, so reading a grid
+// of numbers does not ask the locale for its symbols cell after cell.
+struct Notazione {
+    QLocale locale;
+    char16_t decimale = u'.';
+    char16_t gruppo = 0;  // none when 0
+    QString esponente;    // the exponent symbol when it is not "e" (Arabic, Persian ...), normalised
+};
+
+// Direction marks that the Arabic and Persian settings put around signs: no part of the number.
+bool segnoDiDirezione(char16_t c) {
+    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
+bool spazio(char16_t c) { return c == u' ' || c == 0x00A0 || c == 0x202F || c == 0x2009 || c == 0x2007; }
+bool apostrofo(char16_t c) { return c == u'\'' || c == 0x2019; }
+
+// The text with every decimal digit as an ASCII one, direction marks dropped, the minus sign as
+// "-", and, where the setting groups with a blank or an apostrophe, any blank or apostrophe as its
+// separator (a user types a plain space for the narrow no-break one the program writes).
+QString normalizzata(QStringView t, char16_t gruppo) {
+    QString s;
+    s.reserve(t.size());
+    for (const QChar c : t) {
+        char16_t u = c.unicode();
+        if (segnoDiDirezione(u)) continue;
+        if (u > 0x7f && c.isDigit()) {
+            u = char16_t(u'0' + c.digitValue());
+        } else if (u == 0x2212) {
+            u = u'-';
+        } else if (gruppo && spazio(gruppo) && spazio(u)) {
+            u = gruppo;
+        } else if (gruppo && apostrofo(gruppo) && apostrofo(u)) {
+            u = gruppo;
+        }
+        s += QChar(u);
+    }
+    return s.trimmed();
+}
+
+Notazione notazioneDi(const QLocale& l) {
+    Notazione n;
+    n.locale = l;
+    const QString d = l.decimalPoint(), g = l.groupSeparator();
+    n.decimale = d.isEmpty() ? u'.' : d.at(0).unicode();
+    n.gruppo = g.isEmpty() ? char16_t(0) : g.at(0).unicode();
+    if (n.gruppo == n.decimale) n.gruppo = 0;
+    const QString e = normalizzata(l.exponential(), 0);
+    if (e.compare(QLatin1String("e"), Qt::CaseInsensitive) != 0) n.esponente = e;
+    return n;
+}
+
+const Notazione& notazione(const QLocale& l) {
+    thread_local std::optional<Notazione> n;
+    if (!n || !(n->locale == l)) n = notazioneDi(l);
+    return *n;
+}
+
+bool cifre(QStringView s) {
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return !s.isEmpty();
+}
+
+// A whole part written with group separator `g`: groups of three after the first (one to three
+// digits), or grouped exactly as the setting itself writes that number (Indian lakhs, the
+// Spanish grouping that starts at five digits). Gives the digits alone.
+bool interaRaggruppata(QStringView intera, char16_t g, const QLocale& l, QString* soloCifre) {
+    soloCifre->clear();
+    qsizetype inizio = 0;
+    bool primo = true, aTre = true;
+    for (qsizetype i = 0; i <= intera.size(); ++i) {
+        if (i < intera.size() && intera[i].unicode() != g) continue;
+        const QStringView gruppo = intera.mid(inizio, i - inizio);
+        if (!cifre(gruppo)) return false;
+        aTre = aTre && (primo ? gruppo.size() <= 3 : gruppo.size() == 3);
+        *soloCifre += gruppo;
+        primo = false;
+        inizio = i + 1;
+    }
+    if (aTre) return true;
+    if (soloCifre->size() > 18) return false;
+    return normalizzata(l.toString(soloCifre->toLongLong()), g) == intera;
+}
+
+// Reads `s` (normalised) with decimal sign `d` and, when `g` is not 0, the group separator `g` in
+// the whole part; the exponent is "e" or "E".
+bool leggiForma(const QString& s, char16_t d, char16_t g, const QLocale& l, double* out) {
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    std::string a;
+    a.reserve(size_t(n) + 2);
+    if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) {
+        if (s[i] == QLatin1Char('-')) a += '-';
+        ++i;
+    }
+    qsizetype fine = i;
+    while (fine < n && s[fine].unicode() != d && s[fine] != QLatin1Char('e') && s[fine] != QLatin1Char('E')) ++fine;
+    const QStringView intera = QStringView(s).mid(i, fine - i);
+    QString soloCifre;
+    if (g && intera.contains(QChar(g))) {
+        if (!interaRaggruppata(intera, g, l, &soloCifre)) return false;
+    } else if (!intera.isEmpty()) {
+        if (!cifre(intera)) return false;
+        soloCifre = intera.toString();
+    }
+    i = fine;
+    QString frazione;
+    if (i < n && s[i].unicode() == d) {
+        ++i;
+        while (i < n && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9')) frazione += s[i++];
+    }
+    if (soloCifre.isEmpty() && frazione.isEmpty()) return false;
+    a += soloCifre.isEmpty() ? std::string("0") : soloCifre.toStdString();
+    if (!frazione.isEmpty()) a += '.' + frazione.toStdString();
+    if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        a += 'e';
+        ++i;
+        if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-'))) a += char(s[i++].unicode());
+        const QStringView esponente = QStringView(s).mid(i);
+        if (!cifre(esponente)) return false;
+        a += esponente.toString().toStdString();
+        i = n;
+    }
+    if (i != n) return false;
+    double v = 0;
+    const auto [fine2, errore] = std::from_chars(a.data(), a.data() + a.size(), v);
+    if (errore != std::errc() || fine2 != a.data() + a.size() || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+QString preparata(const QString& text, const Notazione& n) {
+    QString t = normalizzata(text, n.gruppo);
+    if (!n.esponente.isEmpty()) t.replace(n.esponente, QStringLiteral("e"), Qt::CaseInsensitive);
+    return t;
+}
+
 }  // namespace
+
+bool leggiNumeroRegionale(const QString& text, double* out) {
+    *out = 0;
+    const Notazione& n = notazione(localeRegionale());
+    return leggiForma(preparata(text, n), n.decimale, n.gruppo, n.locale, out);
+}
 
 bool leggiNumero(const QString& text, double* out) {
     *out = 0;
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
-    const QLocale l = localeRegionale();
-    bool ok = false;
-    double d = l.toDouble(t, &ok);
-    if (!ok) {
-        const QString semplice = senzaSeparatoriMigliaia(t, l);
-        if (!semplice.isEmpty()) d = l.toDouble(semplice, &ok);
-    }
-    if (!ok || !std::isfinite(d)) return false;
-    *out = d;
-    return true;
+    const Notazione& n = notazione(localeRegionale());
+    const QString t = preparata(text, n);
+    if (leggiForma(t, n.decimale, n.gruppo, n.locale, out)) return true;
+    // Not the regional notation: the other of "," and "." as the decimal sign, with no grouping.
+    for (const char16_t altro : {u'.', u','})
+        if (altro != n.decimale && leggiForma(t, altro, 0, n.locale, out)) return true;
+    *out = 0;
+    return false;
 }
 
 bool valoreNumerico(const QVariant& v, double* out) {

@@ -29,10 +29,16 @@ private:
     std::optional<QLocale> m_previous;
 };
 
-/** Regional conversion of a text to a number: an optional sign, digits with the regional
- *  thousands separators, the regional decimal separator, an optional exponent, blanks around.
- *  Returns false (and 0) for anything else, the empty text included. */
+/** A typed or stored text as a number. First as the regional settings write it: an optional
+ *  sign, digits (the setting's own digits too), its decimal sign, its group separator only in whole
+ *  groups of three (or grouped as the setting itself writes the number), an optional exponent,
+ *  blanks around; so "1.000" is one thousand under Italian settings and "1,000" under English
+ *  ones. Only when that does not read, the other of "," and "." is taken as the decimal sign,
+ *  without grouping: "2,5" is 2.5 and "39.6" is 39.6 under any setting. Returns false (and 0) for
+ *  anything else, the empty text and a value that is not finite included. */
 bool leggiNumero(const QString& text, double* out);
+/** The first reading of leggiNumero alone: the text as the regional settings write it. */
+bool leggiNumeroRegionale(const QString& text, double* out);
 /** A value as a number: numbers as they are, yes/no as -1/0, texts by leggiNumero. */
 bool valoreNumerico(const QVariant& v, double* out);
 

@@ -90,10 +90,10 @@ float valoreDecimale(QString& testo) {
         const int i = testo.indexOf(virgola);
         if (i >= 0) testo[i] = punto;
     }
-    if (leggiNumero(testo, &d)) return comeSingolo(d);
+    if (leggiNumeroRegionale(testo, &d)) return comeSingolo(d);
     const int i = testo.indexOf(regionale == QStringLiteral(",") ? punto : virgola);
     if (i >= 0) testo.replace(i, 1, regionale);
-    if (leggiNumero(testo, &d)) return comeSingolo(d);
+    if (leggiNumeroRegionale(testo, &d)) return comeSingolo(d);
     throw dao::DaoError(dao::ErrTypeMismatch, QStringLiteral("Type mismatch: '%1' is not a number").arg(testo));
 }
 

@@ -3,8 +3,6 @@
 #include "Formato.h"
 #include "Messaggi.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace shell {
@@ -31,40 +29,30 @@ Limiti limiti(Grandezza g) {
     return {-1.0e9, 1.0e9, false};
 }
 
-bool leggiDigitato(const QString& testo, double* out) {
-    *out = 0;
-    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    QString t = testo.trimmed();
-    if (!forma.match(t).hasMatch()) return false;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return false;
-    *out = v;
-    return true;
-}
-
 EsitoCasella leggiCasella(const QString& testo, Grandezza g, double* out) {
     *out = 0;
     if (testo.trimmed().isEmpty()) return EsitoCasella::Vuota;
     double v = 0;
-    if (!leggiDigitato(testo, &v)) return EsitoCasella::NonNumero;
+    if (!leggiNumero(testo, &v)) return EsitoCasella::NonNumero;
     const Limiti l = limiti(g);
-    if (v < l.minimo || v > l.massimo || (l.intero && v != std::floor(v))) return EsitoCasella::FuoriLimiti;
+    if (l.intero && v != std::floor(v)) return EsitoCasella::NonIntero;
+    if (v < l.minimo || v > l.massimo) return EsitoCasella::FuoriLimiti;
     *out = v;
     return EsitoCasella::Valida;
 }
 
 QString messaggioCasella(platform::AppContext& ctx, EsitoCasella esito, const QString& nomeCasella, Grandezza g) {
     const bool fuori = esito == EsitoCasella::FuoriLimiti;
+    const bool intero = esito == EsitoCasella::NonIntero;
+    const QString codice = fuori ? QStringLiteral("NUMERO2") : intero ? QStringLiteral("NUMERO3") : QStringLiteral("NUMERO1");
     int stile = 1;
     QString testo;
     try {
-        testo = getMessaggio(ctx, stile, fuori ? QStringLiteral("NUMERO2") : QStringLiteral("NUMERO1"));
+        testo = getMessaggio(ctx, stile, codice);
     } catch (const dao::DaoError&) {
     }
     if (testo.isEmpty() || testo == QLatin1String("ZORV 7.11"))
-        testo = fuori ? QStringLiteral("«%1»: %2 … %3") : QStringLiteral("«%1»: ?");
+        testo = fuori ? QStringLiteral("«%1»: %2 … %3") : intero ? QStringLiteral("«%1»: 1, 2, 3 …") : QStringLiteral("«%1»: ?");
     if (!fuori) return testo.arg(nomeCasella);
     const Limiti l = limiti(g);
     const QString formato = l.intero ? QStringLiteral("0") : QString();
@@ -72,13 +60,14 @@ QString messaggioCasella(platform::AppContext& ctx, EsitoCasella esito, const QS
 }
 
 QString testoRegionale(const QString& testo) {
+    const QString t = testo.trimmed();
     double v = 0;
-    if (!leggiDigitato(testo, &v)) return testo;
-    const QChar separatore = localeRegionale().decimalPoint().at(0);
-    QString t = testo.trimmed();
-    for (QChar& c : t)
-        if (c == QLatin1Char(',') || c == QLatin1Char('.')) c = separatore;
-    return t;
+    if (leggiNumeroRegionale(t, &v) || !leggiNumero(t, &v)) return t;
+    // Read with the other decimal sign, which the text holds once and with no grouping.
+    const QString separatore = localeRegionale().decimalPoint();
+    QString regionale;
+    for (const QChar c : t) regionale += c == QLatin1Char(',') || c == QLatin1Char('.') ? separatore : QString(c);
+    return regionale;
 }
 
 }  // namespace shell

@@ -1,9 +1,9 @@
 #pragma once
-// Numbers typed into the input boxes of the forms, read the same whatever the regional settings:
-// "," and "." are both the decimal separator (a thousands separator is not accepted), an exponent
-// is allowed, blanks around are ignored. A text that is no finite number, or that lies outside
-// what the box's quantity can physically be, is refused with a message naming the box in the
-// user's language (coded messages "NUMERO1" and "NUMERO2").
+// Numbers typed into the input boxes of the forms, read by the one reader of typed numbers
+// (leggiNumero, shell/Formato.h): as the regional settings write them first, else with the other
+// of "," and "." as the decimal sign. A text that is no finite number, a fraction in a box of
+// whole pieces, or a value outside what the box's quantity can physically be, is refused with a
+// message naming the box in the user's language (coded messages "NUMERO1", "NUMERO3", "NUMERO2").
 //
 // The offer window reads its quantity, discount and transport the same way.
 //
@@ -45,23 +45,20 @@ struct Limiti {
 /** The physical bounds of a quantity (both included). */
 Limiti limiti(Grandezza g);
 
-/** A typed decimal text: an optional sign, digits with at most one "," or "." as decimal separator,
- *  an optional exponent, blanks around. False (and 0) for anything else, the empty text included,
- *  and for a value that is not finite. */
-bool leggiDigitato(const QString& testo, double* out);
-
-enum class EsitoCasella { Vuota, Valida, NonNumero, FuoriLimiti };
+enum class EsitoCasella { Vuota, Valida, NonNumero, NonIntero, FuoriLimiti };
 /** Reads a box's text as a number of quantity `g`. An empty (or blank) text is Vuota: the form
  *  decides what a box left empty means. */
 EsitoCasella leggiCasella(const QString& testo, Grandezza g, double* out);
 
-/** The text of the refusal of box `nomeCasella` in ctx.lingua: "NUMERO1" (not a number) or
- *  "NUMERO2" (outside the bounds of `g`, which it states). */
+/** Whether the outcome refuses the box. */
+inline bool rifiutata(EsitoCasella e) { return e != EsitoCasella::Vuota && e != EsitoCasella::Valida; }
+/** The text of the refusal of box `nomeCasella` in ctx.lingua: "NUMERO1" (not a number),
+ *  "NUMERO3" (not a whole number) or "NUMERO2" (outside the bounds of `g`, which it states). */
 QString messaggioCasella(platform::AppContext& ctx, EsitoCasella esito, const QString& nomeCasella, Grandezza g);
 
-/** The typed text written again in the regional notation ("2.5" becomes "2,5" where the decimal
- *  separator is ","), so that every reader of the regional settings reads what was typed. Texts
- *  that are no number come back unchanged. */
+/** The typed text written again in the regional notation when it was read with the other decimal
+ *  sign ("2.5" becomes "2,5" where the decimal separator is ","); a text already in the regional
+ *  notation, and one that is no number, comes back as it is (trimmed). */
 QString testoRegionale(const QString& testo);
 
 }  // namespace shell

@@ -221,14 +221,16 @@ TEST(Colonne, MarginShowsNumbersByTheirPatternAndOtherTextAsItIs) {
 }  // namespace
 
 // The blend and margin boxes are read as their checks read them, whatever the regional settings:
-// a box the check let through must not become 0 or a thousand times larger in the run.
+// a box the check let through must not become 0 or another number in the run ("1.500" is a
+// thousand and a half where "." groups thousands, one and a half elsewhere).
 TEST(NumeroDaTesto, TypedTextsReadAsTheChecksReadThemUnderEveryLocale) {
     for (const char* nome : {"C", "it_IT", "es_ES", "de_DE", "en_US"}) {
         const shell::LocaleRegionaleDiProva locale{QLocale(QString::fromLatin1(nome))};
         SCOPED_TRACE(nome);
+        const bool puntoMigliaia = QLocale(QString::fromLatin1(nome)).groupSeparator() == QLatin1String(".");
         EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("39.6")), 39.6);
         EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("39,6")), 39.6);
-        EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("1.500")), 1.5);
+        EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("1.500")), puntoMigliaia ? 1500 : 1.5);
         EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral(" -6.5 ")), -6.5);
         EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("dieci")), 0.0);
         EXPECT_FLOAT_EQ(float(famiglia::numeroDaTesto(famiglia::testoDecimale(-12.25f))), -12.25f);

@@ -72,13 +72,15 @@ private slots:
         for (const char* l : {"it_IT", "en_US"}) {
             const QString loc = QString::fromLatin1(l);
             const bool virgola = loc == QLatin1String("it_IT");
+            // Not the regional notation: the other of "," and "." is the decimal sign.
             QTest::addRow("%s vuoto", l) << loc << QString() << 0.0f << false;
             QTest::addRow("%s abc", l) << loc << QStringLiteral("abc") << 0.0f << false;
             QTest::addRow("%s 12abc", l) << loc << QStringLiteral("12abc") << 0.0f << false;
             QTest::addRow("%s 1E40", l) << loc << QStringLiteral("1E40") << 0.0f << true;
             QTest::addRow("%s blanks", l) << loc << QStringLiteral(" 12 ") << 12.0f << false;
-            QTest::addRow("%s comma", l) << loc << QStringLiteral("2,5") << (virgola ? 2.5f : 0.0f) << false;
-            QTest::addRow("%s point", l) << loc << QStringLiteral("2.5") << (virgola ? 0.0f : 2.5f) << false;
+            QTest::addRow("%s comma", l) << loc << QStringLiteral("2,5") << 2.5f << false;
+            QTest::addRow("%s point", l) << loc << QStringLiteral("2.5") << 2.5f << false;
+            QTest::addRow("%s thousand", l) << loc << (virgola ? QStringLiteral("1.000") : QStringLiteral("1,000")) << 1000.0f << false;
         }
     }
 

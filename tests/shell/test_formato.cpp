@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <vector>
+
 #include "TestSupport.h"
 #include "platform/Dao.h"
 #include "shell/Formato.h"
@@ -109,9 +112,9 @@ TEST(LeggiNumero, RegionalSeparators) {
         double valore;
     };
     const Caso virgola[] = {{"2,5", true, 2.5},   {"1.234,5", true, 1234.5}, {" 12 ", true, 12},  {"-3,5", true, -3.5},
-                            {"1E40", true, 1e40}, {"2.5", false, 0},         {"12abc", false, 0}, {"", false, 0},
-                            {"abc", false, 0}};
-    const Caso punto[] = {{"2.5", true, 2.5}, {"1,234.5", true, 1234.5}, {"2,5", false, 0}, {"+4", true, 4}};
+                            {"1E40", true, 1e40}, {"2.5", true, 2.5},        {"12abc", false, 0}, {"", false, 0},
+                            {"abc", false, 0},    {"1,2,3", false, 0},       {"1e999", false, 0}, {"inf", false, 0}};
+    const Caso punto[] = {{"2.5", true, 2.5}, {"1,234.5", true, 1234.5}, {"2,5", true, 2.5}, {"+4", true, 4}, {"1.2.3", false, 0}};
     double v = -1;
     {
         LocaleRegionaleDiProva l(kVirgola);
@@ -152,12 +155,92 @@ TEST(LeggiNumero, ReadsBackWhatThePriceFormatWroteUnderEveryLocale) {
             EXPECT_TRUE(shell::leggiNumero(decimali, &v)) << locale.name().toStdString() << " " << decimali.toStdString();
             EXPECT_DOUBLE_EQ(v, prezzo + 0.25) << decimali.toStdString();
         }
+        // A separator out of place groups nothing: where it is "," or "." it may only be the
+        // decimal sign, elsewhere the text is refused.
         const QString g = locale.groupSeparator();
+        const bool segnoDecimale = g == QLatin1String(".") || g == QLatin1String(",");
         const QString uno = QStringLiteral("1");
-        for (const QString& storto : {uno + g + QStringLiteral("23"), uno + g + QStringLiteral("2345"), uno + g + g + QStringLiteral("234"),
-                                      uno + g + QStringLiteral("234") + g + QStringLiteral("56")}) {
+        for (const QString& storto : {uno + g + QStringLiteral("23"), uno + g + QStringLiteral("2345")}) {
+            double v = -1;
+            EXPECT_EQ(shell::leggiNumero(storto, &v), segnoDecimale) << locale.name().toStdString() << " " << storto.toStdString();
+            EXPECT_LT(v, 2) << locale.name().toStdString() << " " << storto.toStdString();
+        }
+        for (const QString& storto : {uno + g + g + QStringLiteral("234"), uno + g + QStringLiteral("234") + g + QStringLiteral("56")}) {
             double v = -1;
             EXPECT_FALSE(shell::leggiNumero(storto, &v)) << locale.name().toStdString() << " " << storto.toStdString();
+        }
+    }
+}
+
+// One table of regional settings: a typed text reads as the setting writes it first ("1.000" a
+// thousand where "." groups, "1,000" where "," does), else with the other of "," and "." as the
+// decimal sign; the rest is refused. And every number the program writes under the setting (its
+// patterns, its plain text, the setting's own digits, signs and grouping) reads back as itself.
+enum class Scrittura { Punto, PuntoApostrofo, VirgolaPunto, VirgolaSpazio, Araba };
+
+struct LocaleDiTabella {
+    const char* nome;
+    Scrittura scrittura;
+};
+
+const LocaleDiTabella kLocali[] = {
+    {"C", Scrittura::Punto},               {"en_US", Scrittura::Punto},         {"hi_IN", Scrittura::Punto},
+    {"de_CH", Scrittura::PuntoApostrofo},  {"it_IT", Scrittura::VirgolaPunto},  {"de_DE", Scrittura::VirgolaPunto},
+    {"es_ES", Scrittura::VirgolaPunto},    {"fr_FR", Scrittura::VirgolaSpazio}, {"pt_PT", Scrittura::VirgolaSpazio},
+    {"pl_PL", Scrittura::VirgolaSpazio},   {"ru_RU", Scrittura::VirgolaSpazio}, {"ar_EG", Scrittura::Araba},
+    {"fa_IR", Scrittura::Araba}};
+
+QLocale localeDi(const char* nome) {
+    return std::strcmp(nome, "C") == 0 ? QLocale::c() : QLocale(QString::fromLatin1(nome));
+}
+
+TEST(LeggiNumero, TypedTextsUnderEveryRegionalSetting) {
+    constexpr double no = -1;  // refused
+    struct Caso {
+        const char* testo;
+        double punto, apostrofo, virgolaPunto, virgolaSpazio, araba;
+    };
+    const Caso casi[] = {
+        {"1.000", 1, 1, 1000, 1, 1},          {"1,000", 1000, 1, 1, 1, 1},      {"2,5", 2.5, 2.5, 2.5, 2.5, 2.5},
+        {"2.5", 2.5, 2.5, 2.5, 2.5, 2.5},     {"39.6", 39.6, 39.6, 39.6, 39.6, 39.6},
+        {"1.234,5", no, no, 1234.5, no, no},  {"1,234.5", 1234.5, no, no, no, no},
+        {"2,500", 2500, 2.5, 2.5, 2.5, 2.5},  {"12,5,0", no, no, no, no, no},  {"1 000", no, no, no, 1000, no},
+        {"1'000", no, 1000, no, no, no},      {"1.000.000", no, no, 1000000, no, no}, {"1’000’000", no, 1000000, no, no, no}};
+    for (const auto& l : kLocali) {
+        LocaleRegionaleDiProva regionale(localeDi(l.nome));
+        for (const Caso& c : casi) {
+            const double attesi[] = {c.punto, c.apostrofo, c.virgolaPunto, c.virgolaSpazio, c.araba};
+            const double atteso = attesi[int(l.scrittura)];
+            double v = -1;
+            const bool letto = shell::leggiNumero(QString::fromUtf8(c.testo), &v);
+            EXPECT_EQ(letto, atteso != no) << l.nome << " " << c.testo;
+            EXPECT_DOUBLE_EQ(v, letto ? atteso : 0) << l.nome << " " << c.testo;
+        }
+    }
+}
+
+TEST(LeggiNumero, WhatTheProgramWritesReadsBackUnderEveryRegionalSetting) {
+    const std::pair<double, const char*> formattati[] = {{12, "0.0"},         {-4.5, "0.0"},        {1272, "#,##0"},
+                                                         {2500, "#,##0"},     {1234567.25, "#,##0.00"}, {10, "0.00"},
+                                                         {0.000043, "0.000000"}, {-12345.5, "#,##0.0"}};
+    for (const auto& l : kLocali) {
+        const QLocale locale = localeDi(l.nome);
+        LocaleRegionaleDiProva regionale(locale);
+        std::vector<std::pair<QString, double>> scritti;
+        for (const auto& [valore, pattern] : formattati)
+            scritti.emplace_back(shell::formatta(valore, QString::fromLatin1(pattern)), valore);
+        for (const double v : {12.5, -0.75, 12345678.0, 1.0 / 3.0})
+            scritti.emplace_back(shell::testoNumero(float(v)), double(float(v)));
+        scritti.emplace_back(shell::formattaCifre(0.0000172, 3), 0.0000172);
+        // The setting's own writing: its digits, minus sign, exponent and grouping (lakhs).
+        scritti.emplace_back(locale.toString(1234567.25, 'f', 2), 1234567.25);
+        scritti.emplace_back(locale.toString(-12.0, 'f', 1), -12.0);
+        scritti.emplace_back(locale.toString(12345678.0, 'g', 7), 12345680.0);
+        scritti.emplace_back(locale.toString(qlonglong(1234567890)), 1234567890.0);
+        for (const auto& [testo, valore] : scritti) {
+            double v = 0;
+            EXPECT_TRUE(shell::leggiNumero(testo, &v)) << l.nome << " " << testo.toStdString();
+            EXPECT_FLOAT_EQ(float(v), float(valore)) << l.nome << " " << testo.toStdString();
         }
     }
 }

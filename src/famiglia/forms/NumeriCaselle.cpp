@@ -1,6 +1,7 @@
 #include "NumeriCaselle.h"
 
 #include "famiglia/Controlli.h"
+#include "shell/Formato.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -144,7 +145,7 @@ bool controllaCaselleNumeriche(platform::AppContext& ctx, QWidget* form) {
         double v = 0;
         shell::EsitoCasella esito = shell::leggiCasella(testoCasella(casella), g, &v);
         if (esito == shell::EsitoCasella::Vuota && vuotaRifiutata(casella, caselle)) esito = shell::EsitoCasella::NonNumero;
-        if (esito == shell::EsitoCasella::NonNumero || esito == shell::EsitoCasella::FuoriLimiti) {
+        if (shell::rifiutata(esito)) {
             ctx.ui->beep();
             ctx.ui->msgBox(shell::messaggioCasella(ctx, esito, nomeCasella(casella), g), platform::vbOKOnly + platform::vbCritical,
                            QString::fromLatin1(kTitoloApplicazione));
@@ -159,7 +160,7 @@ bool controllaCaselleNumeriche(platform::AppContext& ctx, QWidget* form) {
 
 double valoreCasella(const QWidget* casella) {
     double v = 0;
-    shell::leggiDigitato(testoCasella(casella), &v);
+    shell::leggiNumero(testoCasella(casella), &v);
     return v;
 }
 

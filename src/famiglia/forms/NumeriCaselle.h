@@ -1,8 +1,9 @@
 #pragma once
 // The numeric boxes of an input form, checked before any rating: every text box of the form whose
 // name begins with "txt" (and any box given a quantity) that is shown, enabled and editable must
-// hold nothing or a finite number, with either "," or "." as decimal separator, inside the
-// physical bounds of its quantity (shell/NumeriDigitati.h). The first box that does not is named
+// hold nothing or a finite number as the reader of typed numbers reads it (the regional notation,
+// else the other of "," and "." as the decimal sign), whole where its quantity counts pieces,
+// inside the physical bounds of its quantity (shell/NumeriDigitati.h). The first box that does not is named
 // in a message in the user's language and gets the focus; nothing is rated. The accepted texts are
 // written again in the regional notation, so every later reader (the rating, the Tag binding of
 // the offer position, the data sheet) reads what was typed.

@@ -82,7 +82,10 @@ private slots:
         QTest::newRow("below absolute zero") << "-300" << int(G::Temperatura) << int(E::FuoriLimiti) << 0.0;
         QTest::newRow("negative superheat") << "-5" << int(G::DifferenzaTemperatura) << int(E::FuoriLimiti) << 0.0;
         QTest::newRow("negative flow") << "-1" << int(G::Portata) << int(E::FuoriLimiti) << 0.0;
-        QTest::newRow("half a plate") << "20,5" << int(G::Conteggio) << int(E::FuoriLimiti) << 0.0;
+        QTest::newRow("half a plate") << "20,5" << int(G::Conteggio) << int(E::NonIntero) << 0.0;
+        QTest::newRow("half a piece") << "2.5" << int(G::Pezzi) << int(E::NonIntero) << 0.0;
+        QTest::newRow("a thousand pieces") << "1,000" << int(G::Pezzi) << int(E::Valida) << 1000.0;
+        QTest::newRow("no pieces") << "0" << int(G::Pezzi) << int(E::FuoriLimiti) << 0.0;
         QTest::newRow("zero superheat") << "0" << int(G::DifferenzaTemperatura) << int(E::Valida) << 0.0;
     }
     void rules() {
@@ -90,6 +93,7 @@ private slots:
         QFETCH(int, grandezza);
         QFETCH(int, esito);
         QFETCH(double, valore);
+        shell::LocaleRegionaleDiProva en(QLocale(QLocale::English, QLocale::UnitedStates));
         double v = -1;
         QCOMPARE(int(shell::leggiCasella(testo, shell::Grandezza(grandezza), &v)), esito);
         QCOMPARE(v, valore);
@@ -272,6 +276,41 @@ private slots:
             return out;
         };
         for (const auto& r : risultati) QCOMPARE(righe(r), righe(risultati[0]));
+    }
+
+    // Under every regional setting the form's own defaults are rated as written ("12٫0" under
+    // Arabic settings), and a typed capacity is rated as the shared reader reads it, never
+    // truncated ("1.000" a thousand where "." groups thousands); what it refuses is named.
+    void typedCapacityUnderEveryRegionalSetting() {
+        const char* const locali[] = {"C", "en_US", "it_IT", "de_DE", "de_CH", "fr_FR", "es_ES",
+                                      "pt_PT", "pl_PL", "ru_RU", "hi_IN", "ar_EG", "fa_IR"};
+        const char* const testi[] = {"1.000", "1,000", "2,5", "2.5", "39.6", "1.234,5", "1,234.5"};
+        for (const char* nome : locali) {
+            const QLocale locale = qstrcmp(nome, "C") == 0 ? QLocale::c() : QLocale(QString::fromLatin1(nome));
+            Form f(QStringLiteral("frmEvaporatorePiastre"), locale, 1);
+            f.calcola();  // the defaults as the form wrote them
+            QVERIFY2(f.programma.ui().boxes.isEmpty(), qPrintable(QString::fromLatin1(nome) + QLatin1Char(' ') + f.programma.ui().boxes.value(0).text));
+            QVERIFY2(f.ratingPartito(), nome);
+            QLineEdit* cap = f.casella("txtCap");
+            for (const char* testo : testi) {
+                const QString dove = QString::fromLatin1(nome) + QStringLiteral(" <- ") + QString::fromLatin1(testo);
+                f.consegna = Consegna();
+                f.programma.ui().boxes.clear();
+                cap->setText(QString::fromLatin1(testo));
+                double atteso = 0;
+                const bool numero = shell::leggiNumero(cap->text(), &atteso);
+                f.calcola();
+                if (numero) {
+                    QVERIFY2(f.ratingPartito(), qPrintable(dove));
+                    QCOMPARE(famiglia::valoreCasella(cap), atteso);
+                } else {
+                    QVERIFY2(!f.ratingPartito(), qPrintable(dove));
+                    QCOMPARE(f.programma.ui().boxes.size(), 1);
+                    QVERIFY2(f.programma.ui().boxes[0].text.contains(famiglia::nomeCasella(cap)), qPrintable(dove));
+                    QVERIFY2(f.programma.ui().boxes[0].text.contains(QStringLiteral("not a number")), qPrintable(dove));
+                }
+            }
+        }
     }
 
     void negativeSuperheatIsRefused() {

@@ -21,6 +21,7 @@
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/clsSel.h"
+#include "shell/Formato.h"
 #include "shell/NumeriDigitati.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Griglia.h"
@@ -53,7 +54,7 @@ QStringList valori(QWidget* form) {
     // by value, read as the form reads its boxes: a stored "50" shows as typed "50.0" did
     for (const char* c : kCaselle) {
         double d = 0;
-        shell::leggiDigitato(form->findChild<QLineEdit*>(QLatin1String(c))->text(), &d);
+        shell::leggiNumero(form->findChild<QLineEdit*>(QLatin1String(c))->text(), &d);
         v << QString::number(d);
     }
     for (const char* c : {"cmbSerie", "cmbPassi", "cboRefFT"}) v << form->findChild<QComboBox*>(QLatin1String(c))->currentText();
