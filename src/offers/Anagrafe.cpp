@@ -3,6 +3,8 @@
 #include "Arkoff.h"
 #include "MessaggiOfferte.h"
 
+#include <QTextBoundaryFinder>
+
 namespace offers {
 
 namespace {
@@ -16,6 +18,18 @@ QVariant testoONull(const QString& s) { return s.isEmpty() ? QVariant() : QVaria
 
 }  // namespace
 
+QString tagliaACaratteri(const QString& testo, int caratteri) {
+    if (testo.size() <= caratteri) return testo;  // never more characters than UTF-16 units
+    QTextBoundaryFinder confini(QTextBoundaryFinder::Grapheme, testo);
+    qsizetype fine = 0;
+    for (int n = 0; n < caratteri; ++n) {
+        const qsizetype dopo = confini.toNextBoundary();
+        if (dopo < 0) return testo;
+        fine = dopo;
+    }
+    return testo.left(fine);
+}
+
 std::unique_ptr<dao::Recordset> apriTabellaClienti(platform::AppContext& ctx, const QString& tabella) {
     ARKOFF& a = arkoff(ctx);
     try {
@@ -28,7 +42,9 @@ std::unique_ptr<dao::Recordset> apriTabellaClienti(platform::AppContext& ctx, co
     }
 }
 
-EsitoCliente salvaCliente(platform::AppContext& ctx, const QString& tabella, const Cliente& cliente) {
+EsitoCliente salvaCliente(platform::AppContext& ctx, const QString& tabella, const Cliente& blocco) {
+    const Cliente cliente{tagliaACaratteri(blocco.nome, kCaratteriCliente), tagliaACaratteri(blocco.indirizzo, kCaratteriCliente),
+                          tagliaACaratteri(blocco.capCitta, kCaratteriCliente), tagliaACaratteri(blocco.attenzione, kCaratteriCliente)};
     if (cliente.nome.trimmed().isEmpty()) {
         mostraErrore(ctx, ErrNomeClienteVuoto, {});
         return EsitoCliente::NomeVuoto;

@@ -24,6 +24,13 @@ struct Cliente {
     QString attenzione;  // for the attention of
 };
 
+/** The boxes of a customer block, and the registry's columns, take up to this many characters. */
+inline constexpr int kCaratteriCliente = 50;
+
+/** `testo` cut to at most `caratteri` characters as the user sees them (a letter with its accents,
+ *  an emoji, a flag), never inside one. */
+QString tagliaACaratteri(const QString& testo, int caratteri);
+
 /** The registry's questions, as the users know them. */
 inline const QString DomandaNuovoCliente = QStringLiteral("Vuoi registrare in anagrafe il nuovo cliente ?");
 inline const QString DomandaModificaCliente = QStringLiteral("Il cliente è già archiviato. Vuoi modificare i dati ?");
@@ -35,7 +42,8 @@ std::unique_ptr<dao::Recordset> apriTabellaClienti(platform::AppContext& ctx, co
 /** Outcome of storing a customer block. */
 enum class EsitoCliente { Registrato, Rinunciato, NomeVuoto, NonDisponibile, Errore };
 
-/** ARKOFF.salvaCliente: stores the block in the registry table `tabella`. A new name asks
+/** ARKOFF.salvaCliente: stores the block in the registry table `tabella`, each text cut to
+ *  kCaratteriCliente characters (tagliaACaratteri). A new name asks
  *  DomandaNuovoCliente, a stored one DomandaModificaCliente (Yes/No, question icon, title " ",
  *  each after a beep); No changes nothing. An empty or blank name, the key, is refused with a
  *  message. */

@@ -115,6 +115,30 @@ TEST_F(Anagrafe, TheChoiceOfTheListTakesOrDeletesTheCustomer) {
     EXPECT_EQ(p.conta(kTabella), 0);
 }
 
+// A block longer than its columns is cut on a character, never inside one: 49 letters and an
+// emoji are 50 characters and stored whole; a 51st character goes whole.
+TEST_F(Anagrafe, LongTextsAreCutOnACharacter) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");            // two UTF-16 units
+    const QString accentata = QString::fromUtf8("e\xCC\x81");                 // e + combining acute
+    const QString lettere49(49, QLatin1Char('a')), lettere50(50, QLatin1Char('a'));
+    const struct {
+        QString testo, atteso;
+    } casi[] = {{lettere49 + emoji, lettere49 + emoji},
+                {lettere50 + emoji, lettere50},
+                {lettere49 + emoji + QStringLiteral("b"), lettere49 + emoji},
+                {lettere49 + accentata + QStringLiteral("x"), lettere49 + accentata},
+                {QStringLiteral("Rossi"), QStringLiteral("Rossi")}};
+    for (const auto& c : casi) EXPECT_EQ(offers::tagliaACaratteri(c.testo, offers::kCaratteriCliente), c.atteso) << c.testo.toStdString();
+
+    const Cliente lungo{lettere49 + emoji + QStringLiteral("b"), lettere50 + emoji, lettere49 + emoji, QStringLiteral("Ing. Bianchi")};
+    ASSERT_EQ(offers::salvaCliente(p.ctx, kTabella, lungo), EsitoCliente::Registrato);
+    const auto c = leggi(lettere49 + emoji);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->nome, lettere49 + emoji);
+    EXPECT_EQ(c->indirizzo, lettere50);
+    EXPECT_EQ(c->capCitta, lettere49 + emoji);
+}
+
 TEST(AnagrafeAssente, StoringSaysTheRegistryIsNotAvailable) {
     Programma p;
     ASSERT_TRUE(QFile::remove(p.ctx.dataFile(QStringLiteral("Anagrafe2000.mdb"))));

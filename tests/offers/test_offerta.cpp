@@ -97,12 +97,15 @@ private slots:
     void caselleRifiutateNominate();
     void entrambiISeparatoriDecimali_data();
     void entrambiISeparatoriDecimali();
+    void numeriSottoOgniImpostazioneRegionale_data();
+    void numeriSottoOgniImpostazioneRegionale();
     void prezziConSeparatoreDelleMigliaiaConservati_data();
     void prezziConSeparatoreDelleMigliaiaConservati();
     void trasportoLasciatoComeDigitato();
     void esitiEModi();
     void pulsanteWordSoloConEsportazione();
     void secondaOffertaTrovaIlClientePrecedente();
+    void clienteTagliatoSuUnCarattere();
     void archivioCheRifiutaNonSalvaLOfferta();
     void archivioDiSolaLetturaNominatoNelMessaggio();
     void offertaCompilataComeUnUtente();
@@ -239,6 +242,63 @@ void TestOfferta::entrambiISeparatoriDecimali() {
     QCOMPARE(riga.value(QStringLiteral("TotaleNetto")).toFloat(), 975.0f);
 }
 
+// Under every regional setting: the discount the window writes itself ("10٫00" under Arabic
+// settings) is the discount read; a typed transport is stored as the shared reader reads it, never
+// truncated ("1.000" a thousand where "." groups thousands, "2,5" two and a half), or refused
+// naming the box; a quantity with decimals is refused as no whole number.
+void TestOfferta::numeriSottoOgniImpostazioneRegionale_data() {
+    QTest::addColumn<QLocale>("locale");
+    for (const char* nome : {"C", "en_US", "it_IT", "de_DE", "de_CH", "fr_FR", "es_ES", "pt_PT", "pl_PL", "ru_RU", "hi_IN",
+                             "ar_EG", "fa_IR"})
+        QTest::newRow(nome) << (qstrcmp(nome, "C") == 0 ? QLocale::c() : QLocale(QString::fromLatin1(nome)));
+}
+
+void TestOfferta::numeriSottoOgniImpostazioneRegionale() {
+    QFETCH(QLocale, locale);
+    m_locale.emplace(locale);
+    Programma p;
+    {
+        Stampa s(p, 1000, 10.0f);
+        QString importo;
+        s.mostra([&](QWidget* w) {
+            scrivi(figlio<QLineEdit>(w, "Molt"), QStringLiteral("2.5"));
+            clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+            scrivi(figlio<QLineEdit>(w, "Molt"), QStringLiteral("3"));
+            // As the program writes it, in the setting's own signs (which keyClicks cannot type).
+            figlio<QLineEdit>(w, "Trasporto")->setText(shell::formatta(1234.0, QStringLiteral("#,##0")));
+            importo = figlio<QLabel>(w, "ImportoTotale")->text();
+            clic(figlio<QToolButton>(w, "mEsci"));
+        });
+        QCOMPARE(p.ui->boxes.size(), 1);
+        QVERIFY2(p.ui->boxes[0].text.contains(QStringLiteral("intero")), qPrintable(p.ui->boxes[0].text));
+        QCOMPARE(s.f->sconto(), 10.0f);
+        QCOMPARE(s.f->totaleNetto(), 900.0f);
+        double letto = 0;
+        QVERIFY2(shell::leggiNumero(importo, &letto), qPrintable(importo));
+        QCOMPARE(letto, 3934.0);
+    }
+    for (const char* digitato : {"1.000", "1,000", "2,5", "2.5", "39.6", "1.234,5", "1,234.5"}) {
+        const QString testo = QString::fromLatin1(digitato);
+        double atteso = 0;
+        const bool numero = shell::leggiNumero(testo, &atteso);
+        p.ui->boxes.clear();
+        Stampa s(p, 1000, 0.0f);
+        const int esito = s.mostra([&](QWidget* w) {
+            scrivi(figlio<QLineEdit>(w, "Trasporto"), testo);
+            clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+            if (w->isVisible()) clic(figlio<QToolButton>(w, "mEsci"));
+        });
+        if (numero) {
+            QCOMPARE(esito, 0);
+            QCOMPARE(offers::rigaOfferta(p.ctx).value(QStringLiteral("Trasporto")).toFloat(), float(atteso));
+        } else {
+            QCOMPARE(esito, -1);
+            QCOMPARE(p.ui->boxes.size(), 1);
+            QVERIFY2(p.ui->boxes[0].text.contains(QStringLiteral("Trasporto")), qPrintable(p.ui->boxes[0].text));
+        }
+    }
+}
+
 // Prices of four digits and more are shown with the regional grouping ("1.272", "2 500"); what is
 // stored are the numbers, under every regional setting.
 void TestOfferta::prezziConSeparatoreDelleMigliaiaConservati_data() {
@@ -288,6 +348,27 @@ void TestOfferta::trasportoLasciatoComeDigitato() {
     });
     QCOMPARE(importo, QStringLiteral("2.134"));
     QCOMPARE(trasporto, QStringLiteral("1234,4"));
+}
+
+// A customer's name pasted longer than its box is cut on a character: 49 letters and an emoji
+// fit whole, and so they go into the registry.
+void TestOfferta::clienteTagliatoSuUnCarattere() {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString lettere49(49, QLatin1Char('a'));
+    Programma p;
+    Stampa s(p);
+    QString nome, indirizzo;
+    s.mostra([&](QWidget* w) {
+        figlio<QLineEdit>(w, "DatoOfferta_0")->setText(lettere49 + emoji);
+        figlio<QLineEdit>(w, "Indirizzo")->setText(lettere49 + QStringLiteral("b") + emoji);
+        nome = figlio<QLineEdit>(w, "DatoOfferta_0")->text();
+        indirizzo = figlio<QLineEdit>(w, "Indirizzo")->text();
+        clic(figlio<QLabel>(w, "SalvaAnag"));
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    QCOMPARE(nome, lettere49 + emoji);
+    QCOMPARE(indirizzo, lettere49 + QStringLiteral("b"));
+    QCOMPARE(p.conta(QStringLiteral("Cliente"), QStringLiteral("RagioneSociale = ?"), {lettere49 + emoji}), 1);
 }
 
 void TestOfferta::esitiEModi() {

@@ -22,7 +22,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace offers {
 
@@ -45,11 +48,30 @@ QLabel* etichetta(QWidget* parent, int chiave, const QString& testo, bool titolo
     return l;
 }
 
+// A box's length counted in characters as the user sees them: a text typed, pasted or set beyond
+// it is cut on a character, never inside one (a length in UTF-16 units would split an emoji and
+// leave half of it, stored as "?").
+class LunghezzaInCaratteri : public QValidator {
+public:
+    LunghezzaInCaratteri(int caratteri, QObject* parent) : QValidator(parent), m_caratteri(caratteri) {}
+    State validate(QString& testo, int& cursore) const override {
+        const QString tagliato = tagliaACaratteri(testo, m_caratteri);
+        if (tagliato.size() != testo.size()) {
+            testo = tagliato;
+            cursore = std::min(cursore, int(testo.size()));
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_caratteri;
+};
+
 QLineEdit* casella(QWidget* parent, const QString& nome, const QString& tag, int lunghezza) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(nome);
     shell::setTag(e, tag);
-    e->setMaxLength(lunghezza);
+    e->setValidator(new LunghezzaInCaratteri(lunghezza, e));
     return e;
 }
 
@@ -155,10 +177,10 @@ void Offerta::costruisci() {
     auto* gc = new QGridLayout(clienteBox);
     gc->setContentsMargins(8, 6, 8, 6);
     gc->setVerticalSpacing(4);
-    m_ragioneSociale = casella(clienteBox, QStringLiteral("DatoOfferta_0"), QStringLiteral("Cliente"), 50);
-    m_indirizzo = casella(clienteBox, QStringLiteral("Indirizzo"), QStringLiteral("Indirizzo"), 50);
-    m_citta = casella(clienteBox, QStringLiteral("Città"), QStringLiteral("CAP-Città"), 50);
-    m_attenzione = casella(clienteBox, QStringLiteral("Attenzione"), QStringLiteral("attenzione"), 50);
+    m_ragioneSociale = casella(clienteBox, QStringLiteral("DatoOfferta_0"), QStringLiteral("Cliente"), kCaratteriCliente);
+    m_indirizzo = casella(clienteBox, QStringLiteral("Indirizzo"), QStringLiteral("Indirizzo"), kCaratteriCliente);
+    m_citta = casella(clienteBox, QStringLiteral("Città"), QStringLiteral("CAP-Città"), kCaratteriCliente);
+    m_attenzione = casella(clienteBox, QStringLiteral("Attenzione"), QStringLiteral("attenzione"), kCaratteriCliente);
     m_riferimento = casella(clienteBox, QStringLiteral("Text1"), QStringLiteral("Riferimento"), 30);
     const std::pair<int, const char*> righe[] = {{9, "Ragione sociale"}, {10, "Indirizzo"}, {11, "CAP - Città"}, {12, "attenzione"}, {13, "Riferimento"}};
     QLineEdit* caselle[] = {m_ragioneSociale, m_indirizzo, m_citta, m_attenzione, m_riferimento};
