@@ -82,7 +82,7 @@ struct Tipo {
 };
 
 // The duties of the example offers (data/tools/esempi_offerte.cpp): a form's own defaults where
-// the example takes them.
+// the example takes them; the plates, which have no example offer, on their forms' own defaults.
 const std::vector<Tipo>& tipi() {
     static const std::vector<Tipo> v = {
         {"PT", "frmEvaporatorePiastre", "cmdCalcolo", "DatiPT", "cmdEvaporatoriPiastre"},
