@@ -63,6 +63,17 @@ double clsScambiatoriPiastre::getRVaporeECO(double q, double Te, double Tc, doub
     return (Dh / 1000.0) / (lambda * m_eco.S * Nu);
 }
 
+bool clsScambiatoriPiastre::economizzatorePossibile(const DatiScambiatore& r, const RigaModello& riga, double Cap,
+                                                    double qlRic, double Te, double Tc, double TSub) {
+    // The liquid must be subcooled between Te + 2 and the condensing temperature: a condensing
+    // temperature within 2 K of Te leaves no room, a given subcooled temperature at or above Tc
+    // would warm the liquid (negative flows), and a typed liquid flow must be positive and lie
+    // within the pack's channel-flow window.
+    const bool possibile = Tc > Te + 2 && !(Cap < 0) && !(qlRic < 0);
+    if (qlRic > 0) return possibile && entroFinestra(riga, r.NC, qlRic);
+    return possibile && TSub < Tc;
+}
+
 bool clsScambiatoriPiastre::calcoloEconomizzatore(double& Cap, double& qlRic, double& Te, double& TeDew, double& Pe,
                                                   double& Tc, double& TSub) {
     DatiScambiatore& r = m_eco;
@@ -72,21 +83,10 @@ bool clsScambiatoriPiastre::calcoloEconomizzatore(double& Cap, double& qlRic, do
         azzeraRisultati(r);
         return false;
     }
-    // The liquid must be subcooled between Te + 2 and the condensing temperature: a condensing
-    // temperature within 2 K of Te leaves no room, a given subcooled temperature at or above Tc
-    // would warm the liquid (negative flows), and a typed liquid flow must be positive and lie
-    // within the pack's channel-flow window.
-    {
-        bool possibile = Tc > Te + 2 && !(Cap < 0) && !(qlRic < 0);
-        if (qlRic > 0)
-            possibile = possibile && entroFinestra(riga, r.NC, qlRic);
-        else
-            possibile = possibile && TSub < Tc;
-        if (!possibile) {
-            azzeraRisultati(r);
-            r.Marg = margine(0, Cap);
-            return false;
-        }
+    if (!economizzatorePossibile(r, riga, Cap, qlRic, Te, Tc, TSub)) {
+        azzeraRisultati(r);
+        r.Marg = margine(0, Cap);
+        return false;
     }
     const float fNP = fattoreNPiastreECO(r.NPiastre);
     const float DHE = m_freon->get_DHEvap(Te, 0, Tc, 0);

@@ -6,6 +6,24 @@
 
 namespace plate {
 
+bool clsScambiatoriPiastre::wwPossibile(const DatiScambiatore& r, const RigaModello& riga, float Cap, double twi1,
+                                        double twu1, float qwr1, double twi2, double twu2, float qwr2) {
+    // The hot side must enter above the cold one, every outlet that is given must lie between
+    // the two inlets (the cold side heats up, the hot one cools down), and a typed flow must lie
+    // within the pack's channel-flow window. A temperature that is no number refuses too.
+    const bool uscita1Data = Cap > 0 || !(qwr1 > 0);
+    const bool uscita2Data = Cap > 0 || !(qwr2 > 0);
+    bool possibile = twi1 < twi2 && !(Cap < 0);
+    if (uscita1Data) possibile = possibile && twu1 > twi1 && twu1 < twi2;
+    if (uscita2Data) possibile = possibile && twu2 < twi2 && twu2 > twi1;
+    if (!(Cap > 0)) {
+        possibile = possibile && !(qwr1 < 0) && !(qwr2 < 0);
+        if (qwr1 > 0) possibile = possibile && entroFinestra(riga, r.NC, qwr1);
+        if (qwr2 > 0) possibile = possibile && entroFinestra(riga, r.NC, qwr2);
+    }
+    return possibile;
+}
+
 bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, double& twu1, float& qwr1,
                                                  std::int16_t fluido1, double& twi2, double& twu2, float& qwr2,
                                                  std::int16_t fluido2) {
@@ -16,25 +34,10 @@ bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, doubl
         azzeraRisultati(r);
         return false;
     }
-    // The hot side must enter above the cold one, every outlet that is given must lie between
-    // the two inlets (the cold side heats up, the hot one cools down), and a typed flow must lie
-    // within the pack's channel-flow window. A temperature that is no number refuses too.
-    {
-        const bool uscita1Data = Cap > 0 || !(qwr1 > 0);
-        const bool uscita2Data = Cap > 0 || !(qwr2 > 0);
-        bool possibile = twi1 < twi2 && !(Cap < 0);
-        if (uscita1Data) possibile = possibile && twu1 > twi1 && twu1 < twi2;
-        if (uscita2Data) possibile = possibile && twu2 < twi2 && twu2 > twi1;
-        if (!(Cap > 0)) {
-            possibile = possibile && !(qwr1 < 0) && !(qwr2 < 0);
-            if (qwr1 > 0) possibile = possibile && entroFinestra(riga, r.NC, qwr1);
-            if (qwr2 > 0) possibile = possibile && entroFinestra(riga, r.NC, qwr2);
-        }
-        if (!possibile) {
-            azzeraRisultati(r);
-            r.Marg = margine(0, Cap);
-            return false;
-        }
+    if (!wwPossibile(r, riga, Cap, twi1, twu1, qwr1, twi2, twu2, qwr2)) {
+        azzeraRisultati(r);
+        r.Marg = margine(0, Cap);
+        return false;
     }
     const double rif = rapportoAcquaRiferimento();
     const float kNP = fattoreNPiastre(r.NPiastre);

@@ -268,6 +268,15 @@ public:
 private:
     struct RigaModello;
     struct SlotFluido;
+    // The last step of a search on the water side: the plates' capacity (W), the heat the water
+    // carries (W), the water flow (l/h) and velocity (m/s), and whether the two heats met.
+    struct PassoRicerca {
+        double pot = 0;
+        float G = 0;
+        float q = 0;
+        float vw = 0;
+        bool convergente = false;
+    };
 
     // Loading steps shared by the set operations; false for an unknown model.
     bool caricaModello(DatiScambiatore& dati, RigaModello& riga, const QString& codModello, std::int16_t nPiastre,
@@ -281,8 +290,19 @@ private:
     void caricaFluidoLavoro(std::int16_t codice, double Twin, double Twout);
     // Density / viscosity ratio of water at 9.5 degC, the reference of the pressure-drop laws.
     double rapportoAcquaRiferimento();
+    // Evaporator and condenser: the inputs a pack can meet at all; the search on the outlet (flow
+    // given: writes the flow in l/h and the outlet into r) and the search on the flow.
+    bool evapCndPossibile(bool cnd, const DatiScambiatore& r, const RigaModello& riga, double Te, double Tc) const;
+    PassoRicerca cercaUscitaAcqua(bool cnd, DatiScambiatore& r, double Te, double Tc, double af, float kNP);
+    PassoRicerca cercaPortataAcqua(bool cnd, const DatiScambiatore& r, const RigaModello& riga, double Te, double Tc,
+                                   double af, float kNP);
     bool calcoloEvapCnd(bool condensatore, const QString& refr, double Te, double DTSurr, double Tc, double DTSub,
                         double capRichiesta);
+    // Water/water and economizer: the inputs a pack can meet at all.
+    static bool wwPossibile(const DatiScambiatore& r, const RigaModello& riga, float Cap, double twi1, double twu1,
+                            float qwr1, double twi2, double twu2, float qwr2);
+    static bool economizzatorePossibile(const DatiScambiatore& r, const RigaModello& riga, double Cap, double qlRic,
+                                        double Te, double Tc, double TSub);
     double densitaTP(double T, double P);
     // A flow (l/h) of the whole pack within the model's channel-flow window (qwmin..qwmax per
     // channel, nc channels).
