@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QPluginLoader>
 
+#include <memory>
+#include <vector>
+
 namespace shell {
 
 namespace {
@@ -18,6 +21,7 @@ struct Registro {
     QHash<QString, QObject* (*)()> collegati;  // linked implementations, by module name
     QHash<QString, QObject*> caricati;          // root objects in use, by module name
     QHash<QString, QObject*> file;              // root objects loaded, by absolute file
+    std::vector<std::unique_ptr<QObject>> propri;  // the linked implementations' root objects, kept for the run
 };
 
 Registro& registro() {
@@ -71,6 +75,7 @@ QObject* moduloProgramma(platform::AppContext& ctx, const QString& nome, const c
     QString motivo;
     if (auto crea = r.collegati.value(nome)) {
         o = crea();
+        if (o) r.propri.emplace_back(o);
     } else {
         o = caricaModulo(nome, cartellaModuli(), &motivo);
         if (o && !o->qt_metacast(iid)) {
