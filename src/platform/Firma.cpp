@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <cctype>
 #include <memory>
 
 namespace platform {
@@ -47,8 +48,12 @@ bool firmaValida(const QByteArray& dati, const QByteArray& firma, const QByteArr
     const Chiave chiave = leggiChiave(chiavePubblica);
     if (!chiave || firma.isEmpty()) return false;
     if (verifica(chiave.get(), dati, firma)) return true;
-    // The same signature published as base64 text.
-    const auto decodificata = QByteArray::fromBase64Encoding(firma.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    // The same signature published as base64 text, on one line or broken over several (as
+    // "openssl base64" writes it).
+    QByteArray testo;
+    for (const char c : firma)
+        if (!std::isspace(static_cast<unsigned char>(c))) testo += c;
+    const auto decodificata = QByteArray::fromBase64Encoding(testo, QByteArray::AbortOnBase64DecodingErrors);
     return decodificata && !decodificata.decoded.isEmpty() && verifica(chiave.get(), dati, decodificata.decoded);
 }
 

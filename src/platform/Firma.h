@@ -12,7 +12,8 @@ namespace platform {
  *  those lines (one line, as the settings file holds it): RSA or EC signing a SHA-256 digest, or
  *  Ed25519. The signature is the signer's raw bytes, e.g. of
  *      openssl dgst -sha256 -sign chiave.pem -out upgrade.exe.sig upgrade.exe
- *  or the same bytes in base64. False for an empty or unreadable key or signature. */
+ *  or the same bytes in base64, on one line or broken over several. False for an empty or
+ *  unreadable key or signature. */
 bool firmaValida(const QByteArray& dati, const QByteArray& firma, const QByteArray& chiavePubblica);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVersionNumber>
 
 #include <functional>
 #include <memory>
@@ -16,17 +17,25 @@ namespace shell {
 /** The module's name (file "libselezione_rete.so" beside the executable). */
 inline const QString kModuloRete = QStringLiteral("selezione_rete");
 
+/** The revision of this program (the main window's caption says "rev. 5.0"): an update must be
+ *  newer than it. */
+inline const QVersionNumber kVersioneProgramma{5, 0};
+
 /** One download at a time, checked against the signature published beside it (the same address
- *  followed by ".sig") before it is written. */
+ *  followed by ".sig") before it is written. The signature file begins with the update's version,
+ *  a line "Versione: 5.1", and the signature, raw or in base64 (on one line or several), signs that
+ *  line (with its line end) followed by the file: a release cannot be served again as another
+ *  version, and one not newer than the running program is refused. */
 class Scaricamento {
 public:
     enum class Esito {
-        Verificato,     // fetched, its signature verified, written
+        Verificato,     // fetched, its signature verified, newer than the program, written
         NonSicuro,      // not an HTTPS address: nothing fetched
         Occupato,       // an earlier transfer is still running
         Fallito,        // no answer, an error status, too large, or the file could not be written
         Scaduto,        // no data for longer than the request time-out
-        NonVerificato,  // no signature published, no key to check it, or it does not verify
+        NonVerificato,  // no signature or version published, no key to check it, or it does not verify
+        NonPiuRecente,  // signed, but not newer than the running program (an old release served again)
         Annullato,      // cancelled
     };
 
@@ -40,6 +49,8 @@ public:
      *  maker's key of the settings); without one nothing verifies. */
     using VerificaFirma = std::function<bool(const QByteArray& dati, const QByteArray& firma)>;
     virtual void setVerificaFirma(VerificaFirma f) = 0;
+    /** The running program's version: only a newer update is written. */
+    virtual void setVersioneProgramma(const QVersionNumber& versione) = 0;
     /** Fetches `url` and its signature, checks the file and writes it to `destFile` (replacing it
      *  atomically, executable). Returns when the transfer has ended. */
     virtual Esito scaricaVerificato(const QUrl& url, const QString& destFile) = 0;

@@ -4,10 +4,36 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTimer>
 
+#include <optional>
+
 namespace shell {
+
+namespace {
+
+// The published signature file: the version line "Versione: 5.1" and, after its line end, the
+// signature of that line (line end included) followed by the update.
+struct FirmaPubblicata {
+    QVersionNumber versione;
+    QByteArray riga;   // the version line as published, with its line end: the start of what is signed
+    QByteArray firma;
+};
+
+std::optional<FirmaPubblicata> leggiFirmaPubblicata(const QByteArray& testo) {
+    const qsizetype a = testo.indexOf('\n');
+    if (a < 0) return std::nullopt;
+    static const QRegularExpression versione(QStringLiteral("^Versione:\\s*(\\d+(?:\\.\\d+)*)\\s*$"));
+    const auto m = versione.match(QString::fromLatin1(testo.left(a)));
+    if (!m.hasMatch()) return std::nullopt;
+    FirmaPubblicata f{QVersionNumber::fromString(m.captured(1)), testo.left(a + 1), testo.mid(a + 1)};
+    if (f.versione.isNull() || f.firma.isEmpty()) return std::nullopt;
+    return f;
+}
+
+}  // namespace
 
 TrasferimentoInternet::TrasferimentoInternet(QObject* parent) : QObject(parent) {
     // Each download stands on its own: no cookies, no cache, nothing kept between transfers.
@@ -104,7 +130,11 @@ TrasferimentoInternet::Esito TrasferimentoInternet::scaricaVerificato(const QUrl
     firmaUrl.setPath(url.path() + QStringLiteral(".sig"));
     Risposta firma = fetch(firmaUrl, 16384);  // an RSA-4096 signature in base64 is under 1 KB
     if (firma.esito == Esito::Scaduto || firma.esito == Esito::Annullato) return firma.esito;
-    if (firma.esito != Esito::Verificato || !m_verifica || !m_verifica(file.dati, firma.dati)) return Esito::NonVerificato;
+    if (firma.esito != Esito::Verificato || !m_verifica) return Esito::NonVerificato;
+    const std::optional<FirmaPubblicata> pubblicata = leggiFirmaPubblicata(firma.dati);
+    if (!pubblicata || !m_verifica(pubblicata->riga + file.dati, pubblicata->firma)) return Esito::NonVerificato;
+    // Signed, so its version is the maker's: an older release served again is not installed.
+    if (pubblicata->versione <= m_versione) return Esito::NonPiuRecente;
 
     // Written whole under a temporary name and renamed, so a failure keeps the earlier file.
     QSaveFile out(destFile);

@@ -8,7 +8,8 @@
 // in a local event loop, so the window keeps painting and shows each state as it comes.
 //
 // Refused without contacting anybody: an address that is not HTTPS. Refused after the transfer:
-// a failed or timed-out fetch, a missing signature or one that does not verify. The earlier file is
+// a failed or timed-out fetch, a missing signature or version, one that does not verify, and a
+// signed release not newer than the running program (an old one served again). The earlier file is
 // kept in every refused case.
 //
 // It is built into the module "selezione_rete" (the program loads the network only when a
@@ -59,6 +60,7 @@ public:
     bool stillExecuting() const override { return m_busy; }
 
     void setVerificaFirma(VerificaFirma f) override { m_verifica = std::move(f); }
+    void setVersioneProgramma(const QVersionNumber& versione) override { m_versione = versione; }
     /** Fetches `url` and its signature, checks the file and writes it to `destFile` (replacing it
      *  atomically, executable). Returns when the transfer has ended. */
     Esito scaricaVerificato(const QUrl& url, const QString& destFile) override;
@@ -88,6 +90,7 @@ private:
     int m_timeoutMs = 120 * 1000;
     std::function<void(int)> m_segui;
     VerificaFirma m_verifica;
+    QVersionNumber m_versione = kVersioneProgramma;
     int m_stato = icNone;
     bool m_busy = false;
     bool m_cancelled = false;

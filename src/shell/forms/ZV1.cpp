@@ -281,6 +281,8 @@ void ZV1::costruisci() {
                       QStringLiteral("L'indirizzo dell'aggiornamento non è un indirizzo https."));
     etichettaNascosta(this, QStringLiteral("lbAvvioAgg"), QStringLiteral("d17"),
                       QStringLiteral("Non è stato possibile avviare l'aggiornamento."));
+    etichettaNascosta(this, QStringLiteral("lbVersioneAgg"), QStringLiteral("d18"),
+                      QStringLiteral("L'aggiornamento non è più recente di questo programma."));
 
     // The panels and labels cover the window's background: a pointer move over them counts as a
     // move over the window (they pass it on), which puts the icons back in place of the tiles.
@@ -472,6 +474,7 @@ bool ZV1::prova() {
         m_inet->seguiStati([this](int stato) { mostraStato(stato); });
     }
     m_inet->setRequestTimeout(120);
+    m_inet->setVersioneProgramma(kVersioneProgramma);
     // Only what the maker signed runs: the key is the settings', never the server's.
     m_inet->setVerificaFirma([chiave = m_ctx.settings.text(QLatin1String(platform::Settings::UpdateKey)).toLatin1()](
                                  const QByteArray& dati, const QByteArray& firma) { return platform::firmaValida(dati, firma, chiave); });
@@ -494,6 +497,7 @@ bool ZV1::prova() {
             break;
         case E::NonSicuro: messaggio("lbIndirizzoAgg"); break;
         case E::NonVerificato: messaggio("lbNonVerificato"); break;
+        case E::NonPiuRecente: messaggio("lbVersioneAgg"); break;
         case E::Fallito:
         case E::Scaduto: messaggio("lbErroreAgg"); break;
         case E::Occupato:

@@ -10,7 +10,8 @@
 // "d3", "d5", "d4", "d6", "d0", "d7"), cmdOfferte ("d8"), cmdFine ("d9"), cmdApriURL ("d13"),
 // cmdExplorer, txtStato (made at the first status shown, in the place of postoStato), txtMess
 // ("d48", the status sentences), txtURL, lbAvviso ("d50"), the download messages lbErroreAgg
-// ("d14"), lbNonVerificato ("d15"), lbIndirizzoAgg ("d16"), lbAvvioAgg ("d17"), lblWord over the
+// ("d14"), lbNonVerificato ("d15"), lbIndirizzoAgg ("d16"), lbAvvioAgg ("d17"), lbVersioneAgg
+// ("d18", an update not newer than the program), lblWord over the
 // logo picLogo, and the colour swatch picBase.
 
 #include "Avvio.h"

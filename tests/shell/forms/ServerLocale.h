@@ -166,6 +166,20 @@ public:
         return fatto && s.open(QIODevice::ReadOnly) ? s.readAll() : QByteArray();
     }
 
+    /** The signature file of an update as the maker publishes it: the line "Versione: <versione>"
+     *  and the signature of that line (line end included) followed by `file`, in base64 broken
+     *  into lines of 64 as "openssl base64" writes it, or raw. */
+    QByteArray firmaAggiornamento(const QByteArray& file, const QByteArray& versione, bool base64 = true) {
+        const QByteArray riga = "Versione: " + versione + "\n";
+        const QByteArray f = firma(riga + file);
+        if (f.isEmpty()) return {};
+        if (!base64) return riga + f;
+        QByteArray righe;
+        const QByteArray b = f.toBase64();
+        for (qsizetype i = 0; i < b.size(); i += 64) righe += b.mid(i, 64) + '\n';
+        return riga + righe;
+    }
+
 private:
     QString privata() const { return m_dir.filePath(QStringLiteral("chiave.pem")); }
     bool esegui(const QStringList& argomenti) {

@@ -51,6 +51,9 @@ private slots:
         QVERIFY(platform::firmaValida(kProgramma, firma, m_chiavi.pubblica()));
         QVERIFY(platform::firmaValida(kProgramma, firma, m_chiavi.pem()));
         QVERIFY(platform::firmaValida(kProgramma, firma.toBase64() + "\n", m_chiavi.pubblica()));
+        QByteArray righe = firma.toBase64();
+        for (qsizetype i = 64; i < righe.size(); i += 66) righe.insert(i, "\r\n");  // as "openssl base64" breaks it
+        QVERIFY(platform::firmaValida(kProgramma, righe, m_chiavi.pubblica()));
         QByteArray alterato = kProgramma;
         alterato[alterato.size() - 2] = 'X';
         QVERIFY(!platform::firmaValida(alterato, firma, m_chiavi.pubblica()));      // tampered file
@@ -95,15 +98,33 @@ private slots:
         QTest::addColumn<Esito>("esito");
         QByteArray alterato = kProgramma;
         alterato.replace("aggiornamento", "altro codice!");
-        const QByteArray firma = m_chiavi.firma(kProgramma);
-        QTest::newRow("signed") << kProgramma << 200 << firma << false << true << Esito::Verificato;
-        QTest::newRow("signed, base64") << kProgramma << 200 << firma.toBase64() << false << true << Esito::Verificato;
+        // The program runs as revision 5.0 (setVersioneProgramma below).
+        const QByteArray firma = m_chiavi.firmaAggiornamento(kProgramma, "5.1");
+        QByteArray unaRiga = firma;
+        unaRiga.replace('\n', "").insert(unaRiga.indexOf("Versione: 5.1") + 13, '\n');  // base64 on one line
+        QByteArray versioneCambiata = firma;
+        versioneCambiata.replace("Versione: 5.1", "Versione: 9.0");
+        QTest::newRow("signed, base64 over several lines") << kProgramma << 200 << firma << false << true << Esito::Verificato;
+        QTest::newRow("signed, base64 on one line") << kProgramma << 200 << unaRiga << false << true << Esito::Verificato;
+        QTest::newRow("signed, raw") << kProgramma << 200 << m_chiavi.firmaAggiornamento(kProgramma, "5.0.1", false) << false << true
+                                     << Esito::Verificato;
         QTest::newRow("unsigned") << kProgramma << 200 << QByteArray("-") << false << true << Esito::NonVerificato;
         QTest::newRow("tampered") << alterato << 200 << firma << false << true << Esito::NonVerificato;
-        QTest::newRow("signed by another key") << kProgramma << 200 << m_altre.firma(kProgramma) << false << true << Esito::NonVerificato;
-        QTest::newRow("a digest for a signature") << kProgramma << 200 << QByteArray(64, 'a') << false << true << Esito::NonVerificato;
+        QTest::newRow("signed by another key") << kProgramma << 200 << m_altre.firmaAggiornamento(kProgramma, "5.1") << false << true
+                                               << Esito::NonVerificato;
+        QTest::newRow("a digest for a signature") << kProgramma << 200 << QByteArray("Versione: 5.1\n") + QByteArray(64, 'a') << false
+                                                  << true << Esito::NonVerificato;
         QTest::newRow("no key in the settings") << kProgramma << 200 << firma << false << false << Esito::NonVerificato;
-        QTest::newRow("file missing") << QByteArray("not found") << 404 << m_chiavi.firma("not found") << false << true << Esito::Fallito;
+        // Replay and downgrade: a release the maker signed, served again.
+        QTest::newRow("the running version again") << kProgramma << 200 << m_chiavi.firmaAggiornamento(kProgramma, "5.0") << false
+                                                   << true << Esito::NonPiuRecente;
+        QTest::newRow("an older version") << kProgramma << 200 << m_chiavi.firmaAggiornamento(kProgramma, "4.9.3") << false << true
+                                          << Esito::NonPiuRecente;
+        QTest::newRow("its version line changed") << kProgramma << 200 << versioneCambiata << false << true << Esito::NonVerificato;
+        QTest::newRow("a signature without version") << kProgramma << 200 << m_chiavi.firma(kProgramma).toBase64() << false << true
+                                                     << Esito::NonVerificato;
+        QTest::newRow("file missing") << QByteArray("not found") << 404 << m_chiavi.firmaAggiornamento("not found", "5.1") << false
+                                      << true << Esito::Fallito;
         QTest::newRow("no answer") << kProgramma << 200 << firma << true << true << Esito::Scaduto;
     }
 
@@ -126,6 +147,7 @@ private slots:
 
         TrasferimentoInternet t;
         if (chiave) verificaConLaChiave(t);
+        t.setVersioneProgramma(QVersionNumber(5, 0));
         // Only the server that never answers waits out the time-out; an answered transfer must not
         // depend on the machine's speed (a stall of half a second on a busy machine outlasted a
         // short limit).
@@ -147,9 +169,9 @@ private slots:
             }
         } else {
             QCOMPARE(leggi(dest), QByteArray("vecchio"));
+            const bool firmaScaricata = (esito == Esito::NonVerificato || esito == Esito::NonPiuRecente) && firma != "-";
             QCOMPARE(states.last().first().toInt(),
-                     esito == Esito::NonVerificato && firma != "-" ? int(TrasferimentoInternet::icResponseCompleted)
-                                                                     : int(TrasferimentoInternet::icError));
+                     firmaScaricata ? int(TrasferimentoInternet::icResponseCompleted) : int(TrasferimentoInternet::icError));
         }
     }
 

@@ -540,7 +540,7 @@ private slots:
         QVERIFY(chiavi.ok());
         a.ctx.settings.setValue(QLatin1String(platform::Settings::UpdateKey), QString::fromLatin1(chiavi.pubblica()));
         https.routes["/home/software/upgrade/upgrade.exe"] = {200, programma, {}};
-        https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, chiavi.firma(programma), {}};
+        https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, chiavi.firmaAggiornamento(programma, "5.1"), {}};
         a.c<QLabel>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
         QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
         QCOMPARE(a.ui->boxes.size(), 0);
@@ -557,11 +557,13 @@ private slots:
     }
 
     // A tampered update (its signature is of other bytes), an unsigned one, one signed by another
-    // key, or any update while the settings hold no key: nothing is written or run, and the user
-    // is told.
+    // key, any update while the settings hold no key, and a release the maker signed that is not
+    // newer than this program (served again): nothing is written or run, and the user is told
+    // which, in the language of the window.
     void unverifiedUpdateIsNotRun_data() {
         QTest::addColumn<QString>("caso");
-        for (const char* c : {"tampered", "unsigned", "other key", "no key"}) QTest::newRow(c) << QString::fromLatin1(c);
+        for (const char* c : {"tampered", "unsigned", "other key", "no key", "this version", "older version"})
+            QTest::newRow(c) << QString::fromLatin1(c);
     }
     void unverifiedUpdateIsNotRun() {
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
@@ -577,15 +579,20 @@ private slots:
         const QByteArray firmato = "#!/bin/sh\necho firmato\n";
         const QByteArray programma = "#!/bin/sh\necho avviato > '" + marcatore.toUtf8() + "'\n";
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
-        https.routes["/home/software/upgrade/upgrade.exe"] = {200, caso == QLatin1String("tampered") ? programma : firmato, {}};
-        if (caso == QLatin1String("tampered")) https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, chiavi.firma(firmato), {}};
-        if (caso == QLatin1String("other key")) https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, altre.firma(firmato), {}};
-        if (caso == QLatin1String("no key")) https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, chiavi.firma(firmato), {}};
+        const bool vecchia = caso.endsWith(QLatin1String("version"));
+        https.routes["/home/software/upgrade/upgrade.exe"] = {200, caso == QLatin1String("tampered") || vecchia ? programma : firmato, {}};
+        const QByteArray firma = "/home/software/upgrade/upgrade.exe.sig";
+        if (caso == QLatin1String("tampered")) https.routes[firma] = {200, chiavi.firmaAggiornamento(firmato, "5.1"), {}};
+        if (caso == QLatin1String("other key")) https.routes[firma] = {200, altre.firmaAggiornamento(firmato, "5.1"), {}};
+        if (caso == QLatin1String("no key")) https.routes[firma] = {200, chiavi.firmaAggiornamento(firmato, "5.1"), {}};
+        if (vecchia)
+            https.routes[firma] = {200, chiavi.firmaAggiornamento(programma, caso.startsWith(QLatin1String("this")) ? "5.0" : "4.2"), {}};
         a.c<QLabel>(QStringLiteral("txtURL"))->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
         const QVariant prima = a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
         QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
         QCOMPARE(a.ui->boxes.size(), 1);
-        QCOMPARE(a.ui->boxes[0].text, a.testo(0, QStringLiteral("d15")));
+        QCOMPARE(a.ui->boxes[0].text, a.testo(0, vecchia ? QStringLiteral("d18") : QStringLiteral("d15")));
+        QVERIFY(!a.ui->boxes[0].text.isEmpty());
         QCOMPARE(a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA")), prima);
         QFile vecchio(a.ctx.dataFile(QStringLiteral("upgrade.exe")));
         QVERIFY(vecchio.open(QIODevice::ReadOnly));
