@@ -125,6 +125,18 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
         }
         ultima = db.openQuery(QStringLiteral("SELECT coalesce(max(Codice), 0) FROM Offerte"))->value(0).toInt();
     }
+    // The recalculation offer re-opens the form as it was typed: run again, it lists the model
+    // offered at the capacity offered (the recalculation rated it at the form's conditions).
+    const bool ricalcolo = selezione == QLatin1String("DCR");
+    QString chiaveOfferta, capacitaListata, uscitaForm;
+    double capacitaOfferta = 0;
+    if (ricalcolo) {
+        dao::Database db = m_ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        auto pos = db.openQuery(QStringLiteral("SELECT Modello, PotCalc FROM posDrycoolers WHERE Offerta = ?"), {esempio});
+        QVERIFY(!pos->eof());
+        chiaveOfferta = pos->value(0).toString().section(QLatin1Char(' '), 0, 0);
+        capacitaOfferta = pos->value(1).toDouble();
+    }
 
     testsupport::DocumentiAperti documenti;
     const QString cliente = QStringLiteral("Road Test Refrigeration Ltd");
@@ -147,6 +159,7 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
     p.passi[QStringLiteral("RicDC")] = [](QWidget* w, int) { testsupport::chiudiDopo(w); };
     p.passi[form] = [&](QWidget* w, int n) {
         if (n > 1) return testsupport::chiudiDopo(w);
+        if (ricalcolo) uscitaForm = w->findChild<QLineEdit*>(QStringLiteral("Twudc"))->text();
         testsupport::clickDopo(w->findChild<QAbstractButton*>(pulsante));
         // A run that shows no result window leaves the form: the test fails below.
         QTimer::singleShot(20000, w, [&p, w, risultati] {
@@ -157,6 +170,8 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
         if (n == 1) {
             const auto* g = w->findChild<shell::Griglia*>(QStringLiteral("grModelli"));
             modelli = g->rows() > 0 && !g->item(0, 0)->text().trimmed().isEmpty() ? g->rows() : 0;
+            for (int r = 0; ricalcolo && r < g->rows(); ++r)
+                if (g->item(r, 0)->text().trimmed() == chiaveOfferta) capacitaListata = g->item(r, 1)->text();
             if (modelli > 0) testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
             else testsupport::chiudiDopo(w);
         } else {
@@ -182,6 +197,12 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
     QVERIFY2(modelli > 0, qPrintable(visite + QStringLiteral(" | ") + (m_ui->boxes.isEmpty() ? QString() : m_ui->boxes.first().text)));
     QVERIFY2(m_ui->boxes.isEmpty(), qPrintable(m_ui->boxes.value(0).text));
     QCOMPARE(documenti.aperti.size(), 1);
+    if (ricalcolo) {
+        QCOMPARE(uscitaForm, QStringLiteral("40"));
+        double listata = 0;
+        QVERIFY2(shell::leggiNumero(capacitaListata, &listata), qPrintable(chiaveOfferta + QLatin1Char(' ') + capacitaListata));
+        QCOMPARE(std::round(listata * 10) / 10, std::round(capacitaOfferta * 10) / 10);
+    }
 
     // The new offer: the kind of the example, its own number, and a data sheet that prints its
     // customer, model and prices.
