@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -17,6 +18,11 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace dao {
 
@@ -251,8 +257,11 @@ int keyDerivations() {
 }
 
 void forgetKeys() {
-    QMutexLocker lock(&g_keyMutex);
-    g_keys.clear();
+    {
+        QMutexLocker lock(&g_keyMutex);
+        g_keys.clear();
+    }
+    closeIdleConnections();
 }
 
 void preparaChiave(const QString& connect) { rawKeyFor(passwordFrom(connect)); }
@@ -321,6 +330,7 @@ struct Connection {
     QString path;
     bool handleOpen = true;
     std::shared_ptr<std::atomic<qint64>> writes;
+    QString chiaveRiuso;  // absolute path and key: which opens may take it up again when idle
 
     // Statements of the table recordsets' reads, prepared once per connection: a Seek runs one.
     QHash<QString, sqlite3_stmt*> prepared;
@@ -418,11 +428,12 @@ struct Connection {
     struct Schema {
         QString real;  // empty: no such table
         std::vector<ColumnInfo> cols;
+        int righe = -1;  // rows counted once (-1: not yet): how a recordset chooses to read it whole
     };
     QHash<QString, Schema> schemas;
     qint64 schemaVersion = -1;
 
-    const Schema& schema(const QString& wanted) {
+    Schema& schema(const QString& wanted) {
         if (schemaVersion != version()) {
             schemas.clear();
             schemaVersion = version();
@@ -465,6 +476,109 @@ QString quoteIdent(const QString& n) {
 }  // namespace
 
 namespace {
+
+// The file as the system knows it: which file, how long, last written when. An idle connection is
+// taken up again only for the same file unchanged since it was left.
+struct Impronta {
+    quint64 dispositivo = 0, nodo = 0;
+    qint64 byte = -1, scritto = 0;  // size; time of the last write, ns since the epoch
+    bool operator==(const Impronta&) const = default;
+};
+
+std::optional<Impronta> improntaDi(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Impronta{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                    qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+#else
+    const QFileInfo fi(path);
+    if (!fi.isFile()) return std::nullopt;
+    return Impronta{0, 0, fi.size(), fi.lastModified().toMSecsSinceEpoch() * 1000000};
+#endif
+}
+
+// Connections whose handles and recordsets are all released wait here, idle (no transaction, no
+// statement running, so no lock on the file), for the next open of the same file with the same
+// key: an archive opened at every click (a price list, a catalogue) then costs neither a new
+// connection nor the reading of its schema. A connection is taken up only while its file is the
+// one it left (same file, size and time of the last write); the oldest are closed beyond
+// kMassimo. Any thread.
+class Parcheggio {
+public:
+    static Parcheggio& istanza() {
+        // Never destroyed: at the process's end the connections are left to the system, after
+        // the cryptographic library may already have been cleaned up.
+        static Parcheggio* p = new Parcheggio;
+        return *p;
+    }
+
+    void lascia(Connection* c) noexcept {
+        std::unique_ptr<Connection> conn(c);
+        try {
+            if (!conn->db || conn->chiaveRiuso.isEmpty()) return;
+            // What a close would drop: an unfinished transaction.
+            if (!sqlite3_get_autocommit(conn->db)) sqlite3_exec(conn->db, "ROLLBACK", nullptr, nullptr, nullptr);
+            const auto impronta = improntaDi(conn->path);
+            if (!impronta || !sqlite3_get_autocommit(conn->db)) return;
+            // A write within the clock's step after this moment would leave the time of the last
+            // write as it is: only a file unwritten for a while can prove it unchanged later.
+            if (QDateTime::currentMSecsSinceEpoch() - impronta->scritto / 1000000 < kQuiete) return;
+            conn->letture = 0;
+            conn->inLettura = false;
+            conn->handleOpen = true;
+            std::unique_ptr<Connection> chiudere;
+            {
+                QMutexLocker lock(&m_mutex);
+                m_inattive.push_back({std::move(conn), *impronta});
+                if (int(m_inattive.size()) > kMassimo) {
+                    chiudere = std::move(m_inattive.front().conn);
+                    m_inattive.erase(m_inattive.begin());
+                }
+            }
+        } catch (...) {
+            // Closed, as it would have been without the pool.
+        }
+    }
+
+    std::shared_ptr<Connection> riprendi(const QString& chiave, const QString& path) {
+        std::unique_ptr<Connection> trovata, vecchia;
+        {
+            QMutexLocker lock(&m_mutex);
+            for (auto it = m_inattive.end(); it != m_inattive.begin();) {
+                --it;
+                if (it->conn->chiaveRiuso != chiave) continue;
+                const auto ora = improntaDi(path);
+                if (ora && *ora == it->impronta)
+                    trovata = std::move(it->conn);
+                else
+                    vecchia = std::move(it->conn);  // the file changed: open it anew
+                m_inattive.erase(it);
+                break;
+            }
+        }
+        if (!trovata) return {};
+        return std::shared_ptr<Connection>(trovata.release(), [](Connection* c) { istanza().lascia(c); });
+    }
+
+    void svuota() {
+        std::vector<Inattiva> chiudere;
+        QMutexLocker lock(&m_mutex);
+        chiudere.swap(m_inattive);
+        lock.unlock();
+    }
+
+private:
+    static constexpr int kMassimo = 16;
+    static constexpr qint64 kQuiete = 1000;  // ms
+    struct Inattiva {
+        std::unique_ptr<Connection> conn;
+        Impronta impronta;
+    };
+    QMutex m_mutex;
+    std::vector<Inattiva> m_inattive;  // the oldest first
+};
+
 // Once, before SQLite starts: no memory statistics, which take one process-wide lock at every
 // allocation and freeing of every connection (the archives open on several threads together).
 void avviaSqlite() {
@@ -485,13 +599,16 @@ Database Database::open(const QString& path, const QString& connect, OpenMode mo
     // fail with the engine's words; an archive of the program is never empty.
     if (mode == OpenMode::ReadWrite && fi.size() == 0)
         throw DaoError(ErrNotADatabase, QStringLiteral("'%1' is not a valid archive: the file is empty.").arg(path), path);
-    auto c = std::make_shared<Connection>();
+    const QByteArray key = rawKeyFor(passwordFrom(connect));
+    const QString chiave = fi.absoluteFilePath() + QLatin1Char('\n') + QString::fromLatin1(key);
+    if (mode == OpenMode::ReadWrite)
+        if (auto ripresa = Parcheggio::istanza().riprendi(chiave, path)) return Database(std::move(ripresa));
+    auto c = std::shared_ptr<Connection>(new Connection, [](Connection* p) { Parcheggio::istanza().lascia(p); });
     c->path = path;
     c->writes = writeCounterFor(path);
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.toUtf8().constData(), &c->db, flags, nullptr) != SQLITE_OK)
         throw DaoError(ErrFileNotFound, QStringLiteral("Could not open file '%1': %2").arg(path, c->db ? sqliteMessage(c->db) : QString()), path);
-    const QByteArray key = rawKeyFor(passwordFrom(connect));
     if (sqlite3_key(c->db, key.constData(), int(key.size())) != SQLITE_OK)
         throw DaoError(ErrNotADatabase, QStringLiteral("Cannot key file '%1'.").arg(path), path);
     sqlite3_busy_timeout(c->db, 5000);
@@ -503,8 +620,11 @@ Database Database::open(const QString& path, const QString& connect, OpenMode mo
     if (rc != SQLITE_ROW)
         throw DaoError(ErrNotADatabase,
                        QStringLiteral("'%1' is not a valid archive: the password is wrong or the file is damaged.").arg(path), path);
+    c->chiaveRiuso = chiave;  // proved: it may serve a later open once idle
     return Database(std::move(c));
 }
+
+void closeIdleConnections() { Parcheggio::istanza().svuota(); }
 
 const std::shared_ptr<Connection>& Database::conn() const {
     if (!m_conn || !m_conn->handleOpen) throw DaoError(ErrNotOpen, QStringLiteral("Object invalid or no longer set (database closed)."));
@@ -623,9 +743,15 @@ struct Recordset::Impl {
     bool meglioTutta() {
         if (++seekLetti <= kSeekPrimaDelTutto) return false;
         if (righeTabella < 0) {
-            Connection::Stmt s;
-            conn->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(table)), s);
-            righeTabella = sqlite3_step(s.st) == SQLITE_ROW ? sqlite3_column_int(s.st, 0) : 0;
+            // Counted once per connection until this program writes the file: a recordset opened
+            // for every run would count the table at every run.
+            int& contate = conn->schema(table).righe;
+            if (contate < 0) {
+                Connection::Stmt s;
+                conn->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(table)), s);
+                contate = sqlite3_step(s.st) == SQLITE_ROW ? sqlite3_column_int(s.st, 0) : 0;
+            }
+            righeTabella = contate;
         }
         return seekLetti > righeTabella / 8;
     }
@@ -1034,6 +1160,58 @@ std::unique_ptr<Recordset> Database::openQuery(const QString& sql, const QVarian
     auto rs = std::unique_ptr<Recordset>(new Recordset(std::move(impl)));
     rs->d->moveTo(rs->d->rows.empty() ? -1 : 0);
     return rs;
+}
+
+struct QueryReader::Impl {
+    std::shared_ptr<Connection> conn;
+    Connection::Stmt s;
+    bool fine = false;
+};
+
+QueryReader::QueryReader(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+QueryReader::~QueryReader() = default;
+
+std::unique_ptr<QueryReader> Database::readQuery(const QString& sql, const QVariantList& params) const {
+    auto impl = std::make_unique<QueryReader::Impl>();
+    impl->conn = conn();
+    impl->conn->prepare(sql, impl->s, params);
+    return std::unique_ptr<QueryReader>(new QueryReader(std::move(impl)));
+}
+
+bool QueryReader::next() {
+    if (d->fine) return false;
+    const int rc = sqlite3_step(d->s.st);
+    if (rc == SQLITE_ROW) return true;
+    d->fine = true;
+    if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Query failed: %1").arg(sqliteMessage(d->conn->db)));
+    return false;
+}
+
+bool QueryReader::isNull(int column) const { return sqlite3_column_type(d->s.st, column) == SQLITE_NULL; }
+
+qint64 QueryReader::integer(int column) const {
+    switch (sqlite3_column_type(d->s.st, column)) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_INTEGER: return sqlite3_column_int64(d->s.st, column);
+    default: return qint64(roundHalfEven(sqlite3_column_double(d->s.st, column)));
+    }
+}
+
+QByteArrayView QueryReader::utf8(int column) const {
+    const auto* testo = reinterpret_cast<const char*>(sqlite3_column_text(d->s.st, column));
+    return testo ? QByteArrayView(testo, sqlite3_column_bytes(d->s.st, column)) : QByteArrayView();
+}
+
+QVariant QueryReader::value(int column) const {
+    sqlite3_stmt* st = d->s.st;
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return qint64(sqlite3_column_int64(st, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(st, column);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, column)), sqlite3_column_bytes(st, column));
+    default: return QString::fromUtf8(utf8(column));
+    }
 }
 
 void Recordset::setIndex(const QString& name) {

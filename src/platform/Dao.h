@@ -12,6 +12,7 @@
 // through any connection to the same file and reloads itself before the next navigation, so a
 // record kept open for the whole run always shows the stored values.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -76,6 +77,7 @@ private:
 
 struct Connection;  // private
 class Recordset;
+class QueryReader;
 
 enum class OpenMode { ReadWrite, Create };
 
@@ -99,6 +101,9 @@ public:
     std::unique_ptr<Recordset> openTable(const QString& table, const Recordset& letto) const;
     /** A query recordset; `?` placeholders take `params` in order. */
     std::unique_ptr<Recordset> openQuery(const QString& sql, const QVariantList& params = {}) const;
+    /** The same query read forward once, row by row, keeping no row: for many rows read to be
+     *  reduced at once (a list's numbers). */
+    std::unique_ptr<QueryReader> readQuery(const QString& sql, const QVariantList& params = {}) const;
     /** Runs a statement; returns the number of rows it changed. */
     int execute(const QString& sql, const QVariantList& params = {}) const;
     /** Runs one statement once per parameter list (bulk loading); throws on the first failure
@@ -138,6 +143,34 @@ public:
 
 private:
     std::shared_ptr<Connection> m_conn;
+};
+
+/** A query's rows read forward once: next() moves to the following row, and the values of the
+ *  current row are read by position. Until it is released or at its end the file stays locked
+ *  for writers, as with any read under way. */
+class QueryReader {
+public:
+    ~QueryReader();
+    QueryReader(const QueryReader&) = delete;
+    QueryReader& operator=(const QueryReader&) = delete;
+
+    /** The next row (the first at the first call); false after the last. Throws DaoError when the
+     *  file cannot be read. */
+    bool next();
+    bool isNull(int column) const;
+    /** A whole number as a LONG column reads it (halves to even), 0 for Null. */
+    qint64 integer(int column) const;
+    /** The value as text in UTF-8, empty for Null: valid until the next call of next(). */
+    QByteArrayView utf8(int column) const;
+    /** The value as stored: Null an invalid QVariant, a whole number a qint64, any other number a
+     *  double, a text a QString, a binary value a QByteArray. */
+    QVariant value(int column) const;
+
+private:
+    friend class Database;
+    struct Impl;
+    explicit QueryReader(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
 };
 
 /** Comparisons Seek accepts: "=", "<", "<=", ">", ">=". */
@@ -212,8 +245,13 @@ QVariant coerce(FieldType t, const QVariant& v);
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int length);
 /** Number of key derivations performed so far in this process (one per distinct password). */
 int keyDerivations();
-/** Forgets the keys derived so far, so the next open derives again (what a new run pays). */
+/** Forgets the keys derived so far and closes the idle connections, so the next open derives
+ *  again and connects anew (what a new run pays). */
 void forgetKeys();
+/** Closes the connections that wait, idle, to serve a later open of their file: a connection whose
+ *  handles and recordsets are all released is kept for the next open of the same file with the
+ *  same password, as long as the file has not changed since. */
+void closeIdleConnections();
 /** Derives and keeps the key of the archives opened with `connect` (";pwd=..."), which their first
  *  open would otherwise do: a start-up can run it on a thread of its own before it opens them. An
  *  open needing the same key meanwhile waits for it instead of deriving it again. Any thread. */

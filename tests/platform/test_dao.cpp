@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
 
 using dao::DaoError;
 using dao::FieldType;
@@ -428,6 +429,62 @@ TEST_F(DaoTest, ClosingTwiceRaises) {
     EXPECT_THROW(db.openTable(QStringLiteral("Modelli")), DaoError);
     dao::Database never;
     EXPECT_THROW(never.close(), DaoError);
+}
+
+// An archive released by every handle waits idle for the next open of the same file: what that
+// open finds is the file as it is then, never what the idle connection left behind.
+TEST(DaoOpen, AnIdleConnectionServesTheNextOpenOnlyAsANewOneWould) {
+    TempArchive a(QStringLiteral("table T\n  Id LONG key\n  Nome TEXT\n"), {{QStringLiteral("T"), QStringLiteral("Id,Nome\n1,uno\n")}});
+    const auto invecchia = [](const QString& file) {  // unwritten for an hour
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    };
+    const auto nomi = [&] {
+        QStringList out;
+        for (auto rs = a.open().openQuery(QStringLiteral("select Nome from T order by Id")); !rs->eof(); rs->moveNext())
+            out << rs->value(0).toString();
+        return out;
+    };
+    invecchia(a.path());
+    {
+        // A transaction left unfinished is undone, not handed on.
+        dao::Database db = a.open();
+        db.beginTrans();
+        db.execute(QStringLiteral("insert into T (Id, Nome) values (2, 'due')"));
+    }
+    EXPECT_EQ(nomi(), QStringList{QStringLiteral("uno")});
+    {
+        dao::Database db = a.open();
+        EXPECT_NO_THROW(db.beginTrans());
+        db.rollback();
+    }
+    // The file replaced by another archive: the other archive's rows.
+    TempArchive b(QStringLiteral("table T\n  Id LONG key\n  Nome TEXT\n"), {{QStringLiteral("T"), QStringLiteral("Id,Nome\n7,sette\n")}});
+    ASSERT_TRUE(QFile::remove(a.path()));
+    ASSERT_TRUE(QFile::copy(b.path(), a.path()));
+    invecchia(a.path());
+    EXPECT_EQ(nomi(), QStringList{QStringLiteral("sette")});
+    // Damaged in place: refused as when it was never opened.
+    {
+        QFile f(a.path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        f.write(QByteArray(2000, 'x'));
+    }
+    EXPECT_THROW(nomi(), DaoError);
+}
+
+TEST_F(DaoTest, QueryReadForwardGivesEveryRowOnce) {
+    db.execute(QStringLiteral("insert into Vuota (Id, Nome) values (1, 'uno'), (2, NULL), (3, 'trè')"));
+    db.execute(QStringLiteral("update Vuota set Id = 4.5 where Id = 3"));  // stored as a real number
+    auto r = db.readQuery(QStringLiteral("select Id, Nome from Vuota where Id >= ? order by Id"), {2});
+    QStringList righe;
+    while (r->next())
+        righe << QStringLiteral("%1:%2:%3").arg(r->integer(0)).arg(QString::fromUtf8(r->utf8(1))).arg(r->isNull(1));
+    EXPECT_EQ(righe, (QStringList{QStringLiteral("2::1"), QStringLiteral("4:trè:0")}));  // 4.5 to even
+    EXPECT_FALSE(r->next());
+    EXPECT_THROW(db.readQuery(QStringLiteral("select Nessuna from Vuota")), DaoError);
 }
 
 TEST_F(DaoTest, UnknownTableIsReported) {
