@@ -6,7 +6,35 @@
 
 namespace shelltube::evaporatori {
 
-ArchivioEvapFT::ArchivioEvapFT(const platform::AppContext& ctx) {
+namespace {
+
+const QString kPrezziSerie = QStringLiteral(
+    "SELECT AssociazioneAccessori.CodModello, Listino.CodDescrizione, Listino.Prezzo FROM (Listino INNER JOIN "
+    "AssociazioneAccessori ON Listino.CodiceProdotto=AssociazioneAccessori.CodAcc) "
+    "WHERE (AssociazioneAccessori.CodSerie=?) AND (Listino.CodDescrizione IN ('E-INT','E-RID')) "
+    "ORDER BY AssociazioneAccessori.NumProgressivo");
+
+}  // namespace
+
+QHash<QString, float> leggiPrezziSerie(const platform::AppContext& ctx, const QString& serie) {
+    QHash<QString, float> prezzi;
+    dao::Database db = ctx.openArchive(QStringLiteral("Listino.mdb"));
+    auto rs = db.openQuery(kPrezziSerie, {serie});
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString chiave = shell::getCampoTesto(*rs, QStringLiteral("CodDescrizione")) + QLatin1Char('|') +
+                               shell::getCampoTesto(*rs, QStringLiteral("CodModello"));
+        if (!prezzi.contains(chiave)) prezzi.insert(chiave, shell::getCampoNumero(*rs, QStringLiteral("Prezzo")));
+    }
+    auto tl = db.openQuery(QStringLiteral("select CodiceProdotto, Prezzo from Listino where CodiceProdotto like ?"),
+                           {QStringLiteral("E-") + serie + QStringLiteral("%-TL")});
+    for (; !tl->eof(); tl->moveNext())
+        prezzi.insert(QStringLiteral("E-TL|") + shell::getCampoTesto(*tl, QStringLiteral("CodiceProdotto")),
+                      shell::getCampoNumero(*tl, QStringLiteral("Prezzo")));
+    db.close();
+    return prezzi;
+}
+
+ArchivioEvapFT::ArchivioEvapFT(const platform::AppContext& ctx) : m_ctx(ctx) {
     m_db = ctx.openArchive(QString::fromLatin1(kFile));
     m_rsEvaporatori = m_db.openTable(QStringLiteral("Evaporatori"));
     m_rsEvaporatori->setIndex(QStringLiteral("PrimaryKey"));
@@ -86,6 +114,12 @@ QStringList ArchivioEvapFT::modelliEvap(const QString& serie) {
 bool ArchivioEvapFT::cercaModello(const QString& serie, const QString& modello) {
     m_rsEvaporatori->seek(QStringLiteral("="), QVariantList{serie, modello});
     return !m_rsEvaporatori->noMatch();
+}
+
+const QHash<QString, float>& ArchivioEvapFT::prezziSerie(const QString& serie) {
+    auto it = m_prezziSerie.find(serie);
+    if (it == m_prezziSerie.end()) it = m_prezziSerie.insert(serie, leggiPrezziSerie(m_ctx, serie));
+    return *it;
 }
 
 }  // namespace shelltube::evaporatori

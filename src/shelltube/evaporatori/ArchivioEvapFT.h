@@ -7,6 +7,7 @@
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,12 @@ struct ListaScelta {
     QStringList voci;
     int scelta = -1;
 };
+
+/** The series' prices in the price list "Listino.mdb": its low-temperature constructions
+ *  ("E-TL|<product code>") and its baffle pitches as the accessory selection prices them
+ *  ("E-INT|<model>", "E-RID|<model>": associated with exactly this series and model, the first in
+ *  list order). */
+QHash<QString, float> leggiPrezziSerie(const platform::AppContext& ctx, const QString& serie);
 
 class ArchivioEvapFT {
 public:
@@ -65,8 +72,13 @@ public:
     QStringList modelliEvap(const QString& serie);
     /** Positions rsEvaporatori on (serie, modello); false when there is no such model. */
     bool cercaModello(const QString& serie, const QString& modello);
+    /** The series' prices of leggiPrezziSerie, read from the price list at the series' first run
+     *  while the archive is open and kept for the next runs. */
+    const QHash<QString, float>& prezziSerie(const QString& serie);
 
 private:
+    const platform::AppContext& m_ctx;
+    QHash<QString, QHash<QString, float>> m_prezziSerie;
     dao::Database m_db;
     std::unique_ptr<dao::Recordset> m_rsEvaporatori;
     std::unique_ptr<dao::Recordset> m_rsMiscele;

@@ -58,6 +58,7 @@ EvaporatoriFT::EvaporatoriFT(platform::AppContext& ctx, ArchivioEvapFT& archivio
     m_dbListino = ctx.openArchive(QStringLiteral("Listino.mdb"));
     m_rsListino = m_dbListino.openTable(QStringLiteral("Listino"));
     m_rsListino->setIndex(QStringLiteral("PrimaryKey"));
+    m_letturaListino.emplace(m_dbListino);
     // The coded range both variants apply to the outlet, read once per run.
     if (ctx.dbTesti.isOpen()) {
         auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
@@ -70,6 +71,7 @@ EvaporatoriFT::EvaporatoriFT(platform::AppContext& ctx, ArchivioEvapFT& archivio
 
 EvaporatoriFT::~EvaporatoriFT() {
     try {
+        m_letturaListino.reset();
         m_rsListino.reset();
         m_dbListino.close();
     } catch (const dao::DaoError&) {

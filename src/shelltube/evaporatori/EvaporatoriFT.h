@@ -35,6 +35,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace properties {
 class clsFreon;
@@ -163,6 +164,7 @@ private:
     properties::clsFreon& m_freon;
     dao::Database m_dbListino;
     std::unique_ptr<dao::Recordset> m_rsListino;
+    std::optional<dao::ReadTransaction> m_letturaListino;  // the run's price seeks in one read
     QHash<QString, QPair<float, float>> m_campi;  // ranges of the coded checks the rating applies
     float m_k = 0, m_cp = 0, m_rho = 0, m_mu = 0;   // fluid properties of the latest evaluation
     float m_vwmin = 0;

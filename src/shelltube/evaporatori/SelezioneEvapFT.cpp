@@ -15,33 +15,15 @@ namespace {
 // A number as its display pattern with `decimali` digits shows it, read back.
 float comeMostrato(float v, int decimali) { return QString::number(double(v), 'f', decimali).toFloat(); }
 
-const QString kPrezziSerie = QStringLiteral(
-    "SELECT AssociazioneAccessori.CodModello, Listino.CodDescrizione, Listino.Prezzo FROM (Listino INNER JOIN "
-    "AssociazioneAccessori ON Listino.CodiceProdotto=AssociazioneAccessori.CodAcc) "
-    "WHERE (AssociazioneAccessori.CodSerie=?) AND (Listino.CodDescrizione IN ('E-INT','E-RID')) "
-    "ORDER BY AssociazioneAccessori.NumProgressivo");
-
 }  // namespace
 
 ScrittoreRigheEvapFT::ScrittoreRigheEvapFT(platform::AppContext& ctx, shell::clsSel& sel, const QString& serie,
                                            float Qrichiesta)
-    : m_ctx(ctx), m_sel(sel), m_Qrichiesta(Qrichiesta) {
-    dao::Database db = ctx.openArchive(QStringLiteral("Listino.mdb"));
-    // The baffle-pitch prices as the accessory selection prices them (associated with exactly
-    // this series and model; the first in list order).
-    auto rs = db.openQuery(kPrezziSerie, {serie});
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString chiave = shell::getCampoTesto(*rs, QStringLiteral("CodDescrizione")) + QLatin1Char('|') +
-                               shell::getCampoTesto(*rs, QStringLiteral("CodModello"));
-        if (!m_prezzi.contains(chiave)) m_prezzi.insert(chiave, shell::getCampoNumero(*rs, QStringLiteral("Prezzo")));
-    }
-    auto tl = db.openQuery(QStringLiteral("select CodiceProdotto, Prezzo from Listino where CodiceProdotto like ?"),
-                           {QStringLiteral("E-") + serie + QStringLiteral("%-TL")});
-    for (; !tl->eof(); tl->moveNext())
-        m_prezzi.insert(QStringLiteral("E-TL|") + shell::getCampoTesto(*tl, QStringLiteral("CodiceProdotto")),
-                        shell::getCampoNumero(*tl, QStringLiteral("Prezzo")));
-    db.close();
-}
+    : ScrittoreRigheEvapFT(ctx, sel, leggiPrezziSerie(ctx, serie), Qrichiesta) {}
+
+ScrittoreRigheEvapFT::ScrittoreRigheEvapFT(platform::AppContext& ctx, shell::clsSel& sel,
+                                           const QHash<QString, float>& prezzi, float Qrichiesta)
+    : m_ctx(ctx), m_sel(sel), m_Qrichiesta(Qrichiesta), m_prezzi(prezzi) {}
 
 bool ScrittoreRigheEvapFT::scrivi(const ArrangiamentoEvapFT& a) {
     const int riga = m_sel.nSel;
@@ -115,9 +97,11 @@ IngressiEvapFT SelezioneEvapFT::ingressi(const DatiEvapFT& d) {
 EsitoEvapFT SelezioneEvapFT::calcola(const DatiEvapFT& d) {
     m_sel.ClearSel();
     EsitoEvapFT esito;
+    // The models are sought one by one: in one read of the archive, not one each.
+    const dao::ReadTransaction lettura(m_archivio.db());
     IngressiEvapFT in = ingressi(d);
     EvaporatoriFT rating(m_ctx, m_archivio, m_freon);
-    ScrittoreRigheEvapFT scrittore(m_ctx, m_sel, d.serie, d.Qrichiesta);
+    ScrittoreRigheEvapFT scrittore(m_ctx, m_sel, m_archivio.prezziSerie(d.serie), d.Qrichiesta);
     const auto scrivi = [&](const ArrangiamentoEvapFT& a) { return scrittore.scrivi(a); };
     if (d.uscitaData) {
         esito.righe = rating.calcoloEvapFT_Tw(in, scrivi);

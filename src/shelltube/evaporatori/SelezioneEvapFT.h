@@ -55,6 +55,9 @@ class ScrittoreRigheEvapFT {
 public:
     /** Reads the low-temperature and baffle-pitch prices of the series from the price list. */
     ScrittoreRigheEvapFT(platform::AppContext& ctx, shell::clsSel& sel, const QString& serie, float Qrichiesta);
+    /** The same with the series' prices already read (ArchivioEvapFT::prezziSerie). */
+    ScrittoreRigheEvapFT(platform::AppContext& ctx, shell::clsSel& sel, const QHash<QString, float>& prezzi,
+                         float Qrichiesta);
     /** False (nothing written) when the arrangement needs a low-temperature price row the list
      *  does not carry. */
     bool scrivi(const ArrangiamentoEvapFT& a);
