@@ -35,11 +35,11 @@ void clsFreon::setFreon(const QString& refr) {
     m_blocchi.clear();
     try {
         // The name travels as a bound parameter: a quote in it is just a character.
-        auto rs = m_db.openQuery(
+        // Read forward: a few thousand rows of numbers, kept here, not in the layer's rows too.
+        auto rs = m_db.readQuery(
             QStringLiteral("select T, P, Pliq, VL, VG, HL, HG from TabellaSaturazione where (Freon=?) order by T, P"),
             {refr});
-        m_sat.reserve(size_t(rs->recordCount()));
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        while (rs->next()) {
             RecordSaturazione r;
             r.T = numero(rs->value(0));
             r.P = numero(rs->value(1));
@@ -52,18 +52,16 @@ void clsFreon::setFreon(const QString& refr) {
             r.HG = numero(rs->value(6));
             m_sat.push_back(r);
         }
-        rs->close();
+        rs.reset();
 
-        rs = m_db.openQuery(QStringLiteral("select T, P, Vsp, Hg, CPg, Cg, RMUg, Sg, CPl, Cl, RMUl from propFreon "
+        rs = m_db.readQuery(QStringLiteral("select T, P, Vsp, Hg, CPg, Cg, RMUg, Sg, CPl, Cl, RMUl from propFreon "
                                            "where (Refrigerante=?) order by T, P"),
                             {refr});
-        m_prop.reserve(size_t(rs->recordCount()));
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        while (rs->next()) {
             float v[11];
             for (int c = 0; c < 11; ++c) v[c] = float(numero(rs->value(c)));
             m_prop.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]});
         }
-        rs->close();
     } catch (...) {
         m_sat.clear();
         m_prop.clear();
