@@ -1,7 +1,8 @@
 // The archived-offer list on the archive of a distributor after ten years (twenty offers a working
 // day, 50,000 offers with their positions and accessories, generated into a copy of the program in
-// a temporary folder). Targets: the list shown within 300 ms of the offers button, a family box
-// toggled refills it within 100 ms.
+// a temporary folder), and on one four times as large (200,000 offers, a shared archive of several
+// offices). Targets: the list shown within 300 ms of the offers button, a family box toggled
+// refills it within 100 ms, at either size.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <memory>
+
 #include "ListaFixture.h"
 #include "offers/Arkoff.h"
 #include "offers/lista/forms/ListaOff.h"
@@ -17,11 +20,16 @@
 
 namespace {
 
-constexpr int kOfferte = 50000;
-
-listatest::ArchivioGrande& archivio() {
-    static listatest::ArchivioGrande a(kOfferte);
-    return a;
+// The generated archive of the size a benchmark asks for, made anew when the size changes.
+listatest::ArchivioGrande& archivio(int offerte) {
+    static std::unique_ptr<listatest::ArchivioGrande> a;
+    static int dimensione = 0;
+    if (!a || dimensione != offerte) {
+        a.reset();
+        a = std::make_unique<listatest::ArchivioGrande>(offerte);
+        dimensione = offerte;
+    }
+    return *a;
 }
 
 // Whatever the window has to paint is painted before the clock stops.
@@ -34,7 +42,7 @@ void mostra(QWidget& w) {
 // The offers button: the offer databases opened, the window built and translated, the offers
 // listed, the last offer's row selected, the window shown and painted (then closed at once).
 void ApreLaLista(benchmark::State& state) {
-    listatest::ArchivioGrande& a = archivio();
+    listatest::ArchivioGrande& a = archivio(int(state.range(0)));
     offers::chiudiDBOfferte(a.ctx());
     int righe = 0;
     for (auto _ : state) {
@@ -50,11 +58,11 @@ void ApreLaLista(benchmark::State& state) {
     if (righe == 0) state.SkipWithError("the list did not show");
     state.counters["rows"] = righe;
 }
-BENCHMARK(ApreLaLista)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApreLaLista)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // A family box cleared or set on the shown list: the list refilled and painted again.
 void BoxDiFamiglia(benchmark::State& state) {
-    listatest::ArchivioGrande& a = archivio();
+    listatest::ArchivioGrande& a = archivio(int(state.range(0)));
     offers::OperazioneOfferte operazione(a.ctx(), offers::TabellaOfferte::Chiusa);
     offers::ListaOff lista(a.ctx());
     offers::caricaListaOfferte(a.ctx(), lista);
@@ -68,7 +76,7 @@ void BoxDiFamiglia(benchmark::State& state) {
     }
     state.counters["rows"] = righe;
 }
-BENCHMARK(BoxDiFamiglia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoxDiFamiglia)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,10 +17,9 @@ namespace {
 // Columns 3 and 4 (discount, amount) are numbers: right-aligned.
 constexpr int kPrimaColonnaNumerica = 3;
 
-// The family box that lists an offer of kind `selezione` numbered `codice`; -1 when no box lists
-// it (an unknown kind, a plate offer, "CAT", "CAM").
-qint8 boxDellOfferta(const QString& selezione, qint32 codice) {
-    const TipoOfferta* t = tipoOfferta(selezione);
+// The family box that lists an offer of kind `t` (tipoOfferta of its kind) numbered `codice`; -1
+// when no box lists it (an unknown kind, a plate offer, "CAT", "CAM").
+qint8 boxDellOfferta(const TipoOfferta* t, qint32 codice) {
     if (!t || t->box == NessunBox) return -1;
     // A dry-cooler row numbered 0 is the input row of the dry-cooler form, not an offer.
     if (t->box == BoxDryCooler && codice <= 0) return -1;
@@ -65,12 +64,21 @@ void ModelloOfferte::riempi(const dao::Database& db, const FiltroFamiglie& filtr
     m_archivio.clear();
     m_db = db;
     try {
-        auto rs = db.openQuery(QStringLiteral("select Codice, Selezione from Offerte order by Codice"));
-        m_archivio.reserve(std::size_t(rs->recordCount()));
-        for (; !rs->eof(); rs->moveNext()) {
-            const qint32 codice = rs->value(0).toInt();
-            m_archivio.push_back({codice, boxDellOfferta(rs->value(1).toString(), codice)});
+        // The table in its stored order, read once and sorted here: a walk in number order would
+        // look every row up through the key's index. The kinds repeat: each is looked up once.
+        std::vector<std::pair<QByteArray, const TipoOfferta*>> tipi;
+        auto rs = db.readQuery(QStringLiteral("select Codice, Selezione from Offerte"));
+        while (rs->next()) {
+            const qint32 codice = qint32(rs->integer(0));
+            const QByteArrayView selezione = rs->utf8(1);
+            auto t = std::find_if(tipi.begin(), tipi.end(), [&](const auto& x) { return x.first == selezione; });
+            if (t == tipi.end())
+                t = tipi.insert(tipi.end(), {selezione.toByteArray(), tipoOfferta(QString::fromUtf8(selezione))});
+            m_archivio.push_back({codice, boxDellOfferta(t->second, codice)});
         }
+        const auto perNumero = [](const Offerta& a, const Offerta& b) { return a.codice < b.codice; };
+        if (!std::is_sorted(m_archivio.begin(), m_archivio.end(), perNumero))
+            std::sort(m_archivio.begin(), m_archivio.end(), perNumero);
     } catch (const dao::DaoError&) {
         m_archivio.clear();
         filtra(filtro);

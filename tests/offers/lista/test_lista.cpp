@@ -86,6 +86,16 @@ TEST_F(MaiElencate, WhateverTheBoxes) {
     }
 }
 
+TEST(Filtro, InNumberOrderWhateverOrderTheOffersWereStoredIn) {
+    ProgrammaLista p;
+    for (const qint32 codice : {300, 200, 250, 20})
+        p.db().execute(QStringLiteral("insert into Offerte (Codice, Selezione, CodDescr) values (?, 'FT', 'FT')"), {codice});
+    offers::ModelloOfferte m;
+    m.riempi(p.ctx().dbOfferte, soloBox({4}));
+    EXPECT_EQ(codici(m), (std::vector<qint32>{1, 20, 200, 250, 300}));
+    EXPECT_EQ(m.riga(250), 3);
+}
+
 TEST(Filtro, KindsCompareExactly) {
     ProgrammaLista p;
     struct Riga {
