@@ -9,6 +9,7 @@
 #include "shell/forms/Traduzione.h"
 #include "shell/forms/ZV1.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -41,9 +42,18 @@ void FormSelezione::carica(const std::function<void()>& passi) {
 int FormSelezione::eseguiCorsa(const CorsaForm& c) { return famiglia::eseguiCorsa(m_ctx, m_consegna, c); }
 
 void FormSelezione::sfondoColoreBase() {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, shell::coloreBase());
-    setPalette(p);
+    // The palette of the form's class, made once for the run, not one set on every form opened: a
+    // palette set on a form is resolved into a new palette for each of its controls, and the style
+    // keeps the pictures it draws for each palette (buttons, lists, frames), so every opening
+    // would add to what the run keeps. The controls share the class's palette instead.
+    const QColor colore = shell::coloreBase();
+    if (QApplication::palette(this).color(QPalette::Window) != colore) {
+        QPalette p = QApplication::palette();
+        p.setColor(QPalette::Window, colore);
+        p.setResolveMask(0);  // taken whole by the form and shared by its controls
+        QApplication::setPalette(p, metaObject()->className());
+    }
+    if (palette().color(QPalette::Window) != colore) setPalette(QApplication::palette(this));
     setAutoFillBackground(true);
 }
 

@@ -252,11 +252,20 @@ void TestFormEvapFT::riaperturaDueCircuiti() {
     QCOMPARE(loc.toFloat(c["txtPRFT"]), 220.0f);
 }
 
-// The form is painted in the colour of the main window's swatch, like the other family forms.
+// The form is painted in the colour of the main window's swatch, like the other family forms; its
+// controls take that colour with it. Every opening paints with the same palette: the style keeps
+// what it draws for each palette, so a palette of its own per opening would add to the run's
+// memory at every opening.
 void TestFormEvapFT::sfondoDellaFinestraPrincipale() {
-    Form form;
-    QVERIFY(form.f->autoFillBackground());
-    QCOMPARE(form.f->palette().color(QPalette::Window), shell::coloreBase());
+    qint64 primo = 0;
+    for (int apertura = 0; apertura < 2; ++apertura) {
+        Form form;
+        QVERIFY(form.f->autoFillBackground());
+        QCOMPARE(form.f->palette().color(QPalette::Window), shell::coloreBase());
+        QCOMPARE(form.combo("cboRefFT")->palette().color(QPalette::Window), shell::coloreBase());
+        if (apertura == 0) primo = form.combo("cboRefFT")->palette().cacheKey();
+        QCOMPARE(form.combo("cboRefFT")->palette().cacheKey(), primo);
+    }
     QVERIFY(shell::coloreBase() != QApplication::palette().color(QPalette::Window));
 }
 
