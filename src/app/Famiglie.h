@@ -4,6 +4,10 @@
 // that re-open an archived offer of each kind. The program calls it once at start-up; the
 // generator of the example offers and the road tests register the same families through it.
 
+#include <QObject>
+
+#include <future>
+
 namespace platform {
 struct AppContext;
 }
@@ -12,5 +16,28 @@ namespace programma {
 
 /** Creates ctx.aperture when it has none and registers every family in it. */
 void registraFamiglie(platform::AppContext& ctx);
+
+/** What the first click and the first data sheet of the run would otherwise pay themselves,
+ *  prepared while the program waits for the user's first action: `attesaMs` after it is made
+ *  (once the main window has been painted), the archives of the data folder are opened on a
+ *  thread of their own and left idle for the forms, their runs and the data sheets (the database
+ *  layer takes an idle connection up again), and a data sheet is laid out and painted in memory
+ *  on the application's thread (its fonts found and loaded). Each only fills a cache: a failure
+ *  is left for the step that needs it. The destructor waits for the thread. */
+/** How long after the main window is shown the program starts them, ms: it has been painted by
+ *  then, and the user has not yet reached for the mouse. */
+inline constexpr int kAttesaPrimiUsi = 250;
+
+class PrimiUsi {
+public:
+    PrimiUsi(const platform::AppContext& ctx, int attesaMs);
+    ~PrimiUsi();
+    PrimiUsi(const PrimiUsi&) = delete;
+    PrimiUsi& operator=(const PrimiUsi&) = delete;
+
+private:
+    QObject m_timer;  // the timer's context: nothing starts once this is gone
+    std::future<void> m_archivi;
+};
 
 }  // namespace programma

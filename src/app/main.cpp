@@ -43,5 +43,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();  // start-up measure: ends once the window is painted
         return 0;
     }
+    // While the user looks at the window: what the first click and the first sheet need.
+    const programma::PrimiUsi primiUsi(ctx, programma::kAttesaPrimiUsi);
     return app.exec();
 }

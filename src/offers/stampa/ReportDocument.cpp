@@ -531,14 +531,16 @@ bool ReportDocument::print(QPagedPaintDevice& device, int fromPage, int toPage) 
 }
 
 void ReportDocument::writePdf(const QString& path) const {
-    writeAtomically(path, [this](QIODevice& out) {
-        QPdfWriter writer(&out);
-        writer.setResolution(int(kPdfDpi));
-        writer.setPageLayout(pageLayout());
-        writer.setCreator(QStringLiteral("Selezione"));
-        writer.setTitle(m_title);
-        return print(writer);
-    });
+    writeAtomically(path, [this](QIODevice& out) { return writePdf(out); });
+}
+
+bool ReportDocument::writePdf(QIODevice& out) const {
+    QPdfWriter writer(&out);
+    writer.setResolution(int(kPdfDpi));
+    writer.setPageLayout(pageLayout());
+    writer.setCreator(QStringLiteral("Selezione"));
+    writer.setTitle(m_title);
+    return print(writer);
 }
 
 QByteArray ReportDocument::rtf() const {

@@ -22,6 +22,8 @@ class QPainter;
 class QPagedPaintDevice;
 class QTextDocument;
 
+class QIODevice;
+
 namespace stampa {
 
 class ReportDocument {
@@ -57,6 +59,8 @@ public:
     /** Writes a PDF file (A4). Written under a temporary name and renamed, so a failure leaves the
      *  previous file as it was; throws ReportError(ExportFailed) when it cannot be written. */
     void writePdf(const QString& path) const;
+    /** Writes the PDF to `out`; false when it could not be written. */
+    bool writePdf(QIODevice& out) const;
     /** Writes the word-processor file (RTF, which word processors open whatever its name), the same
      *  way. Throws ReportError(ExportFailed). */
     void writeWord(const QString& path) const;

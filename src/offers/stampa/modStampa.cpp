@@ -1,5 +1,7 @@
 #include "modStampa.h"
 
+#include <QBuffer>
+
 #include "ReportData.h"
 #include "offers/Arkoff.h"
 #include "offers/accessori/ClsAccessori.h"
@@ -176,6 +178,18 @@ ReportAperto apriReport(const platform::AppContext& ctx, const QString& fileRepo
 void rilasciaReport(ReportAperto& r) {
     r.report.reset();
     r.appReport.reset();
+}
+
+void preparaScheda(const QString& fileReport) {
+    try {
+        const ReportTemplate t = ReportTemplate::load(fileReport);
+        const ReportDocument scheda(t, ReportData{});
+        QBuffer memoria;
+        memoria.open(QIODevice::WriteOnly);
+        scheda.writePdf(memoria);
+    } catch (const ReportError&) {
+        // The sheet that needs the template says what is wrong with it.
+    }
 }
 
 QString fileEsportazione(const platform::AppContext& ctx, int modo) {

@@ -73,6 +73,12 @@ ReportAperto apriReport(const platform::AppContext& ctx, const QString& fileRepo
 /** Releases the filled sheet, then the template. */
 void rilasciaReport(ReportAperto& r);
 
+/** Lays out the template `fileReport` with no offer and paints it to a PDF in memory, which
+ *  nothing keeps: what the first data sheet of the run would otherwise be first to do (the
+ *  sheets' fonts found and loaded at the export's resolution, the style and layout code paged in).
+ *  Does nothing when the template cannot be read. Thread of the application. */
+void preparaScheda(const QString& fileReport);
+
 /** Full path of the export file of a mode when a single program runs on the program folder:
  *  "word_report.doc" (1) or "pdf_report.pdf" (3) there; empty for the viewer. */
 QString fileEsportazione(const platform::AppContext& ctx, int modo);
