@@ -5,6 +5,7 @@
 
 #include "offers/Arkoff.h"
 #include "offers/accessori/ClsAccessori.h"
+#include "offers/stampa/ReportData.h"
 #include "offers/stampa/modStampa.h"
 
 #include <benchmark/benchmark.h>
@@ -59,6 +60,36 @@ void SchedaImpaginata(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(a.apri().report->pageCount());
 }
 BENCHMARK(SchedaImpaginata)->Unit(benchmark::kMillisecond);
+
+// A sheet of `pagine` pages to PDF: the same offer with as many accessory lines as fill them (the
+// lines copied from the offer's own), read, laid out and written as the export does (target:
+// 50 ms plus 10 ms for each page after the first).
+void SchedaLunga(benchmark::State& state) {
+    Ambiente& a = ambiente();
+    const int pagine = int(state.range(0));
+    const QString fileReport = a.prog.ctx.dataFile(QStringLiteral("7_PT.rpt"));
+    const auto dati = [&](int righe) {
+        stampa::ReportData d = stampa::readReportData(a.prog.ctx, stampa::ReportTemplate::load(fileReport), 12);
+        const std::vector<stampa::ReportRecord> proprie = d.accessories;
+        for (int i = 0; !proprie.empty() && int(d.accessories.size()) < righe; ++i)
+            d.accessories.push_back(proprie[std::size_t(i) % proprie.size()]);
+        return d;
+    };
+    // The fewest lines that fill the pages.
+    int righe = 1;
+    while (stampa::ReportDocument(stampa::ReportTemplate::load(fileReport), dati(righe)).pageCount() < pagine) {
+        if (righe > 2000) return state.SkipWithError("the sheet does not grow with its lines");
+        righe += 2;
+    }
+    const QString file = a.uscita.filePath(QStringLiteral("lunga.pdf"));
+    for (auto _ : state) {
+        const stampa::ReportTemplate t = stampa::ReportTemplate::load(fileReport);
+        const stampa::ReportDocument doc(t, dati(righe));
+        doc.writePdf(file);
+    }
+    state.counters["righe"] = righe;
+}
+BENCHMARK(SchedaLunga)->Arg(2)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
