@@ -13,7 +13,7 @@ namespace {
 
 struct Banco {
     testsupport::ProgrammaAvviato programma;
-    plate::clsScambiatoriPiastre motore{programma.ctx(), plate::freonCondiviso(programma.ctx())};
+    plate::clsScambiatoriPiastre motore{programma.ctx(), famiglia::freonCondiviso(programma.ctx())};
     plate::IngressiEvapCond in;
     Banco() {
         motore.initClasse();
@@ -30,7 +30,7 @@ struct Banco {
         in.margine = QStringLiteral("30");
         in.soloStandard = false;
         in.modelli = {QStringLiteral("P7"), QStringLiteral("P15"), QStringLiteral("P30")};
-        plate::freonCondiviso(programma.ctx()).setFreon(in.refrigerante);
+        famiglia::freonCondiviso(programma.ctx()).setFreon(in.refrigerante);
     }
 };
 
@@ -44,7 +44,7 @@ void BM_CalcoloPotenzaEvaporatore(benchmark::State& state) {
     plate::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, plate::DovereEvapCond::Evaporatore);
     int righe = 0;
     for (auto _ : state) {
-        plate::selezioneCondivisa(b.programma.ctx()).ClearSel();
+        famiglia::selezioneCondivisa(b.programma.ctx()).ClearSel();
         righe = selezione.calcoloPotenza(b.in);
     }
     state.counters["rows"] = righe;
@@ -56,7 +56,7 @@ void BM_CalcoloStandardEvaporatore(benchmark::State& state) {
     plate::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, plate::DovereEvapCond::Evaporatore);
     int righe = 0;
     for (auto _ : state) {
-        plate::selezioneCondivisa(b.programma.ctx()).ClearSel();
+        famiglia::selezioneCondivisa(b.programma.ctx()).ClearSel();
         righe = selezione.calcoloStandard(b.in, true);
     }
     state.counters["rows"] = righe;

@@ -97,11 +97,11 @@ int main(int argc, char** argv) {
 
         Anteprima::percorso = docs.filePath(QStringLiteral("plate-risultati.png"));
         Anteprima anteprima(&form);
-        plate::ConsegnaRisultati* consegna = nullptr;
-        struct Diretta : plate::ConsegnaRisultati {
+        famiglia::ConsegnaRisultati* consegna = nullptr;
+        struct Diretta : famiglia::ConsegnaRisultati {
             Anteprima* a;
             void prepara(bool) override { shell::impostaGriglia(a->grModelli(), *a); }
-            void consegna(const plate::RisultatoSelezione& r) override {
+            void consegna(const famiglia::RisultatoSelezione& r) override {
                 plate::scriviGriglia(a->grModelli(), r);
                 a->exec();
             }

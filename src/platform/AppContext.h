@@ -83,7 +83,7 @@ struct AppContext {
     std::shared_ptr<shell::clsSel> objSel;
     std::shared_ptr<shell::clsUtilities> objUtilities;
     /** The refrigerant-property object lent to the plate ratings (Pincipale.objFreon); the plate
-     *  input forms create it on first use (plate::freonCondiviso). Holds the refrigerant chosen
+     *  input forms create it on first use (famiglia::freonCondiviso). Holds the refrigerant chosen
      *  last, so a form opened later does not load its tables again. */
     std::shared_ptr<properties::clsFreon> objFreon;
     // How to open the windows of the families that the shell's buttons name (src/shell/forms/

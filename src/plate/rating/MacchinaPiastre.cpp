@@ -109,7 +109,7 @@ int coloreVelocita(float vAcqua, float vFreon) { return vAcqua > 3.5f && vFreon 
 
 namespace {
 // The first seven columns of the evaporator, condenser and desuperheater grids.
-ColonneGriglia colonneRefrigerante() {
+famiglia::ColonneGriglia colonneRefrigerante() {
     using S = shell::clsSel;
     return {famiglia::colonnaTesto(&S::iModello),      famiglia::colonnaIntero(&S::iPiastre),
             famiglia::colonnaNumero(&S::iQt, "0.0"),    famiglia::colonnaMargine("0.0", "0.0"),
@@ -118,22 +118,22 @@ ColonneGriglia colonneRefrigerante() {
 }
 }  // namespace
 
-ColonneGriglia colonneTabellaA() {
-    ColonneGriglia c = colonneRefrigerante();
+famiglia::ColonneGriglia colonneTabellaA() {
+    famiglia::ColonneGriglia c = colonneRefrigerante();
     c.push_back(famiglia::colonnaListino());
     c.push_back(famiglia::colonnaNumero(&shell::clsSel::iTu1, "0.0"));
     return c;
 }
 
-ColonneGriglia colonneTabellaB() {
-    ColonneGriglia c = colonneRefrigerante();
+famiglia::ColonneGriglia colonneTabellaB() {
+    famiglia::ColonneGriglia c = colonneRefrigerante();
     c.push_back(famiglia::colonnaNumero(&shell::clsSel::iTc1, "0"));
     c.push_back(famiglia::colonnaListino());
     c.push_back(famiglia::colonnaNumero(&shell::clsSel::iTu1, "0.0"));
     return c;
 }
 
-ColonneGriglia colonneTabellaC() {
+famiglia::ColonneGriglia colonneTabellaC() {
     using S = shell::clsSel;
     return {famiglia::colonnaTesto(&S::iModello),
             famiglia::colonnaIntero(&S::iPiastre),
@@ -148,7 +148,7 @@ ColonneGriglia colonneTabellaC() {
             famiglia::colonnaListino()};
 }
 
-ColonneGriglia colonneTabellaD() {
+famiglia::ColonneGriglia colonneTabellaD() {
     using S = shell::clsSel;
     return {famiglia::colonnaTesto(&S::iModello),
             famiglia::colonnaIntero(&S::iPiastre),
@@ -160,13 +160,14 @@ ColonneGriglia colonneTabellaD() {
             famiglia::colonnaListino()};
 }
 
-int eseguiCorsaPiastre(platform::AppContext& ctx, ConsegnaRisultati* consegna, const std::optional<CorsaForm>& corsa) {
+int eseguiCorsaPiastre(platform::AppContext& ctx, famiglia::ConsegnaRisultati* consegna,
+                       const std::optional<famiglia::CorsaForm>& corsa) {
     if (!corsa) return 0;
     // The runs write after the rows a caller left in the list (the calculate button empties it
     // first): this run's answer is what its row writer wrote.
     int scritte = 0;
-    CorsaForm propria = *corsa;
-    propria.righe = [&](CorsaPiastre& c) {
+    famiglia::CorsaForm propria = *corsa;
+    propria.righe = [&](famiglia::CorsaSelezione& c) {
         if (corsa->righe && !corsa->righe(c)) return false;
         scritte = c.righe();
         if (scritte > 0) return true;

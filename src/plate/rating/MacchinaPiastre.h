@@ -2,26 +2,26 @@
 // The machinery the five plate input forms share (evaporator, condenser, desuperheater,
 // water/water, economizer), as plain classes and functions that tests drive without a window.
 // What every family shares (run frame, grid filler, hand-off, acceptance window, checks and
-// messages) is in famiglia/ and used here under the plate names:
+// messages) is in famiglia/ and is called by its famiglia:: name:
 //
-//  * refrigerants: the shared refrigerant object, the blends with glide (isMiscela) and the
-//    synchronisation of their mean, dew and bubble boxes (CaselleMiscela);
+//  * refrigerants: the shared refrigerant object, the blends with glide (famiglia::isMiscela)
+//    and the synchronisation of their mean, dew and bubble boxes (famiglia::CaselleMiscela);
 //  * range checks: pre-tests that decide which coded range checks run, gathered in one box
-//    (esitoControlli);
+//    (famiglia::esitoControlli);
 //  * the fluid code of the chosen secondary fluid (code 18 is refused by the plates);
 //  * candidates of the three selection runs: every second plate count of each chosen model
 //    (capacity run), the standard packs of NPiastreAmmesse (standard run), the typed count
 //    (plate-count run);
 //  * the acceptance window of ±M % around the required capacity, the velocity colour;
 //  * the run a selection asks for (famiglia::CorsaForm): its grid columns and the rows it
-//    writes through the row writer of the run frame (CorsaPiastre);
+//    writes through the row writer of the run frame (famiglia::CorsaSelezione);
 //  * the coded-message boxes of the forms (three forms a, b, c).
 //
 // The run frame (busy pointer, result window prepared, grid filler, hand-off) is the input form's
 // (FormSelezione::eseguiCorsa). A selection gives it the run, in short:
-//     CorsaForm corsa;
+//     famiglia::CorsaForm corsa;
 //     corsa.colonne = colonneTabellaA();
-//     corsa.righe = [=](CorsaPiastre& c) {
+//     corsa.righe = [=](famiglia::CorsaSelezione& c) {
 //         for (const Candidato& k : candidati) {
 //             if (c.piena()) break;
 //             ... rate k with the engine; P = capacity ...
@@ -31,7 +31,7 @@
 //         }
 //         return true;
 //     };
-//     corsa.nessuna = [=] { messaggioInformativo(ctx, "2"); };
+//     corsa.nessuna = [=] { famiglia::messaggioInformativo(ctx, "2"); };
 //
 // Units: temperatures °C, differences K, capacities kW, flows m³/h on screen and l/h from the
 // engine, pressure drops kPa.
@@ -55,37 +55,12 @@ namespace plate {
 
 class clsScambiatoriPiastre;
 
-// The shared selection machinery under the names the plate forms and their tests use.
-using famiglia::arrotondaSingolo;
-using famiglia::CasellaMiscela;
-using famiglia::CaselleMiscela;
-using famiglia::freonCondiviso;
-using famiglia::isMiscela;
-using famiglia::TestiMiscela;
-using famiglia::ColonnaGriglia;
-using famiglia::ColonneGriglia;
-using famiglia::ConsegnaRisultati;
-using famiglia::CorsaForm;
-using famiglia::esitoControlli;
-using famiglia::FinestraAccettazione;
-using famiglia::kTitoloApplicazione;
-using famiglia::messaggioControllo;
-using famiglia::messaggioInformativo;
-using famiglia::messaggioSemplice;
-using famiglia::mostraErrore;
-using famiglia::numeroDaTesto;
-using famiglia::Precontrollo;
-using famiglia::riempiGriglia;
-using famiglia::RisultatoSelezione;
-using famiglia::selezioneCondivisa;
-using famiglia::testoDecimale;
-using CorsaPiastre = famiglia::CorsaSelezione;
-
 /** A selection's own run (tests, or no window to hand to): `corsa` through the run frame of the
  *  input forms, handing to `consegna`. Returns the rows this run wrote (0 when there is no run); a
  *  run that writes none says so and hands nothing over, whatever rows an earlier run left in the
  *  list. */
-int eseguiCorsaPiastre(platform::AppContext& ctx, ConsegnaRisultati* consegna, const std::optional<CorsaForm>& corsa);
+int eseguiCorsaPiastre(platform::AppContext& ctx, famiglia::ConsegnaRisultati* consegna,
+                       const std::optional<famiglia::CorsaForm>& corsa);
 
 /** The fluid code the plates refuse (sea water in the bundled fluid list). */
 inline constexpr int kFluidoRifiutato = 18;
@@ -162,15 +137,15 @@ int coloreVelocita(float vAcqua, float vFreon);
  *  text that is no number as it is), refrigerant flow "0", water flow m³/h "0.00" (the row's l/h
  *  / 1000), water pressure drop "0", list price as stored, fluid outlet "0.0" (the typed one, or
  *  the one the rating found for a typed flow). */
-ColonneGriglia colonneTabellaA();
+famiglia::ColonneGriglia colonneTabellaA();
 /** Desuperheaters (DatiDesP): table A's first seven columns, gas outlet temperature "0", price,
  *  fluid outlet "0.0". */
-ColonneGriglia colonneTabellaB();
+famiglia::ColonneGriglia colonneTabellaB();
 /** Water/water (DatiSP): model, plates, capacity "0.0", margin "0.0" below 100 and "0" from 100
  *  up, primary and secondary flow "0.00", pressure drops "0", outlet temperatures "0.0", price. */
-ColonneGriglia colonneTabellaC();
+famiglia::ColonneGriglia colonneTabellaC();
 /** Economizers (DatiEP): model, plates, capacity "0.0", reserve "0.0", liquid outlet temperature
  *  "0.0", liquid flow "0", liquid pressure drop "0", price. */
-ColonneGriglia colonneTabellaD();
+famiglia::ColonneGriglia colonneTabellaD();
 
 }  // namespace plate

@@ -7,16 +7,19 @@
 namespace plate {
 
 SelezioneDesurriscaldatore::SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                                                       ConsegnaRisultati* consegna)
+                                                       famiglia::ConsegnaRisultati* consegna)
     : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
 
-std::vector<Precontrollo> SelezioneDesurriscaldatore::precontrolli(const IngressiDesurriscaldatore& in) const {
+std::vector<famiglia::Precontrollo> SelezioneDesurriscaldatore::precontrolli(
+    const IngressiDesurriscaldatore& in) const {
     const bool uscita = !(in.qw > 0);  // with the flow given the outlet is the rating's result
     const float gasMinimo = std::max(in.Tc, in.Twi + 0.5f);
     return {
-        {uscita && arrotondaSingolo(in.Twu - in.Twi) < 0.1, in.Twu - in.Twi, QStringLiteral("DESDtw")},
-        {uscita && arrotondaSingolo(in.TScarico - in.Twu) < 0.1, in.TScarico - in.Twu, QStringLiteral("DESTwu")},
-        {arrotondaSingolo(in.TScarico - gasMinimo) < 0.1, in.TScarico - gasMinimo, QStringLiteral("DESTScar")},
+        {uscita && famiglia::arrotondaSingolo(in.Twu - in.Twi) < 0.1, in.Twu - in.Twi, QStringLiteral("DESDtw")},
+        {uscita && famiglia::arrotondaSingolo(in.TScarico - in.Twu) < 0.1, in.TScarico - in.Twu,
+         QStringLiteral("DESTwu")},
+        {famiglia::arrotondaSingolo(in.TScarico - gasMinimo) < 0.1, in.TScarico - gasMinimo,
+         QStringLiteral("DESTScar")},
         // A fluid entering below its freezing point.
         {true, in.Twi - float(m_motore.getTCongelamento(qint16(in.fluido))), QStringLiteral("PGelo")},
     };
@@ -28,18 +31,18 @@ EsitoCalcoloDes SelezioneDesurriscaldatore::calcola(const IngressiDesurriscaldat
     return esito;
 }
 
-std::optional<CorsaForm> SelezioneDesurriscaldatore::corsa(const IngressiDesurriscaldatore& in,
-                                                           EsitoCalcoloDes* esito) {
+std::optional<famiglia::CorsaForm> SelezioneDesurriscaldatore::corsa(const IngressiDesurriscaldatore& in,
+                                                                     EsitoCalcoloDes* esito) {
     EsitoCalcoloDes scarto = EsitoCalcoloDes::NessunDato;
     EsitoCalcoloDes& e = esito ? *esito : scarto;
-    selezioneCondivisa(m_ctx).ClearSel();
-    if (!esitoControlli(m_ctx, precontrolli(in))) {
+    famiglia::selezioneCondivisa(m_ctx).ClearSel();
+    if (!famiglia::esitoControlli(m_ctx, precontrolli(in))) {
         e = EsitoCalcoloDes::Controlli;
         return std::nullopt;
     }
     // The fluid is looked up on the shared fluid connection, which stays open.
     if (codiceFluido(m_ctx, in.nomeFluido, true) == kFluidoRifiutato) {
-        messaggioSemplice(m_ctx, QStringLiteral("10"));
+        famiglia::messaggioSemplice(m_ctx, QStringLiteral("10"));
         e = EsitoCalcoloDes::FluidoRifiutato;
         return std::nullopt;
     }
@@ -57,7 +60,7 @@ std::optional<CorsaForm> SelezioneDesurriscaldatore::corsa(const IngressiDesurri
         e = EsitoCalcoloDes::Potenza;
         return corsaPotenza(in);
     }
-    messaggioInformativo(m_ctx, QStringLiteral("cap"));
+    famiglia::messaggioInformativo(m_ctx, QStringLiteral("cap"));
     e = EsitoCalcoloDes::NessunDato;
     return std::nullopt;
 }
@@ -74,50 +77,52 @@ int SelezioneDesurriscaldatore::calcoloNPiastre(const IngressiDesurriscaldatore&
     return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
-CorsaForm SelezioneDesurriscaldatore::corsaPotenza(const IngressiDesurriscaldatore& in) {
-    CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, true, false);
-    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+famiglia::CorsaForm SelezioneDesurriscaldatore::corsaPotenza(const IngressiDesurriscaldatore& in) {
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, true, false);
+    corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
 
-std::optional<CorsaForm> SelezioneDesurriscaldatore::corsaStandard(const IngressiDesurriscaldatore& in, bool noCap) {
+std::optional<famiglia::CorsaForm> SelezioneDesurriscaldatore::corsaStandard(const IngressiDesurriscaldatore& in,
+                                                                             bool noCap) {
     if (in.modelli.isEmpty()) {
-        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        famiglia::messaggioInformativo(m_ctx, QStringLiteral("3"));
         return std::nullopt;
     }
     std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
     if (candidati.empty()) return std::nullopt;  // no standard pack for the chosen models: nothing to say
-    CorsaForm corsa = corsaCandidati(std::move(candidati), in, !noCap, true);
-    corsa.nessuna = [this] { messaggioControllo(m_ctx, QStringLiteral("7")); };
+    famiglia::CorsaForm corsa = corsaCandidati(std::move(candidati), in, !noCap, true);
+    corsa.nessuna = [this] { famiglia::messaggioControllo(m_ctx, QStringLiteral("7")); };
     return corsa;
 }
 
-CorsaForm SelezioneDesurriscaldatore::corsaNPiastre(const IngressiDesurriscaldatore& in) {
-    CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, false, false);
-    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+famiglia::CorsaForm SelezioneDesurriscaldatore::corsaNPiastre(const IngressiDesurriscaldatore& in) {
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, false, false);
+    corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
 
-CorsaForm SelezioneDesurriscaldatore::corsaCandidati(std::vector<Candidato> candidati,
-                                                     const IngressiDesurriscaldatore& in, bool finestra,
-                                                     bool calcStandard) {
-    CorsaForm form;
+famiglia::CorsaForm SelezioneDesurriscaldatore::corsaCandidati(std::vector<Candidato> candidati,
+                                                               const IngressiDesurriscaldatore& in, bool finestra,
+                                                               bool calcStandard) {
+    famiglia::CorsaForm form;
     form.ingressi = in;  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaB();
     form.calcStandard = calcStandard;
-    form.righe = [this, candidati = std::move(candidati), in, finestra](CorsaPiastre& corsa) {
+    form.righe = [this, candidati = std::move(candidati), in, finestra](famiglia::CorsaSelezione& corsa) {
         scriviRighe(corsa, candidati, in, finestra);
         return true;
     };
     return form;
 }
 
-void SelezioneDesurriscaldatore::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati,
+void SelezioneDesurriscaldatore::scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati,
                                              const IngressiDesurriscaldatore& in, bool finestra) {
-    properties::clsFreon& freon = freonCondiviso(m_ctx);
+    properties::clsFreon& freon = famiglia::freonCondiviso(m_ctx);
     // The window is centred on the absorbed power: the heat a desuperheater can recover is
     // measured against what the compressor takes in.
-    const FinestraAccettazione window = FinestraAccettazione::attorno(in.Pa, numeroDaTesto(in.margine));
+    const famiglia::FinestraAccettazione window =
+        famiglia::FinestraAccettazione::attorno(in.Pa, famiglia::numeroDaTesto(in.margine));
 
     for (const Candidato& c : candidati) {
         if (corsa.piena()) break;
@@ -132,9 +137,9 @@ void SelezioneDesurriscaldatore::scriviRighe(CorsaPiastre& corsa, const std::vec
         if (finestra && !window.accetta(P)) continue;
 
         corsa.impostaColore(coloreVelocita(m_motore.getDatovAcquaDES(), m_motore.getDatovFreonDES()));
-        const QString margine = testoDecimale(m_motore.MargDES());
+        const QString margine = famiglia::testoDecimale(m_motore.MargDES());
         // The gas outlet temperature travels as the decimal text the grid reads back.
-        const float Tc1 = float(numeroDaTesto(testoDecimale(m_motore.getTc1DES())));
+        const float Tc1 = float(famiglia::numeroDaTesto(famiglia::testoDecimale(m_motore.getTc1DES())));
         const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();
         corsa.scriviRiga([&](shell::clsSel& s) {
             s.oSerie(QStringLiteral("DES"));

@@ -64,7 +64,7 @@ public:
     /** `consegna` receives the sorted list when the selection runs itself (calcola and the
      *  three runs; nullptr: none). */
     SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                               ConsegnaRisultati* consegna = nullptr);
+                               famiglia::ConsegnaRisultati* consegna = nullptr);
 
     /** The calculate button: empties the selection list, refuses fluid code 18, then starts the
      *  run the inputs ask for. No range checks. Database errors are dao::DaoError for the form. */
@@ -72,13 +72,13 @@ public:
     /** The calculate button up to its run: what calcola does before the run starts, then the run
      *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
      *  any run (the user has been told why); `esito` tells what the click did. */
-    std::optional<CorsaForm> corsa(const IngressiDesurriscaldatore& in, EsitoCalcoloDes* esito = nullptr);
+    std::optional<famiglia::CorsaForm> corsa(const IngressiDesurriscaldatore& in, EsitoCalcoloDes* esito = nullptr);
 
     /** The range checks of the inputs no desuperheater can meet, with their pre-tests: the fluid
      *  must heat up (outlet given) and stay below the discharge temperature, and the gas must
      *  come in hotter than the condensing temperature and the fluid inlet + 0.5 K. Every key is
      *  a stop. */
-    std::vector<Precontrollo> precontrolli(const IngressiDesurriscaldatore& in) const;
+    std::vector<famiglia::Precontrollo> precontrolli(const IngressiDesurriscaldatore& in) const;
 
     /** The three runs; each returns the rows it wrote. A rating that reports failure is never
      *  written, whatever the capacity it leaves. */
@@ -87,17 +87,17 @@ public:
     int calcoloNPiastre(const IngressiDesurriscaldatore& in);
 
 private:
-    CorsaForm corsaPotenza(const IngressiDesurriscaldatore& in);
-    std::optional<CorsaForm> corsaStandard(const IngressiDesurriscaldatore& in, bool noCap);
-    CorsaForm corsaNPiastre(const IngressiDesurriscaldatore& in);
-    CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiDesurriscaldatore& in, bool finestra,
-                             bool calcStandard);
-    void scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiDesurriscaldatore& in,
-                     bool finestra);
+    famiglia::CorsaForm corsaPotenza(const IngressiDesurriscaldatore& in);
+    std::optional<famiglia::CorsaForm> corsaStandard(const IngressiDesurriscaldatore& in, bool noCap);
+    famiglia::CorsaForm corsaNPiastre(const IngressiDesurriscaldatore& in);
+    famiglia::CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiDesurriscaldatore& in,
+                                       bool finestra, bool calcStandard);
+    void scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati,
+                     const IngressiDesurriscaldatore& in, bool finestra);
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
-    ConsegnaRisultati* m_consegna;
+    famiglia::ConsegnaRisultati* m_consegna;
 };
 
 }  // namespace plate

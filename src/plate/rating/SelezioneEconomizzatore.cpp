@@ -4,20 +4,21 @@
 
 namespace plate {
 
-FinestraAccettazione finestraEconomizzatore(double cap, double margine) {
+famiglia::FinestraAccettazione finestraEconomizzatore(double cap, double margine) {
     // Economizers are chosen with room to spare: up to half as much again as required.
-    return FinestraAccettazione::tra(cap, margine, 50);
+    return famiglia::FinestraAccettazione::tra(cap, margine, 50);
 }
 
 SelezioneEconomizzatore::SelezioneEconomizzatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                                                 ConsegnaRisultati* consegna)
+                                                 famiglia::ConsegnaRisultati* consegna)
     : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
 
-std::vector<Precontrollo> SelezioneEconomizzatore::precontrolli(const IngressiEconomizzatore& in) const {
+std::vector<famiglia::Precontrollo> SelezioneEconomizzatore::precontrolli(const IngressiEconomizzatore& in) const {
     const bool sottoraffreddata = !(in.ql > 0);  // with the liquid flow given TSub is the result
     return {
-        {arrotondaSingolo(in.Tc - in.Te) < 2.1, in.Tc - in.Te, QStringLiteral("ECOTcTe")},
-        {sottoraffreddata && arrotondaSingolo(in.Tc - in.TSub) < 0.1, in.Tc - in.TSub, QStringLiteral("ECOTSub")},
+        {famiglia::arrotondaSingolo(in.Tc - in.Te) < 2.1, in.Tc - in.Te, QStringLiteral("ECOTcTe")},
+        {sottoraffreddata && famiglia::arrotondaSingolo(in.Tc - in.TSub) < 0.1, in.Tc - in.TSub,
+         QStringLiteral("ECOTSub")},
     };
 }
 
@@ -27,11 +28,12 @@ EsitoCalcoloEco SelezioneEconomizzatore::calcola(const IngressiEconomizzatore& i
     return esito;
 }
 
-std::optional<CorsaForm> SelezioneEconomizzatore::corsa(const IngressiEconomizzatore& in, EsitoCalcoloEco* esito) {
+std::optional<famiglia::CorsaForm> SelezioneEconomizzatore::corsa(const IngressiEconomizzatore& in,
+                                                                  EsitoCalcoloEco* esito) {
     EsitoCalcoloEco scarto = EsitoCalcoloEco::NessunDato;
     EsitoCalcoloEco& e = esito ? *esito : scarto;
-    selezioneCondivisa(m_ctx).ClearSel();
-    if (!esitoControlli(m_ctx, precontrolli(in))) {
+    famiglia::selezioneCondivisa(m_ctx).ClearSel();
+    if (!famiglia::esitoControlli(m_ctx, precontrolli(in))) {
         e = EsitoCalcoloEco::Controlli;
         return std::nullopt;
     }
@@ -47,7 +49,7 @@ std::optional<CorsaForm> SelezioneEconomizzatore::corsa(const IngressiEconomizza
         e = EsitoCalcoloEco::NPiastre;
         return corsaNPiastre(in);
     }
-    messaggioInformativo(m_ctx, QStringLiteral("cap"));
+    famiglia::messaggioInformativo(m_ctx, QStringLiteral("cap"));
     e = EsitoCalcoloEco::NessunDato;
     return std::nullopt;
 }
@@ -64,51 +66,53 @@ int SelezioneEconomizzatore::calcoloNPiastre(const IngressiEconomizzatore& in) {
     return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
-CorsaForm SelezioneEconomizzatore::corsaPotenza(const IngressiEconomizzatore& in) {
-    CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, in.cap, true, false);
-    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+famiglia::CorsaForm SelezioneEconomizzatore::corsaPotenza(const IngressiEconomizzatore& in) {
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, in.cap, true, false);
+    corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
 
-std::optional<CorsaForm> SelezioneEconomizzatore::corsaStandard(const IngressiEconomizzatore& in, bool noCap) {
+std::optional<famiglia::CorsaForm> SelezioneEconomizzatore::corsaStandard(const IngressiEconomizzatore& in,
+                                                                          bool noCap) {
     if (in.modelli.isEmpty()) {
-        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        famiglia::messaggioInformativo(m_ctx, QStringLiteral("3"));
         return std::nullopt;
     }
     std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
     if (candidati.empty()) return std::nullopt;  // no standard pack for the chosen models: nothing to say
-    CorsaForm corsa = corsaCandidati(std::move(candidati), in, in.cap, !noCap, false);
+    famiglia::CorsaForm corsa = corsaCandidati(std::move(candidati), in, in.cap, !noCap, false);
     // The check of "7" with the style starting at 1: its type decides the buttons.
-    corsa.nessuna = [this] { messaggioControllo(m_ctx, QStringLiteral("7"), platform::vbOKCancel); };
+    corsa.nessuna = [this] { famiglia::messaggioControllo(m_ctx, QStringLiteral("7"), platform::vbOKCancel); };
     return corsa;
 }
 
-CorsaForm SelezioneEconomizzatore::corsaNPiastre(const IngressiEconomizzatore& in) {
+famiglia::CorsaForm SelezioneEconomizzatore::corsaNPiastre(const IngressiEconomizzatore& in) {
     // The plate count alone: the rating searches the capacity (no capacity passed); the result
     // window opens its plate database before the rating (initDB_EP).
-    CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, 0, false, true);
-    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, 0, false, true);
+    corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
 
-CorsaForm SelezioneEconomizzatore::corsaCandidati(std::vector<Candidato> candidati, const IngressiEconomizzatore& in,
-                                                  double cap, bool finestra, bool apriArchivio) {
-    CorsaForm form;
+famiglia::CorsaForm SelezioneEconomizzatore::corsaCandidati(std::vector<Candidato> candidati,
+                                                            const IngressiEconomizzatore& in, double cap, bool finestra,
+                                                            bool apriArchivio) {
+    famiglia::CorsaForm form;
     form.ingressi = in;  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaD();
     form.apriArchivio = apriArchivio;
     // Economizer rows keep black text: no velocity colour.
-    form.righe = [this, candidati = std::move(candidati), in, cap, finestra](CorsaPiastre& corsa) {
+    form.righe = [this, candidati = std::move(candidati), in, cap, finestra](famiglia::CorsaSelezione& corsa) {
         scriviRighe(corsa, candidati, in, cap, finestra);
         return true;
     };
     return form;
 }
 
-void SelezioneEconomizzatore::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati,
+void SelezioneEconomizzatore::scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati,
                                           const IngressiEconomizzatore& in, double cap, bool finestra) {
-    properties::clsFreon& freon = freonCondiviso(m_ctx);
-    const FinestraAccettazione window = finestraEconomizzatore(in.cap, numeroDaTesto(in.margine));
+    properties::clsFreon& freon = famiglia::freonCondiviso(m_ctx);
+    const famiglia::FinestraAccettazione window = finestraEconomizzatore(in.cap, famiglia::numeroDaTesto(in.margine));
 
     for (const Candidato& c : candidati) {
         if (corsa.piena()) break;
@@ -122,7 +126,7 @@ void SelezioneEconomizzatore::scriviRighe(CorsaPiastre& corsa, const std::vector
         if (!valutato || !(P > 0)) continue;
         if (finestra && !window.accetta(P)) continue;
 
-        const QString margine = testoDecimale(m_motore.MargECO());
+        const QString margine = famiglia::testoDecimale(m_motore.MargECO());
         const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();
         corsa.scriviRiga([&](shell::clsSel& s) {
             s.oSerie(QStringLiteral("EC"));

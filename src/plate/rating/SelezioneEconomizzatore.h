@@ -55,14 +55,14 @@ enum class EsitoCalcoloEco {
 };
 
 /** The economizer's capacity window: (1 - M/100) Cap to 1.5 Cap, whatever the margin. */
-FinestraAccettazione finestraEconomizzatore(double cap, double margine);
+famiglia::FinestraAccettazione finestraEconomizzatore(double cap, double margine);
 
 class SelezioneEconomizzatore {
 public:
     /** `consegna` receives the sorted list when the selection runs itself (calcola and the
      *  three runs; nullptr: none). */
     SelezioneEconomizzatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                            ConsegnaRisultati* consegna = nullptr);
+                            famiglia::ConsegnaRisultati* consegna = nullptr);
 
     /** The calculate button: empties the selection list and starts the run the inputs ask for.
      *  No checks and no fluid look-up. Database errors are dao::DaoError for the form. */
@@ -70,12 +70,12 @@ public:
     /** The calculate button up to its run: what calcola does before the run starts, then the run
      *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
      *  any run (the user has been told why); `esito` tells what the click did. */
-    std::optional<CorsaForm> corsa(const IngressiEconomizzatore& in, EsitoCalcoloEco* esito = nullptr);
+    std::optional<famiglia::CorsaForm> corsa(const IngressiEconomizzatore& in, EsitoCalcoloEco* esito = nullptr);
 
     /** The range checks of the inputs no economizer can meet, with their pre-tests: the
      *  condensing temperature more than 2 K above the evaporating one, and a given subcooled
      *  liquid temperature below the condensing temperature. Every key is a stop. */
-    std::vector<Precontrollo> precontrolli(const IngressiEconomizzatore& in) const;
+    std::vector<famiglia::Precontrollo> precontrolli(const IngressiEconomizzatore& in) const;
 
     /** The three runs; each returns the rows it wrote. A candidate the engine does not rate
      *  (capacity 0) is never written. */
@@ -84,17 +84,17 @@ public:
     int calcoloNPiastre(const IngressiEconomizzatore& in);
 
 private:
-    CorsaForm corsaPotenza(const IngressiEconomizzatore& in);
-    std::optional<CorsaForm> corsaStandard(const IngressiEconomizzatore& in, bool noCap);
-    CorsaForm corsaNPiastre(const IngressiEconomizzatore& in);
-    CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiEconomizzatore& in, double cap,
-                             bool finestra, bool apriArchivio);
-    void scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiEconomizzatore& in,
-                     double cap, bool finestra);
+    famiglia::CorsaForm corsaPotenza(const IngressiEconomizzatore& in);
+    std::optional<famiglia::CorsaForm> corsaStandard(const IngressiEconomizzatore& in, bool noCap);
+    famiglia::CorsaForm corsaNPiastre(const IngressiEconomizzatore& in);
+    famiglia::CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiEconomizzatore& in, double cap,
+                                       bool finestra, bool apriArchivio);
+    void scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati,
+                     const IngressiEconomizzatore& in, double cap, bool finestra);
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
-    ConsegnaRisultati* m_consegna;
+    famiglia::ConsegnaRisultati* m_consegna;
 };
 
 }  // namespace plate

@@ -5,7 +5,7 @@
 namespace plate {
 
 SelezioneEvapCond::SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere,
-                                     ConsegnaRisultati* consegna)
+                                     famiglia::ConsegnaRisultati* consegna)
     : m_ctx(ctx), m_motore(motore), m_dovere(dovere), m_consegna(consegna) {}
 
 EsitoCalcolo SelezioneEvapCond::calcola(const IngressiEvapCond& in) {
@@ -14,7 +14,7 @@ EsitoCalcolo SelezioneEvapCond::calcola(const IngressiEvapCond& in) {
     return esito;
 }
 
-std::optional<CorsaForm> SelezioneEvapCond::corsa(const IngressiEvapCond& in, EsitoCalcolo* esito) {
+std::optional<famiglia::CorsaForm> SelezioneEvapCond::corsa(const IngressiEvapCond& in, EsitoCalcolo* esito) {
     EsitoCalcolo scarto = EsitoCalcolo::NessunDato;
     EsitoCalcolo& e = esito ? *esito : scarto;
     // The condenser looks the code up on the shared fluid connection, which stays open for the
@@ -22,13 +22,13 @@ std::optional<CorsaForm> SelezioneEvapCond::corsa(const IngressiEvapCond& in, Es
     const int codice = codiceFluido(m_ctx, in.nomeFluido, condensatore());
     // A new selection starts from clean rows: ClearSel also empties the accessory codes an
     // earlier selection of another family left in the rows.
-    selezioneCondivisa(m_ctx).ClearSel();
+    famiglia::selezioneCondivisa(m_ctx).ClearSel();
     if (!controlli(in)) {
         e = EsitoCalcolo::Controlli;
         return std::nullopt;
     }
     if (codice == kFluidoRifiutato) {
-        messaggioSemplice(m_ctx, QStringLiteral("10"));
+        famiglia::messaggioSemplice(m_ctx, QStringLiteral("10"));
         e = EsitoCalcolo::FluidoRifiutato;
         return std::nullopt;
     }
@@ -44,14 +44,14 @@ std::optional<CorsaForm> SelezioneEvapCond::corsa(const IngressiEvapCond& in, Es
         e = EsitoCalcolo::NPiastre;
         return corsaNPiastre(in);
     }
-    messaggioInformativo(m_ctx, QStringLiteral("cap"));
+    famiglia::messaggioInformativo(m_ctx, QStringLiteral("cap"));
     e = EsitoCalcolo::NessunDato;
     return std::nullopt;
 }
 
-std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond& in) const {
+std::vector<famiglia::Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond& in) const {
     // Blends are checked on their dew evaporating and bubble condensing temperatures.
-    const bool miscela = isMiscela(in.refrigerante);
+    const bool miscela = famiglia::isMiscela(in.refrigerante);
     const float Te = miscela ? in.TeDew : in.Te;
     const float Twi = in.Twi, Twu = in.Twu;
     // With the flow given the outlet temperature is the rating's result, not an input.
@@ -59,32 +59,34 @@ std::vector<Precontrollo> SelezioneEvapCond::precontrolli(const IngressiEvapCond
     const float gelo = float(m_motore.getTCongelamento(qint16(in.fluido)));
     if (!condensatore()) {
         return {
-            {uscita && arrotondaSingolo(Twu - Te) < 1.9, Twu - Te, QStringLiteral("PETwTe")},
-            {uscita && arrotondaSingolo(Twi - Twu) < 0.1, Twi - Twu, QStringLiteral("PEDtw")},
+            {uscita && famiglia::arrotondaSingolo(Twu - Te) < 1.9, Twu - Te, QStringLiteral("PETwTe")},
+            {uscita && famiglia::arrotondaSingolo(Twi - Twu) < 0.1, Twi - Twu, QStringLiteral("PEDtw")},
             {uscita && (Twi + Twu) / 2 < Te + in.DTSurr, Te + in.DTSurr, QStringLiteral("PETSurr")},
-            {arrotondaSingolo(in.DTSub) > 10, in.DTSub, QStringLiteral("PETSott")},
+            {famiglia::arrotondaSingolo(in.DTSub) > 10, in.DTSub, QStringLiteral("PETSott")},
             // No evaporator can rate a fluid that enters, or with the outlet given leaves, at or
             // below the evaporating temperature: these stop the click.
-            {arrotondaSingolo(Twi - Te) < 0.1, Twi - Te, QStringLiteral("PETwiTe")},
-            {uscita && arrotondaSingolo(Twu - Te) < 0.1, Twu - Te, QStringLiteral("PETwuTe")},
+            {famiglia::arrotondaSingolo(Twi - Te) < 0.1, Twi - Te, QStringLiteral("PETwiTe")},
+            {uscita && famiglia::arrotondaSingolo(Twu - Te) < 0.1, Twu - Te, QStringLiteral("PETwuTe")},
             // Nor a fluid that leaves (or, with the flow given, enters) below its freezing point.
             {true, (uscita ? Twu : Twi) - gelo, QStringLiteral("PGelo")},
         };
     }
     const float Tc = miscela ? in.TcBubble : in.Tc;
     return {
-        {uscita && arrotondaSingolo(Tc - Twu) < 1.9, Tc - Twu, QStringLiteral("PCTwTc")},
-        {uscita && arrotondaSingolo(Twu - Twi) < 0.1, Twu - Twi, QStringLiteral("PCDtw")},
-        {arrotondaSingolo(in.DTSurr) > 0, in.DTSurr, QStringLiteral("PCTSurr")},
-        {uscita && arrotondaSingolo(Tc - in.DTSub) < arrotondaSingolo((Twi + Twu) / 2), Tc - in.DTSub,
-         QStringLiteral("PCTSott")},
+        {uscita && famiglia::arrotondaSingolo(Tc - Twu) < 1.9, Tc - Twu, QStringLiteral("PCTwTc")},
+        {uscita && famiglia::arrotondaSingolo(Twu - Twi) < 0.1, Twu - Twi, QStringLiteral("PCDtw")},
+        {famiglia::arrotondaSingolo(in.DTSurr) > 0, in.DTSurr, QStringLiteral("PCTSurr")},
+        {uscita && famiglia::arrotondaSingolo(Tc - in.DTSub) < famiglia::arrotondaSingolo((Twi + Twu) / 2),
+         Tc - in.DTSub, QStringLiteral("PCTSott")},
         // A fluid entering at or above the condensing temperature cannot take up its heat.
-        {arrotondaSingolo(Tc - Twi) < 0.1, Tc - Twi, QStringLiteral("PCTwiTc")},
+        {famiglia::arrotondaSingolo(Tc - Twi) < 0.1, Tc - Twi, QStringLiteral("PCTwiTc")},
         {true, Twi - gelo, QStringLiteral("PGelo")},
     };
 }
 
-bool SelezioneEvapCond::controlli(const IngressiEvapCond& in) { return esitoControlli(m_ctx, precontrolli(in)); }
+bool SelezioneEvapCond::controlli(const IngressiEvapCond& in) {
+    return famiglia::esitoControlli(m_ctx, precontrolli(in));
+}
 
 int SelezioneEvapCond::calcoloPotenza(const IngressiEvapCond& in) {
     return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
@@ -98,54 +100,56 @@ int SelezioneEvapCond::calcoloNPiastre(const IngressiEvapCond& in) {
     return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
-CorsaForm SelezioneEvapCond::corsaPotenza(const IngressiEvapCond& in) {
-    CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, Accettazione::Finestra, true, false,
-                                     false);
-    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+famiglia::CorsaForm SelezioneEvapCond::corsaPotenza(const IngressiEvapCond& in) {
+    famiglia::CorsaForm corsa =
+        corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, Accettazione::Finestra, true, false, false);
+    corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
 
-std::optional<CorsaForm> SelezioneEvapCond::corsaStandard(const IngressiEvapCond& in, bool noCap) {
+std::optional<famiglia::CorsaForm> SelezioneEvapCond::corsaStandard(const IngressiEvapCond& in, bool noCap) {
     if (in.modelli.isEmpty()) {
-        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        famiglia::messaggioInformativo(m_ctx, QStringLiteral("3"));
         return std::nullopt;
     }
     std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
     if (candidati.empty()) return std::nullopt;  // no standard pack for the chosen models: nothing to say
-    CorsaForm corsa = corsaCandidati(std::move(candidati), in, noCap ? Accettazione::Potenza : Accettazione::Finestra,
-                                     true, false, condensatore());
+    famiglia::CorsaForm corsa = corsaCandidati(
+        std::move(candidati), in, noCap ? Accettazione::Potenza : Accettazione::Finestra, true, false, condensatore());
     // The same message for both duties: a standard run that finds nothing says so.
-    corsa.nessuna = [this] { messaggioControllo(m_ctx, QStringLiteral("6")); };
+    corsa.nessuna = [this] { famiglia::messaggioControllo(m_ctx, QStringLiteral("6")); };
     return corsa;
 }
 
-CorsaForm SelezioneEvapCond::corsaNPiastre(const IngressiEvapCond& in) {
+famiglia::CorsaForm SelezioneEvapCond::corsaNPiastre(const IngressiEvapCond& in) {
     // The evaporator window opens its plate database before this run rates (initDB_PT).
-    CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, Accettazione::Potenza, false,
-                                     !condensatore(), false);
-    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, Accettazione::Potenza,
+                                               false, !condensatore(), false);
+    corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
 
-CorsaForm SelezioneEvapCond::corsaCandidati(std::vector<Candidato> candidati, const IngressiEvapCond& in,
-                                            Accettazione accettazione, bool margineNumerico, bool apriArchivio,
-                                            bool calcStandard) {
-    CorsaForm form;
+famiglia::CorsaForm SelezioneEvapCond::corsaCandidati(std::vector<Candidato> candidati, const IngressiEvapCond& in,
+                                                      Accettazione accettazione, bool margineNumerico,
+                                                      bool apriArchivio, bool calcStandard) {
+    famiglia::CorsaForm form;
     form.ingressi = in;  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaA();
     form.apriArchivio = apriArchivio;
     form.calcStandard = calcStandard;
-    form.righe = [this, candidati = std::move(candidati), in, accettazione, margineNumerico](CorsaPiastre& corsa) {
+    form.righe = [this, candidati = std::move(candidati), in, accettazione,
+                  margineNumerico](famiglia::CorsaSelezione& corsa) {
         scriviRighe(corsa, candidati, in, accettazione, margineNumerico);
         return true;
     };
     return form;
 }
 
-void SelezioneEvapCond::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati,
+void SelezioneEvapCond::scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati,
                                     const IngressiEvapCond& in, Accettazione accettazione, bool margineNumerico) {
-    properties::clsFreon& freon = freonCondiviso(m_ctx);
-    const FinestraAccettazione finestra = FinestraAccettazione::attorno(in.cap, numeroDaTesto(in.margine));
+    properties::clsFreon& freon = famiglia::freonCondiviso(m_ctx);
+    const famiglia::FinestraAccettazione finestra =
+        famiglia::FinestraAccettazione::attorno(in.cap, famiglia::numeroDaTesto(in.margine));
     const QString serie = condensatore() ? QStringLiteral("C") : QStringLiteral("E");
     const bool cnd = condensatore();
 
@@ -169,8 +173,9 @@ void SelezioneEvapCond::scriviRighe(CorsaPiastre& corsa, const std::vector<Candi
 
         corsa.impostaColore(cnd ? coloreVelocita(m_motore.getDatovAcquaCND(), m_motore.getDatovFreonCND())
                                 : coloreVelocita(m_motore.getDatovAcquaEVAP(), m_motore.getDatovFreonEVAP()));
-        const QString margine = margineNumerico ? testoDecimale(cnd ? m_motore.MargCND() : m_motore.MargEvap())
-                                                : QStringLiteral("-");
+        const QString margine = margineNumerico
+                                    ? famiglia::testoDecimale(cnd ? m_motore.MargCND() : m_motore.MargEvap())
+                                    : QStringLiteral("-");
         const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();
         corsa.scriviRiga([&](shell::clsSel& s) {
             s.oSerie(serie);

@@ -73,7 +73,7 @@ public:
     /** `consegna` receives the sorted list when the selection runs itself (calcola and the
      *  three runs; nullptr: none, the run then ends with the filled, sorted list). */
     SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere,
-                      ConsegnaRisultati* consegna = nullptr);
+                      famiglia::ConsegnaRisultati* consegna = nullptr);
 
     /** The calculate button: empties the selection list (rows and their accessory codes), looks
      *  the fluid code up, runs the range checks, refuses code 18, then starts the run the inputs
@@ -82,12 +82,12 @@ public:
     /** The calculate button up to its run: what calcola does before the run starts, then the run
      *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
      *  any run (the user has been told why); `esito` tells what the click did. */
-    std::optional<CorsaForm> corsa(const IngressiEvapCond& in, EsitoCalcolo* esito = nullptr);
+    std::optional<famiglia::CorsaForm> corsa(const IngressiEvapCond& in, EsitoCalcolo* esito = nullptr);
 
     /** The range checks of the duty in check order, with their pre-tests evaluated. When the
      *  flow is given the outlet box is empty, so the checks on the outlet temperature do not
      *  run. */
-    std::vector<Precontrollo> precontrolli(const IngressiEvapCond& in) const;
+    std::vector<famiglia::Precontrollo> precontrolli(const IngressiEvapCond& in) const;
     /** The range checks and their box: false stops the click. */
     bool controlli(const IngressiEvapCond& in);
 
@@ -99,19 +99,20 @@ public:
 
 private:
     enum class Accettazione { Finestra, Potenza };  // ±M % window; any rated capacity (P > 0)
-    CorsaForm corsaPotenza(const IngressiEvapCond& in);
-    std::optional<CorsaForm> corsaStandard(const IngressiEvapCond& in, bool noCap);
-    CorsaForm corsaNPiastre(const IngressiEvapCond& in);
-    CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiEvapCond& in, Accettazione accettazione,
-                             bool margineNumerico, bool apriArchivio, bool calcStandard);
-    void scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiEvapCond& in,
-                     Accettazione accettazione, bool margineNumerico);
+    famiglia::CorsaForm corsaPotenza(const IngressiEvapCond& in);
+    std::optional<famiglia::CorsaForm> corsaStandard(const IngressiEvapCond& in, bool noCap);
+    famiglia::CorsaForm corsaNPiastre(const IngressiEvapCond& in);
+    famiglia::CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiEvapCond& in,
+                                       Accettazione accettazione, bool margineNumerico, bool apriArchivio,
+                                       bool calcStandard);
+    void scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati,
+                     const IngressiEvapCond& in, Accettazione accettazione, bool margineNumerico);
     bool condensatore() const { return m_dovere == DovereEvapCond::Condensatore; }
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
     DovereEvapCond m_dovere;
-    ConsegnaRisultati* m_consegna;
+    famiglia::ConsegnaRisultati* m_consegna;
 };
 
 }  // namespace plate

@@ -33,7 +33,7 @@ std::optional<Temperatura> leggiTemperatura(const QString& testo) {
 }  // namespace
 
 float valoreTesto(const QString& testo) {
-    const double v = numeroDaTesto(testo);
+    const double v = famiglia::numeroDaTesto(testo);
     return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f;
 }
 
@@ -47,7 +47,8 @@ bool accettazioneWW(float margine, float P, float cap, float dp0, std::optional<
     return margine < 500 && P >= cap && (!dpF || dp0 <= *dpF) && (!dpC || dp1 <= *dpC);
 }
 
-SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore, ConsegnaRisultati* consegna)
+SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
+                         famiglia::ConsegnaRisultati* consegna)
     : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
 
 EsitoCalcoloWW SelezioneWW::calcola(const IngressiWW& in) {
@@ -56,17 +57,17 @@ EsitoCalcoloWW SelezioneWW::calcola(const IngressiWW& in) {
     return esito;
 }
 
-std::optional<CorsaForm> SelezioneWW::corsa(const IngressiWW& in, EsitoCalcoloWW* esito) {
+std::optional<famiglia::CorsaForm> SelezioneWW::corsa(const IngressiWW& in, EsitoCalcoloWW* esito) {
     EsitoCalcoloWW scarto = EsitoCalcoloWW::NessunDato;
     EsitoCalcoloWW& e = esito ? *esito : scarto;
     // A new selection starts from clean rows, whatever stops the click below.
-    selezioneCondivisa(m_ctx).ClearSel();
+    famiglia::selezioneCondivisa(m_ctx).ClearSel();
     // Both fluids are looked up on the shared fluid connection, which stays open for the
     // property module's next user.
     const int codicePri = codiceFluido(m_ctx, in.nomeFluidoPri, true);
     const int codiceSec = codiceFluido(m_ctx, in.nomeFluidoSec, true);
     if (codicePri == kFluidoRifiutato || codiceSec == kFluidoRifiutato) {
-        messaggioSemplice(m_ctx, QStringLiteral("10"));
+        famiglia::messaggioSemplice(m_ctx, QStringLiteral("10"));
         e = EsitoCalcoloWW::FluidoRifiutato;
         return std::nullopt;
     }
@@ -75,12 +76,13 @@ std::optional<CorsaForm> SelezioneWW::corsa(const IngressiWW& in, EsitoCalcoloWW
     // Neither fluid may freeze: the cold side enters at its lowest, the hot side leaves at its
     // lowest when its outlet is typed (a rated one is held to it by the engine).
     {
-        std::vector<Precontrollo> gelo{{true, valoreTesto(in.TwiPri) - float(m_motore.getTCongelamento(qint16(in.fluidoPri))),
-                                        QStringLiteral("PGelo")}};
+        std::vector<famiglia::Precontrollo> gelo{
+            {true, valoreTesto(in.TwiPri) - float(m_motore.getTCongelamento(qint16(in.fluidoPri))),
+             QStringLiteral("PGelo")}};
         if (!in.TwuSec.trimmed().isEmpty())
             gelo.push_back({true, valoreTesto(in.TwuSec) - float(m_motore.getTCongelamento(qint16(in.fluidoSec))),
                             QStringLiteral("PGelo")});
-        if (!esitoControlli(m_ctx, gelo)) return std::nullopt;
+        if (!famiglia::esitoControlli(m_ctx, gelo)) return std::nullopt;
     }
     if (in.soloStandard) {
         e = EsitoCalcoloWW::Standard;
@@ -94,7 +96,7 @@ std::optional<CorsaForm> SelezioneWW::corsa(const IngressiWW& in, EsitoCalcoloWW
         e = EsitoCalcoloWW::NPiastre;
         return corsaNPiastre(in);
     }
-    messaggioInformativo(m_ctx, QStringLiteral("cap"));
+    famiglia::messaggioInformativo(m_ctx, QStringLiteral("cap"));
     m_ctx.ui->beep();
     e = EsitoCalcoloWW::NessunDato;
     return std::nullopt;
@@ -149,15 +151,15 @@ int SelezioneWW::calcoloNPiastre(const IngressiWW& in) {
     return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
-CorsaForm SelezioneWW::corsaPotenza(const IngressiWW& in) {
-    CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, {false, true, true, false});
-    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+famiglia::CorsaForm SelezioneWW::corsaPotenza(const IngressiWW& in) {
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiPotenza(m_motore, in.modelli), in, {false, true, true, false});
+    corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
 
-std::optional<CorsaForm> SelezioneWW::corsaStandard(const IngressiWW& in) {
+std::optional<famiglia::CorsaForm> SelezioneWW::corsaStandard(const IngressiWW& in) {
     if (in.modelli.isEmpty()) {
-        messaggioInformativo(m_ctx, QStringLiteral("3"));
+        famiglia::messaggioInformativo(m_ctx, QStringLiteral("3"));
         return std::nullopt;
     }
     std::vector<Candidato> candidati = candidatiStandard(m_ctx, in.modelli);
@@ -165,23 +167,25 @@ std::optional<CorsaForm> SelezioneWW::corsaStandard(const IngressiWW& in) {
     // Without a capacity the flows follow from the ratings, which the flow limit keeps within
     // the largest drops; a negative capacity skips it.
     const bool conPotenza = in.cap > 0;
-    CorsaForm corsa = corsaCandidati(std::move(candidati), in, {in.cap == 0, conPotenza, conPotenza, true});
-    corsa.nessuna = [this] { messaggioControllo(m_ctx, QStringLiteral("14")); };
+    famiglia::CorsaForm corsa = corsaCandidati(std::move(candidati), in, {in.cap == 0, conPotenza, conPotenza, true});
+    corsa.nessuna = [this] { famiglia::messaggioControllo(m_ctx, QStringLiteral("14")); };
     return corsa;
 }
 
-CorsaForm SelezioneWW::corsaNPiastre(const IngressiWW& in) {
-    CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, {true, false, false, false});
-    corsa.nessuna = [this] { messaggioInformativo(m_ctx, QStringLiteral("2")); };
+famiglia::CorsaForm SelezioneWW::corsaNPiastre(const IngressiWW& in) {
+    famiglia::CorsaForm corsa =
+        corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, {true, false, false, false});
+    corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
 
-CorsaForm SelezioneWW::corsaCandidati(std::vector<Candidato> candidati, const IngressiWW& in, const Modo& modo) {
-    CorsaForm form;
+famiglia::CorsaForm SelezioneWW::corsaCandidati(std::vector<Candidato> candidati, const IngressiWW& in,
+                                                const Modo& modo) {
+    famiglia::CorsaForm form;
     form.ingressi = in;  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaC();
     form.calcStandard = modo.calcStandard;
-    form.righe = [this, candidati = std::move(candidati), in, modo](CorsaPiastre& corsa) {
+    form.righe = [this, candidati = std::move(candidati), in, modo](famiglia::CorsaSelezione& corsa) {
         scriviRighe(corsa, candidati, in, modo);
         return true;
     };
@@ -199,7 +203,7 @@ bool SelezioneWW::rating(const IngressiWW& in, const Lato& primario, const Lato&
 }
 
 bool SelezioneWW::valuta(const Candidato& c, const IngressiWW& in, bool limiteFlusso) {
-    m_motore.setTFreon(freonCondiviso(m_ctx));
+    m_motore.setTFreon(famiglia::freonCondiviso(m_ctx));
     if (!m_motore.setScambiatoreWW(c.modello, c.piastre, in.FSPri, in.FSSec, true)) return false;
     const Lato primario{valoreTesto(in.TwiPri), valoreTesto(in.TwuPri), in.qwPri * 1000};
     const Lato secondario{valoreTesto(in.TwiSec), valoreTesto(in.TwuSec), in.qwSec * 1000};
@@ -222,8 +226,8 @@ bool SelezioneWW::valuta(const Candidato& c, const IngressiWW& in, bool limiteFl
     return valutato;
 }
 
-void SelezioneWW::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiWW& in,
-                              const Modo& modo) {
+void SelezioneWW::scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati,
+                              const IngressiWW& in, const Modo& modo) {
     const std::optional<float> dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
 
     for (const Candidato& c : candidati) {
@@ -236,7 +240,7 @@ void SelezioneWW::scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>&
         // The capacity reached, within the largest drops of both sides; no upper bound but a
         // margin below 500 %.
         if (modo.provaPotenza && !accettazioneWW(m_motore.MargWW(), P, in.cap, dp0, dpF, dp1, dpC)) continue;
-        const QString margine = modo.margineNumerico ? testoDecimale(m_motore.MargWW()) : QStringLiteral("-");
+        const QString margine = modo.margineNumerico ? famiglia::testoDecimale(m_motore.MargWW()) : QStringLiteral("-");
         const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();
         corsa.scriviRiga([&](shell::clsSel& s) {
             s.oSerie(QStringLiteral("SWW"));

@@ -90,7 +90,8 @@ class SelezioneWW {
 public:
     /** `consegna` receives the sorted list when the selection runs itself (calcola and the
      *  three runs; nullptr: none, the run then ends with the filled, sorted list). */
-    SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore, ConsegnaRisultati* consegna = nullptr);
+    SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
+                famiglia::ConsegnaRisultati* consegna = nullptr);
 
     /** The calculate button: empties the selection list, refuses fluid code 18 on either side,
      *  runs the temperature checks, then starts the run the inputs ask for. Database errors (a
@@ -99,7 +100,7 @@ public:
     /** The calculate button up to its run: what calcola does before the run starts, then the run
      *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
      *  any run (the user has been told why); `esito` tells what the click did. */
-    std::optional<CorsaForm> corsa(const IngressiWW& in, EsitoCalcoloWW* esito = nullptr);
+    std::optional<famiglia::CorsaForm> corsa(const IngressiWW& in, EsitoCalcoloWW* esito = nullptr);
 
     /** The rows of the temperature checks whose condition holds, in check order. A row that
      *  needs a box holding no number does not run: an outlet box is empty whenever that side's
@@ -127,11 +128,11 @@ private:
         float qw = 0;             // l/h; 0 = not given
     };
 
-    CorsaForm corsaPotenza(const IngressiWW& in);
-    std::optional<CorsaForm> corsaStandard(const IngressiWW& in);
-    CorsaForm corsaNPiastre(const IngressiWW& in);
-    CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiWW& in, const Modo& modo);
-    void scriviRighe(CorsaPiastre& corsa, const std::vector<Candidato>& candidati, const IngressiWW& in,
+    famiglia::CorsaForm corsaPotenza(const IngressiWW& in);
+    std::optional<famiglia::CorsaForm> corsaStandard(const IngressiWW& in);
+    famiglia::CorsaForm corsaNPiastre(const IngressiWW& in);
+    famiglia::CorsaForm corsaCandidati(std::vector<Candidato> candidati, const IngressiWW& in, const Modo& modo);
+    void scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati, const IngressiWW& in,
                      const Modo& modo);
     /** The first rating of a candidate, then the flow limit when it runs. */
     bool valuta(const Candidato& c, const IngressiWW& in, bool limiteFlusso);
@@ -139,7 +140,7 @@ private:
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
-    ConsegnaRisultati* m_consegna;
+    famiglia::ConsegnaRisultati* m_consegna;
 };
 
 }  // namespace plate

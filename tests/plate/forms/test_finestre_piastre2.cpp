@@ -27,11 +27,11 @@
 namespace {
 
 // Records the hand-off instead of showing a result window.
-struct Consegne : plate::ConsegnaRisultati {
+struct Consegne : famiglia::ConsegnaRisultati {
     int preparazioni = 0;
-    QList<plate::RisultatoSelezione> consegne;
+    QList<famiglia::RisultatoSelezione> consegne;
     void prepara(bool) override { ++preparazioni; }
-    void consegna(const plate::RisultatoSelezione& r) override { consegne << r; }
+    void consegna(const famiglia::RisultatoSelezione& r) override { consegne << r; }
 };
 
 // The water/water result window as the results library provides it: 11 title labels, the grid,

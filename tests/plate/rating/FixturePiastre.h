@@ -48,19 +48,19 @@ private:
 QString modelliDiProva();
 
 /** Records the hand-off of the runs instead of showing a result window. */
-struct ConsegnaRegistrata : plate::ConsegnaRisultati {
+struct ConsegnaRegistrata : famiglia::ConsegnaRisultati {
     int preparazioni = 0;
     bool archivioAperto = false;  // any preparation opened the model database
     bool archivio = false;        // the last preparation did
-    std::vector<plate::RisultatoSelezione> consegne;
-    std::optional<plate::RisultatoSelezione> consegnato;  // the last hand-off
+    std::vector<famiglia::RisultatoSelezione> consegne;
+    std::optional<famiglia::RisultatoSelezione> consegnato;  // the last hand-off
 
     void prepara(bool apriArchivio) override {
         ++preparazioni;
         archivioAperto = archivioAperto || apriArchivio;
         archivio = apriArchivio;
     }
-    void consegna(const plate::RisultatoSelezione& r) override {
+    void consegna(const famiglia::RisultatoSelezione& r) override {
         consegne.push_back(r);
         consegnato = r;
     }
@@ -71,7 +71,7 @@ struct ConsegnaRegistrata : plate::ConsegnaRisultati {
 class ProgrammaAvviatoPiastre : public ::testing::Test {
 protected:
     ProgrammaAvviatoPiastre() {
-        motore = std::make_unique<plate::clsScambiatoriPiastre>(ctx(), plate::freonCondiviso(ctx()));
+        motore = std::make_unique<plate::clsScambiatoriPiastre>(ctx(), famiglia::freonCondiviso(ctx()));
         motore->initClasse();
     }
 
@@ -114,7 +114,7 @@ protected:
     shell::LocaleRegionaleDiProva locale{QLocale(QLocale::English, QLocale::UnitedStates)};
     platform::AppContext& ctx = programma.ctx();
     testsupport::FakeUi& ui = programma.ui();
-    shell::clsSel& sel = plate::selezioneCondivisa(ctx);
+    shell::clsSel& sel = famiglia::selezioneCondivisa(ctx);
     ConsegnaRegistrata& finestra = consegna;
 
     static plate::IngressiEvapCond evaporatore() { return evaporatoreIniziale(kTutti); }

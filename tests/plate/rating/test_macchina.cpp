@@ -21,18 +21,18 @@ namespace {
 // --- acceptance --------------------------------------------------------------------------------
 
 TEST(FinestraAccettazione, BothEndsAreIncluded) {
-    const auto f10 = plate::FinestraAccettazione::attorno(100, 10);
+    const auto f10 = famiglia::FinestraAccettazione::attorno(100, 10);
     EXPECT_FLOAT_EQ(f10.inferiore, 90);
     EXPECT_FLOAT_EQ(f10.superiore, 110);
     EXPECT_TRUE(f10.accetta(90));
     EXPECT_TRUE(f10.accetta(110));
     EXPECT_FALSE(f10.accetta(89.99f));
     EXPECT_FALSE(f10.accetta(110.01f));
-    const auto f5 = plate::FinestraAccettazione::attorno(100, plate::numeroDaTesto(QStringLiteral(" 5")));
+    const auto f5 = famiglia::FinestraAccettazione::attorno(100, famiglia::numeroDaTesto(QStringLiteral(" 5")));
     EXPECT_FLOAT_EQ(f5.inferiore, 95);
     EXPECT_FLOAT_EQ(f5.superiore, 105);
     // The economizer's window: the margin below, 50 % above.
-    const auto eco = plate::FinestraAccettazione::tra(10, 30, 50);
+    const auto eco = famiglia::FinestraAccettazione::tra(10, 30, 50);
     EXPECT_FLOAT_EQ(eco.inferiore, 7);
     EXPECT_FLOAT_EQ(eco.superiore, 15);
 }
@@ -60,11 +60,11 @@ TEST(ColoreVelocita, TheCandidateAcceptedLastSetsTheGridColour) {
                                             QStringLiteral("PV,10,60,20,0.4,0.05,6000,7000,1200,1,1.5,1,1,1000,28\n"));
     platform::AppContext ctx = programma.context();
     ctx.ui = std::make_shared<testsupport::FakeUi>();
-    plate::clsScambiatoriPiastre motore(ctx, plate::freonCondiviso(ctx));
+    plate::clsScambiatoriPiastre motore(ctx, famiglia::freonCondiviso(ctx));
     motore.initClasse();
     testpiastre::ConsegnaRegistrata consegna;
     plate::IngressiEvapCond in = testpiastre::evaporatoreIniziale({});
-    plate::freonCondiviso(ctx).setFreon(in.refrigerante);
+    famiglia::freonCondiviso(ctx).setFreon(in.refrigerante);
     in.Twu = 0;  // 1 m3/h typed instead
     in.qw = 1;
     in.nPiastre = 10;
@@ -96,7 +96,7 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     sel.oModello(QStringLiteral("P15"));
     sel.oPiastre(24);
     sel.oQt(98.25f);
-    sel.oMarg(plate::testoDecimale(-1.75f));
+    sel.oMarg(famiglia::testoDecimale(-1.75f));
     sel.oMf(1234.5f);
     sel.oMw(16873.4f);
     sel.oDpw(12.5f);
@@ -104,12 +104,12 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     sel.oTu1(8.5f);
     sel.nSel = 1;
     EXPECT_EQ(sel.iMarg(), QStringLiteral("-1,75"));  // the decimal text, regional separator
-    auto r = plate::riempiGriglia(sel, plate::colonneTabellaA());
+    auto r = famiglia::riempiGriglia(sel, plate::colonneTabellaA());
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0], (QStringList{"P15", "24", "98,3", "-1,8", "1235", "16,87", "13", "1750,5", "8,5"}));
 
     sel.oMarg(QStringLiteral("-"));
-    EXPECT_EQ(plate::riempiGriglia(sel, plate::colonneTabellaA())[0][3], QStringLiteral("-"));
+    EXPECT_EQ(famiglia::riempiGriglia(sel, plate::colonneTabellaA())[0][3], QStringLiteral("-"));
 
     // Water/water margin: one decimal below 100, none from 100 up.
     sel.oMw1(2.5f);
@@ -117,8 +117,8 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
     sel.oTu1(30.04f);
     sel.oTu2(29.96f);
     for (const auto& [marg, atteso] : {std::pair{12.34f, "12,3"}, std::pair{150.0f, "150"}, std::pair{99.94f, "99,9"}}) {
-        sel.oMarg(plate::testoDecimale(marg));
-        const QStringList c = plate::riempiGriglia(sel, plate::colonneTabellaC())[0];
+        sel.oMarg(famiglia::testoDecimale(marg));
+        const QStringList c = famiglia::riempiGriglia(sel, plate::colonneTabellaC())[0];
         ASSERT_EQ(c.size(), 11);
         EXPECT_EQ(c[3], QString::fromLatin1(atteso));
         EXPECT_EQ(c[4], QStringLiteral("2,50"));
@@ -130,9 +130,9 @@ TEST(GrigliaPiastre, ColumnsOfTheEvaporatorAndWaterWaterGrids) {
 }
 
 TEST(NumeriPiastre, DecimalTextAndRounding) {
-    EXPECT_DOUBLE_EQ(plate::arrotondaSingolo(3.0f - 1.1f), 1.9);
-    EXPECT_DOUBLE_EQ(plate::numeroDaTesto(QStringLiteral(" 5")), 5);
-    EXPECT_DOUBLE_EQ(plate::numeroDaTesto(QStringLiteral("abc")), 0);
+    EXPECT_DOUBLE_EQ(famiglia::arrotondaSingolo(3.0f - 1.1f), 1.9);
+    EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral(" 5")), 5);
+    EXPECT_DOUBLE_EQ(famiglia::numeroDaTesto(QStringLiteral("abc")), 0);
     EXPECT_EQ(plate::testiFattoriSporcamento().size(), 5);
 }
 

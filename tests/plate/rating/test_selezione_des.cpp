@@ -34,7 +34,7 @@ IngressiDesurriscaldatore ingressi(float Pa, const QString& margine = QStringLit
 
 class SelezioneDesTest : public testpiastre::ProgrammaAvviatoPiastre {
 protected:
-    SelezioneDesTest() { plate::freonCondiviso(ctx()).setFreon(QStringLiteral("R22")); }
+    SelezioneDesTest() { famiglia::freonCondiviso(ctx()).setFreon(QStringLiteral("R22")); }
     SelezioneDesurriscaldatore selezione() { return SelezioneDesurriscaldatore(ctx(), *motore, &consegna); }
 
     /** The engine rates the row's candidate again: true when the rating succeeds. */

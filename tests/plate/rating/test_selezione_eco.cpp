@@ -35,7 +35,7 @@ TEST(FinestraEconomizzatore, SottoIlMargineSopraMetaInPiu) {
         float inferiore, superiore;
     };
     for (const Caso c : {Caso{10, 10, 9, 15}, Caso{10, 30, 7, 15}, Caso{10, 5, 9.5f, 15}, Caso{0, 10, 0, 0}}) {
-        const plate::FinestraAccettazione f = plate::finestraEconomizzatore(c.cap, c.margine);
+        const famiglia::FinestraAccettazione f = plate::finestraEconomizzatore(c.cap, c.margine);
         EXPECT_FLOAT_EQ(f.inferiore, c.inferiore);
         EXPECT_FLOAT_EQ(f.superiore, c.superiore);
     }

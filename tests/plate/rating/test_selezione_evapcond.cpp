@@ -173,7 +173,7 @@ TEST_F(SelezionePiastre, StandardRunMessages) {
         EXPECT_EQ(ui.boxes[0].text, shell::controllaValore(ctx, stile, 1, QStringLiteral("6")));
         EXPECT_FALSE(ui.boxes[0].text.isEmpty());
         EXPECT_EQ(ui.boxes[0].style, 0);
-        EXPECT_EQ(ui.boxes[0].title, QString::fromLatin1(plate::kTitoloApplicazione));
+        EXPECT_EQ(ui.boxes[0].title, QString::fromLatin1(famiglia::kTitoloApplicazione));
     }
 }
 
@@ -353,7 +353,7 @@ TEST_F(SelezionePiastre, ANewRunLeavesNoAccessoryCodeOfAnEarlierSelection) {
 }
 
 TEST_F(SelezionePiastre, ARunStopsFillingAtTheListsCapacity) {
-    plate::CorsaPiastre corsa(ctx, sel, &finestra, plate::colonneTabellaA());
+    famiglia::CorsaSelezione corsa(ctx, sel, &finestra, plate::colonneTabellaA());
     int scritte = 0;
     for (int i = 0; i < 600; ++i) {
         if (corsa.piena()) break;
@@ -495,66 +495,67 @@ TEST_F(SelezionePiastre, PreTestsCompareTheRoundedSingleDifference) {
 // --- blends -----------------------------------------------------------------------------------
 
 TEST_F(SelezionePiastre, BlendBoxesFollowTheRefrigerantsGlide) {
-    properties::clsFreon& freon = plate::freonCondiviso(ctx);
+    properties::clsFreon& freon = famiglia::freonCondiviso(ctx);
     freon.setFreon(QStringLiteral("R407C"));
-    plate::TestiMiscela t{QStringLiteral("2"), {}, {}, QStringLiteral("40"), {}, {}, QStringLiteral("5")};
-    plate::CaselleMiscela evap(freon, true);
+    famiglia::TestiMiscela t{QStringLiteral("2"), {}, {}, QStringLiteral("40"), {}, {}, QStringLiteral("5")};
+    famiglia::CaselleMiscela evap(freon, true);
     evap.valoriIniziali(t);
     EXPECT_EQ(t.TcMedia, QStringLiteral("40.0"));
     EXPECT_EQ(t.TeMedia, QStringLiteral("2.0"));
     EXPECT_EQ(t.Te, QStringLiteral("2"));  // the rating's boxes are not touched
     EXPECT_EQ(t.Tc, QStringLiteral("40"));
-    const double bubble = plate::numeroDaTesto(t.TcBubble), dew = plate::numeroDaTesto(t.TeDew);
+    const double bubble = famiglia::numeroDaTesto(t.TcBubble), dew = famiglia::numeroDaTesto(t.TeDew);
     EXPECT_NEAR(bubble, 37, 1.5);  // R407C glides about 6 K
     EXPECT_GT(dew, 2.5);
     EXPECT_EQ(t.TcBubble, shell::formatta(freon.get_TcBubble(40), QStringLiteral("0.0")));
     EXPECT_EQ(t.TeDew, shell::formatta(freon.get_TeDew(2, bubble, 5), QStringLiteral("0.0")));
 
     // A new dew temperature gives the mean one, into Te and TeMedia.
-    plate::TestiMiscela e = t;
+    famiglia::TestiMiscela e = t;
     e.TeDew = QStringLiteral("6.0");
-    evap.sincronizza(plate::CasellaMiscela::TeDew, e);
+    evap.sincronizza(famiglia::CasellaMiscela::TeDew, e);
     EXPECT_EQ(e.TeMedia, shell::formatta(freon.get_TeMid(6, bubble, 5), QStringLiteral("0.0")));
     EXPECT_EQ(e.Te, e.TeMedia);
-    EXPECT_LT(plate::numeroDaTesto(e.TeMedia), 6);
+    EXPECT_LT(famiglia::numeroDaTesto(e.TeMedia), 6);
     // A typed mean one goes into Te as typed.
     e.TeMedia = QStringLiteral("3.25");
-    evap.sincronizza(plate::CasellaMiscela::TeMedia, e);
+    evap.sincronizza(famiglia::CasellaMiscela::TeMedia, e);
     EXPECT_EQ(e.Te, QStringLiteral("3.25"));
-    EXPECT_GT(plate::numeroDaTesto(e.TeDew), 3.25);
+    EXPECT_GT(famiglia::numeroDaTesto(e.TeDew), 3.25);
 
     // The condensing side: the evaporator also recomputes the mean evaporating temperature,
     // the condenser leaves the evaporating boxes as they are.
-    plate::TestiMiscela c = t;
+    famiglia::TestiMiscela c = t;
     c.TcBubble = QStringLiteral("44.0");
-    plate::CaselleMiscela(freon, false).sincronizza(plate::CasellaMiscela::TcBubble, c);
+    famiglia::CaselleMiscela(freon, false).sincronizza(famiglia::CasellaMiscela::TcBubble, c);
     EXPECT_EQ(c.Tc, shell::formatta(freon.get_TcMid(44), QStringLiteral("0.0")));
     EXPECT_EQ(c.TcMedia, c.Tc);
     EXPECT_EQ(c.Te, t.Te);
     EXPECT_EQ(c.TeMedia, t.TeMedia);
     EXPECT_EQ(c.TeDew, t.TeDew);
-    plate::TestiMiscela v = t;
+    famiglia::TestiMiscela v = t;
     v.TcMedia = QStringLiteral("45");
-    evap.sincronizza(plate::CasellaMiscela::TcMedia, v);
+    evap.sincronizza(famiglia::CasellaMiscela::TcMedia, v);
     EXPECT_EQ(v.Tc, QStringLiteral("45"));
     EXPECT_EQ(v.TcBubble, shell::formatta(freon.get_TcBubble(45), QStringLiteral("0.0")));
-    EXPECT_EQ(v.TeMedia, shell::formatta(freon.get_TeMid(dew, plate::numeroDaTesto(v.TcBubble), 5), QStringLiteral("0.0")));
+    EXPECT_EQ(v.TeMedia,
+              shell::formatta(freon.get_TeMid(dew, famiglia::numeroDaTesto(v.TcBubble), 5), QStringLiteral("0.0")));
 
-    EXPECT_TRUE(plate::isMiscela(QStringLiteral("R404A")));
-    EXPECT_TRUE(plate::isMiscela(QStringLiteral("R407C")));
-    EXPECT_FALSE(plate::isMiscela(QStringLiteral("r407c")));
-    EXPECT_FALSE(plate::isMiscela(QStringLiteral("R410A")));
+    EXPECT_TRUE(famiglia::isMiscela(QStringLiteral("R404A")));
+    EXPECT_TRUE(famiglia::isMiscela(QStringLiteral("R407C")));
+    EXPECT_FALSE(famiglia::isMiscela(QStringLiteral("r407c")));
+    EXPECT_FALSE(famiglia::isMiscela(QStringLiteral("R410A")));
 }
 
 TEST_F(SelezionePiastre, BlendCapacityRunRatesWithTheMeanTemperature) {
-    properties::clsFreon& freon = plate::freonCondiviso(ctx);
+    properties::clsFreon& freon = famiglia::freonCondiviso(ctx);
     freon.setFreon(QStringLiteral("R407C"));
     IngressiEvapCond in = evaporatore();
     in.refrigerante = QStringLiteral("R407C");
-    plate::TestiMiscela t{QStringLiteral("2"), {}, {}, QStringLiteral("40"), {}, {}, QStringLiteral("5")};
-    plate::CaselleMiscela(freon, true).valoriIniziali(t);
-    in.TeDew = float(plate::numeroDaTesto(t.TeDew));
-    in.TcBubble = float(plate::numeroDaTesto(t.TcBubble));
+    famiglia::TestiMiscela t{QStringLiteral("2"), {}, {}, QStringLiteral("40"), {}, {}, QStringLiteral("5")};
+    famiglia::CaselleMiscela(freon, true).valoriIniziali(t);
+    in.TeDew = float(famiglia::numeroDaTesto(t.TeDew));
+    in.TcBubble = float(famiglia::numeroDaTesto(t.TcBubble));
     in.soloStandard = false;
     in.cap = 50;
     in.margine = QStringLiteral("20");

@@ -385,6 +385,6 @@ TEST_F(SelezioneWWTest, StandardSenzaModelliONessunoAccettato) {
     stile = 0;
     EXPECT_EQ(ui().boxes[0].text, shell::controllaValore(ctx(), stile, 1, QStringLiteral("14")));
     EXPECT_EQ(ui().boxes[0].style, stile);
-    EXPECT_EQ(ui().boxes[0].title, QString::fromLatin1(plate::kTitoloApplicazione));
+    EXPECT_EQ(ui().boxes[0].title, QString::fromLatin1(famiglia::kTitoloApplicazione));
     EXPECT_TRUE(consegna.consegne.empty());
 }

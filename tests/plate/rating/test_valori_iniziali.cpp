@@ -35,16 +35,16 @@ struct EsitoCorsa {
 /** A form's calculate button with its load values; `cap` is the capacity typed into a form whose
  *  capacity box opens empty, 0 to leave it empty; `standard` is the standard-only box. */
 using Corsa = std::function<EsitoCorsa(platform::AppContext&, plate::clsScambiatoriPiastre&,
-                                       plate::ConsegnaRisultati&, const ListeIniziali&, float cap, bool standard)>;
+                                       famiglia::ConsegnaRisultati&, const ListeIniziali&, float cap, bool standard)>;
 
-plate::FinestraAccettazione finestraMargine(float cap, const QString& margine) {
-    return plate::FinestraAccettazione::attorno(cap, plate::numeroDaTesto(margine));
+famiglia::FinestraAccettazione finestraMargine(float cap, const QString& margine) {
+    return famiglia::FinestraAccettazione::attorno(cap, famiglia::numeroDaTesto(margine));
 }
 
-EsitoCorsa evapCond(platform::AppContext& ctx, plate::clsScambiatoriPiastre& motore, plate::ConsegnaRisultati& c,
+EsitoCorsa evapCond(platform::AppContext& ctx, plate::clsScambiatoriPiastre& motore, famiglia::ConsegnaRisultati& c,
                     const ListeIniziali& l, bool condensatore, float cap, bool standard) {
     const QString& refrigerante = condensatore ? l.cond : l.evap;
-    plate::freonCondiviso(ctx).setFreon(refrigerante);  // the refrigerant change at load
+    famiglia::freonCondiviso(ctx).setFreon(refrigerante);  // the refrigerant change at load
     plate::IngressiEvapCond in;
     in.refrigerante = refrigerante;
     in.Te = 2;
@@ -75,7 +75,7 @@ const Corsa kCondensatore = [](auto& ctx, auto& motore, auto& c, const ListeIniz
 
 const Corsa kDesurriscaldatore = [](auto& ctx, auto& motore, auto& c, const ListeIniziali& l, float, bool standard) {
     // The absorbed power is the capacity to match, and the form opens with one.
-    plate::freonCondiviso(ctx).setFreon(l.des);
+    famiglia::freonCondiviso(ctx).setFreon(l.des);
     plate::IngressiDesurriscaldatore in;
     in.refrigerante = l.des;
     in.Pf = 100;
@@ -109,7 +109,7 @@ const Corsa kAcquaAcqua = [](auto& ctx, auto& motore, auto& c, const ListeInizia
 };
 
 const Corsa kEconomizzatore = [](auto& ctx, auto& motore, auto& c, const ListeIniziali& l, float cap, bool standard) {
-    plate::freonCondiviso(ctx).setFreon(l.eco);
+    famiglia::freonCondiviso(ctx).setFreon(l.eco);
     plate::IngressiEconomizzatore in;
     in.refrigerante = l.eco;
     in.cap = cap;
@@ -120,7 +120,7 @@ const Corsa kEconomizzatore = [](auto& ctx, auto& motore, auto& c, const ListeIn
     in.soloStandard = standard;
     in.modelli = QStringList{QStringLiteral("P7")};  // the form's list holds P7 alone
     const auto e = plate::SelezioneEconomizzatore(ctx, motore, &c).calcola(in);
-    const auto f = plate::finestraEconomizzatore(cap, plate::numeroDaTesto(in.margine));
+    const auto f = plate::finestraEconomizzatore(cap, famiglia::numeroDaTesto(in.margine));
     return EsitoCorsa{e == (standard ? plate::EsitoCalcoloEco::Standard : plate::EsitoCalcoloEco::Potenza),
                       cap > 0, f.inferiore, f.superiore};
 };
@@ -154,7 +154,7 @@ TEST_P(ValoriIniziali, TrovanoModelli) {
     for (const QString& r : {l.evap, l.cond, l.des, l.eco}) {
         ASSERT_FALSE(r.isEmpty());
         // A blend opens with its own temperature boxes, which these inputs do not model.
-        ASSERT_FALSE(plate::isMiscela(r)) << r.toStdString();
+        ASSERT_FALSE(famiglia::isMiscela(r)) << r.toStdString();
     }
     ASSERT_FALSE(l.fluido.isEmpty());
 

@@ -275,7 +275,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->formIngresso(), &form);
         QCOMPARE(w->grModelli().colWidth(7), w->findChild<QLabel*>(QStringLiteral("Titolo_7"))->width() * 15 - 15);
-        RisultatoSelezione r;
+        famiglia::RisultatoSelezione r;
         r.righe = righeEvaporatore(*ctx.objSel);
         r.colore = 255;
         QStringList pannello;

@@ -17,7 +17,7 @@ void cambioSoloStandard(platform::AppContext& ctx, bool spuntato, QLineEdit* txt
         txtNPiastre->setEnabled(false);
         return;
     }
-    messaggioControllo(ctx, QStringLiteral("8"));
+    famiglia::messaggioControllo(ctx, QStringLiteral("8"));
     if (txtCap->text().isEmpty()) {
         txtNPiastre->setText(QStringLiteral("50"));
         txtNPiastre->setEnabled(true);

@@ -77,7 +77,7 @@ void FormEvapCond::carica() {
     // Load step.
     c<QComboBox>("cboMargineFT")->setCurrentIndex(1);
     FormPiastre::carica([&] {
-        properties::clsFreon& freon = freonCondiviso(m_ctx);
+        properties::clsFreon& freon = famiglia::freonCondiviso(m_ctx);
         c<QLineEdit>("txtTwi")->setText(shell::formatta(condensatore ? 30.0 : 12.0, QStringLiteral("0.0")));
         txtTwu->setText(shell::formatta(condensatore ? 35.0 : 7.0, QStringLiteral("0.0")));
 

@@ -91,7 +91,7 @@ void dichiaraGrandezzePiastre(QWidget* form) {
 void FormPiastre::carica(const std::function<void()>& passi) {
     dichiaraGrandezzePiastre(this);
     FormSelezione::carica([&] {
-        m_motore = std::make_unique<clsScambiatoriPiastre>(m_ctx, freonCondiviso(m_ctx));
+        m_motore = std::make_unique<clsScambiatoriPiastre>(m_ctx, famiglia::freonCondiviso(m_ctx));
         m_motore->initClasse();
         passi();
     });
@@ -105,7 +105,7 @@ void FormPiastre::sceltaSoloStandard(bool spuntato, const QString& proposta) {
         txtNPiastre->setEnabled(false);
         return;
     }
-    messaggioControllo(m_ctx, QStringLiteral("8"));
+    famiglia::messaggioControllo(m_ctx, QStringLiteral("8"));
     if (!proposta.isEmpty()) txtNPiastre->setText(proposta);
     txtNPiastre->setEnabled(true);
 }

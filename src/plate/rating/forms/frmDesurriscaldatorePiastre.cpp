@@ -35,7 +35,7 @@ frmDesurriscaldatorePiastre::frmDesurriscaldatorePiastre(platform::AppContext& c
         caselle.TcMedia = ui->txtTcMedia;
         caselle.TcBubble = ui->txtTcBubble;
         // The condensing side alone: its mean and bubble boxes set the condensing temperature.
-        m_miscela = new MiscelaForm(this, caselle, freonCondiviso(m_ctx), false, true);
+        m_miscela = new MiscelaForm(this, caselle, famiglia::freonCondiviso(m_ctx), false, true);
 
         connect(ui->cmbGas, &QComboBox::currentIndexChanged, this, [this] { cmbGas_Click(); });
         properties::clsFluidi liste(m_ctx);
@@ -51,7 +51,7 @@ frmDesurriscaldatorePiastre::~frmDesurriscaldatorePiastre() = default;
 
 void frmDesurriscaldatorePiastre::cmbGas_Click() {
     m_refrigerante = sceltaRefrigerante(m_ctx, ui->cmbGas, ui->lbMessaggio, ui->picDatiMiscela, *m_miscela);
-    const bool miscela = isMiscela(m_refrigerante);
+    const bool miscela = famiglia::isMiscela(m_refrigerante);
     // The rating takes the condensing temperature box, which the blend panel covers: it takes
     // the mean temperature the panel shows, so what is rated is what the user sees.
     if (miscela) ui->txtTc->setText(ui->txtTcMedia->text());

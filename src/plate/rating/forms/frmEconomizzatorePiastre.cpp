@@ -27,7 +27,7 @@ frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QW
     // The rating takes the dew temperature too: for a single refrigerant it is the evaporating
     // temperature typed, whenever it changes.
     connect(ui->txtTe, &QLineEdit::textChanged, this, [this](const QString& testo) {
-        if (!isMiscela(ui->cmbGas->currentText())) ui->txtTeDew->setText(testo);
+        if (!famiglia::isMiscela(ui->cmbGas->currentText())) ui->txtTeDew->setText(testo);
     });
 
     // Cleared, the plate count is enabled with the text it had.
@@ -47,7 +47,7 @@ frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QW
         // Both sides of a blend: the condensing boxes set the condensing temperature the rating
         // takes and recompute the mean evaporating one. No subcooling box: 5 K when a blend is
         // chosen, 0 K when its boxes are synchronised.
-        m_miscela = new MiscelaForm(this, caselle, freonCondiviso(m_ctx), true, true);
+        m_miscela = new MiscelaForm(this, caselle, famiglia::freonCondiviso(m_ctx), true, true);
         m_miscela->setSottoraffreddamento(QStringLiteral("5"), QStringLiteral("0"));
 
         connect(ui->cmbGas, &QComboBox::currentIndexChanged, this, [this] { cmbGas_Click(); });
@@ -62,7 +62,7 @@ frmEconomizzatorePiastre::~frmEconomizzatorePiastre() = default;
 
 void frmEconomizzatorePiastre::cmbGas_Click() {
     m_refrigerante = sceltaRefrigerante(m_ctx, ui->cmbGas, ui->lbMessaggio, ui->picTempVapore, *m_miscela);
-    const bool miscela = isMiscela(m_refrigerante);
+    const bool miscela = famiglia::isMiscela(m_refrigerante);
     if (miscela) {
         // The panels cover the evaporating and condensing boxes the rating takes: they take the
         // mean temperatures the panels show.
