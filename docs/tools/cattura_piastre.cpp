@@ -2,7 +2,7 @@
 // hands to the result window, for docs/. Run by hand under a display (see CMakeLists.txt).
 #include "ProgrammaAvviato.h"
 
-#include "plate/rating/forms/FinestraRisultatiPiastre.h"
+#include "plate/results/forms/FinestrePiastre.h"
 #include "plate/rating/forms/frmCondensatoriPiastre.h"
 #include "plate/rating/forms/frmEvaporatorePiastre.h"
 #include "shell/clsSel.h"
@@ -23,7 +23,7 @@
 namespace {
 
 // The grid as the result window lays it out: one title label per column above it.
-class Anteprima : public QDialog, public plate::FinestraRisultatiPiastre {
+class Anteprima : public QDialog, public famiglia::FinestraRisultati {
 public:
     explicit Anteprima(QWidget* parent) : QDialog(parent) {
         setObjectName(QStringLiteral("DatiPT"));
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
             Anteprima* a;
             void prepara(bool) override { shell::impostaGriglia(a->grModelli(), *a); }
             void consegna(const famiglia::RisultatoSelezione& r) override {
-                plate::scriviGriglia(a->grModelli(), r);
+                famiglia::scriviGriglia(a->grModelli(), r);
                 a->exec();
             }
         } diretta;

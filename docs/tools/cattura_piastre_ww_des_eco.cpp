@@ -1,5 +1,5 @@
 // Pictures of the plate water/water, desuperheater and economizer forms for the documentation:
-//     cattura_piastre2 <output folder> [language index, 1 English by default]
+//     cattura_piastre_ww_des_eco <output folder> [language index, 1 English by default]
 // Runs on the build's program folder with the message boxes recorded and saves plate-ww.png,
 // plate-des.png (a blend chosen: its panel over the condensing temperature) and plate-eco.png
 // (a blend: both panels) into the folder. Run it under xvfb-run.

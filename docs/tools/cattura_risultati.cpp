@@ -21,7 +21,7 @@
 #include "Pilota.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "ProgrammaAvviato.h"
-#include "plate/results/forms/RegistrazionePiastre.h"
+#include "plate/forms/RegistrazionePiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"

@@ -5,7 +5,7 @@
 #include "drycooler/forms/RegistrazioneDryCooler.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "offers/stampa/modStampa.h"
-#include "plate/results/forms/RegistrazionePiastre.h"
+#include "plate/forms/RegistrazionePiastre.h"
 #include "platform/AppContext.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"

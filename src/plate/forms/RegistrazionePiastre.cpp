@@ -1,8 +1,7 @@
 #include "RegistrazionePiastre.h"
 
-#include "DatiPiastre.h"
-
 #include "plate/rating/forms/FormRegistrati.h"
+#include "plate/results/forms/DatiPiastre.h"
 
 #include "shell/forms/RegistroAperture.h"
 

@@ -28,7 +28,7 @@
 #include "aircondenser/forms/inCND.h"
 #include "aircooler/forms/AeroEvaporatori.h"
 #include "aircooler/forms/RegistrazioneAeroevaporatori.h"
-#include "plate/results/forms/RegistrazionePiastre.h"
+#include "plate/forms/RegistrazionePiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"

@@ -36,7 +36,7 @@ struct Consegne : famiglia::ConsegnaRisultati {
 
 // The water/water result window as the results library provides it: 11 title labels, the grid,
 // the hand-off operations. It records what the run gave it and closes as soon as it is shown.
-class FintaDatiSP : public QDialog, public plate::FinestraRisultatiPiastre {
+class FintaDatiSP : public QDialog, public famiglia::FinestraRisultati {
 public:
     explicit FintaDatiSP(QWidget* parent) : QDialog(parent) {
         for (int i = 0; i < 11; ++i) {
@@ -419,4 +419,4 @@ void TestFinestrePiastre2::impossibleInputsStopTheCalculationWithTheirMessage() 
 }
 
 QTEST_MAIN(TestFinestrePiastre2)
-#include "test_finestre_piastre2.moc"
+#include "test_form_ww_des_eco.moc"

@@ -29,7 +29,7 @@ namespace {
 
 // A result window as the plate results library provides it: grid, title labels, the hand-off
 // operations. It records what the run gave it and closes as soon as it is shown.
-class FintaDatiPT : public QDialog, public plate::FinestraRisultatiPiastre {
+class FintaDatiPT : public QDialog, public famiglia::FinestraRisultati {
 public:
     explicit FintaDatiPT(QWidget* parent) : QDialog(parent) {
         setObjectName(QStringLiteral("DatiPT"));

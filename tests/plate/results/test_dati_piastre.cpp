@@ -13,7 +13,7 @@
 #include "ProgrammaAvviato.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "plate/results/forms/DatiPiastre.h"
-#include "plate/results/forms/RegistrazionePiastre.h"
+#include "plate/forms/RegistrazionePiastre.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "shell/Formato.h"
 #include "shell/clsSel.h"
@@ -269,7 +269,7 @@ private slots:
         for (const char* nome : {"DatiPT", "DatiCP", "DatiDesP", "DatiSP", "DatiEP"})
             QVERIFY(registro.esiste(QLatin1String(nome)));
         ctx.aperture = std::make_shared<shell::RegistroAperture>(registro);
-        ConsegnaFinestra consegna(ctx, &form, QString::fromLatin1(finestre::DatiPT));
+        famiglia::ConsegnaFinestra consegna(ctx, &form, QString::fromLatin1(finestre::DatiPT));
         consegna.prepara(false);
         auto* w = qobject_cast<DatiPiastre*>(consegna.finestra());
         QVERIFY(w);

@@ -16,7 +16,7 @@
 #include "FakeUi.h"
 #include "Pilota.h"
 #include "TestSupport.h"
-#include "plate/results/forms/RegistrazionePiastre.h"
+#include "plate/forms/RegistrazionePiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Griglia.h"

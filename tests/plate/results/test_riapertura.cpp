@@ -7,7 +7,7 @@
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "offers/lista/forms/Riaperture.h"
-#include "plate/results/forms/RegistrazionePiastre.h"
+#include "plate/forms/RegistrazionePiastre.h"
 #include "shell/forms/RegistroAperture.h"
 
 class TestRiapertura : public QObject {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "FinestraRisultatiPiastre.h"
+#include "plate/results/forms/FinestrePiastre.h"
 #include "famiglia/forms/FormSelezione.h"
 
 namespace famiglia {

@@ -10,7 +10,8 @@
 // (print button, StampaPiastre.h).
 //
 // The input forms reach the windows through the run's open-action registry (registraPiastre,
-// RegistrazionePiastre.h, called at start-up) and drive them through FinestraRisultatiPiastre:
+// plate/forms/RegistrazionePiastre.h, called at start-up) under the names of FinestrePiastre.h and
+// drive them through famiglia::FinestraRisultati:
 //     DatiPiastre w(ctx, ProdottoPiastre::Evaporatore, inputForm);  // load: texts, accessories
 //     w.initDB();                          // only the plate-count runs of two forms
 //     w.impostaGriglia();                  // column widths from the title labels
@@ -29,7 +30,7 @@
 #include "plate/results/PosizionePiastre.h"
 #include "famiglia/forms/DatiModelli.h"
 #include "famiglia/forms/DisegnoModello.h"
-#include "plate/rating/forms/FinestraRisultatiPiastre.h"
+#include "plate/results/forms/FinestrePiastre.h"
 
 class QLabel;
 

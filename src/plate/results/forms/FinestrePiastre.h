@@ -1,6 +1,6 @@
 #pragma once
-// The hand-off from a plate input form to its result window (famiglia/forms/ConsegnaFinestra.h),
-// and the names under which the five plate result windows register: DatiPT (evaporators), DatiCP
+// The names under which the five plate result windows register, and under which the input forms
+// hand their runs to them (famiglia/forms/ConsegnaFinestra.h): DatiPT (evaporators), DatiCP
 // (condensers), DatiDesP (desuperheaters), DatiSP (water/water) and DatiEP (economizers). The
 // evaporator's and economizer's plate-count runs open the window's plate database first.
 
@@ -18,9 +18,5 @@ inline constexpr const char* DatiDesP = "DatiDesP";
 inline constexpr const char* DatiSP = "DatiSP";
 inline constexpr const char* DatiEP = "DatiEP";
 }  // namespace finestre
-
-using FinestraRisultatiPiastre = famiglia::FinestraRisultati;
-using famiglia::ConsegnaFinestra;
-using famiglia::scriviGriglia;
 
 }  // namespace plate
