@@ -49,11 +49,10 @@ void messaggioControllo(platform::AppContext& ctx, const QString& chiave, int st
 }
 
 void mostraErrore(platform::AppContext& ctx, const std::exception& e) {
-    const auto* dao = dynamic_cast<const dao::DaoError*>(&e);
-    ctx.ui->beep();
     // A missing or unreadable archive is named in the user's language; other errors in the engine's words.
-    ctx.ui->msgBox(dao ? shell::testoErroreArchivio(ctx, *dao) : QString::fromUtf8(e.what()), platform::vbCritical,
-                   QString::fromLatin1(kTitoloApplicazione));
+    if (const auto* dao = dynamic_cast<const dao::DaoError*>(&e)) return shell::mostraErroreArchivio(ctx, *dao);
+    ctx.ui->beep();
+    ctx.ui->msgBox(QString::fromUtf8(e.what()), platform::vbCritical, QString::fromLatin1(kTitoloApplicazione));
 }
 
 }  // namespace famiglia

@@ -78,11 +78,21 @@ QString getMessaggio(platform::AppContext& ctx, int& stile, const QString& codic
     return v.messaggio;
 }
 
+namespace {
+
+// The coded message of an archive's fault: missing or unreadable; empty for any other error.
+QString codiceArchivio(const dao::DaoError& e) {
+    if (e.file().isEmpty()) return {};
+    if (e.code() == dao::ErrFileNotFound) return QStringLiteral("ARCHIVIO1");
+    if (e.code() == dao::ErrNotADatabase) return QStringLiteral("ARCHIVIO2");
+    return {};
+}
+
+}  // namespace
+
 QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
-    QString codice;
-    if (e.code() == dao::ErrFileNotFound) codice = QStringLiteral("ARCHIVIO1");
-    else if (e.code() == dao::ErrNotADatabase) codice = QStringLiteral("ARCHIVIO2");
-    if (codice.isEmpty() || e.file().isEmpty()) return e.message();
+    const QString codice = codiceArchivio(e);
+    if (codice.isEmpty()) return e.message();
     QString testo;
     try {
         int stile = 1;
@@ -161,6 +171,20 @@ int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda) 
         return platform::vbCancel;
     }
     return ctx.ui->msgBox(m.testo + coda, m.stile, m.titolo);
+}
+
+void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
+    if (!ctx.ui) return;
+    const QString percorso = e.file().isEmpty() ? QString() : kDueACapo + QDir::toNativeSeparators(e.file());
+    const int stile = platform::vbOKOnly | platform::vbCritical;
+    const QString codice = codiceArchivio(e);
+    if (codice.isEmpty()) {
+        ctx.ui->beep();
+        ctx.ui->msgBox(e.message() + percorso, stile, QStringLiteral(" "));
+        return;
+    }
+    // Without the texts database its own error would hide this one: the engine's words then.
+    mostraMessaggio(ctx, codice, Riquadro(stile, QStringLiteral(" "), percorso, true, e.message()));
 }
 
 }  // namespace shell

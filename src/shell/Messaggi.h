@@ -88,5 +88,10 @@ int mostraMessaggio(platform::AppContext& ctx, const QString& codice, const Riqu
  *  and returns the button pressed. A number without a row beeps and answers Cancel, so that
  *  nothing the box would confirm runs. */
 int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda = {});
+/** An archive that could not be opened or read, told the same way by every family: after a beep,
+ *  a stop box titled " " with what is wrong in ctx.lingua ("ARCHIVIO1" missing, "ARCHIVIO2"
+ *  damaged or keyed otherwise) and the archive's path; another database error in the engine's
+ *  words, with the path when it names one. Nothing is shown in a run without windows. */
+void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e);
 
 }  // namespace shell

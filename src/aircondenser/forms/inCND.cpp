@@ -490,7 +490,7 @@ bool apriArchivio(platform::AppContext& ctx, CondAssiali& motore)
         motore.apriDB_CND();
         return true;
     } catch (const dao::DaoError& e) {
-        ctx.ui->msgBox(QStringLiteral("CNDAssiali2000.mdb: ") + e.message(), platform::vbCritical, QString());
+        shell::mostraErroreArchivio(ctx, e);
         return false;
     }
 }

@@ -38,16 +38,6 @@ void initRisorse() {
     Q_UNUSED(fatto);
 }
 
-namespace {
-
-void messaggioErrore(platform::AppContext& ctx, const QString& testo) {
-    if (!ctx.ui) return;
-    ctx.ui->beep();
-    ctx.ui->msgBox(testo, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
-}
-
-}  // namespace
-
 AeroEvaporatori::AeroEvaporatori(platform::AppContext& ctx, Aeroevap& modulo, QWidget* parent)
     : FormSelezione(ctx, parent, "DatiAE"), m_modulo(modulo), m_ui(std::make_unique<Ui::AeroEvaporatori>()) {
     initRisorse();
@@ -151,7 +141,7 @@ void AeroEvaporatori::lstCataloghi_Click() {
     try {
         serie = m_modulo.serieDiTipo(m_tipo);
     } catch (const dao::DaoError& e) {
-        messaggioErrore(m_ctx, e.message());
+        shell::mostraErroreArchivio(m_ctx, e);
     }
     const QSignalBlocker blocco(m_ui->serie);
     m_ui->serie->clear();
@@ -180,7 +170,7 @@ void AeroEvaporatori::serie_Click() {
                 m_ui->lstModelli->item(m_ui->lstModelli->count() - 1)->setSelected(true);
             }
         } catch (const dao::DaoError& e) {
-            messaggioErrore(m_ctx, e.message());
+            shell::mostraErroreArchivio(m_ctx, e);
         }
     }
     const bool modelli = m_ui->lstModelli->count() > 0;
@@ -252,7 +242,7 @@ void apriSelezioneAE(platform::AppContext& ctx, QWidget* parent) {
         platform::BusyGuard occupato(ctx.ui.get());
         modulo.apriDB_AE();
     } catch (const dao::DaoError& e) {
-        messaggioErrore(ctx, e.message());
+        shell::mostraErroreArchivio(ctx, e);
         return;
     }
     {
@@ -267,7 +257,7 @@ void apriAE(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* 
     try {
         modulo.apriDB_AE();
     } catch (const dao::DaoError& e) {
-        messaggioErrore(ctx, e.message());
+        shell::mostraErroreArchivio(ctx, e);
         return;
     }
     {

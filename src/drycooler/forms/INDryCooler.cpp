@@ -264,8 +264,7 @@ bool apriArchiviDC(platform::AppContext& ctx, ArchivioDC& archivio) {
         properties::Interpolazioni::apriFluidi(ctx);
     } catch (const dao::DaoError& e) {
         chiudiDB_DC(archivio);
-        if (ctx.ui)
-            ctx.ui->msgBox(e.message(), platform::vbOKOnly | platform::vbCritical, QStringLiteral("DRY COOLERS"));
+        shell::mostraErroreArchivio(ctx, e);
         return false;
     }
     return true;

@@ -89,8 +89,7 @@ void DatiPiastre::initDB() {
 void DatiPiastre::segnalaArchivio(const dao::DaoError& e) {
     if (!m_erroreArchivio.isEmpty()) return;  // told once
     m_erroreArchivio = shell::testoErroreArchivio(m_ctx, e);
-    m_ctx.ui->beep();
-    m_ctx.ui->msgBox(m_erroreArchivio, platform::vbOKOnly + platform::vbCritical, QString::fromLatin1(famiglia::kTitoloApplicazione));
+    shell::mostraErroreArchivio(m_ctx, e);
 }
 
 QString DatiPiastre::casella(int i) const {

@@ -195,8 +195,7 @@ void apriFormCondensatoriFT(platform::AppContext& ctx,
         else if (mostra)
             form->exec();
     } catch (const dao::DaoError& e) {
-        ctx.ui->beep();
-        ctx.ui->msgBox(e.message(), platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+        shell::mostraErroreArchivio(ctx, e);
     }
 }
 

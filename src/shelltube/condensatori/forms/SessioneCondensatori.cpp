@@ -22,8 +22,7 @@ SessioneCondensatori::~SessioneCondensatori() {
 }
 
 void erroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
-    ctx.ui->beep();
-    ctx.ui->msgBox(shell::testoErroreArchivio(ctx, e), platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+    shell::mostraErroreArchivio(ctx, e);
 }
 
 bool fluidoNonAdatto(platform::AppContext& ctx, int codice, float temperatura, QString* consigliato) {

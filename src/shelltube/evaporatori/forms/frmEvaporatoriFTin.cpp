@@ -293,8 +293,7 @@ std::unique_ptr<ArchivioEvapFT> apriArchivi(platform::AppContext& ctx) {
         Fl::apriFluidi(ctx);
         return archivio;
     } catch (const dao::DaoError& e) {
-        ctx.ui->msgBox(QString::fromLatin1(ArchivioEvapFT::kFile) + QStringLiteral(": ") + e.message(),
-                       platform::vbCritical, QString());
+        shell::mostraErroreArchivio(ctx, e);
         return nullptr;
     }
 }
