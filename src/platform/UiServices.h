@@ -4,6 +4,7 @@
 // implementation; tests install a recording fake (tests/support/FakeUi.h).
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 namespace platform {
@@ -27,9 +28,10 @@ public:
     /** Busy (hourglass) pointer on or off; calls nest. */
     virtual void setBusy(bool busy) = 0;
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
-    /** One line of news that needs no answer (where an exported file went): shown without
-     *  stopping the work. */
-    virtual void informa(const QString& testo) { (void)testo; }
+    /** One line of news that needs no answer (where an exported file went), over the window
+     *  `finestra` it concerns (none: the active one), which takes no input until it is read; the
+     *  work goes on meanwhile. */
+    virtual void informa(const QString& testo, QObject* finestra) { (void)testo, (void)finestra; }
 };
 
 /** Shows the busy pointer for its lifetime, restored on every exit path. */

@@ -3,6 +3,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +174,34 @@ private slots:
         QCOMPARE(shell::rispostaPiattaforma(B::No), int(platform::vbNo));
         QCOMPARE(shell::rispostaPiattaforma(B::Ok), int(platform::vbOK));
         QCOMPARE(shell::rispostaPiattaforma(B::Cancel), int(platform::vbCancel));
+    }
+
+    // Where an export went, told over the window that exported while another modal window lies
+    // under it: the box takes Enter at once, keeps that window from input meanwhile, and does not
+    // outlive it.
+    void laNotiziaStaSullaFinestraCheEsporta() {
+        shell::WidgetUi ui;
+        QDialog form;  // the input form, modal under the exporting window
+        form.setObjectName(QStringLiteral("form"));
+        form.open();
+        auto* finestra = new QDialog(&form);
+        finestra->open();
+        QVERIFY(QTest::qWaitForWindowActive(finestra));
+        ui.informa(QStringLiteral("saved"), finestra);
+        QPointer<QMessageBox> box = finestra->findChild<QMessageBox*>();
+        QVERIFY(box);
+        QVERIFY(box->isModal());
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QCOMPARE(QApplication::activeModalWidget(), box.data());
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!box);
+        QVERIFY(finestra->isVisible());
+
+        ui.informa(QStringLiteral("saved"), finestra);
+        box = finestra->findChild<QMessageBox*>();
+        QVERIFY(box);
+        delete finestra;
+        QVERIFY(!box);
     }
 
     void laScatolaRisponde() {

@@ -34,11 +34,15 @@ public:
         if (busy) ++busyCount;
     }
     QDateTime now() const override { return clock.isValid() ? clock : QDateTime::currentDateTime(); }
-    void informa(const QString& testo) override { notizie.append(testo); }
+    void informa(const QString& testo, QObject* finestra) override {
+        notizie.append(testo);
+        finestreNotizie.append(finestra);
+    }
 
     QList<int> answers;   // scripted answers, taken in order
     QList<Box> boxes;     // every box shown
     QStringList notizie;  // every line of news shown (informa)
+    QList<QObject*> finestreNotizie;  // the window each line was shown over
     int beeps = 0;
     int busyDepth = 0;    // 0 when every busy pointer was restored
     int busyCount = 0;

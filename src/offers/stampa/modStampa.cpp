@@ -282,14 +282,14 @@ void mostraErroreStampa(platform::AppContext& ctx, const QString& codice, const 
     shell::mostraMessaggio(ctx, codice, r);
 }
 
-void informaEsportazione(platform::AppContext& ctx, const QString& file) {
+void informaEsportazione(platform::AppContext& ctx, const QString& file, QObject* finestra) {
     int stile = 1;
     QString testo;
     try {
         testo = shell::getMessaggio(ctx, stile, MsgEsportato);
     } catch (const dao::DaoError&) {
     }
-    if (ctx.ui) ctx.ui->informa((testo.isEmpty() ? QString() : testo + QLatin1Char(' ')) + QDir::toNativeSeparators(file));
+    if (ctx.ui) ctx.ui->informa((testo.isEmpty() ? QString() : testo + QLatin1Char(' ')) + QDir::toNativeSeparators(file), finestra);
 }
 
 void mostraErroreReport(platform::AppContext& ctx, const ReportError& e) {

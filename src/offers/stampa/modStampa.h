@@ -98,8 +98,8 @@ QString esportaReport(platform::AppContext& ctx, const ReportDocument& report, i
 
 /** Shows the translated message of a failure with its reason. */
 void mostraErroreReport(platform::AppContext& ctx, const ReportError& e);
-/** Tells, as a line of news, where the export `file` went. */
-void informaEsportazione(platform::AppContext& ctx, const QString& file);
+/** Tells, as a line of news over `finestra` (the window that exported), where the export `file` went. */
+void informaEsportazione(platform::AppContext& ctx, const QString& file, QObject* finestra);
 /** Shows the translated message `codice` followed by `dettaglio`. */
 void mostraErroreStampa(platform::AppContext& ctx, const QString& codice, const QString& dettaglio);
 

@@ -92,11 +92,15 @@ int WidgetUi::msgBox(const QString& text, int style, const QString& title) {
 
 void WidgetUi::beep() { QApplication::beep(); }
 
-void WidgetUi::informa(const QString& testo) {
-    // Not modal: the user reads it when looking back from the document that was opened.
-    auto* box = new QMessageBox(QMessageBox::Information, QString(), testo, QMessageBox::Ok, QApplication::activeWindow());
+void WidgetUi::informa(const QString& testo, QObject* finestra) {
+    // Modal to the window it concerns and owned by it, so it neither outlives that window nor
+    // waits behind another modal one; the code goes on while the user reads it (on looking back
+    // from the document that was opened).
+    auto* sopra = qobject_cast<QWidget*>(finestra);
+    if (!sopra) sopra = QApplication::activeWindow();
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral(" "), testo, QMessageBox::Ok, sopra);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
+    box->setWindowModality(sopra ? Qt::WindowModal : Qt::ApplicationModal);
     box->show();
 }
 

@@ -25,7 +25,7 @@ public:
     int msgBox(const QString& text, int style = platform::vbOKOnly, const QString& title = {}) override;
     void beep() override;
     void setBusy(bool busy) override;
-    void informa(const QString& testo) override;
+    void informa(const QString& testo, QObject* finestra) override;
 };
 
 }  // namespace shell

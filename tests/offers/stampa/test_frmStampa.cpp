@@ -123,7 +123,8 @@ private slots:
         QFETCH(QString, file);
         preparaOfferta(modo);
         Desktop desktop;
-        QVERIFY(stampa::stampaReport(prog->ctx));
+        QWidget finestra;  // the window that exported
+        QVERIFY(stampa::stampaReport(prog->ctx, &finestra));
         const QString percorso = QFileInfo(QDir(prog->folder()).filePath(file)).canonicalFilePath();
         QVERIFY(!percorso.isEmpty());
         QCOMPARE(desktop.aperti, QStringList{percorso});
@@ -132,6 +133,7 @@ private slots:
         QCOMPARE(prog->ui->notizie.size(), 1);
         QVERIFY2(prog->ui->notizie[0].startsWith(QStringLiteral("La scheda tecnica è stata salvata nel file: /")), qPrintable(prog->ui->notizie[0]));
         QVERIFY(prog->ui->notizie[0].endsWith(QLatin1Char('/') + file));
+        QCOMPARE(prog->ui->finestreNotizie, QList<QObject*>{&finestra});  // told over that window
         if (modo == stampa::UscitaPdf) QVERIFY(stampatest::testoPdf(percorso).contains(QStringLiteral("Frigoimpianti")) ||
                                                QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
     }

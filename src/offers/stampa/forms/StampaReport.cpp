@@ -25,7 +25,7 @@ bool stampaReport(platform::AppContext& ctx, QWidget* parent) {
         if (a.modoStampa == UscitaWord || a.modoStampa == UscitaPdf) {
             const QString file = esportaReport(ctx, *r.report, a.modoStampa);
             rilasciaReport(r);
-            if (apriDocumento(ctx, file)) informaEsportazione(ctx, file);
+            if (apriDocumento(ctx, file)) informaEsportazione(ctx, file, parent);
             else mostraErroreStampa(ctx, MsgNessunProgramma, QDir::toNativeSeparators(file));
             return true;
         }
