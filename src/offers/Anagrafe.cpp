@@ -2,6 +2,7 @@
 
 #include "Arkoff.h"
 #include "MessaggiOfferte.h"
+#include "shell/Messaggi.h"
 
 #include <QTextBoundaryFinder>
 
@@ -54,9 +55,10 @@ EsitoCliente salvaCliente(platform::AppContext& ctx, const QString& tabella, con
     try {
         rs->seek(QStringLiteral("="), cliente.nome);
         const bool nuovo = rs->noMatch();
+        const shell::MessaggioNumerato domanda = shell::messaggioNumerato(ctx, nuovo ? DomandaNuovoCliente : DomandaModificaCliente);
         ctx.ui->beep();
-        const int risposta = ctx.ui->msgBox(nuovo ? DomandaNuovoCliente : DomandaModificaCliente,
-                                            platform::vbQuestion + platform::vbYesNo, QStringLiteral(" "));
+        const int risposta = domanda.trovato ? ctx.ui->msgBox(domanda.testo, platform::vbQuestion + platform::vbYesNo, QStringLiteral(" "))
+                                             : int(platform::vbNo);
         if (risposta != platform::vbYes) {
             rs->close();
             return EsitoCliente::Rinunciato;

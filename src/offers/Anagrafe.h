@@ -3,7 +3,7 @@
 // table "Cliente" of "Anagrafe2000.mdb" (connection ARKOFF::dbAnagrafe, open during an offer
 // operation) so that a later offer can take them again. Columns are addressed by position:
 // 0 company name (the key), 1 address, 2 postcode and city, 3 for the attention of. The two
-// questions of the registry are fixed Italian texts in every language.
+// questions of the registry are numbered messages (MessaggiOfferte.h), in the user's language.
 
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
@@ -31,10 +31,6 @@ inline constexpr int kCaratteriCliente = 50;
  *  an emoji, a flag), never inside one. */
 QString tagliaACaratteri(const QString& testo, int caratteri);
 
-/** The registry's questions, as the users know them. */
-inline const QString DomandaNuovoCliente = QStringLiteral("Vuoi registrare in anagrafe il nuovo cliente ?");
-inline const QString DomandaModificaCliente = QStringLiteral("Il cliente è già archiviato. Vuoi modificare i dati ?");
-
 /** Opens the registry table `tabella` on ARKOFF::dbAnagrafe with index "PrimaryKey". When the
  *  registry is not available, tells the user and returns null. */
 std::unique_ptr<dao::Recordset> apriTabellaClienti(platform::AppContext& ctx, const QString& tabella);
@@ -45,7 +41,7 @@ enum class EsitoCliente { Registrato, Rinunciato, NomeVuoto, NonDisponibile, Err
 /** ARKOFF.salvaCliente: stores the block in the registry table `tabella`, each text cut to
  *  kCaratteriCliente characters (tagliaACaratteri). A new name asks
  *  DomandaNuovoCliente, a stored one DomandaModificaCliente (Yes/No, question icon, title " ",
- *  each after a beep); No changes nothing. An empty or blank name, the key, is refused with a
+ *  each after a beep); No, or a question the messages do not hold, changes nothing. An empty or blank name, the key, is refused with a
  *  message. */
 EsitoCliente salvaCliente(platform::AppContext& ctx, const QString& tabella, const Cliente& cliente);
 

@@ -16,6 +16,8 @@ enum MessaggioOfferte : int {
     ErrNomeClienteVuoto = 104,         // a customer block without company name cannot be stored
     ErrAnagrafeNonDisponibile = 105,   // the customer registry cannot be opened
     ErrAnagrafeScrittura = 106,        // the customer registry could not be changed
+    DomandaNuovoCliente = 107,         // store a name the registry does not hold? (Yes/No)
+    DomandaModificaCliente = 108,      // the name is stored: change its data? (Yes/No)
     ErrOfferteSolaLettura = 141,       // the offer was not saved: the offers archive is read-only
     ErrOfferteBloccato = 142,          // ... another program holds it locked
     ErrOfferteDiscoPieno = 143,        // ... its disk is full

@@ -16,6 +16,8 @@ using offers::EsitoCliente;
 namespace {
 
 const QString kTabella = QStringLiteral("Cliente");
+const QString kNuovo = QStringLiteral("Vuoi registrare in anagrafe il nuovo cliente ?");
+const QString kModifica = QStringLiteral("Il cliente è già archiviato. Vuoi modificare i dati ?");
 
 class Anagrafe : public ::testing::Test {
 protected:
@@ -38,7 +40,7 @@ protected:
 TEST_F(Anagrafe, ANewCustomerIsStoredAfterYes) {
     EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, rossi), EsitoCliente::Registrato);
     ASSERT_EQ(p.ui->boxes.size(), 1);
-    EXPECT_EQ(p.ui->boxes[0].text, offers::DomandaNuovoCliente);
+    EXPECT_EQ(p.ui->boxes[0].text, kNuovo);
     EXPECT_EQ(p.ui->boxes[0].style, platform::vbQuestion + platform::vbYesNo);
     EXPECT_EQ(p.ui->boxes[0].title, QStringLiteral(" "));
     EXPECT_EQ(p.ui->beeps, 1);
@@ -47,6 +49,24 @@ TEST_F(Anagrafe, ANewCustomerIsStoredAfterYes) {
     EXPECT_EQ(c->indirizzo, rossi.indirizzo);
     EXPECT_EQ(c->capCitta, rossi.capCitta);
     EXPECT_EQ(c->attenzione, rossi.attenzione);
+}
+
+// The questions come in the user's language, as the Yes and No under them do.
+TEST_F(Anagrafe, TheQuestionsAreInTheUsersLanguage) {
+    const std::pair<int, const char*> attese[] = {
+        {1, "Store the new customer in the customer register?"},
+        {4, "Möchten Sie den neuen Kunden im Kundenverzeichnis speichern?"},
+        {3, "¿Desea guardar el nuevo cliente en el registro de clientes?"}};
+    p.ui->answers = {platform::vbNo, platform::vbNo, platform::vbNo, platform::vbYes};
+    for (const auto& [lingua, testo] : attese) {
+        p.ctx.lingua = lingua;
+        EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, rossi), EsitoCliente::Rinunciato);
+        EXPECT_EQ(p.ui->boxes.last().text, QString::fromUtf8(testo));
+    }
+    p.ctx.lingua = 2;
+    ASSERT_EQ(offers::salvaCliente(p.ctx, kTabella, rossi), EsitoCliente::Registrato);
+    ASSERT_EQ(offers::salvaCliente(p.ctx, kTabella, rossi), EsitoCliente::Registrato);
+    EXPECT_EQ(p.ui->boxes.last().text, QStringLiteral("Le client est déjà enregistré. Voulez-vous modifier ses données ?"));
 }
 
 TEST_F(Anagrafe, AnswerNoChangesNothing) {
@@ -63,8 +83,8 @@ TEST_F(Anagrafe, AStoredNameAsksTheSecondQuestionAndOverwrites) {
     EXPECT_EQ(leggi(rossi.nome)->indirizzo, rossi.indirizzo);
     EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, nuovo), EsitoCliente::Registrato);
     ASSERT_EQ(p.ui->boxes.size(), 3);
-    EXPECT_EQ(p.ui->boxes[1].text, offers::DomandaModificaCliente);
-    EXPECT_EQ(p.ui->boxes[2].text, offers::DomandaModificaCliente);
+    EXPECT_EQ(p.ui->boxes[1].text, kModifica);
+    EXPECT_EQ(p.ui->boxes[2].text, kModifica);
     EXPECT_EQ(p.conta(kTabella), 1);  // names match without regard to case: one customer
     const auto c = leggi(rossi.nome);
     EXPECT_EQ(c->nome, rossi.nome);  // the stored spelling stays
@@ -80,7 +100,7 @@ TEST_F(Anagrafe, AnEmptyNameIsRefusedWithAMessage) {
         c.nome = nome;
         EXPECT_EQ(offers::salvaCliente(p.ctx, kTabella, c), EsitoCliente::NomeVuoto);
         ASSERT_EQ(p.ui->boxes.size(), 1);
-        EXPECT_NE(p.ui->boxes[0].text, offers::DomandaNuovoCliente);
+        EXPECT_NE(p.ui->boxes[0].text, kNuovo);
     }
     EXPECT_EQ(p.conta(kTabella), 0);
 }

@@ -640,7 +640,7 @@ void TestOfferta::anagrafeNomeVuotoRifiutato() {
         clic(figlio<QToolButton>(w, "mEsci"));
     });
     QCOMPARE(p.ui->boxes.size(), 1);
-    QVERIFY(p.ui->boxes[0].text != offers::DomandaNuovoCliente);
+    QVERIFY(!p.ui->boxes[0].text.startsWith(QStringLiteral("Vuoi registrare")));
     QCOMPARE(p.conta(QStringLiteral("Cliente")), 0);
 }
 
