@@ -356,8 +356,8 @@ def disegno(bmp, inst):
             p.append('<line x1="%.1f" y1="%d" x2="%.1f" y2="%d" stroke="%s" stroke-width="2"/>' % (xx, y0 + 50, xx, y0, dim))
             p.append('<polygon points="%.1f,%d %.1f,%d %.1f,%d" fill="%s"/>' % (xx, y0 - 10, xx - 7, y0 + 4, xx + 7, y0 + 4, dim))
         p.append('<text x="%d" y="%d" font-family="Arial" font-size="26" fill="%s">C + 800</text>' % (sx + 320, y0 + 200, dim))
-    p.append('<text x="%d" y="%d" font-family="Arial" font-size="24" fill="%s">%s  %s</text>'
-             % (x0, 40, ink, bmp, "H" if inst == "H" else "V"))
+    # No caption of the drawing's own code: one drawing serves the models of several series, and
+    # its code over another series' model reads as the wrong model.
     p.append("</svg>\n")
     return "\n".join(p)
 

@@ -47,15 +47,22 @@ void scriviPosizioneCA(dao::Recordset& pos, const dao::Recordset& catalogo, cons
     pos.setValue(QStringLiteral("LS"), p.lpDistanza);
 
     // The catalogue row.
-    for (const char* c : {"V", "St", "Vol", "Mrpm", "MkW", "P", "A", "B", "C", "D", "E", "F"})
+    for (const char* c : {"V", "St", "Vol", "Mrpm", "MkW", "P"})
         pos.setValue(QLatin1String(c), famiglia::numeroCampo(catalogo, QLatin1String(c)));
+    // A dimension the model has none of (0 in the catalogue) is stored as none, not as 0 mm.
+    for (const char* c : {"A", "B", "C", "D", "E", "F"}) {
+        const float v = famiglia::numeroCampo(catalogo, QLatin1String(c));
+        pos.setValue(QLatin1String(c), v > 0 ? QVariant(v) : QVariant());
+    }
     for (const char* c : {"MA", "BMP"}) {
         const QString t = shell::getCampoTesto(catalogo, QLatin1String(c));
         pos.setValue(QLatin1String(c), t.isEmpty() ? QVariant() : QVariant(t));
     }
-    for (const char* c : {"de", "du"})
-        pos.setValue(QLatin1String(c), multi ? QStringLiteral("-")
-                                             : shell::testoNumero(famiglia::numeroCampo(catalogo, QLatin1String(c))));
+    // Several circuits: each circuit has its own connections (CircuitiCNDAria), the unit none.
+    for (const char* c : {"de", "du"}) {
+        const float v = famiglia::numeroCampo(catalogo, QLatin1String(c));
+        pos.setValue(QLatin1String(c), multi || !(v > 0) ? QVariant() : QVariant(shell::testoNumero(v)));
+    }
     pos.update();
 }
 

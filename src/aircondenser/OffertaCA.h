@@ -34,8 +34,9 @@ struct PosizioneCA {
 };
 
 /** Writes (edit ... update) the columns of `p` and of the catalogue row `catalogo` (DatiTec of the
- *  model) into the position row. Connection sizes are texts: "-" for several circuits, whose
- *  connections are each circuit's. Throws dao::DaoError. */
+ *  model) into the position row. Connection sizes are texts, none for several circuits, whose
+ *  connections are each circuit's; a dimension or connection the model has none of (0 in the
+ *  catalogue) is stored as none. Throws dao::DaoError. */
 void scriviPosizioneCA(dao::Recordset& pos, const dao::Recordset& catalogo, const PosizioneCA& p);
 
 }  // namespace aircondenser

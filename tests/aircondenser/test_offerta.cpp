@@ -37,10 +37,10 @@ TEST_F(OffertaCA, ThePositionHoldsTheRequestTheRatingAndTheCatalogueRow) {
         bool piuCircuiti, orizzontale;
         const char* disegno;
         const char* ma;
-        const char* refrigerante, *de, *du;  // stored
+        const char* refrigerante, *de, *du;  // stored; no connections: none (each circuit has its own)
     } casi[] = {
         {"one circuit, horizontal, a drawing", false, true, "D-CA-1", "1 x 0.45 A 400V", "R404A", "22", "16"},
-        {"several circuits, vertical, no drawing", true, false, "", "", "-", "-", "-"},
+        {"several circuits, vertical, no drawing", true, false, "", "", "-", nullptr, nullptr},
     };
     qint32 codice = 40;
     for (const auto& c : casi) {
@@ -107,15 +107,20 @@ TEST_F(OffertaCA, ThePositionHoldsTheRequestTheRatingAndTheCatalogueRow) {
             const char* colonna;
             float valore;
         } catalogo[] = {{"V", 4300},  {"St", 45.5f}, {"Vol", 4.9f}, {"Mrpm", 900}, {"MkW", 0.22f}, {"P", 81},
-                        {"A", 1100}, {"B", 900},    {"C", 660},    {"D", 0},      {"E", 850},     {"F", 850}};
+                        {"A", 1100}, {"B", 900},    {"C", 660},    {"E", 850},    {"F", 850}};
         for (const auto& k : catalogo) EXPECT_EQ(numero(k.colonna), k.valore) << k.colonna;
+        EXPECT_TRUE(testo("D").isNull());  // a dimension the model has none of (0 in the catalogue)
         EXPECT_EQ(testo("MA").isNull(), QByteArray(c.ma).isEmpty());
         if (!QByteArray(c.ma).isEmpty()) {
             EXPECT_EQ(testo("MA").toString(), QString::fromLatin1(c.ma));
         }
         EXPECT_EQ(testo("BMP").toString(), QStringLiteral("CA50-1x1"));
-        EXPECT_EQ(testo("de").toString(), QString::fromLatin1(c.de));
-        EXPECT_EQ(testo("du").toString(), QString::fromLatin1(c.du));
+        for (const auto& [colonna, atteso] : {std::pair{"de", c.de}, {"du", c.du}}) {
+            if (atteso)
+                EXPECT_EQ(testo(colonna).toString(), QString::fromLatin1(atteso)) << colonna;
+            else
+                EXPECT_TRUE(testo(colonna).isNull()) << colonna;
+        }
     }
 }
 

@@ -256,3 +256,18 @@ TEST_F(Catalogo, PressioneSonoraADistanzaInEntrambeLeFamiglie) {
         EXPECT_GT(n, 40) << famiglia;
     }
 }
+
+// One drawing serves the models of several series (DWD and DMN units take the DCW drawings): the
+// drawing carries no code of its own, which over another series' model would name the wrong unit.
+TEST_F(Catalogo, IDisegniNonPortanoUnCodiceDiSerie) {
+    dao::Database db = ctx->openArchive(QStringLiteral("DryCoolers2000.mdb"));
+    auto rs = db.openQuery(QStringLiteral("SELECT BMP, Disegno FROM TDisegno"));
+    int disegni = 0;
+    for (; !rs->eof(); rs->moveNext(), ++disegni) {
+        const QString svg = QString::fromUtf8(rs->value(1).toByteArray());
+        const QString codice = rs->value(0).toString().section(QLatin1Char('-'), 0, 0);  // "DCW"
+        ASSERT_TRUE(svg.contains(QLatin1String("<svg"))) << rs->value(0).toString().toStdString();
+        EXPECT_FALSE(svg.contains(codice)) << rs->value(0).toString().toStdString();
+    }
+    EXPECT_GT(disegni, 0);
+}

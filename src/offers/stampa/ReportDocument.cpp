@@ -66,13 +66,17 @@ LayoutDevice& layoutDevice() {
     return device;
 }
 
-// What a section over a column tests: Null, an empty text and "no" count as no value; a number
-// is a value even when it is 0 (0 °C is a temperature).
+// What a section over a column tests: Null, an empty text, the mark "-" of a value that does not
+// apply (the connections of a unit on several circuits, in offers stored so) and "no" count as no
+// value; a number is a value even when it is 0 (0 °C is a temperature).
 bool hasValue(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return false;
     if (v.typeId() == QMetaType::Bool) return v.toBool();
     if (v.typeId() == QMetaType::QByteArray) return !v.toByteArray().isEmpty();
-    if (v.typeId() == QMetaType::QString) return !v.toString().trimmed().isEmpty();
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        return !t.isEmpty() && t != QLatin1String("-");
+    }
     return true;
 }
 

@@ -119,7 +119,8 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
     s.testo(QStringLiteral("Modello"), QStringLiteral("W-") + r.Modello);
     s.numero(QStringLiteral("NP"), float(r.Piastre));
     s.numero(QStringLiteral("Qt"), r.Qt);
-    s.numero(QStringLiteral("Margine"), numeroLetto(r.Marg));  // "-" of the plate-count runs: 0
+    // The margin over the capacity asked; a run with none asked lists "-" and has none.
+    if (double m = 0; shell::leggiNumero(r.Marg, &m)) s.numero(QStringLiteral("Margine"), numeroLetto(r.Marg));
     switch (p) {
         case ProdottoPiastre::AcquaAcqua:
             s.numero(QStringLiteral("QW"), r.Mw1);  // primary (cold) side, m³/h

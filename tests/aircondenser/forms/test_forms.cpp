@@ -215,6 +215,7 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         if (!pdf.isEmpty()) {
             QVERIFY2(pdf.contains(QStringLiteral("Frigoristi Uniti")), qPrintable(pdf));
             QVERIFY2(pdf.contains(modello), qPrintable(pdf));
+            QVERIFY2(!pdf.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*[A-F]\\s+0\\s+mm"))), qPrintable(pdf));
         }
     }
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
@@ -236,6 +237,20 @@ void TestFormsCA::singleCircuitToThePdfAndBack()
         QCOMPARE(m->recordCount(), 1);
         for (const char* c : {"MkW", "St", "Vol"})
             QCOMPARE(pos->value(QLatin1String(c)).toFloat(), m->value(QLatin1String(c)).toFloat());
+        // A dimension the model has none of (0 in the catalogue) is stored as none: the sheet
+        // leaves it out rather than printing "0 mm".
+        auto dim = cat.openQuery(QStringLiteral("SELECT A, B, C, D, E, F FROM DatiTec WHERE Mod=?"), {modello});
+        int nessuna = 0;
+        for (int i = 0; i < 6; ++i) {
+            const QString c = dim->fieldName(i);
+            if (dim->value(i).toFloat() > 0) {
+                QCOMPARE(pos->value(c).toFloat(), dim->value(i).toFloat());
+            } else {
+                ++nessuna;
+                QVERIFY2(pos->value(c).isNull(), qPrintable(c));
+            }
+        }
+        QVERIFY(nessuna > 0);  // the case shows it
     }
     db.close();
 
@@ -357,6 +372,8 @@ void TestFormsCA::threeCircuitsToThePdfAndBack()
         const QString pdf = testoPdf(documenti.aperti.last());
         if (!pdf.isEmpty()) {
             QVERIFY2(pdf.contains(QStringLiteral("REFRIGERANT CIRCUITS")), qPrintable(pdf));
+            // The unit has no connections of its own (each circuit's are listed), nor one refrigerant.
+            QVERIFY2(!pdf.contains(QRegularExpression(QStringLiteral("-\\s*/\\s*-\\s*mm"))), qPrintable(pdf));
             for (int i = 0; i < 3; ++i) {
                 const QRegularExpression riga(QStringLiteral("(^|\\n)\\s*%1\\s+\\S.*\\s%2[.,]0\\s+%3[.,]0\\s+%4[.,]0\\s+"
                                                              "(\\d+[.,]\\d)\\s+(\\d+[.,]\\d)")

@@ -110,7 +110,7 @@ TEST_F(Posizione, ValuesThatAreNoNumbers) {
     const auto v = valori(ProdottoPiastre::Condensatore, {"P7", "30", "20.1", "-", "310", "0.95", "12", "870"}, c);
     EXPECT_FALSE(v.contains("QtRic"));
     EXPECT_EQ(v.value("TEDew").toFloat(), 0.0f);
-    EXPECT_EQ(v.value("Margine").toFloat(), 0.0f);  // "-" of the plate-count runs
+    EXPECT_FALSE(v.contains("Margine"));  // "-": no margin without a capacity asked, not 0
     // a control the input form does not have (or does not show) writes nothing, nor an empty box
     c.remove("txtTeMedia");
     c["txtTcBubble"] = " ";

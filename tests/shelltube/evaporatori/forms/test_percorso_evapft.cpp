@@ -132,6 +132,8 @@ void TestPercorsoEvapFT::dalMenuAlPdfEAllaRiapertura() {
         QVERIFY2(testo.contains(shell::formattaPrezzo(ctx, l)), qPrintable(testo));
         QVERIFY2(testo.contains(shell::formattaPrezzo(ctx, n)), qPrintable(testo));
         QVERIFY2(testo.contains(passoStampato), qPrintable(testo));
+        // No capacity was asked: no margin over it either, though the form's list keeps one.
+        QVERIFY2(!testo.contains(QStringLiteral("Margin")), qPrintable(testo));
     }
 
     // The offer list re-opens the offer: every stored input back in its box.
