@@ -1,14 +1,25 @@
-// Every window shows its texts whole in each of the six languages: no caption, grid title, panel
-// value or button text needs more room than its control has (shell/forms/TestiInteri.h). The
-// windows are shown as a user sees them: the plate result windows filled with candidates and the
-// panel of the first, the other families' result windows with their titles and captions, the
-// offer window and the accessory dialog of a print, every family's input form as it opens (the
-// axial condensers' also with their circuits, the dry coolers' run on to the recalculation window),
-// the sub-menus, the offer list and the company-data window. List boxes are looked at for every
-// item they offer, grid headers for every title.
+// Every window shows its texts whole in each of the six languages: no caption, grid title or cell,
+// list item, panel value, tab or button text needs more room than its control has, and no window
+// grows past its screen (shell/forms/TestiInteri.h). The windows are shown as a user sees them:
+// the plate result windows filled with candidates and the panel of the first, the other families'
+// result windows with their titles and captions, the offer window and the accessory dialog of a
+// print, the customer registry's list, every family's input form as it opens (the axial
+// condensers' also with their circuits, run on to the result window with its circuits' grid and
+// its accessory dialog; the shell-and-tube evaporators' and condensers' run on to their result
+// windows and accessory dialogs; the dry coolers' run on to the recalculation window, also with a
+// flow it refuses), the sub-menus, the offer list and the company-data window. Drop-down lists are
+// looked at for every item they offer, grid headers for every title.
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include "Famiglie.h"
@@ -17,16 +28,22 @@
 #include "offers/Arkoff.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "offers/forms/Offerta.h"
+#include "offers/forms/VArk.h"
+#include "offers/lista/forms/ListaOff.h"
 #include "aircondenser/forms/DatiCA.h"
 #include "drycooler/forms/DatiDC.h"
+#include "plate/results/ConfigurazioniPiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "shelltube/condensatori/forms/DatiCFT.h"
 #include "shelltube/condensatori/forms/DatiCFTWW.h"
 #include "shelltube/evaporatori/forms/DatiFT.h"
 #include "shell/Formato.h"
+#include "shell/Pincipale.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/TestiInteri.h"
+#include "shell/forms/clsUtilities.h"
+#include "shell/forms/Traduzione.h"
 #include "shell/forms/frmFasciTubieri.h"
 #include "shell/forms/frmPersonalizza.h"
 #include "shell/forms/frmPrincipale.h"
@@ -36,8 +53,10 @@ namespace {
 
 const char* const kLingue[] = {"it", "en", "fr", "es", "de", "pt"};
 
-// Candidates as a plate run leaves them, with figures as wide as the catalogue's.
-std::vector<QStringList> righe(shell::clsSel& sel, int colonne) {
+// Candidates as a plate run leaves them, each figure as wide as the catalogue's reach: prices of
+// five digits, capacities and flows up to 999.9, pressure drops up to the plates' limit, margins
+// of two digits with their sign, outlet temperatures below zero.
+std::vector<QStringList> righe(shell::clsSel& sel, const std::vector<famiglia::TitoloColonna>& colonne) {
     sel.ClearSel();
     std::vector<QStringList> out;
     const char* modelli[] = {"P7", "P30", "P120"};
@@ -46,9 +65,72 @@ std::vector<QStringList> righe(shell::clsSel& sel, int colonne) {
         sel.oPiastre(qint16(20 + 40 * i));
         sel.PutSel(QStringLiteral("E"), QLatin1String(modelli[i]), QString());
         QStringList r{QLatin1String(modelli[i]), QString::number(20 + 40 * i)};
-        while (r.size() < colonne - 1) r << QStringLiteral("1234.5");
-        r << QStringLiteral("12345");
+        while (r.size() < int(colonne.size())) {
+            const QString& t = colonne[size_t(r.size())].testo;
+            r << QLatin1String(t.contains(u"Listino") ? "12345"
+                               : t.contains(u"%")       ? "-12.3"
+                               : t.contains(u"°C")      ? "-5.0"
+                               : t.contains(u"kPa")     ? "59.9"  // the plates' limit is 60 kPa
+                                                        : "999.9");
+        }
         out.push_back(r);
+    }
+    return out;
+}
+
+// The Italian texts of the form-text table that `lingua` says in words of its own: shown under
+// that language, such a text reached the window untranslated. A text the language itself uses
+// anywhere (a word both languages share) is not one of them.
+QSet<QString> testiItaliani(platform::AppContext& ctx, int lingua) {
+    QSet<QString> italiani, propri;
+    if (lingua == 0) return italiani;
+    dao::Database testi = ctx.openArchive(QStringLiteral("Testi2000.mdb"));
+    auto it = testi.openQuery(QStringLiteral("SELECT * FROM TestiVideo WHERE Lingua=0"));
+    const auto voci = [](const QVariant& v) {
+        QStringList out;
+        for (const QString& t : v.toString().split(QStringLiteral("\r\n")))
+            if (t.trimmed().size() > 2 && t.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}")))) out << t.trimmed();
+        return out;
+    };
+    for (; !it->eof(); it->moveNext()) {
+        auto altra = testi.openQuery(QStringLiteral("SELECT * FROM TestiVideo WHERE Lingua=? AND Form=?"),
+                                     {lingua, it->value(QStringLiteral("Form"))});
+        if (altra->eof()) continue;
+        for (int i = 0; i < it->fieldCount(); ++i) {
+            const QString campo = it->fieldName(i);
+            if (campo == QLatin1String("Lingua") || campo == QLatin1String("Form")) continue;
+            const QStringList a = voci(it->value(i)), b = voci(altra->value(campo));
+            for (const QString& t : b) propri << t;
+            for (const QString& t : a)
+                if (!b.contains(t)) italiani << t;
+        }
+    }
+    return italiani - propri;
+}
+
+// The shown texts of a window (caption, labels, buttons, frames, grid titles, list items) that
+// are among `italiani`.
+QStringList testiInItaliano(const QWidget* finestra, const QSet<QString>& italiani) {
+    QStringList out;
+    if (italiani.isEmpty()) return out;
+    const auto guarda = [&](const QWidget* w, const QString& testo) {
+        const QString t = testo.trimmed();
+        if (italiani.contains(t)) out << QStringLiteral("%1: «%2» is Italian").arg(w->objectName(), t);
+    };
+    guarda(finestra, finestra->windowTitle());
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(finestra)) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w)) guarda(w, l->text());
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w)) guarda(w, b->text().isEmpty() ? b->toolTip() : b->text());
+        else if (auto* g = qobject_cast<const QGroupBox*>(w)) guarda(w, g->title());
+        else if (auto* c = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i) guarda(w, c->itemText(i));
+        } else if (auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model()) {
+            const QAbstractItemModel* m = v->model();
+            for (int c = 0; c < m->columnCount(); ++c) guarda(w, m->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < std::min(m->rowCount(), 50); ++r)
+                for (int c = 0; c < m->columnCount(); ++c) guarda(w, m->index(r, c).data().toString());
+        }
     }
     return out;
 }
@@ -65,10 +147,11 @@ QStringList tagliati(QWidget* w) {
 struct Strada {
     testsupport::Pilota pilota;
     QStringList tagliati;
+    QSet<QString> italiani;  // texts that are Italian in the language of the road
 
     void guarda(QWidget* w, const QString& come) {
         QCoreApplication::processEvents();
-        for (const QString& t : shell::testiTagliati(w)) tagliati << come + QStringLiteral(": ") + t;
+        for (const QString& t : shell::testiTagliati(w) + testiInItaliano(w, italiani)) tagliati << come + QStringLiteral(": ") + t;
     }
     // At its first visit the window is looked at, then `avanti` moves on (or it is closed); a
     // later visit closes it.
@@ -115,7 +198,7 @@ private slots:
         platform::AppContext& ctx = programma.ctx();
         auto w = plate::creaDatiPiastre(ctx, plate::ProdottoPiastre(prodotto), nullptr);
         w->impostaGriglia();
-        w->riempi(righe(*ctx.objSel, w->grModelli().cols()));
+        w->riempi(righe(*ctx.objSel, plate::configurazione(plate::ProdottoPiastre(prodotto)).colonne));
         w->initDati(0);
         const QStringList t = tagliati(w.get());
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
@@ -163,7 +246,7 @@ private slots:
             offerta.hide();
             QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
         }
-        righe(*ctx.objSel, 3);
+        righe(*ctx.objSel, {});
         ctx.objSel->CurIndex = 1;
         offers::frmAccessori accessori(ctx);
         accessori.modBase = QStringLiteral("E P30-60");
@@ -171,6 +254,71 @@ private slots:
         const QStringList t = tagliati(&accessori);
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
         offers::chiudiDBOfferte(ctx);
+    }
+
+    // The offer list with the example offers of a new installation, and each example's form as
+    // "Apri" opens it from its row (the forms reached only through the list).
+    void esempi_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("selezione");
+        QTest::addColumn<QString>("finestra");
+        const std::pair<const char*, const char*> esempi[] = {{"DFT", "frmDesurriscaldatori"}, {"WWS", "frmScambiatoriWW"},
+                                                              {"CA", "inCND"},  {"CAE", "inCND"},
+                                                              {"DC", "INDryCooler"}, {"AE", "AeroEvaporatori"}};
+        for (int l = 0; l < 6; ++l)
+            for (const auto& [selezione, finestra] : esempi)
+                QTest::addRow("%s %s", kLingue[l], selezione) << l << QString::fromLatin1(selezione) << QString::fromLatin1(finestra);
+    }
+    void esempi() {
+        QFETCH(int, lingua);
+        QFETCH(QString, selezione);
+        QFETCH(QString, finestra);
+        testsupport::CopiedProgram copia(testsupport::CopiedProgram::Offerte::Esempi);
+        platform::AppContext ctx = copia.context();
+        ctx.ui = std::make_shared<testsupport::FakeUi>();
+        ctx.objSel = std::make_shared<shell::clsSel>();
+        ctx.objUtilities = std::make_shared<shell::clsUtilities>(ctx);
+        shell::caricaCambioValuta(ctx);
+        shell::apriDatabase(ctx);
+        ctx.lingua = ctx.linguaOfferta = lingua;
+        programma::registraFamiglie(ctx);
+        qint32 codice = 0;
+        {
+            dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+            auto rs = db.openQuery(QStringLiteral("SELECT Codice FROM Offerte WHERE Selezione = ?"), {selezione});
+            QVERIFY(!rs->eof());
+            codice = rs->value(0).toInt();
+        }
+        Strada s;
+        s.italiani = testiItaliani(ctx, lingua);
+        s.pilota.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            auto* l = static_cast<offers::ListaOff*>(w);
+            s.guarda(w, QStringLiteral("ListaOff"));
+            const QModelIndex indice = l->grOff().model()->index(l->modello().riga(codice), 1);
+            l->grOff().setCurrentIndex(indice);
+            emit l->grOff().clicked(indice);
+            testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Apri")));
+        };
+        s.passo(finestra);
+        s.pilota.esegui([&] { offers::apriListaOfferte(ctx, nullptr); });
+        QVERIFY2(s.pilota.visite.contains(finestra + QStringLiteral(":1")), qPrintable(s.pilota.visite.join(QLatin1Char(' '))));
+        shell::chiudiDatabase(ctx);
+        QVERIFY2(s.tagliati.isEmpty(), qPrintable(s.tagliati.join(QLatin1Char('\n'))));
+    }
+
+    // The customer registry's list with names as long as the offer window takes (50 characters).
+    void anagrafe_data() { offertaEAccessori_data(); }
+    void anagrafe() {
+        QFETCH(int, lingua);
+        testsupport::ProgrammaAvviato programma(false, lingua);
+        platform::AppContext& ctx = programma.ctx();
+        offers::VArk v(ctx);
+        v.caricaLista({QStringLiteral("Impianti Frigoriferi Industriali Lombardi S.p.A. 1"), QStringLiteral("Rossi")});
+        shell::traduciForm(ctx, ctx.lingua, &v);
+        const QStringList t = tagliati(&v);
+        QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
 
     // The input forms of every family as they open (the dry coolers' also run, and their result
@@ -194,20 +342,60 @@ private slots:
         platform::AppContext& ctx = programma.ctx();
         programma::registraFamiglie(ctx);
         Strada s;
+        s.italiani = testiItaliani(ctx, lingua);
+        const auto calcola = [](QWidget* w) { testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0"))); };
+        // A result window with the run's rows: looked at, then its accessory dialog for the first.
+        const auto risultati = [&s](const QString& nome) {
+            s.pilota.passi[nome] = [&s, nome](QWidget* w, int n) {
+                if (n > 1) return testsupport::chiudiDopo(w);
+                if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+                s.guarda(w, nome);
+                testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdAccessori")));
+            };
+            s.passo(QStringLiteral("frmAccessori"));
+        };
         if (finestra == QLatin1String("INDryCooler")) {
-            s.passo(finestra, [](QWidget* w) { testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0"))); });
+            s.passo(finestra, calcola);
             s.pilota.passi[QStringLiteral("DatiDC")] = [](QWidget* w, int n) {
                 testsupport::clickDopo(w->findChild<QAbstractButton*>(QLatin1String(n == 1 ? "cmdRicalcolo" : "mEsci")));
             };
-            s.passo(QStringLiteral("RicDC"));
-        } else if (finestra == QLatin1String("inCND")) {
-            // The circuits' panel in place of the single circuit's boxes, and its circuit dialog.
-            s.passo(finestra, [&s](QWidget* w) {
-                w->findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
-                s.guarda(w, QStringLiteral("inCND, circuits"));
-                testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("InsCirc")));
+            // The recalculation as it opens, then with a flow it refuses: the reason shown in the
+            // window leaves it whole and on the screen.
+            s.passo(QStringLiteral("RicDC"), [&s](QWidget* w) {
+                w->findChild<QLineEdit*>(QStringLiteral("Qw"))->setText(QStringLiteral("abc"));
+                s.guarda(w, QStringLiteral("RicDC, flow refused"));
+                testsupport::chiudiDopo(w);
             });
-            s.passo(QStringLiteral("MultiCircuito"));
+        } else if (finestra == QLatin1String("inCND")) {
+            // The circuits' panel in place of the single circuit's boxes, its circuit dialog filled
+            // with a compressor of a long name, the run's result window with its circuits' grid and
+            // the accessory dialog.
+            s.pilota.passi[finestra] = [&s, calcola](QWidget* w, int n) {
+                if (n == 1) {
+                    if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+                    s.guarda(w, QStringLiteral("inCND"));
+                    w->findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
+                    s.guarda(w, QStringLiteral("inCND, circuits"));
+                    testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("InsCirc")));
+                } else if (n == 2) {
+                    calcola(w);
+                } else {
+                    testsupport::chiudiDopo(w);
+                }
+            };
+            s.pilota.passi[QStringLiteral("MultiCircuito")] = [&s](QWidget* w, int) {
+                if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+                s.guarda(w, QStringLiteral("MultiCircuito"));
+                w->findChild<QComboBox*>(QStringLiteral("Comp"))->setCurrentIndex(1);
+                for (auto [casella, valore] : {std::pair{"Pc", "60"}, {"Tc", "45"}, {"Ts", "75"}})
+                    w->findChild<QLineEdit*>(QLatin1String(casella))->setText(QLatin1String(valore));
+                testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0")));
+            };
+            risultati(QStringLiteral("DatiCA"));
+        } else if (finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin) ||
+                   finestra == QLatin1String(shell::aperture::frmCondensatoriFTin)) {
+            s.passo(finestra, calcola);
+            risultati(finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin) ? QStringLiteral("DatiFT") : QStringLiteral("DatiCFT"));
         } else {
             s.passo(finestra);
         }
@@ -223,11 +411,32 @@ private slots:
             }
         });
         QVERIFY2(s.pilota.visite.contains(finestra + QStringLiteral(":1")), qPrintable(s.pilota.visite.join(QLatin1Char(' '))));
-        const char* dopo = finestra == QLatin1String("INDryCooler") ? "RicDC:1" : finestra == QLatin1String("inCND") ? "MultiCircuito:1" : nullptr;
-        if (dopo) QVERIFY2(s.pilota.visite.contains(QLatin1String(dopo)), qPrintable(s.pilota.visite.join(QLatin1Char(' '))));
+        QStringList dopo;
+        if (finestra == QLatin1String("INDryCooler")) dopo << QStringLiteral("RicDC:1");
+        if (finestra == QLatin1String("inCND")) dopo << QStringLiteral("MultiCircuito:1") << QStringLiteral("DatiCA:1");
+        if (finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin)) dopo << QStringLiteral("DatiFT:1");
+        if (finestra == QLatin1String(shell::aperture::frmCondensatoriFTin)) dopo << QStringLiteral("DatiCFT:1");
+        if (dopo.size() > 1 || finestra.endsWith(QLatin1String("FTin"))) dopo << QStringLiteral("frmAccessori:1");
+        for (const QString& d : dopo) QVERIFY2(s.pilota.visite.contains(d), qPrintable(d + QStringLiteral(" not in ") + s.pilota.visite.join(QLatin1Char(' '))));
         QVERIFY2(s.tagliati.isEmpty(), qPrintable(s.tagliati.join(QLatin1Char('\n'))));
     }
 };
 
-QTEST_MAIN(TestTestiInteri)
+// The windows on a screen as the documentation's pictures are taken on (a virtual display of
+// 1280 × 1024), where the windows scale their fonts up: the offscreen platform is given that screen.
+int main(int argc, char** argv) {
+    QTemporaryDir cartella;
+    const QString schermo = cartella.filePath(QStringLiteral("schermo.json"));
+    QFile f(schermo);
+    if (!f.open(QIODevice::WriteOnly)) return 1;
+    f.write(R"({"screens": [{"name": "schermo", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + schermo.toLocal8Bit());
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestTestiInteri test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_testi_interi.moc"

@@ -6,10 +6,14 @@
 #include "shell/forms/Controls.h"
 #include "shell/forms/Griglia.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -27,6 +31,19 @@ void intestazioni(shell::Griglia& g, QWidget& finestra, const QString& etichette
         if (shell::Griglia::twipsToPixels(g.colWidth(i)) < px) g.setColWidth(i, shell::Griglia::pixelsToTwips(px));
     }
     g.horizontalHeader()->show();
+}
+
+void compressoriInteri(shell::Griglia& g, int colonna, const QComboBox& compressori)
+{
+    const QFontMetrics fm(g.font());
+    const int margini = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 2;
+    int px = 0;
+    for (int i = 0; i < compressori.count(); ++i)
+        for (const QString& parola : compressori.itemText(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            px = std::max(px, fm.horizontalAdvance(parola) + margini);
+    if (shell::Griglia::twipsToPixels(g.colWidth(colonna)) < px) g.setColWidth(colonna, shell::Griglia::pixelsToTwips(px));
+    g.setWordWrap(true);
+    g.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 QString cella(const shell::Griglia& g, int r, int c)

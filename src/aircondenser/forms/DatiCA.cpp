@@ -18,6 +18,7 @@
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/TagBinding.h"
 
+#include <QComboBox>
 #include <QLayout>
 #include <QScrollBar>
 #include <QToolButton>
@@ -97,6 +98,9 @@ DatiCA::DatiCA(platform::AppContext& ctx, QWidget* form)
     if (accessori()) accessori()->impostaPrefissoSerie(QStringLiteral("CA-"));
     // The circuit grid's headers in the window's language, then every column in sight.
     intestazioni(g2, *this, QStringLiteral("Label5"), 9);
+    // Every compressor name of the language whole (two words on two lines).
+    if (form)
+        if (const auto* comp = form->findChild<QComboBox*>(QStringLiteral("Comp"))) compressoriInteri(g2, 1, *comp);
     int larghezza2 = 0;
     for (int c = 0; c < g2.cols(); ++c) larghezza2 += g2.colWidth(c);
     g2.setMinimumWidth(shell::Griglia::twipsToPixels(larghezza2) + 24);

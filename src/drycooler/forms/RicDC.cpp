@@ -80,6 +80,13 @@ bool RicDC::ingressi(IngressiRicalcoloDC* in, QString* rifiuto) const {
 void RicDC::nessunRisultato(const QString& motivo) {
     for (QLabel* l : {ui->Vel, ui->Tof, ui->Tau, ui->d_19, ui->PC}) l->clear();
     ui->PC->setVisible(false);
+    // The reason wraps within the window's width as it is: a long one (a box named with its
+    // caption) makes the window taller, not wider than the screen.
+    if (ui->lblFallito->isHidden()) {
+        const QMargins m = layout()->contentsMargins();
+        ui->lblFallito->setFixedWidth(layout()->sizeHint().width() - m.left() - m.right());
+    }
+    ui->lblFallito->setWordWrap(true);
     ui->lblFallito->setText(motivo);
     ui->lblFallito->setVisible(true);
     ui->cmdStampa->setEnabled(false);  // no offer of a model that could not be rated

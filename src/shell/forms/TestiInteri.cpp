@@ -1,19 +1,25 @@
 #include "TestiInteri.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
+#include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +137,61 @@ void intestazioneTagliata(const QHeaderView* h, QStringList* out) {
     }
 }
 
+// The items of a grid or a list whose text the view shows cut: a grid cell is elided when its
+// text and the item's margins need more than the column's width (a grid that wraps its texts:
+// when a word does, or its lines need more than the row's height); a list item (one line across
+// the box) when they need more than the box shows. The first such item of a view is named.
+void vociTagliate(const QAbstractItemView* v, QStringList* out) {
+    const QAbstractItemModel* m = v->model();
+    if (!m) return;
+    const auto* tabella = qobject_cast<const QTableView*>(v);
+    if (!tabella && !qobject_cast<const QListView*>(v)) return;
+    QStyleOptionViewItem opt;
+    opt.initFrom(v);
+    opt.font = v->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.decorationSize = v->iconSize().isValid() ? v->iconSize() : QSize(16, 16);
+    opt.textElideMode = v->textElideMode();
+    const int righe = std::min(m->rowCount(v->rootIndex()), 500);
+    const int colonne = m->columnCount(v->rootIndex());
+    for (int r = 0; r < righe; ++r) {
+        if (tabella && tabella->isRowHidden(r)) continue;
+        for (int c = 0; c < colonne; ++c) {
+            if (tabella ? tabella->isColumnHidden(c) : c != static_cast<const QListView*>(v)->modelColumn()) continue;
+            const QModelIndex i = m->index(r, c, v->rootIndex());
+            const QString t = i.data(Qt::DisplayRole).toString();
+            if (t.trimmed().isEmpty()) continue;
+            const int ha = tabella ? tabella->columnWidth(c) - (tabella->showGrid() ? 1 : 0) : v->viewport()->width();
+            const int alta = tabella ? tabella->rowHeight(r) - (tabella->showGrid() ? 1 : 0) : 0;
+            opt.rect = QRect(0, 0, ha, tabella ? alta : opt.fontMetrics.height());
+            // A grid that wraps its cells' texts shows a text of several words on several lines
+            // when its row is tall enough for them.
+            const bool aCapo = tabella && tabella->wordWrap();
+            opt.features.setFlag(QStyleOptionViewItem::WrapText, aCapo);
+            const QSize serve = v->itemDelegateForIndex(i)->sizeHint(opt, i);
+            if (serve.width() > ha || (aCapo && serve.height() > alta && t.contains(QLatin1Char(' ')))) {
+                out->append(riga(v, t, serve, QSize(ha, opt.rect.height()))
+                                .replace(0, v->objectName().size(), QStringLiteral("%1 (row %2, column %3)").arg(v->objectName()).arg(r).arg(c)));
+                return;  // one line for a view
+            }
+        }
+    }
+}
+
+// The tabs of a tab bar whose title is cut or elided.
+void schedeTagliate(const QTabBar* b, QStringList* out) {
+    const QFontMetrics fm(b->font());
+    const int margini = b->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, b);
+    for (int i = 0; i < b->count(); ++i) {
+        const QString t = b->tabText(i);
+        if (t.isEmpty() || !b->isTabVisible(i)) continue;
+        int serve = fm.size(Qt::TextShowMnemonic, t).width() + margini;
+        if (!b->tabIcon(i).isNull()) serve += b->iconSize().width() + 4;
+        const QRect r = b->tabRect(i);
+        if (serve > r.width()) out->append(riga(b, t, QSize(serve, r.height()), r.size()));
+    }
+}
+
 }  // namespace
 
 QStringList testiTagliati(const QWidget* finestra) {
@@ -147,12 +208,33 @@ QStringList testiTagliati(const QWidget* finestra) {
             comboTagliata(c, &out);
         } else if (auto* h = qobject_cast<const QHeaderView*>(w)) {
             intestazioneTagliata(h, &out);
+        } else if (auto* v = qobject_cast<const QAbstractItemView*>(w)) {
+            vociTagliate(v, &out);
+        } else if (auto* t = qobject_cast<const QTabBar*>(w)) {
+            schedeTagliate(t, &out);
         } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            const auto* tb = qobject_cast<const QToolButton*>(b);
             const bool conDidascalia = qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b) ||
-                                       qobject_cast<const QRadioButton*>(b);
+                                       qobject_cast<const QRadioButton*>(b) ||
+                                       (tb && tb->toolButtonStyle() != Qt::ToolButtonIconOnly);
             if (!conDidascalia || b->text().isEmpty()) continue;
             const QSize serve = b->sizeHint();
             if (serve.width() > b->width()) out << riga(b, b->text(), serve, b->size());
+        }
+    }
+    // A window that reaches past its screen's side edges (grown by a long message laid out in it).
+    if (finestra->isWindow()) {
+        if (const QScreen* schermo = finestra->screen()) {
+            const QRect r = finestra->frameGeometry();
+            const QRect s = schermo->availableGeometry();
+            if (r.left() < s.left() || r.right() > s.right())
+                out << QStringLiteral("%1: the window spans x %2 to %3 (%4 px), its screen x %5 to %6")
+                           .arg(finestra->objectName())
+                           .arg(r.left())
+                           .arg(r.right())
+                           .arg(r.width())
+                           .arg(s.left())
+                           .arg(s.right());
         }
     }
     return out;

@@ -15,12 +15,15 @@ class QWidget;
 
 namespace shell {
 
-/** The shown labels, check boxes, option buttons and push buttons of `finestra` (itself included)
- *  whose text needs more room than the control has, one line each: "name: «text» needs W×H, has
- *  w×h" (pixels). A label with word wrap needs the height of its lines at its width, and room for
- *  its longest word; a picture or a text with markup is not looked at. A list box is cut when any
- *  of its items is wider than the box shows one (the first such item is named), a grid header
- *  when a section is narrower than its title. */
+/** The shown labels, check boxes, option buttons and push or tool buttons with a caption of
+ *  `finestra` (itself included) whose text needs more room than the control has, one line each:
+ *  "name: «text» needs W×H, has w×h" (pixels). A label with word wrap needs the height of its
+ *  lines at its width, and room for its longest word; a picture or a text with markup is not
+ *  looked at. A drop-down list is cut when any of its items is wider than the box shows one, a
+ *  list box when an item is wider than the box, a grid when a cell's text is elided in its column
+ *  (the first such item is named), a grid header when a section is narrower than its title, a tab
+ *  bar when a tab is narrower than its title. A window reaching past its screen's side edges is
+ *  named too. */
 QStringList testiTagliati(const QWidget* finestra);
 
 /** Fits the texts of the labels of `contenitore` (itself included) into the room they have: a

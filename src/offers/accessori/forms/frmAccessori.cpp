@@ -11,8 +11,11 @@
 
 #include <QGuiApplication>
 #include <QListWidgetItem>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace offers {
 
@@ -80,7 +83,21 @@ void frmAccessori::Inizio() {
         if (corrente >= 0) ui->lstAccessori->setCurrentRow(corrente);
     }
     ui->lbModello->setText(acc.SiglaChange(modBase));
+    adattaLista();
     m_pronto = true;
+}
+
+void frmAccessori::adattaLista() {
+    // The list as wide as its longest description (with its check box) needs, within the
+    // screen: a description is read whole, not cut at the box's edge.
+    QListWidget* l = ui->lstAccessori;
+    const int margini = 2 * l->frameWidth() + l->verticalScrollBar()->sizeHint().width();
+    const int larghezza = l->sizeHintForColumn(0);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int massima = s ? s->availableGeometry().width() * 9 / 10 - (width() - l->width()) : larghezza + margini;
+    l->setMinimumWidth(std::clamp(larghezza + margini, 440, std::max(massima, 440)));
+    adjustSize();
+    if (s) move(s->availableGeometry().center() - rect().center());
 }
 
 QString frmAccessori::lbModelloText() const { return ui->lbModello->text(); }

@@ -60,6 +60,7 @@ private:
     ClsAccessori& accessori();
     /** Sets every mark to its record's chosen flag without raising ItemCheck. */
     void allineaSegni();
+    void adattaLista();
 
     platform::AppContext& m_ctx;
     std::unique_ptr<Ui::frmAccessori> ui;

@@ -36,13 +36,14 @@ namespace {
 
 // Layout of the design, in twips (15 to a pixel).
 constexpr int kMargine = 120;
-constexpr int kLarghezzeTitoli[5] = {840, 3000, 2700, 1200, 1500};  // "Discount", "Descuento" whole
+// "Discount", "Descuento" whole; the customer column takes the example offers' customer whole
+constexpr int kLarghezzeTitoli[5] = {840, 3700, 2700, 1200, 1500};
 constexpr int kAltezzaTitoli = 300;
-constexpr int kLarghezzaGriglia = 9540;  // the five columns and a vertical scroll bar
+constexpr int kLarghezzaGriglia = 10240;  // the five columns and a vertical scroll bar
 constexpr int kAltezzaGriglia = 3600;
 constexpr int kAltezzaGruppi = 1980;
 constexpr int kSpazio = 150;
-constexpr int kLarghezzaPulsante = 1260, kAltezzaPulsante = 840;
+constexpr int kLarghezzaPulsante = 1500, kAltezzaPulsante = 840;  // "Pré-visualizar" whole
 constexpr int kTopGriglia = kMargine + kAltezzaTitoli;
 constexpr int kTopGruppi = kTopGriglia + kAltezzaGriglia + kSpazio;
 constexpr int kLeftPulsanti = kMargine + kLarghezzaGriglia + kSpazio;
