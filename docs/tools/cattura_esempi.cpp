@@ -2,8 +2,9 @@
 // reaches them: main window -> offers button -> the example offer's row -> "Apri" -> the input form
 // filled with the example's duty ("esempio-<kind>.png"; the recalculation example pictures its
 // recalculation window over the form), and the offer list with the examples ("lista-esempi.png").
-// Arguments: the docs folder. The examples are those of the bundled offers archive, in the
-// installation's language.
+// Arguments: the docs folder [, a language index]. The examples are those of the bundled offers
+// archive, in the installation's language; with a language index other than 0 only the offer list
+// is pictured, in that language ("lista-esempi-<index>.png").
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +25,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QDir docs(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    const int lingua = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    const QString fileLista = lingua == 0 ? QStringLiteral("lista-esempi.png") : QStringLiteral("lista-esempi-%1.png").arg(lingua);
     testsupport::CopiedProgram copia(testsupport::CopiedProgram::Offerte::Esempi);
     platform::AppContext ctx = copia.context();
     ctx.ui = std::make_shared<testsupport::FakeUi>();
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
         // no update reminder over the pictures
         dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
         db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
+        db.execute(QStringLiteral("UPDATE \"Default\" SET Lingua = ?"), {lingua});
     }
     std::unique_ptr<QWidget> principale = shell::Main(ctx, shell::ZV1::principale());
     if (!principale) return 1;
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
             const QModelIndex indice = g.model()->index(riga, 1);
             g.setCurrentIndex(indice);
             emit g.clicked(indice);
-            if (!listaFotografata) listaFotografata = testsupport::salva(w, docs.filePath(QStringLiteral("lista-esempi.png")));
+            if (!listaFotografata) listaFotografata = testsupport::salva(w, docs.filePath(fileLista));
+            if (lingua != 0) return testsupport::chiudiDopo(w);  // the list alone
             testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
         };
         // The window pictured, then closed; any other one over the list is closed.
@@ -90,6 +95,10 @@ int main(int argc, char** argv) {
             testsupport::chiudiDopo(w);
         };
         p.esegui([&] { principale->findChild<QAbstractButton*>(QStringLiteral("cmdOfferte"))->click(); });
+        if (lingua != 0) {
+            errori += !listaFotografata;
+            break;
+        }
         if (!fotografata) {
             std::fprintf(stderr, "%s: window %s not shown (%s)\n", e.file, e.finestra, qPrintable(p.visite.join(' ')));
             ++errori;
