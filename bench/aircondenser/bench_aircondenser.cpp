@@ -5,13 +5,14 @@
 
 #include "ProgrammaAvviato.h"
 #include "aircondenser/CondAssiali.h"
+#include "aircondenser/StatoRunCA.h"
 
 using namespace aircondenser;
 
 namespace {
 
 struct Banco {
-    testsupport::ProgrammaAvviato programma{true, 0};
+    testsupport::ProgrammaAvviato programma{true, 0, aircondenser::apriDistanze};
     CondAssiali motore{programma.ctx()};
     Banco() { motore.apriDB_CND(); }
 };

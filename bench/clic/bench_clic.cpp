@@ -135,6 +135,7 @@ struct Programma {
         shell::caricaCambioValuta(ctx);
         shell::apriDatabase(ctx);
         programma::registraFamiglie(ctx);
+        ctx.aperture->eseguiPassiAvvio(ctx);  // what the families keep open
         // Each result window's factory, timed.
         auto originale = std::make_shared<shell::RegistroAperture>(*ctx.aperture);
         for (const Tipo& t : tipi()) {

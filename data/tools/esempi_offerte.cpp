@@ -329,6 +329,7 @@ int main(int argc, char** argv) {
         shell::caricaCambioValuta(ctx);
         shell::apriDatabase(ctx);
         programma::registraFamiglie(ctx);
+        ctx.aperture->eseguiPassiAvvio(ctx);  // what the families keep open for the run
         eliminaOfferte(ctx);
         qint32 curOffer = 0;
         {

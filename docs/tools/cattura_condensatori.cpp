@@ -17,6 +17,7 @@
 #include "Cattura.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
+#include "aircondenser/StatoRunCA.h"
 #include "aircondenser/forms/MultiCircuito.h"
 #include "aircondenser/forms/RegistrazioneCondensatoriAssiali.h"
 #include "aircondenser/forms/inCND.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     const QDir& docs = avvio.docs;
     platform::AppContext& ctx = avvio.ctx();
     registraCondensatoriAssiali(*ctx.aperture);
+    apriDistanze(ctx);  // as start-up: the distance table kept for the run
     testsupport::DocumentiAperti documenti;
     CondAssiali motore(ctx);
     motore.apriDB_CND();

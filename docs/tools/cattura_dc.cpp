@@ -13,6 +13,7 @@
 #include "Cattura.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
+#include "drycooler/StatoRunDC.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
 #include "drycooler/forms/RegistrazioneDryCooler.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     const QDir& docs = avvio.docs;
     platform::AppContext& ctx = avvio.ctx();
     drycooler::registraDryCooler(*ctx.aperture);
+    drycooler::apriAppDc(ctx);  // as start-up: the input record kept for the run
     int errori = 0;
     auto salva = [&](QWidget* w, const char* nome) {
         errori += !testsupport::salva(w, docs.filePath(QString::fromLatin1(nome)));

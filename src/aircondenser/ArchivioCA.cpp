@@ -1,6 +1,7 @@
 // The axial-condenser engine, archive: its tables for one selection, the compressor and
 // refrigerant lists, the texts of the family's numbered messages.
 #include "CondAssiali.h"
+#include "StatoRunCA.h"
 
 #include "shell/Messaggi.h"
 
@@ -56,7 +57,7 @@ void CondAssiali::apriDB_CND()
         throw;
     }
     m_db = db;
-    m_ctx.dbCNDAssiali = db;
+    statoRunCA(m_ctx).db = db;
 }
 
 void CondAssiali::chiudiDB_CND()

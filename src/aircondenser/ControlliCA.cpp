@@ -1,5 +1,6 @@
 // The axial-condenser engine, input checks: every failing check gathered into one text.
 #include "CondAssiali.h"
+#include "StatoRunCA.h"
 
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
@@ -62,7 +63,8 @@ EsitoControlli CondAssiali::controlliCA(const IngressoCA& in)
         circuito(c, QString());
     }
     float dmin = 0, dmax = 0;
-    if (!m_ctx.rsDistanza || !limitiDistanza(*m_ctx.rsDistanza, &dmin, &dmax) || in.distanza < dmin ||
+    const auto& distanze = statoRunCA(m_ctx).rsDistanza;
+    if (!distanze || !limitiDistanza(*distanze, &dmin, &dmax) || in.distanza < dmin ||
         in.distanza > dmax)
         numerato(MsgDistanza, QString());
     // Air temperature and altitude inside the correction tables (else every factor is 0).

@@ -1,6 +1,7 @@
 // The axial-condenser engine, selection run: the models of the ticked types rated with the
 // circuits of the table, sound limit first, then the capacity window; priced models only.
 #include "CondAssiali.h"
+#include "StatoRunCA.h"
 
 #include "shell/Formato.h"
 #include "shell/Letture.h"
@@ -81,7 +82,7 @@ EsitoSelezione CondAssiali::selezioneCondensatori(float ta, float m, float u, fl
         const QVariant ls = modelli->value(QStringLiteral("LS"));
         if (!ls.isValid() || ls.isNull()) continue;
         const float lw = numeroCampo(*modelli, QStringLiteral("LS"));
-        const float corr = getCorrezioneSonora(*m_ctx.rsDistanza, *modelli, riverbero, distanza, orizzontale);
+        const float corr = getCorrezioneSonora(*statoRunCA(m_ctx).rsDistanza, *modelli, riverbero, distanza, orizzontale);
         const float lp = lw + corr;
         if (limite < lp) continue;
 

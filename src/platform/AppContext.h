@@ -5,6 +5,7 @@
 
 #include "Dao.h"
 #include "Settings.h"
+#include "StatiFamiglie.h"
 #include "UiServices.h"
 
 #include <QString>
@@ -68,12 +69,10 @@ struct AppContext {
     // Start-up state of the shell (src/shell/Pincipale.h opens and closes it).
     int linguaOfferta = 0;  // language written into new offers; always equal to lingua
     int erroreLettura = 0;  // -1 after a control read whose conversion failed (src/shell/Letture.h)
-    // Databases and records kept open from start-up to shutdown. A family that opens its own
-    // connection to one of these files (offers, axial condensers) replaces the Database handle
-    // only: the kept records stay on the start-up connections. Empty outside a started run.
-    dao::Database dbCNDAssiali, dbOfferte, dbTesti, dbTraduz;
-    std::shared_ptr<dao::Recordset> rsDistanza;     // CNDAssiali2000 Distanza, primary key
-    std::shared_ptr<dao::Recordset> rsAppDc;        // Offerte2000 AppDc, primary key
+    // Databases and records kept open from start-up to shutdown. The offer module, opening its
+    // own connection to the offers archive, replaces the Database handle only: the kept records
+    // stay on the start-up connection. Empty outside a started run.
+    dao::Database dbOfferte, dbTesti, dbTraduz;
     std::shared_ptr<dao::Recordset> rsDefault;      // Offerte2000 Default, on its first record
     std::shared_ptr<dao::Recordset> rsTestiVideo;   // Testi2000 TestiVideo, primary key
     std::shared_ptr<dao::Recordset> rsDescrizioni;  // Traduz2000 Descrizioni, primary key
@@ -92,6 +91,9 @@ struct AppContext {
     /** State of the offer module (src/offers/Arkoff.h), created on its first use. Its offer
      *  operations point dbOfferte at a connection of their own. */
     std::shared_ptr<offers::ARKOFF> arkoff;
+    /** What each product family keeps open for the run (its records opened at start-up), closed
+     *  with the kept records. Shared by the copies of a context, as the records are. */
+    std::shared_ptr<StatiFamiglie> famiglie = std::make_shared<StatiFamiglie>();
 };
 
 }  // namespace platform

@@ -36,26 +36,6 @@ bool altroArchivioSiApre(const platform::AppContext& ctx, const QString& percors
     return false;
 }
 
-dao::Database apriArchivio(const platform::AppContext& ctx, const QString& nome) {
-    const QString percorso = ctx.dataFile(nome);
-    if (!QFileInfo(percorso).isFile())
-        throw ErroreAvvio(percorso, QStringLiteral("Il file manca.\nThe file is missing."));
-    try {
-        return dao::Database::open(percorso, ctx.connectString());
-    } catch (const dao::DaoError& e) {
-        throw erroreArchivio(ctx, e, percorso);
-    }
-}
-
-std::shared_ptr<dao::Recordset> apriTabella(const dao::Database& db, const QString& tabella,
-                                            const dao::Recordset* letto = nullptr) {
-    if (!db.hasTable(tabella))
-        throw ErroreAvvio(db.path(), QStringLiteral("Manca la tabella %1.\nThe table %1 is missing.").arg(tabella));
-    std::shared_ptr<dao::Recordset> rs = letto ? db.openTable(tabella, *letto) : db.openTable(tabella);
-    rs->setIndex(QStringLiteral("PrimaryKey"));
-    return rs;
-}
-
 void primoRecord(const dao::Database& db, dao::Recordset& rs, const QString& tabella) {
     rs.moveFirst();
     if (rs.eof())
@@ -84,7 +64,7 @@ void ignoraErrori(F f) {
 // schema is read once), else one of its own, closed by the caller (`proprio`).
 dao::Database archivioOfferte(const platform::AppContext& ctx, bool* proprio) {
     *proprio = !ctx.dbOfferte.isOpen();
-    return *proprio ? apriArchivio(ctx, kOfferte) : ctx.dbOfferte;
+    return *proprio ? apriArchivioAvvio(ctx, kOfferte) : ctx.dbOfferte;
 }
 
 }  // namespace
@@ -110,8 +90,28 @@ ErroreAvvio erroreArchivio(const platform::AppContext& ctx, const dao::DaoError&
                                          .arg(nome, sezione, QFileInfo(percorso).fileName()));
 }
 
+dao::Database apriArchivioAvvio(const platform::AppContext& ctx, const QString& nome) {
+    const QString percorso = ctx.dataFile(nome);
+    if (!QFileInfo(percorso).isFile())
+        throw ErroreAvvio(percorso, QStringLiteral("Il file manca.\nThe file is missing."));
+    try {
+        return dao::Database::open(percorso, ctx.connectString());
+    } catch (const dao::DaoError& e) {
+        throw erroreArchivio(ctx, e, percorso);
+    }
+}
+
+std::shared_ptr<dao::Recordset> apriTabellaAvvio(const dao::Database& db, const QString& tabella,
+                                            const dao::Recordset* letto) {
+    if (!db.hasTable(tabella))
+        throw ErroreAvvio(db.path(), QStringLiteral("Manca la tabella %1.\nThe table %1 is missing.").arg(tabella));
+    std::shared_ptr<dao::Recordset> rs = letto ? db.openTable(tabella, *letto) : db.openTable(tabella);
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    return rs;
+}
+
 void apriArchivioOfferte(platform::AppContext& ctx) {
-    if (!ctx.dbOfferte.isOpen()) ctx.dbOfferte = apriArchivio(ctx, kOfferte);
+    if (!ctx.dbOfferte.isOpen()) ctx.dbOfferte = apriArchivioAvvio(ctx, kOfferte);
 }
 
 void rilasciaOggetti(platform::AppContext& ctx) {
@@ -173,14 +173,14 @@ void verificaImpostazioni(const platform::AppContext& ctx) {
 }
 
 void verificaTabella(const platform::AppContext& ctx, const QString& file, const QString& tabella) {
-    const dao::Database db = apriArchivio(ctx, file);
-    apriTabella(db, tabella);
+    const dao::Database db = apriArchivioAvvio(ctx, file);
+    apriTabellaAvvio(db, tabella);
 }
 
 void calcolaAvvisoAggiornamento(platform::AppContext& ctx) {
     bool proprio = false;
     dao::Database db = archivioOfferte(ctx, &proprio);
-    auto rs = apriTabella(db, QStringLiteral("Aggiornamenti"));
+    auto rs = apriTabellaAvvio(db, QStringLiteral("Aggiornamenti"));
     primoRecord(db, *rs, QStringLiteral("Aggiornamenti"));
     richiediCampo(db, *rs, QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
     richiediCampo(db, *rs, QStringLiteral("Aggiornamenti"), QStringLiteral("Interval"));
@@ -200,11 +200,11 @@ void caricaCambioValuta(platform::AppContext& ctx) {
     ctx.cambio = 0;
     bool proprio = false;
     dao::Database db = archivioOfferte(ctx, &proprio);
-    auto def = apriTabella(db, Impostazioni::tabella());
+    auto def = apriTabellaAvvio(db, Impostazioni::tabella());
     primoRecord(db, *def, Impostazioni::tabella());
     richiediCampo(db, *def, Impostazioni::tabella(), QStringLiteral("Valuta"));
     const QString valuta = Impostazioni(*def).valuta();
-    auto valute = apriTabella(db, QStringLiteral("Valute"));
+    auto valute = apriTabellaAvvio(db, QStringLiteral("Valute"));
     valute->seek(QStringLiteral("="), valuta);
     if (!valute->noMatch()) ctx.cambio = double(getCampoNumero(*valute, QStringLiteral("Cambio")));
     valute->close();
@@ -213,20 +213,13 @@ void caricaCambioValuta(platform::AppContext& ctx) {
 }
 
 void apriDatabase(platform::AppContext& ctx, const dao::Recordset* testiVideo) {
-    apriDistanze(ctx);
     apriRecordOfferteTesti(ctx, testiVideo);
     apriTraduzioni(ctx);
 }
 
-void apriDistanze(platform::AppContext& ctx) {
-    ctx.dbCNDAssiali = apriArchivio(ctx, QStringLiteral("CNDAssiali2000.mdb"));
-    ctx.rsDistanza = apriTabella(ctx.dbCNDAssiali, QStringLiteral("Distanza"));
-}
-
 void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* testiVideo) {
     apriArchivioOfferte(ctx);
-    ctx.rsAppDc = apriTabella(ctx.dbOfferte, QStringLiteral("AppDc"));
-    ctx.rsDefault = apriTabella(ctx.dbOfferte, Impostazioni::tabella());
+    ctx.rsDefault = apriTabellaAvvio(ctx.dbOfferte, Impostazioni::tabella());
     primoRecord(ctx.dbOfferte, *ctx.rsDefault, Impostazioni::tabella());
     richiediCampo(ctx.dbOfferte, *ctx.rsDefault, Impostazioni::tabella(), QStringLiteral("Lingua"));
 
@@ -240,18 +233,18 @@ void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* tes
     ctx.lingua = lingua >= 0 && lingua <= 5 ? lingua : 0;
     ctx.linguaOfferta = ctx.lingua;
 
-    ctx.dbTesti = apriArchivio(ctx, QStringLiteral("Testi2000.mdb"));
-    ctx.rsTestiVideo = apriTabella(ctx.dbTesti, QStringLiteral("TestiVideo"), testiVideo);
+    ctx.dbTesti = apriArchivioAvvio(ctx, QStringLiteral("Testi2000.mdb"));
+    ctx.rsTestiVideo = apriTabellaAvvio(ctx.dbTesti, QStringLiteral("TestiVideo"), testiVideo);
     if (!ctx.dbTesti.hasTable(QStringLiteral("MessaggiErrore")))
         throw ErroreAvvio(ctx.dbTesti.path(),
                           QStringLiteral("Manca la tabella MessaggiErrore.\nThe table MessaggiErrore is missing."));
 }
 
 void apriTraduzioni(platform::AppContext& ctx) {
-    ctx.dbTraduz = apriArchivio(ctx, QStringLiteral("Traduz2000.mdb"));
-    ctx.rsDescrizioni = apriTabella(ctx.dbTraduz, QStringLiteral("Descrizioni"));
-    ctx.rsErrore = apriTabella(ctx.dbTraduz, QStringLiteral("Errore"));
-    ctx.rsCompressori = apriTabella(ctx.dbTraduz, QStringLiteral("Compressori"));
+    ctx.dbTraduz = apriArchivioAvvio(ctx, QStringLiteral("Traduz2000.mdb"));
+    ctx.rsDescrizioni = apriTabellaAvvio(ctx.dbTraduz, QStringLiteral("Descrizioni"));
+    ctx.rsErrore = apriTabellaAvvio(ctx.dbTraduz, QStringLiteral("Errore"));
+    ctx.rsCompressori = apriTabellaAvvio(ctx.dbTraduz, QStringLiteral("Compressori"));
 }
 
 void chiudiDatabase(platform::AppContext& ctx) {
@@ -269,11 +262,9 @@ void chiudiDatabase(platform::AppContext& ctx) {
     chiudiRs(ctx.rsCompressori);
     chiudiRs(ctx.rsTestiVideo);
     chiudiDb(ctx.dbTraduz);
-    chiudiRs(ctx.rsAppDc);
+    if (ctx.famiglie) ctx.famiglie->chiudi();
     chiudiRs(ctx.rsDefault);
     chiudiDb(ctx.dbOfferte);
-    chiudiRs(ctx.rsDistanza);
-    chiudiDb(ctx.dbCNDAssiali);
 }
 
 void chiudiProgramma(platform::AppContext& ctx) {

@@ -5,8 +5,10 @@
 //
 // The run's state lives in the AppContext: ctx.lingua / linguaOfferta, ctx.avvisoAggiornamento,
 // ctx.cambio (exchange factor of Default.Valuta, 0 when it names no currency), ctx.esportaWord,
-// the kept records ctx.rsDefault, rsAppDc, rsTestiVideo, rsErrore, rsDescrizioni, rsCompressori,
-// rsDistanza and their databases, and the objects ctx.objSel, ctx.objFreon and ctx.objUtilities.
+// the kept records ctx.rsDefault, rsTestiVideo, rsErrore, rsDescrizioni, rsCompressori and their
+// databases, and the objects ctx.objSel, ctx.objFreon and ctx.objUtilities. What a family keeps
+// open for the run is its own (ctx.famiglie), opened by the start-up steps it registers
+// (shell::RegistroAperture::registraAvvio) and closed here with the kept records.
 
 #include <QString>
 #include <array>
@@ -39,19 +41,26 @@ void calcolaAvvisoAggiornamento(platform::AppContext& ctx);
 /** Sets ctx.cambio to Valute.Cambio of the currency Default.Valuta, or 0 when there is none.
  *  Reads as calcolaAvvisoAggiornamento. Throws ErroreAvvio. */
 void caricaCambioValuta(platform::AppContext& ctx);
-/** Opens the kept records in this order: Distanza, AppDc (the offers archive opened unless open), Default (first record, sets lingua and
- *  linguaOfferta; a value outside 0..5 gives 0), TestiVideo, Descrizioni, Errore, Compressori.
- *  `testiVideo`, when given, is a TestiVideo table recordset already read (the utility object's):
- *  its rows are taken instead of reading the table again. Throws ErroreAvvio. */
+/** Opens the kept records in this order: Default (the offers archive opened unless open; first
+ *  record, sets lingua and linguaOfferta; a value outside 0..5 gives 0), TestiVideo, Descrizioni,
+ *  Errore, Compressori. `testiVideo`, when given, is a TestiVideo table recordset already read (the
+ *  utility object's): its rows are taken instead of reading the table again. Throws ErroreAvvio. */
 void apriDatabase(platform::AppContext& ctx, const dao::Recordset* testiVideo = nullptr);
-/** The three parts of apriDatabase, in its order; each touches only its own databases and
- *  records, so the first and the last may run beside the second on other threads. Distanza: */
-void apriDistanze(platform::AppContext& ctx);
-/** AppDc, Default (lingua, linguaOfferta), TestiVideo: */
+/** The two parts of apriDatabase, in its order; each touches only its own databases and records,
+ *  so the last may run beside the first on another thread. Default (lingua, linguaOfferta),
+ *  TestiVideo: */
 void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* testiVideo = nullptr);
 /** Descrizioni, Errore, Compressori: */
 void apriTraduzioni(platform::AppContext& ctx);
-/** Closes the kept records and databases, ignoring every error. */
+/** Archive `nome` of the data folder for a record kept from start-up; a missing or unopenable
+ *  file throws ErroreAvvio naming it (see erroreArchivio). */
+dao::Database apriArchivioAvvio(const platform::AppContext& ctx, const QString& nome);
+/** Table `tabella` of `db` on its primary key; a missing table throws ErroreAvvio naming the file
+ *  and the table. `letto`, when given, is the table already read: its rows are taken. */
+std::shared_ptr<dao::Recordset> apriTabellaAvvio(const dao::Database& db, const QString& tabella,
+                                                 const dao::Recordset* letto = nullptr);
+/** Closes the kept records and databases and what the families keep (ctx.famiglie), ignoring
+ *  every error. */
 void chiudiDatabase(platform::AppContext& ctx);
 /** Shutdown: chiudiDatabase, releases objSel, objFreon and objUtilities, ends the event loop. */
 void chiudiProgramma(platform::AppContext& ctx);

@@ -134,8 +134,9 @@ ProgrammaCondensatori::ProgrammaCondensatori(const QMap<QString, QString>& modif
                QStringLiteral("table Listino\n  CodiceProdotto TEXT key\n  CodDescrizione TEXT\n  Prezzo DOUBLE\n"),
                {QStringLiteral("Listino")}, modifiche);
     // The distance table kept open from start-up follows the new archive.
-    c.dbCNDAssiali = c.openArchive(QStringLiteral("CNDAssiali2000.mdb"));
-    c.rsDistanza = c.dbCNDAssiali.openTable(QStringLiteral("Distanza"));
+    aircondenser::StatoRunCA& stato = aircondenser::statoRunCA(c);
+    stato.db = c.openArchive(QStringLiteral("CNDAssiali2000.mdb"));
+    stato.rsDistanza = stato.db.openTable(QStringLiteral("Distanza"));
     c.cambio = 1.0;
 }
 

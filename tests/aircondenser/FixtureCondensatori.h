@@ -3,6 +3,7 @@
 // are small fixtures with round numbers (see FixtureCondensatori.cpp), for the engine tests.
 
 #include "ProgrammaAvviato.h"
+#include "aircondenser/StatoRunCA.h"
 
 #include "aircondenser/CondAssiali.h"
 #include "shell/clsSel.h"
@@ -22,7 +23,7 @@ public:
     testsupport::FakeUi& ui() { return m_run.ui(); }
 
 private:
-    testsupport::ProgrammaAvviato m_run{true, 1};
+    testsupport::ProgrammaAvviato m_run{true, 1, aircondenser::apriDistanze};
 };
 
 inline const QString kErmetico = QStringLiteral("Hermetic reciprocating");

@@ -5,6 +5,7 @@
 #include "shell/clsSel.h"
 
 #include "ProgrammaAvviato.h"
+#include "aircondenser/StatoRunCA.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 class Catalogo : public ::testing::Test {
 protected:
     Catalogo() { motore.apriDB_CND(); }
-    testsupport::ProgrammaAvviato programma{true, 1};
+    testsupport::ProgrammaAvviato programma{true, 1, aircondenser::apriDistanze};
     CondAssiali motore{programma.ctx()};
     shell::clsSel& sel() { return *programma.ctx().objSel; }
 };
@@ -83,7 +84,7 @@ TEST_F(Catalogo, ModelsAreCoherentWithTheirFansAirAndPrices) {
     listino->setIndex(QStringLiteral("PrimaryKey"));
     auto modelli = motore.db().openTable(QStringLiteral("DatiTec"));
     modelli->setIndex(QStringLiteral("PrimaryKey"));
-    auto distanze = programma.ctx().rsDistanza;
+    auto distanze = aircondenser::statoRunCA(programma.ctx()).rsDistanza;
     QMap<QString, QPair<float, float>> unaVentola;  // series + diameter: capacity and level of one fan
     QMap<int, int> perTipo;
     float qmin = 1e9, qmax = 0;

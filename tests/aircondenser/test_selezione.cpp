@@ -79,7 +79,7 @@ TEST_F(Motore, SoundLimitIsInclusiveAndComesFirst) {
     auto modelli = motore.db().openTable(QStringLiteral("DatiTec"));
     modelli->setIndex(QStringLiteral("PrimaryKey"));
     modelli->seek(QStringLiteral("="), QStringLiteral("S.B"));
-    const float lp = 85 + getCorrezioneSonora(*programma.ctx().rsDistanza, *modelli, 0, 10, true);
+    const float lp = 85 + getCorrezioneSonora(*aircondenser::statoRunCA(programma.ctx()).rsDistanza, *modelli, 0, 10, true);
     in.limiteSonoro = lp;
     motore.calcoloCondAssiali(in);
     EXPECT_EQ(elenco(), QStringList{QStringLiteral("S.B 900")});

@@ -31,7 +31,9 @@
 #include "offers/forms/VArk.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "aircondenser/forms/DatiCA.h"
+#include "aircondenser/StatoRunCA.h"
 #include "drycooler/forms/DatiDC.h"
+#include "drycooler/StatoRunDC.h"
 #include "plate/results/ConfigurazioniPiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "shelltube/condensatori/forms/DatiCFT.h"
@@ -214,7 +216,11 @@ private slots:
     void risultatiAltreFamiglie() {
         QFETCH(int, lingua);
         QFETCH(QString, finestra);
-        testsupport::ProgrammaAvviato programma(false, lingua);
+        // with the records the families keep open from start-up
+        testsupport::ProgrammaAvviato programma(false, lingua, [](platform::AppContext& c) {
+            aircondenser::apriDistanze(c);
+            drycooler::apriAppDc(c);
+        });
         platform::AppContext& ctx = programma.ctx();
         std::unique_ptr<famiglia::DatiModelli> w;
         if (finestra == QLatin1String("DatiFT")) w = std::make_unique<shelltube::evaporatori::DatiFT>(ctx, nullptr);
@@ -341,6 +347,7 @@ private slots:
         testsupport::ProgrammaAvviato programma(true, lingua);
         platform::AppContext& ctx = programma.ctx();
         programma::registraFamiglie(ctx);
+        ctx.aperture->eseguiPassiAvvio(ctx);  // as start-up
         Strada s;
         s.italiani = testiItaliani(ctx, lingua);
         const auto calcola = [](QWidget* w) { testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0"))); };

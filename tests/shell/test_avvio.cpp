@@ -10,8 +10,11 @@
 #include <QtTest>
 
 #include "FakeUi.h"
+#include "Famiglie.h"
 #include "ProgrammaAvviato.h"
 #include "TestSupport.h"
+#include "aircondenser/StatoRunCA.h"
+#include "drycooler/StatoRunDC.h"
 #include "shell/forms/Controls.h"
 #include "platform/Dao.h"
 #include "shell/forms/Avvio.h"
@@ -74,6 +77,7 @@ struct Avvio {
     Avvio() {
         ctx.ui = ui;
         ui->clock = kAdesso;
+        programma::registraFamiglie(ctx);  // as the program: the families' start-up steps too
         sql(QStringLiteral("Offerte2000.mdb"), QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 30"),
             {kAdesso.addDays(-1)});
     }
@@ -118,7 +122,7 @@ private slots:
         QVERIFY(a.ctx.objSel && a.ctx.objUtilities);
         QCOMPARE(a.ctx.objSel->nSel, 0);
         QVERIFY(a.oggettiCreati);
-        QVERIFY(a.ctx.rsDistanza && a.ctx.rsAppDc && a.ctx.rsTestiVideo && a.ctx.rsDescrizioni && a.ctx.rsErrore &&
+        QVERIFY(aircondenser::statoRunCA(a.ctx).rsDistanza && drycooler::statoRunDC(a.ctx).rsAppDc && a.ctx.rsTestiVideo && a.ctx.rsDescrizioni && a.ctx.rsErrore &&
                 a.ctx.rsCompressori);
         QCOMPARE(a.ctx.rsDefault->value(QStringLiteral("Lingua")).toInt(), 3);
 
@@ -334,7 +338,8 @@ private slots:
         for (const QString& parte : cosa.split(QLatin1Char('|')))
             QVERIFY2(a.ui->boxes[0].text.contains(parte), qPrintable(a.ui->boxes[0].text));
         // Everything opened is closed again.
-        QVERIFY(!a.ctx.rsDefault && !a.ctx.rsDistanza && !a.ctx.dbTesti.isOpen() && !a.ctx.dbCNDAssiali.isOpen());
+        QVERIFY(!a.ctx.rsDefault && !aircondenser::statoRunCA(a.ctx).rsDistanza && !a.ctx.dbTesti.isOpen() &&
+                !aircondenser::statoRunCA(a.ctx).db.isOpen() && !drycooler::statoRunDC(a.ctx).rsAppDc);
         QVERIFY(!a.ctx.objSel && !a.ctx.objUtilities);
         QVERIFY(!a.ctx.dbTraduz.isOpen() && !a.ctx.dbOfferte.isOpen() && !a.ctx.rsCompressori);
     }

@@ -6,7 +6,8 @@
 
 namespace testsupport {
 
-ProgrammaAvviato::ProgrammaAvviato(bool copia, int lingua) : m_ui(std::make_shared<FakeUi>()) {
+ProgrammaAvviato::ProgrammaAvviato(bool copia, int lingua, const std::function<void(platform::AppContext&)>& apriFamiglie)
+    : m_ui(std::make_shared<FakeUi>()) {
     if (copia) m_copia.emplace();
     m_ctx = copia ? m_copia->context() : platform::AppContext::forProgramFolder(programDir());
     m_ctx.ui = m_ui;
@@ -14,6 +15,7 @@ ProgrammaAvviato::ProgrammaAvviato(bool copia, int lingua) : m_ui(std::make_shar
     m_ctx.objUtilities = std::make_shared<shell::clsUtilities>(m_ctx);
     shell::caricaCambioValuta(m_ctx);
     shell::apriDatabase(m_ctx);
+    if (apriFamiglie) apriFamiglie(m_ctx);
     if (lingua >= 0) m_ctx.lingua = m_ctx.linguaOfferta = lingua;
 }
 

@@ -3,6 +3,7 @@
 // the objects of the run, the exchange factor and the kept records open (Default, TestiVideo,
 // Errore, ...). For tests of windows and families that read settings, texts and messages.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,8 +15,11 @@ namespace testsupport {
 class ProgrammaAvviato {
 public:
     /** On the build's program folder (read the archives only), or on a copy of it when
-     *  `copia` is true (tests that write). `lingua` >= 0 overrides the stored language. */
-    explicit ProgrammaAvviato(bool copia = false, int lingua = -1);
+     *  `copia` is true (tests that write). `lingua` >= 0 overrides the stored language.
+     *  `apriFamiglie`: the start-up steps of the families under test (what they keep open for the
+     *  run, closed with the kept records). */
+    explicit ProgrammaAvviato(bool copia = false, int lingua = -1,
+                              const std::function<void(platform::AppContext&)>& apriFamiglie = {});
     ~ProgrammaAvviato();
     ProgrammaAvviato(const ProgrammaAvviato&) = delete;
     ProgrammaAvviato& operator=(const ProgrammaAvviato&) = delete;

@@ -5,6 +5,7 @@
 #include "ui_PannelloCA.h"
 
 #include "aircondenser/OffertaCA.h"
+#include "aircondenser/StatoRunCA.h"
 #include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/accessori/ClsAccessori.h"
@@ -185,8 +186,8 @@ void DatiCA::mostraModello(int r)
     ui.Riv_1->setVisible(in.riverbero);
     ui.Riv_0->setVisible(!in.riverbero);
     m_lpDistanza = numeroCampo(*modello, QStringLiteral("LS"));
-    if (m_ctx.rsDistanza) {
-        m_lpDistanza += getCorrezioneSonora(*m_ctx.rsDistanza, *modello, in.riverbero ? 1 : 0, in.distanza, in.orizzontale);
+    if (const auto& distanze = statoRunCA(m_ctx).rsDistanza) {
+        m_lpDistanza += getCorrezioneSonora(*distanze, *modello, in.riverbero ? 1 : 0, in.distanza, in.orizzontale);
         ui.d_1->setText(shell::formatta(m_lpDistanza, QStringLiteral("0")));
     }
 

@@ -3,6 +3,7 @@
 #include "DatiCA.h"
 #include "inCND.h"
 
+#include "aircondenser/StatoRunCA.h"
 #include "offers/TipiOfferta.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "shell/forms/RegistroAperture.h"
@@ -11,6 +12,7 @@ namespace aircondenser {
 
 void registraCondensatoriAssiali(shell::RegistroAperture& registro) {
     registro.registra(QString::fromLatin1(shell::aperture::inCND), &apriSelezioneCA);
+    registro.registraAvvio({QStringLiteral("axial condensers' distance table"), false, &apriDistanze});
     registro.registraForm(QString::fromLatin1(kFinestraRisultati), [](platform::AppContext& c, QWidget* form) {
         return std::unique_ptr<QDialog>(std::make_unique<DatiCA>(c, form));
     });

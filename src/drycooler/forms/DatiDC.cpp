@@ -13,6 +13,7 @@
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/OffertaDC.h"
 #include "drycooler/SelezioneDC.h"
+#include "drycooler/StatoRunDC.h"
 #include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/accessori/ClsAccessori.h"
@@ -114,8 +115,8 @@ void DatiDC::chiudiDB() {
 
 void DatiDC::initDati(int riga) {
     // The operating point: the inputs of the run as kept in row 0 of AppDc, the request as rated.
-    if (m_ctx.rsAppDc) {
-        dao::Recordset& rs = *m_ctx.rsAppDc;
+    if (const auto& appDc = statoRunDC(m_ctx).rsAppDc) {
+        dao::Recordset& rs = *appDc;
         rs.seek(QStringLiteral("="), 0);
         if (!rs.noMatch()) shell::caricaForm(m_ctx, rs, pannelloModello());
     }

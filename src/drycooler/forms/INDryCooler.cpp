@@ -12,6 +12,7 @@
 #include "DatiDC.h"
 #include "drycooler/ControlliDC.h"
 #include "drycooler/SuonoDC.h"
+#include "drycooler/StatoRunDC.h"
 #include "famiglia/forms/NumeriCaselle.h"
 #include "platform/AppContext.h"
 #include "properties/Interpolazioni.h"
@@ -234,8 +235,8 @@ void INDryCooler::Calcolo() {
     corsa.preparaSubito = false;
     corsa.righe = [&](famiglia::CorsaSelezione& c) {
         // The last inputs: row 0 of AppDc, which the result window loads its echo from.
-        if (m_ctx.rsAppDc) {
-            dao::Recordset& rs = *m_ctx.rsAppDc;
+        if (const auto& appDc = statoRunDC(m_ctx).rsAppDc) {
+            dao::Recordset& rs = *appDc;
             rs.seek(QStringLiteral("="), 0);
             if (rs.noMatch()) {
                 rs.addNew();

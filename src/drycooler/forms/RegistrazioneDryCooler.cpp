@@ -4,6 +4,7 @@
 #include "INDryCooler.h"
 #include "RiaperturaDC.h"
 
+#include "drycooler/StatoRunDC.h"
 #include "offers/TipiOfferta.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "shell/forms/RegistroAperture.h"
@@ -12,6 +13,7 @@ namespace drycooler {
 
 void registraDryCooler(shell::RegistroAperture& registro) {
     registro.registra(QString::fromLatin1(shell::aperture::INDryCooler), &apriSelezioneDC);
+    registro.registraAvvio({QStringLiteral("dry coolers' input record"), true, &apriAppDc});
     registro.registraForm(QStringLiteral("DatiDC"), [](platform::AppContext& ctx, QWidget* parent) -> std::unique_ptr<QDialog> {
         return std::make_unique<DatiDC>(ctx, parent);
     });

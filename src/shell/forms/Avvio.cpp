@@ -20,6 +20,7 @@
 #include "Controls.h"
 #include "Traduzione.h"
 #include "TraduzioniQt.h"
+#include "RegistroAperture.h"
 #include "clsUtilities.h"
 #include "shell/Letture.h"
 #include "shell/clsSel.h"
@@ -128,7 +129,17 @@ void lettureAvvio(platform::AppContext& ctx, const CreaOggetti&) {
     caricaCambioValuta(ctx);
 }
 
-void distanze(platform::AppContext& ctx, const CreaOggetti&) { apriDistanze(ctx); }
+// The families' steps (RegistroAperture::registraAvvio) on their own archives, or on the offers
+// archive kept for the run.
+void passiFamiglie(platform::AppContext& ctx, bool archivioOfferte) {
+    if (!ctx.aperture) return;
+    for (const RegistroAperture::PassoAvvio& p : ctx.aperture->passiAvvio())
+        if (p.archivioOfferte == archivioOfferte) p.apri(ctx);
+}
+
+void archiviFamiglie(platform::AppContext& ctx, const CreaOggetti&) { passiFamiglie(ctx, false); }
+
+void recordOfferteFamiglie(platform::AppContext& ctx, const CreaOggetti&) { passiFamiglie(ctx, true); }
 
 void recordOfferteTesti(platform::AppContext& ctx, const CreaOggetti&) {
     apriRecordOfferteTesti(ctx, &ctx.objUtilities->testiVideo());  // TestiVideo is read once
@@ -141,7 +152,8 @@ const Passo kPassi[] = {
     {"families' objects", Corsia::Catalogo, creaOggettiFamiglie},
     {"utility object and form texts", Corsia::Offerte, apriUtilita},
     {"update notice and exchange factor", Corsia::Offerte, lettureAvvio},
-    {"distance table", Corsia::Catalogo, distanze},
+    {"families' kept records", Corsia::Catalogo, archiviFamiglie},
+    {"families' records of the offers archive", Corsia::Offerte, recordOfferteFamiglie},
     {"offers' and texts' records", Corsia::Offerte, recordOfferteTesti},
     {"translations", Corsia::Catalogo, traduzioni},
 };

@@ -45,4 +45,10 @@ bool RegistroAperture::riapri(const QString& routine, platform::AppContext& ctx,
     return true;
 }
 
+void RegistroAperture::registraAvvio(PassoAvvio passo) { m_passiAvvio.push_back(std::move(passo)); }
+
+void RegistroAperture::eseguiPassiAvvio(platform::AppContext& ctx) const {
+    for (const PassoAvvio& p : m_passiAvvio) p.apri(ctx);
+}
+
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -80,10 +81,26 @@ public:
     /** Runs the routine for the request; false, having done nothing, when none is registered. */
     bool riapri(const QString& routine, platform::AppContext& ctx, const RichiestaRiapertura& richiesta) const;
 
+    /** A family's step of the start: opens what the family keeps for the run (its holder in
+     *  ctx.famiglie, closed at shutdown with the kept records). Start-up runs the steps in the order
+     *  registered, while the main window is built: those on the offers archive kept for the run
+     *  (`archivioOfferte`) after it is opened and before the shell's records of it, the others
+     *  beside them. A failure throws ErroreAvvio, as the shell's own steps do. */
+    struct PassoAvvio {
+        QString nome;  // for a reader and a debugger
+        bool archivioOfferte = false;
+        std::function<void(platform::AppContext&)> apri;
+    };
+    void registraAvvio(PassoAvvio passo);
+    const std::vector<PassoAvvio>& passiAvvio() const { return m_passiAvvio; }
+    /** Runs every start-up step in the order registered (a run started without the main window). */
+    void eseguiPassiAvvio(platform::AppContext& ctx) const;
+
 private:
     std::map<QString, Azione> m_azioni;
     std::map<QString, Fabbrica> m_forms;
     std::map<QString, Riapertura> m_riaperture;
+    std::vector<PassoAvvio> m_passiAvvio;
 };
 
 }  // namespace shell

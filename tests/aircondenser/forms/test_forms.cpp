@@ -17,6 +17,7 @@
 #include "Pilota.h"
 #include "Regionale.h"
 #include "ProgrammaAvviato.h"
+#include "aircondenser/StatoRunCA.h"
 #include "aircondenser/forms/DatiCA.h"
 #include "aircondenser/forms/MultiCircuito.h"
 #include "aircondenser/forms/RegistrazioneCondensatoriAssiali.h"
@@ -105,7 +106,7 @@ struct ProgrammaCA {
         ctx.aperture = std::make_shared<shell::RegistroAperture>();
         registraCondensatoriAssiali(*ctx.aperture);
     }
-    testsupport::ProgrammaAvviato prog{true, 1};
+    testsupport::ProgrammaAvviato prog{true, 1, apriDistanze};
     platform::AppContext& ctx = prog.ctx();
     testsupport::DocumentiAperti documenti;
 };
@@ -142,7 +143,7 @@ private slots:
 
 void TestFormsCA::theEntryOpensTheInputForm()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     ctx.aperture = std::make_shared<shell::RegistroAperture>();
     registraCondensatoriAssiali(*ctx.aperture);
@@ -303,7 +304,7 @@ void TestFormsCA::theOfferKeepsTheRatedNumbers()
         QVERIFY(!modello->noMatch());
         const IngressoCA& in = form.ultimoIngresso();
         lpDistanza = numeroCampo(*modello, QStringLiteral("LS")) +
-                     getCorrezioneSonora(*ctx.rsDistanza, *modello, in.riverbero, in.distanza, in.orizzontale);
+                     getCorrezioneSonora(*statoRunCA(ctx).rsDistanza, *modello, in.riverbero, in.distanza, in.orizzontale);
         QCOMPARE(numero(d.testo(QStringLiteral("d_1"))), std::round(lpDistanza));
         QVERIFY(lpDistanza != std::round(lpDistanza));  // the case shows the rounding
         codice = stampaPdf(ctx, d, p.documenti, QStringLiteral("Frigoristi Uniti S.r.l."));
@@ -326,7 +327,7 @@ void TestFormsCA::theOfferKeepsTheRatedNumbers()
 
 void TestFormsCA::threeCircuitsToThePdfAndBack()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     testsupport::DocumentiAperti documenti;
     int codice = 0;
@@ -412,7 +413,7 @@ void TestFormsCA::threeCircuitsToThePdfAndBack()
 
 void TestFormsCA::circuitDialogRules()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     CondAssiali motore(ctx);
     motore.apriDB_CND();
@@ -480,7 +481,7 @@ void TestFormsCA::circuitDialogRules()
 
 void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     CondAssiali motore(ctx);
     motore.apriDB_CND();
@@ -561,7 +562,7 @@ void TestFormsCA::emptyRequiredBoxThroughTheButton()
 {
     QFETCH(QString, casella);
     QFETCH(QString, didascalia);
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     CondAssiali motore(ctx);
     motore.apriDB_CND();
@@ -580,7 +581,7 @@ void TestFormsCA::emptyRequiredBoxThroughTheButton()
 
 void TestFormsCA::panelShowsTheCatalogueToItsDigits()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     QHash<QString, QList<double>> catalogo;
     {
@@ -625,7 +626,7 @@ void TestFormsCA::panelShowsTheCatalogueToItsDigits()
 // which those still get.
 void TestFormsCA::eachFamilyListsItsOwnAccessories()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     struct Caso {
         const char* prefisso;
@@ -677,7 +678,7 @@ void TestFormsCA::eachFamilyListsItsOwnAccessories()
 // panel included) show no text of the Italian rows of their texts.
 void TestFormsCA::englishWindowsShowNoItalian()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     QSet<QString> italiani;
     {
@@ -741,7 +742,7 @@ void TestFormsCA::typeBoxesShowTheirPictures()
 {
     QFETCH(QString, clic);
     QFETCH(QString, visibili);
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     platform::AppContext& ctx = prog.ctx();
     CondAssiali motore(ctx);
     motore.apriDB_CND();
@@ -762,7 +763,7 @@ void TestFormsCA::typeBoxesShowTheirPictures()
 // The form is painted in the colour of the main window's swatch, like the other family forms.
 void TestFormsCA::inputFormTakesTheBaseColour()
 {
-    testsupport::ProgrammaAvviato prog(true, 1);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
     CondAssiali motore(prog.ctx());
     motore.apriDB_CND();
     inCND form(prog.ctx(), motore, false);

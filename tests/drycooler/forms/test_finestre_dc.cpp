@@ -16,6 +16,7 @@
 #include "Cattura.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
+#include "drycooler/StatoRunDC.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
 #include "drycooler/forms/RegistrazioneDryCooler.h"
@@ -39,7 +40,7 @@ class TestFinestreDC : public QObject {
 
 private slots:
     void init() {
-        m_programma = std::make_unique<testsupport::ProgrammaAvviato>(true, 0);
+        m_programma = std::make_unique<testsupport::ProgrammaAvviato>(true, 0, apriAppDc);
         m_ctx = &m_programma->ctx();
         m_ctx->aperture = std::make_shared<shell::RegistroAperture>();
         registraDryCooler(*m_ctx->aperture);
@@ -384,9 +385,10 @@ void TestFinestreDC::roadOnDefaults() {
     QVERIFY(!aria.isEmpty() && aria != QStringLiteral("0"));
     QVERIFY(!accessorio.isEmpty());
     // the inputs were kept in row 0 of AppDc
-    m_ctx->rsAppDc->seek(QStringLiteral("="), 0);
-    QCOMPARE(m_ctx->rsAppDc->value(QStringLiteral("PotDCI")).toDouble(), 100.0);
-    QCOMPARE(m_ctx->rsAppDc->value(QStringLiteral("FluidoDC")).toInt(), 7);
+    dao::Recordset& appDc = *statoRunDC(*m_ctx).rsAppDc;
+    appDc.seek(QStringLiteral("="), 0);
+    QCOMPARE(appDc.value(QStringLiteral("PotDCI")).toDouble(), 100.0);
+    QCOMPARE(appDc.value(QStringLiteral("FluidoDC")).toInt(), 7);
 }
 
 void TestFinestreDC::recalculation() {
