@@ -113,10 +113,14 @@ int CondAssiali::getIndiceRefrigerante(QString& nome) const
 
 QStringList CondAssiali::compressori(int lingua) const
 {
+    return tipiCompressore(*tabellaCompressori(), lingua < 0 ? m_ctx.lingua : lingua);
+}
+
+QStringList tipiCompressore(dao::Recordset& tabella, int lingua)
+{
     QStringList l;
-    dao::Recordset* rs = tabellaCompressori();
-    const QString colonna = QStringLiteral("Tipo%1").arg((lingua < 0 ? m_ctx.lingua : lingua) + 1);
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) l << rs->value(colonna).toString();
+    const QString colonna = QStringLiteral("Tipo%1").arg(lingua + 1);
+    for (tabella.moveFirst(); !tabella.eof(); tabella.moveNext()) l << tabella.value(colonna).toString();
     return l;
 }
 

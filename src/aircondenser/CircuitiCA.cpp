@@ -158,13 +158,12 @@ float tcEffettiva(float tc, float ta, float q, float qEff)
     return ta + (tc - ta) * q / qEff;
 }
 
-std::vector<RisultatoCircuito> CondAssiali::risultatiCircuiti(float qEffKW, float qKW, float ta, bool scrivi)
+std::vector<RisultatoCircuito> risultatiCircuiti(std::span<const CircuitoCA> circuiti, float qEffKW, float qKW, float ta,
+                                                 dao::Recordset& collettori, std::vector<RigaBuffer>* buffer)
 {
     std::vector<RisultatoCircuito> r;
-    std::vector<RigaBuffer> buffer;
-    if (scrivi) buffer = leggiBuffer();
-    for (int i = 0; i < kMaxCircuiti && !circuitiCA[i].Compressore.isEmpty() && circuitiCA[i].PCond > 0; ++i) {
-        const CircuitoCA& c = circuitiCA[i];
+    for (int i = 0; i < int(circuiti.size()) && !circuiti[i].Compressore.isEmpty() && circuiti[i].PCond > 0; ++i) {
+        const CircuitoCA& c = circuiti[i];
         RisultatoCircuito x;
         x.compressore = c.Compressore;
         x.refrigerante = c.Refrigerante;
@@ -172,22 +171,26 @@ std::vector<RisultatoCircuito> CondAssiali::risultatiCircuiti(float qEffKW, floa
         x.qcKW = c.PCond / 1000.0f;
         x.qcEffKW = qKW > 0 ? float(double(x.qcKW) * qEffKW / qKW) : 0.0f;
         x.tcEff = tcEffettiva(x.tc, ta, x.qcKW, x.qcEffKW);
-        x.diametri = diametroCollettore(x.qcEffKW * 1000.0f, 0, &x.de) && diametroCollettore(x.qcEffKW * 1000.0f, 1, &x.du);
-        if (scrivi && i < int(buffer.size())) {
-            if (RigaBuffer* b = rigaBuffer(m_buffer, buffer[i].N)) {
-                RigaBuffer nuova = *b;
-                nuova.qcEff = singolo(x.qcEffKW);
-                nuova.tcEff = singolo(x.tcEff);
-                if (x.diametri) {
-                    nuova.de = singolo(x.de);
-                    nuova.du = singolo(x.du);
-                }
-                *b = nuova;
+        x.diametri = diametroCollettore(collettori, x.qcEffKW * 1000.0f, 0, &x.de) &&
+                     diametroCollettore(collettori, x.qcEffKW * 1000.0f, 1, &x.du);
+        if (buffer && i < int(buffer->size())) {
+            RigaBuffer nuova = (*buffer)[i];
+            nuova.qcEff = singolo(x.qcEffKW);
+            nuova.tcEff = singolo(x.tcEff);
+            if (x.diametri) {
+                nuova.de = singolo(x.de);
+                nuova.du = singolo(x.du);
             }
+            (*buffer)[i] = nuova;
         }
         r.push_back(x);
     }
     return r;
+}
+
+std::vector<RisultatoCircuito> CondAssiali::risultatiCircuiti(float qEffKW, float qKW, float ta, bool scrivi)
+{
+    return aircondenser::risultatiCircuiti(circuitiCA, qEffKW, qKW, ta, *m_collettori, scrivi ? &m_buffer : nullptr);
 }
 
 }  // namespace aircondenser

@@ -5,6 +5,13 @@
 
 #include <QString>
 
+#include <span>
+#include <vector>
+
+namespace dao {
+class Recordset;
+}
+
 namespace aircondenser {
 
 /** One refrigerant circuit of the unit. */
@@ -57,5 +64,19 @@ struct RisultatoCircuito {
  *  temperature difference tc − ta) rejects q: the capacity is proportional to tc − ta, so
  *  tcEff = ta + (tc − ta)·q/qEff. */
 float tcEffettiva(float tc, float ta, float q, float qEff);
+
+/** Connection diameter (key 0 inlet, 1 outlet) for a heat rejection in W from the collector table
+ *  `collettori` (Collettori on its primary key): the column before the first column from position
+ *  2 on whose name reaches it; false above every column. */
+bool diametroCollettore(dao::Recordset& collettori, float watt, int chiave, float* diametro);
+
+/** The circuits of a unit's circuit table (those before the first without a compressor or heat)
+ *  on a model of effective capacity `qEffKW` for the request of `qKW`: each circuit's share and
+ *  effective condensing temperature at air temperature `ta`, and its connections from
+ *  `collettori`. With `buffer`, QcEff, TcEff, de, du of its rows (one per circuit, in order) are
+ *  written; a circuit above every collector column keeps the row's connections. Throws
+ *  dao::DaoError for a value that is no number. */
+std::vector<RisultatoCircuito> risultatiCircuiti(std::span<const CircuitoCA> circuiti, float qEffKW, float qKW, float ta,
+                                                 dao::Recordset& collettori, std::vector<RigaBuffer>* buffer);
 
 }  // namespace aircondenser

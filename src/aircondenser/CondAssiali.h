@@ -36,6 +36,10 @@ using famiglia::limitiDistanza;
 using famiglia::numeroCampo;
 using famiglia::numeroNome;
 
+/** The compressor types of the translation table Compressori in table order (a type's position
+ *  is its key), in `lingua` (0 to 5). */
+QStringList tipiCompressore(dao::Recordset& tabella, int lingua);
+
 class CondAssiali {
 public:
     explicit CondAssiali(platform::AppContext& ctx);

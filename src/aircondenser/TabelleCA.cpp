@@ -35,7 +35,11 @@ float CondAssiali::getQcDaQe(float qe, float te, float tc)
 
 bool CondAssiali::diametroCollettore(float watt, int chiave, float* diametro)
 {
-    dao::Recordset& c = *m_collettori;
+    return aircondenser::diametroCollettore(*m_collettori, watt, chiave, diametro);
+}
+
+bool diametroCollettore(dao::Recordset& c, float watt, int chiave, float* diametro)
+{
     c.seek(QStringLiteral("="), chiave);
     if (c.noMatch()) return false;
     for (int p = 2; p < c.fieldCount(); ++p) {

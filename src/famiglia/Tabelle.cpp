@@ -102,17 +102,25 @@ double superficieMisura(const Ingombri& m, float distanza, bool orizzontale)
     return (L + 2 * d) * (W + 2 * d) + 2 * (W + 2 * d) * (H + d) + 2 * (L + 2 * d) * (H + d);
 }
 
-float getCorrezioneSonora(dao::Recordset& distanze, const Ingombri& modello, int riverbero, float distanza,
-                          bool orizzontale)
+float termineDistanza(dao::Recordset& distanze, int riverbero, float distanza)
 {
-    float c = 0.0f;
     if (distanze.index().isEmpty()) distanze.setIndex(QStringLiteral("PrimaryKey"));
     distanze.seek(QStringLiteral("="), riverbero);
     if (distanze.noMatch() && riverbero != 0) distanze.seek(QStringLiteral("="), 0);
-    if (!distanze.noMatch()) c = interpolaRiga(distanze, distanza, 1);
+    return distanze.noMatch() ? 0.0f : interpolaRiga(distanze, distanza, 1);
+}
+
+float correzioneSonora(float termine, const Ingombri& modello, float distanza, bool orizzontale)
+{
     const double s = superficieMisura(modello, distanza, orizzontale);
-    if (s <= 0.0) return c;  // a model without dimensions: no surface term
-    return c - 10.0f * log10(static_cast<float>(s));
+    if (s <= 0.0) return termine;  // a model without dimensions: no surface term
+    return termine - 10.0f * log10(static_cast<float>(s));
+}
+
+float getCorrezioneSonora(dao::Recordset& distanze, const Ingombri& modello, int riverbero, float distanza,
+                          bool orizzontale)
+{
+    return correzioneSonora(termineDistanza(distanze, riverbero, distanza), modello, distanza, orizzontale);
 }
 
 float getCorrezioneSonora(dao::Recordset& distanze, const dao::Recordset& modello, int riverbero, float distanza,

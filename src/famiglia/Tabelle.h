@@ -54,6 +54,10 @@ double superficieMisura(const Ingombri& m, float distanza, bool orizzontale);
  *  to the free-field row (key 0). */
 float getCorrezioneSonora(dao::Recordset& distanze, const Ingombri& modello, int riverbero, float distanza,
                           bool orizzontale);
+/** The two parts of that term: the distance term of the table row (0 when neither row exists),
+ *  which is the same for every model of a run, and the correction of a model from it. */
+float termineDistanza(dao::Recordset& distanze, int riverbero, float distanza);
+float correzioneSonora(float termine, const Ingombri& modello, float distanza, bool orizzontale);
 float getCorrezioneSonora(dao::Recordset& distanze, const dao::Recordset& modello, int riverbero, float distanza,
                           bool orizzontale);
 

@@ -6,7 +6,6 @@
 #include "shell/forms/Controls.h"
 #include "shell/forms/Griglia.h"
 
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,13 +32,13 @@ void intestazioni(shell::Griglia& g, QWidget& finestra, const QString& etichette
     g.horizontalHeader()->show();
 }
 
-void compressoriInteri(shell::Griglia& g, int colonna, const QComboBox& compressori)
+void compressoriInteri(shell::Griglia& g, int colonna, const QStringList& compressori)
 {
     const QFontMetrics fm(g.font());
     const int margini = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 2;
     int px = 0;
-    for (int i = 0; i < compressori.count(); ++i)
-        for (const QString& parola : compressori.itemText(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& nome : compressori)
+        for (const QString& parola : nome.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             px = std::max(px, fm.horizontalAdvance(parola) + margini);
     if (shell::Griglia::twipsToPixels(g.colWidth(colonna)) < px) g.setColWidth(colonna, shell::Griglia::pixelsToTwips(px));
     g.setWordWrap(true);

@@ -7,8 +7,8 @@
 #include "platform/AppContext.h"
 
 #include <QString>
+#include <QStringList>
 
-class QComboBox;
 class QLineEdit;
 class QWidget;
 namespace shell {
@@ -20,10 +20,10 @@ namespace aircondenser {
 void intestazioni(shell::Griglia& g, QWidget& finestra, const QString& etichette, int colonne);
 
 /** The compressor column `colonna` of a circuit grid at least as wide as the longest word of the
- *  compressor names of `compressori` (the language's list) needs: a name of two words goes on two
+ *  compressor names `compressori` (the language's list) needs: a name of two words goes on two
  *  lines, the rows taking the height of their texts, so no name is cut short and the grid keeps
  *  its width. */
-void compressoriInteri(shell::Griglia& g, int colonna, const QComboBox& compressori);
+void compressoriInteri(shell::Griglia& g, int colonna, const QStringList& compressori);
 
 /** The text of a grid cell (empty when it has none). */
 QString cella(const shell::Griglia& g, int r, int c);

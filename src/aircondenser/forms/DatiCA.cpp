@@ -5,7 +5,7 @@
 #include "ui_PannelloCA.h"
 
 #include "aircondenser/OffertaCA.h"
-#include "aircondenser/StatoRunCA.h"
+#include "aircondenser/PosizioneCA.h"
 #include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/accessori/ClsAccessori.h"
@@ -19,7 +19,6 @@
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/TagBinding.h"
 
-#include <QComboBox>
 #include <QLayout>
 #include <QScrollBar>
 #include <QToolButton>
@@ -35,19 +34,7 @@ float numeroTesto(const QString& t)
     return float(v);
 }
 
-// A connection size, or none (Null) for a circuit above every collector size.
-QVariant diametro(float d)
-{
-    return d > 0 ? QVariant(d) : QVariant();
-}
-
 }  // namespace
-
-QString selezioneTipo(int tipo)
-{
-    static const char* codici[] = {"CA", "CAE", "CAD", "CAT", "CAM"};
-    return QString::fromLatin1(codici[std::clamp(tipo, 0, 4)]);
-}
 
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCA()
 {
@@ -100,8 +87,7 @@ DatiCA::DatiCA(platform::AppContext& ctx, QWidget* form)
     // The circuit grid's headers in the window's language, then every column in sight.
     intestazioni(g2, *this, QStringLiteral("Label5"), 9);
     // Every compressor name of the language whole (two words on two lines).
-    if (form)
-        if (const auto* comp = form->findChild<QComboBox*>(QStringLiteral("Comp"))) compressoriInteri(g2, 1, *comp);
+    if (m_ctx.rsCompressori) compressoriInteri(g2, 1, tipiCompressore(*m_ctx.rsCompressori, m_ctx.lingua));
     int larghezza2 = 0;
     for (int c = 0; c < g2.cols(); ++c) larghezza2 += g2.colWidth(c);
     g2.setMinimumWidth(shell::Griglia::twipsToPixels(larghezza2) + 24);
@@ -139,26 +125,23 @@ void DatiCA::mostraModello(int r)
     inCND* f = form();
     if (!f) return;
     CondAssiali& motore = f->motore();
-    const IngressoCA& in = f->ultimoIngresso();
-    const EsitoSelezione& esito = f->ultimoEsito();
+    const IngressiCA in = ingressiCA(m_ctx, motore, f->ultimoIngresso(), f->ultimoEsito());
+    const IngressoCA& rq = in.richiesta;
     if (m_ctx.objSel) m_ctx.objSel->CurIndex = r;
     Ui::PannelloCA& ui = *pannello;
 
     // The request as the run read it.
-    ui.TCR->setText(shell::formatta(esito.tcm, QStringLiteral("0.0")));
-    ui.Pr->setText(shell::formatta(esito.Q / 1000.0f, QStringLiteral("0.0")));
-    ui.Ta->setText(shell::formatta(in.tAria, QStringLiteral("0.0")));
-    ui.Alt->setText(shell::testoNumero(in.altitudine));
-    ui.Margine->setText(shell::testoNumero(in.margine));
-    ui.M->setText(shell::testoNumero(in.distanza));
-    ui.LSMAx->setText(shell::testoNumero(in.limiteSonoro + in.tolleranza));
-    ui.Inst->setText(in.orizzontale ? QStringLiteral("-1") : QStringLiteral("0"));
-    ui.Riverbero->setText(in.riverbero ? QStringLiteral("1") : QStringLiteral("0"));
+    ui.TCR->setText(shell::formatta(in.tcRichiesta, QStringLiteral("0.0")));
+    ui.Pr->setText(shell::formatta(in.potenzaRichiesta, QStringLiteral("0.0")));
+    ui.Ta->setText(shell::formatta(rq.tAria, QStringLiteral("0.0")));
+    ui.Alt->setText(shell::testoNumero(rq.altitudine));
+    ui.Margine->setText(shell::testoNumero(rq.margine));
+    ui.M->setText(shell::testoNumero(rq.distanza));
+    ui.LSMAx->setText(shell::testoNumero(rq.limiteSonoro + rq.tolleranza));
+    ui.Inst->setText(rq.orizzontale ? QStringLiteral("-1") : QStringLiteral("0"));
+    ui.Riverbero->setText(rq.riverbero ? QStringLiteral("1") : QStringLiteral("0"));
+    ui.Label6->setText(QString::number(numeroCircuiti(in)));
 
-    int nCirc = 0;
-    while (nCirc < kMaxCircuiti && !motore.circuitiCA[nCirc].Compressore.isEmpty()) ++nCirc;
-    ui.Label6->setText(QString::number(nCirc));
-    m_circuiti = nCirc;
     auto modello = motore.db().openTable(QStringLiteral("DatiTec"));
     modello->setIndex(QStringLiteral("PrimaryKey"));
     modello->seek(QStringLiteral("="), cella(r, 0));
@@ -167,50 +150,36 @@ void DatiCA::mostraModello(int r)
     m_codiceModello = cella(r, 0);
     m_tipoModello = static_cast<int>(numeroCampo(*modello, QStringLiteral("Tipo")));
 
-    // Unit values: the effective capacity of the row as the run rated it and the condensing
-    // temperature the unit settles at.
-    const float qEff = m_ctx.objSel && r < m_ctx.objSel->nSel ? m_ctx.objSel->iPotenza() : numeroTesto(cella(r, 1));
-    if (m_ctx.objSel && r < m_ctx.objSel->nSel) {
-        m_lp = m_ctx.objSel->iLp();
-        m_lw = m_ctx.objSel->iLw();
-    } else {
-        m_lp = numeroTesto(cella(r, 3));
-        m_lw = numeroTesto(cella(r, 4));
-    }
-    m_potenzaEffettiva = qEff;
-    m_tcEffettiva = tcEffettiva(esito.tcm, in.tAria, esito.Q / 1000.0f, qEff);
+    // The chosen row as the run rated it; the unit's condensing temperature on it.
+    if (m_ctx.objSel && r < m_ctx.objSel->nSel)
+        m_riga = {m_ctx.objSel->iPotenza(), m_ctx.objSel->iLp(), m_ctx.objSel->iLw()};
+    else
+        m_riga = {numeroTesto(cella(r, 1)), numeroTesto(cella(r, 3)), numeroTesto(cella(r, 4))};
     ui.Pe->setText(cella(r, 1));
-    ui.TCE->setText(shell::formatta(m_tcEffettiva, QStringLiteral("0.0")));
+    ui.TCE->setText(shell::formatta(tcEffettivaCA(in, m_riga), QStringLiteral("0.0")));
     ui.lbLp->setText(cella(r, 3));
     ui.lbLw->setText(cella(r, 4));
-    ui.Riv_1->setVisible(in.riverbero);
-    ui.Riv_0->setVisible(!in.riverbero);
-    m_lpDistanza = numeroCampo(*modello, QStringLiteral("LS"));
-    if (const auto& distanze = statoRunCA(m_ctx).rsDistanza) {
-        m_lpDistanza += getCorrezioneSonora(*distanze, *modello, in.riverbero ? 1 : 0, in.distanza, in.orizzontale);
-        ui.d_1->setText(shell::formatta(m_lpDistanza, QStringLiteral("0")));
-    }
+    ui.Riv_1->setVisible(rq.riverbero);
+    ui.Riv_0->setVisible(!rq.riverbero);
+    if (in.termineDistanza) ui.d_1->setText(shell::formatta(lpDistanzaCA(in, *modello), QStringLiteral("0")));
 
     // Installation and drawing.
-    const QString suffisso = in.orizzontale ? QStringLiteral("H") : QStringLiteral("V");
-    const QString mod = modello->value(QStringLiteral("Mod")).toString();
     auto disegni = motore.db().openTable(QStringLiteral("TDisegno"));
     disegni->setIndex(QStringLiteral("PrimaryKey"));
-    disegni->seek(QStringLiteral("="), modello->value(QStringLiteral("BMP")).toString() + QLatin1Char('-') + suffisso);
+    disegni->seek(QStringLiteral("="), chiaveDisegnoCA(in, *modello));
     OLE1().setDisegno(disegni->noMatch() ? QByteArray() : disegni->value(QStringLiteral("Disegno")).toByteArray());
-    m_mod = mod + QLatin1Char(' ') + suffisso;
+    m_mod = codiceInstallatoCA(in, *modello);
     m_disegno = disegni->noMatch() ? QString() : disegni->value(QStringLiteral("CodDisegno")).toString();
     ui.Disegno->setText(m_disegno);
     ui.lbModello->setText(m_mod);
     ui.Mod->setText(m_mod);
 
     // Several circuits: each circuit's share on this model (written into the buffer as well).
-    const bool multi = !motore.circuitiCA[1].Refrigerante.isEmpty();
-    m_piuCircuiti = multi;
+    const bool multi = piuCircuiti(in);
     ui.SC->setEnabled(multi);
     shell::Griglia& g2 = *ui.Grid2;
     shell::pulisciGriglia(g2);
-    const auto circuiti = motore.risultatiCircuiti(qEff, esito.Q / 1000.0f, in.tAria);
+    const auto circuiti = motore.risultatiCircuiti(m_riga.potenza, in.potenzaRichiesta, rq.tAria);
     if (multi) {
         g2.setRows(int(circuiti.size()));
         for (int i = 0; i < int(circuiti.size()); ++i) {
@@ -230,7 +199,7 @@ void DatiCA::mostraModello(int r)
         ui.d_9->setText(QStringLiteral("-"));
         ui.d_10->setText(QStringLiteral("-"));
     } else {
-        ui.Ref->setText(esito.refrigerante);
+        ui.Ref->setText(in.refrigerante);
     }
     grModelli().setCol(0);
 }
@@ -248,44 +217,20 @@ void DatiCA::adattaStampa(stampa::ConfigStampa& c)
 
 bool DatiCA::completaPosizione(offers::ScritturaOfferta& s)
 {
-    // The input form's own boxes; the panel's values from the run and the catalogue row, not from
-    // the panel's rounded texts.
+    // The input form's own boxes; the panel's values from the run, the chosen row and the
+    // catalogue row, not from the panel's rounded texts.
     inCND* f = form();
     if (!f || !shell::salvaSoloForm(m_ctx, s.posizione, f)) return false;
     auto catalogo = f->motore().db().openTable(QStringLiteral("DatiTec"));
     catalogo->setIndex(QStringLiteral("PrimaryKey"));
     catalogo->seek(QStringLiteral("="), m_codiceModello);
     if (catalogo->noMatch()) return false;
-    const EsitoSelezione& esito = f->ultimoEsito();
-    PosizioneCA p;
-    p.richiesta = f->ultimoIngresso();
-    p.tcRichiesta = esito.tcm;
-    p.potenzaRichiesta = esito.Q / 1000.0f;
-    p.refrigerante = esito.refrigerante;
-    p.potenzaEffettiva = m_potenzaEffettiva;
-    p.tcEffettiva = m_tcEffettiva;
-    p.lp = m_lp;
-    p.lw = m_lw;
-    p.lpDistanza = m_lpDistanza;
-    p.circuiti = m_circuiti;
-    p.piuCircuiti = m_piuCircuiti;
-    p.tipoModello = m_tipoModello;
-    p.modello = s.offerta.value(QStringLiteral("Modello")).toString();  // as the offer names it
-    p.mod = m_mod;
-    p.disegno = m_disegno;
-    scriviPosizioneCA(s.posizione, *catalogo, p);
+    const IngressiCA in = ingressiCA(m_ctx, f->motore(), f->ultimoIngresso(), f->ultimoEsito());
+    scriviPosizioneCA(s.posizione, colonnePosizioneCA(in, m_riga, *catalogo, m_disegno,
+                                                      s.offerta.value(QStringLiteral("Modello")).toString()));
     // The circuits of the unit as the buffer holds them for the model shown; a stale row of a
     // reused number is replaced.
-    s.db.execute(QStringLiteral("delete from CircuitiCNDAria where Offerta=?"), {s.codice});
-    int n = 1;
-    for (const RigaBuffer& b : f->motore().leggiBuffer()) {
-        s.db.execute(QStringLiteral("insert into CircuitiCNDAria (Offerta, NCircuito, Compressore, Refrigerante, TCond, "
-                                    "TSurr, PCond, PEvap, TEvap, TCompr, QcEff, TcEff, de, du) "
-                                    "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                     {s.codice, n++, b.circuito.compressore, b.circuito.refrigerante, b.circuito.tc, b.circuito.ts,
-                      b.circuito.qcKW * 1000.0f, b.circuito.qeKW * 1000.0f, b.circuito.te, b.tCompr, b.qcEff, b.tcEff,
-                      diametro(b.de), diametro(b.du)});
-    }
+    scriviCircuitiCA(s.db, s.codice, in.buffer);
     return true;
 }
 

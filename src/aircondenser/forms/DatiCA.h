@@ -7,7 +7,7 @@
 // print step (the offer with its position and circuits, and the data sheet "7_CA.rpt"). Its parent
 // is the input form, whose engine and last run it shows.
 
-#include "aircondenser/CondAssiali.h"
+#include "aircondenser/PosizioneCA.h"
 #include "famiglia/forms/DatiModelli.h"
 
 #include <memory>
@@ -51,17 +51,10 @@ private:
 
     std::unique_ptr<Ui::PannelloCA> pannello;
     // The shown model: its catalogue key (DatiTec.Mod), type 0..4, code with the installation
-    // suffix, drawing code; the unit's circuits (count, several refrigerant circuits or one).
+    // suffix, drawing code; its row of the run's list as the run rated it.
     QString m_codiceModello, m_mod, m_disegno;
-    int m_tipoModello = 0, m_circuiti = 1;
-    bool m_piuCircuiti = false;
-    // The shown row's rating as the run gave it: effective capacity kW, the condensing
-    // temperature the unit settles at degC, sound pressure and power dB(A); the model's sound
-    // pressure at the listening distance dB(A), shown to a whole dB.
-    float m_potenzaEffettiva = 0, m_tcEffettiva = 0, m_lp = 0, m_lw = 0, m_lpDistanza = 0;
+    int m_tipoModello = 0;
+    RigaSceltaCA m_riga;
 };
-
-/** Offer kind (Offerte.Selezione) of a model type 0..4: "CA", "CAE", "CAD", "CAT", "CAM". */
-QString selezioneTipo(int tipo);
 
 }  // namespace aircondenser

@@ -115,7 +115,9 @@ inCND::inCND(platform::AppContext& ctx, CondAssiali& motore, bool daOfferta, QWi
         sfondoColoreBase();
     });
     intestazioni(g, *this, QStringLiteral("Label2"), ColN);
-    compressoriInteri(g, ColComp, *ui->Comp);
+    QStringList compressori;
+    for (int i = 0; i < ui->Comp->count(); ++i) compressori << ui->Comp->itemText(i);
+    compressoriInteri(g, ColComp, compressori);
     // An offer stores the compressor type by its key, so it re-opens in any language.
     shell::dichiaraChiave(ui->Comp, QStringLiteral("ComprCACod"),
                           [this](const QString& t) { return compressoreInOgniLingua(t); });
