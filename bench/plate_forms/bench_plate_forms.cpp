@@ -1,13 +1,17 @@
-// A whole plate evaporator selection as the calculate button runs it on the bundled catalogue:
-// every model at every second plate count of its range (capacity run), rows written, sorted by
-// list price and turned into grid texts; and the standard run over every standard pack.
+// A whole plate evaporator selection as the calculate button runs it on the bundled catalogue
+// (the selection's run for the inputs, then the run frame of the input forms): every model at
+// every second plate count of its range (capacity run), rows written, sorted by list price and
+// turned into grid texts; and the standard run over every standard pack.
 #include "ProgrammaAvviato.h"
 
+#include "famiglia/Corsa.h"
 #include "plate/rating/clsScambiatoriPiastre.h"
 #include "plate/rating/SelezioneEvapCond.h"
 #include "properties/clsFreon.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace {
 
@@ -39,26 +43,29 @@ Banco& banco() {
     return b;
 }
 
+// The calculate button with these inputs: the rows the run lists.
+int calcola(Banco& b, const plate::IngressiEvapCond& in) {
+    plate::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, plate::DovereEvapCond::Evaporatore);
+    const std::optional<famiglia::CorsaForm> corsa = selezione.corsa(in);
+    return corsa ? famiglia::eseguiCorsa(b.programma.ctx(), nullptr, *corsa) : 0;
+}
+
 void BM_CalcoloPotenzaEvaporatore(benchmark::State& state) {
     Banco& b = banco();
-    plate::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, plate::DovereEvapCond::Evaporatore);
     int righe = 0;
-    for (auto _ : state) {
-        famiglia::selezioneCondivisa(b.programma.ctx()).ClearSel();
-        righe = selezione.calcoloPotenza(b.in);
-    }
+    for (auto _ : state) righe = calcola(b, b.in);
     state.counters["rows"] = righe;
 }
 BENCHMARK(BM_CalcoloPotenzaEvaporatore)->Unit(benchmark::kMillisecond);
 
 void BM_CalcoloStandardEvaporatore(benchmark::State& state) {
     Banco& b = banco();
-    plate::SelezioneEvapCond selezione(b.programma.ctx(), b.motore, plate::DovereEvapCond::Evaporatore);
+    // The standard-only box ticked, no capacity: every standard pack the engine rates.
+    plate::IngressiEvapCond in = b.in;
+    in.soloStandard = true;
+    in.cap = 0;
     int righe = 0;
-    for (auto _ : state) {
-        famiglia::selezioneCondivisa(b.programma.ctx()).ClearSel();
-        righe = selezione.calcoloStandard(b.in, true);
-    }
+    for (auto _ : state) righe = calcola(b, in);
     state.counters["rows"] = righe;
 }
 BENCHMARK(BM_CalcoloStandardEvaporatore)->Unit(benchmark::kMillisecond);

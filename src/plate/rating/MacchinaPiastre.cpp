@@ -160,23 +160,4 @@ famiglia::ColonneGriglia colonneTabellaD() {
             famiglia::colonnaListino()};
 }
 
-int eseguiCorsaPiastre(platform::AppContext& ctx, famiglia::ConsegnaRisultati* consegna,
-                       const std::optional<famiglia::CorsaForm>& corsa) {
-    if (!corsa) return 0;
-    // The runs write after the rows a caller left in the list (the calculate button empties it
-    // first): this run's answer is what its row writer wrote.
-    int scritte = 0;
-    famiglia::CorsaForm propria = *corsa;
-    propria.righe = [&](famiglia::CorsaSelezione& c) {
-        if (corsa->righe && !corsa->righe(c)) return false;
-        scritte = c.righe();
-        if (scritte > 0) return true;
-        c.fineAttesa();
-        if (corsa->nessuna) corsa->nessuna();
-        return false;
-    };
-    famiglia::eseguiCorsa(ctx, consegna, propria);
-    return scritte;
-}
-
 }  // namespace plate

@@ -55,13 +55,6 @@ namespace plate {
 
 class clsScambiatoriPiastre;
 
-/** A selection's own run (tests, or no window to hand to): `corsa` through the run frame of the
- *  input forms, handing to `consegna`. Returns the rows this run wrote (0 when there is no run); a
- *  run that writes none says so and hands nothing over, whatever rows an earlier run left in the
- *  list. */
-int eseguiCorsaPiastre(platform::AppContext& ctx, famiglia::ConsegnaRisultati* consegna,
-                       const std::optional<famiglia::CorsaForm>& corsa);
-
 /** The fluid code the plates refuse (sea water in the bundled fluid list). */
 inline constexpr int kFluidoRifiutato = 18;
 

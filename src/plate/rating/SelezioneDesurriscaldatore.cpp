@@ -6,9 +6,8 @@
 
 namespace plate {
 
-SelezioneDesurriscaldatore::SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                                                       famiglia::ConsegnaRisultati* consegna)
-    : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
+SelezioneDesurriscaldatore::SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore)
+    : m_ctx(ctx), m_motore(motore) {}
 
 std::vector<famiglia::Precontrollo> SelezioneDesurriscaldatore::precontrolli(
     const IngressiDesurriscaldatore& in) const {
@@ -23,12 +22,6 @@ std::vector<famiglia::Precontrollo> SelezioneDesurriscaldatore::precontrolli(
         // A fluid entering below its freezing point.
         {true, in.Twi - float(m_motore.getTCongelamento(qint16(in.fluido))), QStringLiteral("PGelo")},
     };
-}
-
-EsitoCalcoloDes SelezioneDesurriscaldatore::calcola(const IngressiDesurriscaldatore& in) {
-    EsitoCalcoloDes esito = EsitoCalcoloDes::NessunDato;
-    eseguiCorsaPiastre(m_ctx, m_consegna, corsa(in, &esito));
-    return esito;
 }
 
 std::optional<famiglia::CorsaForm> SelezioneDesurriscaldatore::corsa(const IngressiDesurriscaldatore& in,
@@ -63,18 +56,6 @@ std::optional<famiglia::CorsaForm> SelezioneDesurriscaldatore::corsa(const Ingre
     famiglia::messaggioInformativo(m_ctx, QStringLiteral("cap"));
     e = EsitoCalcoloDes::NessunDato;
     return std::nullopt;
-}
-
-int SelezioneDesurriscaldatore::calcoloPotenza(const IngressiDesurriscaldatore& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
-}
-
-int SelezioneDesurriscaldatore::calcoloStandard(const IngressiDesurriscaldatore& in, bool noCap) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaStandard(in, noCap));
-}
-
-int SelezioneDesurriscaldatore::calcoloNPiastre(const IngressiDesurriscaldatore& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
 famiglia::CorsaForm SelezioneDesurriscaldatore::corsaPotenza(const IngressiDesurriscaldatore& in) {

@@ -61,17 +61,13 @@ enum class EsitoCalcoloDes {
 
 class SelezioneDesurriscaldatore {
 public:
-    /** `consegna` receives the sorted list when the selection runs itself (calcola and the
-     *  three runs; nullptr: none). */
-    SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                               famiglia::ConsegnaRisultati* consegna = nullptr);
+    SelezioneDesurriscaldatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore);
 
-    /** The calculate button: empties the selection list, refuses fluid code 18, then starts the
-     *  run the inputs ask for. No range checks. Database errors are dao::DaoError for the form. */
-    EsitoCalcoloDes calcola(const IngressiDesurriscaldatore& in);
-    /** The calculate button up to its run: what calcola does before the run starts, then the run
-     *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
-     *  any run (the user has been told why); `esito` tells what the click did. */
+    /** The calculate button up to its run, for the input form's run frame: empties the selection
+     *  list, runs the range checks (precontrolli), refuses fluid code 18, then gives the run the
+     *  inputs ask for. Nothing when the click stops before any run (the user has been told why);
+     *  `esito` tells what the click did. Database errors are dao::DaoError for the form. A
+     *  rating that reports failure is never written, whatever the capacity it leaves. */
     std::optional<famiglia::CorsaForm> corsa(const IngressiDesurriscaldatore& in, EsitoCalcoloDes* esito = nullptr);
 
     /** The range checks of the inputs no desuperheater can meet, with their pre-tests: the fluid
@@ -79,12 +75,6 @@ public:
      *  come in hotter than the condensing temperature and the fluid inlet + 0.5 K. Every key is
      *  a stop. */
     std::vector<famiglia::Precontrollo> precontrolli(const IngressiDesurriscaldatore& in) const;
-
-    /** The three runs; each returns the rows it wrote. A rating that reports failure is never
-     *  written, whatever the capacity it leaves. */
-    int calcoloPotenza(const IngressiDesurriscaldatore& in);
-    int calcoloStandard(const IngressiDesurriscaldatore& in, bool noCap);
-    int calcoloNPiastre(const IngressiDesurriscaldatore& in);
 
 private:
     famiglia::CorsaForm corsaPotenza(const IngressiDesurriscaldatore& in);
@@ -97,7 +87,6 @@ private:
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
-    famiglia::ConsegnaRisultati* m_consegna;
 };
 
 }  // namespace plate

@@ -9,9 +9,8 @@ famiglia::FinestraAccettazione finestraEconomizzatore(double cap, double margine
     return famiglia::FinestraAccettazione::tra(cap, margine, 50);
 }
 
-SelezioneEconomizzatore::SelezioneEconomizzatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                                                 famiglia::ConsegnaRisultati* consegna)
-    : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
+SelezioneEconomizzatore::SelezioneEconomizzatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore)
+    : m_ctx(ctx), m_motore(motore) {}
 
 std::vector<famiglia::Precontrollo> SelezioneEconomizzatore::precontrolli(const IngressiEconomizzatore& in) const {
     const bool sottoraffreddata = !(in.ql > 0);  // with the liquid flow given TSub is the result
@@ -20,12 +19,6 @@ std::vector<famiglia::Precontrollo> SelezioneEconomizzatore::precontrolli(const 
         {sottoraffreddata && famiglia::arrotondaSingolo(in.Tc - in.TSub) < 0.1, in.Tc - in.TSub,
          QStringLiteral("ECOTSub")},
     };
-}
-
-EsitoCalcoloEco SelezioneEconomizzatore::calcola(const IngressiEconomizzatore& in) {
-    EsitoCalcoloEco esito = EsitoCalcoloEco::NessunDato;
-    eseguiCorsaPiastre(m_ctx, m_consegna, corsa(in, &esito));
-    return esito;
 }
 
 std::optional<famiglia::CorsaForm> SelezioneEconomizzatore::corsa(const IngressiEconomizzatore& in,
@@ -52,18 +45,6 @@ std::optional<famiglia::CorsaForm> SelezioneEconomizzatore::corsa(const Ingressi
     famiglia::messaggioInformativo(m_ctx, QStringLiteral("cap"));
     e = EsitoCalcoloEco::NessunDato;
     return std::nullopt;
-}
-
-int SelezioneEconomizzatore::calcoloPotenza(const IngressiEconomizzatore& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
-}
-
-int SelezioneEconomizzatore::calcoloStandard(const IngressiEconomizzatore& in, bool noCap) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaStandard(in, noCap));
-}
-
-int SelezioneEconomizzatore::calcoloNPiastre(const IngressiEconomizzatore& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
 famiglia::CorsaForm SelezioneEconomizzatore::corsaPotenza(const IngressiEconomizzatore& in) {

@@ -59,29 +59,19 @@ famiglia::FinestraAccettazione finestraEconomizzatore(double cap, double margine
 
 class SelezioneEconomizzatore {
 public:
-    /** `consegna` receives the sorted list when the selection runs itself (calcola and the
-     *  three runs; nullptr: none). */
-    SelezioneEconomizzatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                            famiglia::ConsegnaRisultati* consegna = nullptr);
+    SelezioneEconomizzatore(platform::AppContext& ctx, clsScambiatoriPiastre& motore);
 
-    /** The calculate button: empties the selection list and starts the run the inputs ask for.
-     *  No checks and no fluid look-up. Database errors are dao::DaoError for the form. */
-    EsitoCalcoloEco calcola(const IngressiEconomizzatore& in);
-    /** The calculate button up to its run: what calcola does before the run starts, then the run
-     *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
-     *  any run (the user has been told why); `esito` tells what the click did. */
+    /** The calculate button up to its run, for the input form's run frame: empties the selection
+     *  list, runs the range checks (precontrolli; no fluid look-up), then gives the run the inputs
+     *  ask for. Nothing when the click stops before any run (the user has been told why); `esito`
+     *  tells what the click did. Database errors are dao::DaoError for the form. A candidate the
+     *  engine does not rate (capacity 0) is never written. */
     std::optional<famiglia::CorsaForm> corsa(const IngressiEconomizzatore& in, EsitoCalcoloEco* esito = nullptr);
 
     /** The range checks of the inputs no economizer can meet, with their pre-tests: the
      *  condensing temperature more than 2 K above the evaporating one, and a given subcooled
      *  liquid temperature below the condensing temperature. Every key is a stop. */
     std::vector<famiglia::Precontrollo> precontrolli(const IngressiEconomizzatore& in) const;
-
-    /** The three runs; each returns the rows it wrote. A candidate the engine does not rate
-     *  (capacity 0) is never written. */
-    int calcoloPotenza(const IngressiEconomizzatore& in);
-    int calcoloStandard(const IngressiEconomizzatore& in, bool noCap);
-    int calcoloNPiastre(const IngressiEconomizzatore& in);
 
 private:
     famiglia::CorsaForm corsaPotenza(const IngressiEconomizzatore& in);
@@ -94,7 +84,6 @@ private:
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
-    famiglia::ConsegnaRisultati* m_consegna;
 };
 
 }  // namespace plate

@@ -4,15 +4,8 @@
 
 namespace plate {
 
-SelezioneEvapCond::SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere,
-                                     famiglia::ConsegnaRisultati* consegna)
-    : m_ctx(ctx), m_motore(motore), m_dovere(dovere), m_consegna(consegna) {}
-
-EsitoCalcolo SelezioneEvapCond::calcola(const IngressiEvapCond& in) {
-    EsitoCalcolo esito = EsitoCalcolo::NessunDato;
-    eseguiCorsaPiastre(m_ctx, m_consegna, corsa(in, &esito));
-    return esito;
-}
+SelezioneEvapCond::SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere)
+    : m_ctx(ctx), m_motore(motore), m_dovere(dovere) {}
 
 std::optional<famiglia::CorsaForm> SelezioneEvapCond::corsa(const IngressiEvapCond& in, EsitoCalcolo* esito) {
     EsitoCalcolo scarto = EsitoCalcolo::NessunDato;
@@ -86,18 +79,6 @@ std::vector<famiglia::Precontrollo> SelezioneEvapCond::precontrolli(const Ingres
 
 bool SelezioneEvapCond::controlli(const IngressiEvapCond& in) {
     return famiglia::esitoControlli(m_ctx, precontrolli(in));
-}
-
-int SelezioneEvapCond::calcoloPotenza(const IngressiEvapCond& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
-}
-
-int SelezioneEvapCond::calcoloStandard(const IngressiEvapCond& in, bool noCap) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaStandard(in, noCap));
-}
-
-int SelezioneEvapCond::calcoloNPiastre(const IngressiEvapCond& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
 famiglia::CorsaForm SelezioneEvapCond::corsaPotenza(const IngressiEvapCond& in) {

@@ -70,18 +70,14 @@ enum class EsitoCalcolo {
 
 class SelezioneEvapCond {
 public:
-    /** `consegna` receives the sorted list when the selection runs itself (calcola and the
-     *  three runs; nullptr: none, the run then ends with the filled, sorted list). */
-    SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere,
-                      famiglia::ConsegnaRisultati* consegna = nullptr);
+    SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere);
 
-    /** The calculate button: empties the selection list (rows and their accessory codes), looks
-     *  the fluid code up, runs the range checks, refuses code 18, then starts the run the inputs
-     *  ask for. Database errors (a missing archive) are dao::DaoError for the form. */
-    EsitoCalcolo calcola(const IngressiEvapCond& in);
-    /** The calculate button up to its run: what calcola does before the run starts, then the run
-     *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
-     *  any run (the user has been told why); `esito` tells what the click did. */
+    /** The calculate button up to its run, for the input form's run frame: empties the selection
+     *  list (rows and their accessory codes), looks the fluid code up, runs the range checks,
+     *  refuses code 18, then gives the run the inputs ask for. Nothing when the click stops before
+     *  any run (the user has been told why); `esito` tells what the click did. Database errors (a
+     *  missing archive) are dao::DaoError for the form. A candidate the engine does not rate
+     *  (capacity 0) is never written. */
     std::optional<famiglia::CorsaForm> corsa(const IngressiEvapCond& in, EsitoCalcolo* esito = nullptr);
 
     /** The range checks of the duty in check order, with their pre-tests evaluated. When the
@@ -90,12 +86,6 @@ public:
     std::vector<famiglia::Precontrollo> precontrolli(const IngressiEvapCond& in) const;
     /** The range checks and their box: false stops the click. */
     bool controlli(const IngressiEvapCond& in);
-
-    /** The three runs; each returns the rows it wrote. A candidate the engine does not rate
-     *  (capacity 0) is never written. */
-    int calcoloPotenza(const IngressiEvapCond& in);
-    int calcoloStandard(const IngressiEvapCond& in, bool noCap);
-    int calcoloNPiastre(const IngressiEvapCond& in);
 
 private:
     enum class Accettazione { Finestra, Potenza };  // ±M % window; any rated capacity (P > 0)
@@ -112,7 +102,6 @@ private:
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
     DovereEvapCond m_dovere;
-    famiglia::ConsegnaRisultati* m_consegna;
 };
 
 }  // namespace plate

@@ -47,15 +47,7 @@ bool accettazioneWW(float margine, float P, float cap, float dp0, std::optional<
     return margine < 500 && P >= cap && (!dpF || dp0 <= *dpF) && (!dpC || dp1 <= *dpC);
 }
 
-SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                         famiglia::ConsegnaRisultati* consegna)
-    : m_ctx(ctx), m_motore(motore), m_consegna(consegna) {}
-
-EsitoCalcoloWW SelezioneWW::calcola(const IngressiWW& in) {
-    EsitoCalcoloWW esito = EsitoCalcoloWW::NessunDato;
-    eseguiCorsaPiastre(m_ctx, m_consegna, corsa(in, &esito));
-    return esito;
-}
+SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore) : m_ctx(ctx), m_motore(motore) {}
 
 std::optional<famiglia::CorsaForm> SelezioneWW::corsa(const IngressiWW& in, EsitoCalcoloWW* esito) {
     EsitoCalcoloWW scarto = EsitoCalcoloWW::NessunDato;
@@ -137,18 +129,6 @@ bool SelezioneWW::controlliTemperature(const IngressiWW& in) {
         ferma = true;
     }
     return !ferma;
-}
-
-int SelezioneWW::calcoloPotenza(const IngressiWW& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaPotenza(in));
-}
-
-int SelezioneWW::calcoloStandard(const IngressiWW& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaStandard(in));
-}
-
-int SelezioneWW::calcoloNPiastre(const IngressiWW& in) {
-    return eseguiCorsaPiastre(m_ctx, m_consegna, corsaNPiastre(in));
 }
 
 famiglia::CorsaForm SelezioneWW::corsaPotenza(const IngressiWW& in) {

@@ -88,18 +88,14 @@ enum class EsitoCalcoloWW {
 
 class SelezioneWW {
 public:
-    /** `consegna` receives the sorted list when the selection runs itself (calcola and the
-     *  three runs; nullptr: none, the run then ends with the filled, sorted list). */
-    SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore,
-                famiglia::ConsegnaRisultati* consegna = nullptr);
+    SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore);
 
-    /** The calculate button: empties the selection list, refuses fluid code 18 on either side,
-     *  runs the temperature checks, then starts the run the inputs ask for. Database errors (a
-     *  missing archive) are dao::DaoError for the form. */
-    EsitoCalcoloWW calcola(const IngressiWW& in);
-    /** The calculate button up to its run: what calcola does before the run starts, then the run
-     *  the inputs ask for, for the input form's run frame. Nothing when the click stops before
-     *  any run (the user has been told why); `esito` tells what the click did. */
+    /** The calculate button up to its run, for the input form's run frame: empties the selection
+     *  list, refuses fluid code 18 on either side, runs the temperature checks, then gives the run
+     *  the inputs ask for. Nothing when the click stops before any run (the user has been told
+     *  why); `esito` tells what the click did. Database errors (a missing archive) are
+     *  dao::DaoError for the form. A candidate the engine does not rate (capacity 0) is never
+     *  written. */
     std::optional<famiglia::CorsaForm> corsa(const IngressiWW& in, EsitoCalcoloWW* esito = nullptr);
 
     /** The rows of the temperature checks whose condition holds, in check order. A row that
@@ -109,12 +105,6 @@ public:
     /** Runs the temperature checks: one stop box per row that fails, in row order; false stops
      *  the click. A row that stops the click always says why, with its key's message. */
     bool controlliTemperature(const IngressiWW& in);
-
-    /** The three runs; each returns the rows it wrote. A candidate the engine does not rate
-     *  (capacity 0) is never written. */
-    int calcoloPotenza(const IngressiWW& in);
-    int calcoloStandard(const IngressiWW& in);
-    int calcoloNPiastre(const IngressiWW& in);
 
 private:
     struct Modo {
@@ -140,7 +130,6 @@ private:
 
     platform::AppContext& m_ctx;
     clsScambiatoriPiastre& m_motore;
-    famiglia::ConsegnaRisultati* m_consegna;
 };
 
 }  // namespace plate

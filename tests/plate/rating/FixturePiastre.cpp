@@ -36,7 +36,7 @@ ProgrammaPiastre::ProgrammaPiastre(const QString& modelliCsv, const QString& lis
     copia(prog.filePath(platform::Settings::fileName()), m_dir.filePath(platform::Settings::fileName()));
     const QString archivi = m_dir.filePath(QStringLiteral("Archivi"));
     QDir().mkpath(archivi);
-    for (const char* nome : {"Refrigeranti2000.mdb", "Fluidi2000.mdb"})
+    for (const char* nome : {"Refrigeranti2000.mdb", "Fluidi2000.mdb", "Testi2000.mdb"})
         copia(prog.filePath(QStringLiteral("Archivi/") + QLatin1String(nome)),
               archivi + QLatin1Char('/') + QLatin1String(nome));
     costruisci(archivi, QStringLiteral("Piastre"), QStringLiteral("ScambiatoriPiastre"), modelliCsv);

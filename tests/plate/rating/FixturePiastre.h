@@ -2,8 +2,8 @@
 // Test fixtures of the plate rating: a program folder with the build's refrigerant and fluid
 // archives and plate-model and price-list archives built from rows the test gives; a started run
 // of the program on the bundled archives with the plate rating engine of a form, and a stand-in
-// for the result window that records what the runs hand over; the evaporator and condenser
-// selection tests' fixture on it.
+// for the result window that records what the runs hand over; the calculate button as the input
+// forms run it; the evaporator and condenser selection tests' fixture on it.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,11 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <type_traits>
 #include <vector>
 
 #include "ProgrammaAvviato.h"
+#include "famiglia/Corsa.h"
 #include "platform/AppContext.h"
 #include "plate/rating/MacchinaPiastre.h"
 #include "plate/rating/SelezioneEvapCond.h"
@@ -32,7 +34,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace testpiastre {
 
 /** A program folder whose "Piastre.mdb" holds the given ScambiatoriPiastre rows and whose
- *  "Listino.mdb" the given Listino rows (CSV text with header; empty: the bundled archive). */
+ *  "Listino.mdb" the given Listino rows (CSV text with header; empty: the bundled archive); the
+ *  refrigerant, fluid and texts archives are the build's. */
 class ProgrammaPiastre {
 public:
     ProgrammaPiastre(const QString& modelliCsv, const QString& listinoCsv = QString());
@@ -66,6 +69,23 @@ struct ConsegnaRegistrata : famiglia::ConsegnaRisultati {
     }
 };
 
+/** What a selection's click tells (EsitoCalcolo, EsitoCalcoloWW, ...), from its corsa. */
+template <class Selezione, class Ingressi, class Esito>
+Esito esitoDi(std::optional<famiglia::CorsaForm> (Selezione::*)(const Ingressi&, Esito*));
+
+/** The calculate button as the plate input forms run it (FormSelezione::eseguiCorsa): the
+ *  selection's run for the inputs (corsa: the list emptied, the checks, the run they ask for),
+ *  then the run frame of every family (famiglia::eseguiCorsa) handing the list to `consegna`.
+ *  Returns what the click did; the rows are in the run's list (ctx.objSel). */
+template <class Selezione, class Ingressi>
+auto calcola(platform::AppContext& ctx, famiglia::ConsegnaRisultati* consegna, Selezione&& selezione,
+             const Ingressi& in) {
+    decltype(esitoDi(&std::remove_cvref_t<Selezione>::corsa)) esito{};
+    if (const std::optional<famiglia::CorsaForm> corsa = selezione.corsa(in, &esito))
+        famiglia::eseguiCorsa(ctx, consegna, *corsa);
+    return esito;
+}
+
 /** A started run of the program on the bundled archives with a plate rating engine, as a form
  *  has it, and a recorder of what the runs hand over. */
 class ProgrammaAvviatoPiastre : public ::testing::Test {
@@ -80,6 +100,12 @@ protected:
     shell::clsSel& sel() { return *programma.ctx().objSel; }
     /** Selection row i as written (after the run's sort: cheapest first). */
     const shell::RigaSelezione& riga(int i) { return sel().rigaN(i); }
+    /** The calculate button of a form with this selection and these inputs, handing to the
+     *  recorder. */
+    template <class Selezione, class Ingressi>
+    auto calcola(Selezione&& selezione, const Ingressi& in) {
+        return testpiastre::calcola(programma.ctx(), &consegna, selezione, in);
+    }
 
     testsupport::ProgrammaAvviato programma;
     std::unique_ptr<plate::clsScambiatoriPiastre> motore;
@@ -126,9 +152,7 @@ protected:
         return in;
     }
 
-    plate::SelezioneEvapCond selezione(plate::DovereEvapCond d) {
-        return plate::SelezioneEvapCond(ctx, *motore, d, &finestra);
-    }
+    plate::SelezioneEvapCond selezione(plate::DovereEvapCond d) { return plate::SelezioneEvapCond(ctx, *motore, d); }
 
     std::vector<shell::RigaSelezione> righe() const {
         std::vector<shell::RigaSelezione> r;

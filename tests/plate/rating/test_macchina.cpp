@@ -60,6 +60,7 @@ TEST(ColoreVelocita, TheCandidateAcceptedLastSetsTheGridColour) {
                                             QStringLiteral("PV,10,60,20,0.4,0.05,6000,7000,1200,1,1.5,1,1,1000,28\n"));
     platform::AppContext ctx = programma.context();
     ctx.ui = std::make_shared<testsupport::FakeUi>();
+    ctx.dbTesti = ctx.openArchive(QStringLiteral("Testi2000.mdb"));  // the click's range checks read it
     plate::clsScambiatoriPiastre motore(ctx, famiglia::freonCondiviso(ctx));
     motore.initClasse();
     testpiastre::ConsegnaRegistrata consegna;
@@ -76,9 +77,10 @@ TEST(ColoreVelocita, TheCandidateAcceptedLastSetsTheGridColour) {
     for (const Caso& c : {Caso{{"PV"}, 255}, Caso{{"PV", "P15"}, 0}, Caso{{"P15"}, 0}, Caso{{"P15", "PV"}, 255}}) {
         SCOPED_TRACE(c.modelli.join(QLatin1Char(' ')).toStdString());
         in.modelli = c.modelli;
-        ASSERT_EQ(plate::SelezioneEvapCond(ctx, motore, plate::DovereEvapCond::Evaporatore, &consegna)
-                      .calcoloNPiastre(in),
-                  c.modelli.size());
+        ASSERT_EQ(testpiastre::calcola(ctx, &consegna,
+                                       plate::SelezioneEvapCond(ctx, motore, plate::DovereEvapCond::Evaporatore), in),
+                  plate::EsitoCalcolo::NPiastre);
+        ASSERT_EQ(famiglia::selezioneCondivisa(ctx).nSel, c.modelli.size());
         ASSERT_TRUE(consegna.consegnato);
         EXPECT_EQ(consegna.consegnato->colore, c.colore);
     }

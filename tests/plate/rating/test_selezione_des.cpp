@@ -35,7 +35,7 @@ IngressiDesurriscaldatore ingressi(float Pa, const QString& margine = QStringLit
 class SelezioneDesTest : public testpiastre::ProgrammaAvviatoPiastre {
 protected:
     SelezioneDesTest() { famiglia::freonCondiviso(ctx()).setFreon(QStringLiteral("R22")); }
-    SelezioneDesurriscaldatore selezione() { return SelezioneDesurriscaldatore(ctx(), *motore, &consegna); }
+    SelezioneDesurriscaldatore selezione() { return SelezioneDesurriscaldatore(ctx(), *motore); }
 
     /** The engine rates the row's candidate again: true when the rating succeeds. */
     bool valutazioneRiuscita(const shell::RigaSelezione& r, const IngressiDesurriscaldatore& in) {
@@ -47,7 +47,7 @@ protected:
 TEST_F(SelezioneDesTest, PotenzaNellaFinestraDellaPotenzaAssorbita) {
     // 25 kW absorbed, margin 10 %: capacities from 22.5 to 27.5 kW.
     const IngressiDesurriscaldatore in = ingressi(25);
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::Potenza);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloDes::Potenza);
     ASSERT_GT(sel().nSel, 1);
     ASSERT_EQ(consegna.consegne.size(), 1u);
     EXPECT_EQ(consegna.consegne[0].righe[0].size(), 10);
@@ -68,7 +68,7 @@ TEST_F(SelezioneDesTest, ConPotenzaEPiastreContaLePiastre) {
     // run would find; ratings that fail (P15 and P30 cannot cool this gas flow) are dropped.
     IngressiDesurriscaldatore in = ingressi(25);
     in.nPiastre = 20.5f;
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::NPiastre);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloDes::NPiastre);
     ASSERT_GE(sel().nSel, 1);
     for (int i = 0; i < sel().nSel; ++i) {
         EXPECT_EQ(riga(i).Piastre, 20);
@@ -82,7 +82,7 @@ TEST_F(SelezioneDesTest, SenzaPotenzaAssorbitaCap) {
     // A plate count without an absorbed power is no run.
     IngressiDesurriscaldatore in = ingressi(0);
     in.nPiastre = 20;
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::NessunDato);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloDes::NessunDato);
     ASSERT_EQ(ui().boxes.size(), 1);
     int stile = 1;
     EXPECT_EQ(ui().boxes[0].text,
@@ -94,7 +94,7 @@ TEST_F(SelezioneDesTest, FluidoRifiutatoPrimaDelloStandard) {
     IngressiDesurriscaldatore in = ingressi(25);
     in.soloStandard = true;
     in.nomeFluido = QStringLiteral("Acqua di mare");
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::FluidoRifiutato);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloDes::FluidoRifiutato);
     ASSERT_EQ(ui().boxes.size(), 1);
     EXPECT_EQ(ui().boxes[0].style, platform::vbInformation);
     EXPECT_EQ(consegna.preparazioni, 0);
@@ -103,7 +103,7 @@ TEST_F(SelezioneDesTest, FluidoRifiutatoPrimaDelloStandard) {
 TEST_F(SelezioneDesTest, StandardSenzaPotenzaOgniPaccoValutato) {
     IngressiDesurriscaldatore in = ingressi(0);
     in.soloStandard = true;
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::Standard);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloDes::Standard);
     ASSERT_GT(sel().nSel, 0);
     EXPECT_TRUE(consegna.consegne[0].calcStandard);
     for (int i = 0; i < sel().nSel; ++i) EXPECT_GT(riga(i).Qt, 0.0f);
@@ -112,7 +112,7 @@ TEST_F(SelezioneDesTest, StandardSenzaPotenzaOgniPaccoValutato) {
 TEST_F(SelezioneDesTest, StandardSenzaRigheDiceSette) {
     IngressiDesurriscaldatore in = ingressi(1000);
     in.soloStandard = true;
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::Standard);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloDes::Standard);
     ASSERT_EQ(ui().boxes.size(), 1);
     int stile = 0;
     EXPECT_EQ(ui().boxes[0].text, shell::controllaValore(ctx(), stile, 1, QStringLiteral("7")));
@@ -121,7 +121,7 @@ TEST_F(SelezioneDesTest, StandardSenzaRigheDiceSette) {
 
     ui().boxes.clear();
     in.modelli.clear();
-    selezione().calcola(in);
+    calcola(selezione(), in);
     ASSERT_EQ(ui().boxes.size(), 1);
     stile = 1;
     EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("3")) + QStringLiteral("\r\n\r\n"));
@@ -141,7 +141,7 @@ TEST_F(SelezioneDesTest, IngressiImpossibiliFermatiDalControlloSenzaRighe) {
         in.Twi = c.Twi;
         in.Twu = c.Twu;
         in.TScarico = c.TScarico;
-        EXPECT_EQ(selezione().calcola(in), EsitoCalcoloDes::Controlli);
+        EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloDes::Controlli);
         ASSERT_EQ(ui().boxes.size(), 1);
         int stile = 1;
         EXPECT_TRUE(ui().boxes[0].text.contains(shell::getMessaggio(ctx(), stile, QLatin1String(c.chiave))));

@@ -45,11 +45,11 @@ TEST(FinestraEconomizzatore, SottoIlMargineSopraMetaInPiu) {
 
 class SelezioneEcoTest : public testpiastre::ProgrammaAvviatoPiastre {
 protected:
-    SelezioneEconomizzatore selezione() { return SelezioneEconomizzatore(ctx(), *motore, &consegna); }
+    SelezioneEconomizzatore selezione() { return SelezioneEconomizzatore(ctx(), *motore); }
 };
 
 TEST_F(SelezioneEcoTest, PotenzaNellaFinestra) {
-    EXPECT_EQ(selezione().calcola(ingressi(10)), EsitoCalcoloEco::Potenza);
+    EXPECT_EQ(calcola(selezione(), ingressi(10)), EsitoCalcoloEco::Potenza);
     ASSERT_GT(sel().nSel, 0);
     ASSERT_EQ(consegna.consegne.size(), 1u);
     EXPECT_EQ(consegna.consegne[0].righe[0].size(), 8);
@@ -75,7 +75,7 @@ TEST_F(SelezioneEcoTest, PotenzaNellaFinestra) {
 TEST_F(SelezioneEcoTest, NumeroPiastreSenzaPotenza) {
     IngressiEconomizzatore in = ingressi(0);
     in.nPiastre = 30;
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloEco::NPiastre);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloEco::NPiastre);
     ASSERT_EQ(sel().nSel, 1);
     EXPECT_EQ(riga(0).Piastre, 30);
     // Without a capacity the rating has no margin: the grid shows 0.
@@ -86,7 +86,7 @@ TEST_F(SelezioneEcoTest, NumeroPiastreSenzaPotenza) {
 
 TEST_F(SelezioneEcoTest, StandardSenzaPotenzaScartaINonRisolti) {
     // Without a capacity the 10-plate pack does not converge: it is dropped, the others stay.
-    EXPECT_EQ(selezione().calcola(ingressi(0, true)), EsitoCalcoloEco::Standard);
+    EXPECT_EQ(calcola(selezione(), ingressi(0, true)), EsitoCalcoloEco::Standard);
     ASSERT_GT(sel().nSel, 0);
     for (int i = 0; i < sel().nSel; ++i) {
         EXPECT_NE(riga(i).Piastre, 10);
@@ -95,7 +95,7 @@ TEST_F(SelezioneEcoTest, StandardSenzaPotenzaScartaINonRisolti) {
 }
 
 TEST_F(SelezioneEcoTest, StandardSenzaRigheDiceSette) {
-    EXPECT_EQ(selezione().calcola(ingressi(1000, true)), EsitoCalcoloEco::Standard);
+    EXPECT_EQ(calcola(selezione(), ingressi(1000, true)), EsitoCalcoloEco::Standard);
     ASSERT_EQ(ui().boxes.size(), 1);
     int stile = 1;  // the check of "7" starts from style 1 here
     EXPECT_EQ(ui().boxes[0].text, shell::controllaValore(ctx(), stile, 1, QStringLiteral("7")));
@@ -104,7 +104,7 @@ TEST_F(SelezioneEcoTest, StandardSenzaRigheDiceSette) {
 }
 
 TEST_F(SelezioneEcoTest, SenzaDatiCap) {
-    EXPECT_EQ(selezione().calcola(ingressi(0)), EsitoCalcoloEco::NessunDato);
+    EXPECT_EQ(calcola(selezione(), ingressi(0)), EsitoCalcoloEco::NessunDato);
     ASSERT_EQ(ui().boxes.size(), 1);
     EXPECT_EQ(ui().boxes[0].style, platform::vbInformation);
 }
@@ -123,7 +123,7 @@ TEST_F(SelezioneEcoTest, IngressiImpossibiliFermatiDalControlloSenzaRighe) {
         in.Tc = c.Tc;
         in.TSub = c.TSub;
         in.ql = c.ql;
-        EXPECT_EQ(selezione().calcola(in), EsitoCalcoloEco::Controlli);
+        EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloEco::Controlli);
         ASSERT_EQ(ui().boxes.size(), 1);
         int stile = 1;
         EXPECT_TRUE(ui().boxes[0].text.contains(shell::getMessaggio(ctx(), stile, QLatin1String(c.chiave))));

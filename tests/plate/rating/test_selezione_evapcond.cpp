@@ -35,7 +35,7 @@ TEST_F(SelezionePiastre, CapacityRunAcceptsWithinTheMarginSortedByPriceAndHandsT
         IngressiEvapCond in = d == DovereEvapCond::Evaporatore ? evaporatore() : condensatore();
         in.soloStandard = false;
         in.cap = 100;
-        EXPECT_EQ(selezione(d).calcola(in), EsitoCalcolo::Potenza);
+        EXPECT_EQ(calcola(selezione(d), in), EsitoCalcolo::Potenza);
 
         const auto r = righe();
         ASSERT_GT(r.size(), 2u);
@@ -83,8 +83,7 @@ TEST_F(SelezionePiastre, TheMarginListSetsTheWindowAroundTheCapacity) {
         in.soloStandard = false;
         in.cap = 100;
         in.margine = QString::fromLatin1(c.margine);
-        sel.ClearSel();
-        selezione(DovereEvapCond::Evaporatore).calcoloPotenza(in);
+        EXPECT_EQ(calcola(selezione(DovereEvapCond::Evaporatore), in), EsitoCalcolo::Potenza);
         for (const auto& x : righe()) {
             EXPECT_GE(x.Qt, c.inf);
             EXPECT_LE(x.Qt, c.sup);
@@ -99,7 +98,7 @@ TEST_F(SelezionePiastre, CapacityRunWithNothingInTheWindowSaysNoModelFound) {
     IngressiEvapCond in = evaporatore();
     in.soloStandard = false;
     in.cap = 100000;
-    EXPECT_EQ(selezione(DovereEvapCond::Evaporatore).calcola(in), EsitoCalcolo::Potenza);
+    EXPECT_EQ(calcola(selezione(DovereEvapCond::Evaporatore), in), EsitoCalcolo::Potenza);
     EXPECT_EQ(sel.nSel, 0);
     attendiMessaggioA("2");
     EXPECT_EQ(finestra.preparazioni, 1);  // the window was loaded, and stays hidden
@@ -120,7 +119,7 @@ TEST_F(SelezionePiastre, StandardRunWithoutCapacityListsEveryStandardPackOfTheCh
         IngressiEvapCond in = d == DovereEvapCond::Evaporatore ? evaporatore() : condensatore();
         in.modelli = {QStringLiteral("P30"), QStringLiteral("P7")};
         in.cap = 0;
-        EXPECT_EQ(selezione(d).calcola(in), EsitoCalcolo::Standard);
+        EXPECT_EQ(calcola(selezione(d), in), EsitoCalcolo::Standard);
         const auto r = righe();
         EXPECT_EQ(int(r.size()), pacchi);
         attendiOrdinatoPerPrezzo(r);
@@ -139,7 +138,7 @@ TEST_F(SelezionePiastre, StandardRunWithCapacityKeepsThePacksInTheWindow) {
     IngressiEvapCond in = evaporatore();
     in.cap = 100;
     in.margine = QStringLiteral("30");
-    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
     ASSERT_GT(sel.nSel, 0);
     dao::Database piastre = ctx.openArchive(QStringLiteral("Piastre.mdb"));
     for (const auto& x : righe()) {
@@ -155,7 +154,7 @@ TEST_F(SelezionePiastre, StandardRunMessages) {
     // No model chosen: "3", nothing rated, the window untouched.
     IngressiEvapCond in = evaporatore();
     in.modelli.clear();
-    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
     attendiMessaggioA("3");
     EXPECT_EQ(finestra.preparazioni, 0);
 
@@ -166,7 +165,7 @@ TEST_F(SelezionePiastre, StandardRunMessages) {
         ui.boxes.clear();
         in = d == DovereEvapCond::Evaporatore ? evaporatore() : condensatore();
         in.cap = 100000;
-        selezione(d).calcola(in);
+        calcola(selezione(d), in);
         EXPECT_EQ(sel.nSel, 0);
         ASSERT_EQ(ui.boxes.size(), 1);
         int stile = 0;
@@ -190,7 +189,7 @@ TEST_F(SelezionePiastre, PlateCountRunRatesTheTypedCountRoundedHalfToEven) {
         IngressiEvapCond in = evaporatore();
         in.soloStandard = false;
         in.nPiastre = c.typed;
-        EXPECT_EQ(selezione(DovereEvapCond::Evaporatore).calcola(in), EsitoCalcolo::NPiastre);
+        EXPECT_EQ(calcola(selezione(DovereEvapCond::Evaporatore), in), EsitoCalcolo::NPiastre);
         const auto r = righe();
         ASSERT_EQ(r.size(), 3u);
         for (const auto& x : r) {
@@ -237,7 +236,7 @@ TEST_F(SelezionePiastre, InputsNoExchangerCanMeetStopTheClickWithTheirMessage) {
         in.Twi = c.Twi;
         in.Twu = c.Twu;
         in.qw = c.qw;
-        EXPECT_EQ(selezione(c.dovere).calcola(in), EsitoCalcolo::Controlli);
+        EXPECT_EQ(calcola(selezione(c.dovere), in), EsitoCalcolo::Controlli);
         ASSERT_EQ(ui.boxes.size(), 1);
         EXPECT_TRUE(ui.boxes[0].text.contains(messaggio(c.chiave)));
         EXPECT_EQ(sel.nSel, 0);
@@ -247,12 +246,12 @@ TEST_F(SelezionePiastre, InputsNoExchangerCanMeetStopTheClickWithTheirMessage) {
 
 TEST_F(SelezionePiastre, RowsCarryTheFluidOutletTypedOrRated) {
     IngressiEvapCond in = evaporatore();  // standard run, outlet 7 degC typed
-    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
     ASSERT_FALSE(righe().empty());
     for (const auto& r : righe()) EXPECT_FLOAT_EQ(r.Tu1, 7.0f);
     in.Twu = 0;  // a typed flow instead: each row carries the outlet its rating found
     in.qw = 8;
-    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
     ASSERT_FALSE(righe().empty());
     for (const auto& r : righe()) {
         EXPECT_GT(r.Tu1, in.Te);
@@ -268,7 +267,7 @@ TEST_F(SelezionePiastre, ATypedFlowIsHeldToEachPacksChannelFlowWindow) {
     in.Twu = 0;
     in.qw = 30;
     in.nPiastre = 40;
-    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
     auto r = righe();
     ASSERT_EQ(r.size(), 2u);
     QStringList modelli;
@@ -282,7 +281,7 @@ TEST_F(SelezionePiastre, ATypedFlowIsHeldToEachPacksChannelFlowWindow) {
     EXPECT_GT(std::max(r[0].Dpw, r[1].Dpw), 150);
 
     in.soloStandard = true;  // standard run without capacity: every pack whose window holds the flow
-    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
     r = righe();
     ASSERT_FALSE(r.empty());
     for (const auto& x : r) {
@@ -304,7 +303,7 @@ TEST_F(SelezionePiastre, ATypedFlowIsHeldToEachPacksChannelFlowWindow) {
         finestra.consegnato.reset();
         in.soloStandard = c.standard;
         in.qw = 0.1f;
-        selezione(DovereEvapCond::Evaporatore).calcola(in);
+        calcola(selezione(DovereEvapCond::Evaporatore), in);
         EXPECT_EQ(sel.nSel, 0);
         EXPECT_FALSE(finestra.consegnato);
         ASSERT_EQ(ui.boxes.size(), 1);
@@ -321,7 +320,7 @@ TEST_F(SelezionePiastre, PlateCountRunWithNoModelOrNoUsableCountSaysNoModelFound
             in.soloStandard = false;
             in.nPiastre = typed;
             if (typed == 24.0f) in.modelli.clear();
-            selezione(d).calcola(in);
+            calcola(selezione(d), in);
             EXPECT_EQ(sel.nSel, 0);
             attendiMessaggioA("2");
         }
@@ -331,7 +330,7 @@ TEST_F(SelezionePiastre, PlateCountRunWithNoModelOrNoUsableCountSaysNoModelFound
 TEST_F(SelezionePiastre, NeitherCapacityNorPlateCountAsksForOne) {
     IngressiEvapCond in = evaporatore();
     in.soloStandard = false;
-    EXPECT_EQ(selezione(DovereEvapCond::Evaporatore).calcola(in), EsitoCalcolo::NessunDato);
+    EXPECT_EQ(calcola(selezione(DovereEvapCond::Evaporatore), in), EsitoCalcolo::NessunDato);
     attendiMessaggioA("cap");
     EXPECT_EQ(finestra.preparazioni, 0);
 }
@@ -342,13 +341,13 @@ TEST_F(SelezionePiastre, ANewRunLeavesNoAccessoryCodeOfAnEarlierSelection) {
     for (int i = 0; i < 40; ++i) sel.PutSel(QStringLiteral("FT"), QStringLiteral("X"), QStringLiteral("ACC1;ACC2;"));
     IngressiEvapCond in = evaporatore();
     in.cap = 0;
-    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
     ASSERT_GT(sel.nSel, 0);
     for (const auto& x : righe()) EXPECT_TRUE(x.CodAUTO.isEmpty());
     // A click stopped before any run leaves the list empty too.
     for (int i = 0; i < 3; ++i) sel.PutSel(QStringLiteral("FT"), QStringLiteral("X"), QStringLiteral("ACC1;"));
     in.nomeFluido = QStringLiteral("Acqua di mare");
-    selezione(DovereEvapCond::Evaporatore).calcola(in);
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
     EXPECT_EQ(sel.nSel, 0);
 }
 
@@ -383,7 +382,7 @@ TEST_F(SelezionePiastre, TheFluidThePlatesRefuseStopsTheClickAfterTheChecks) {
         in.fluido = 18;
         in.nomeFluido = QStringLiteral("Acqua di mare");
         EXPECT_EQ(plate::codiceFluido(ctx, in.nomeFluido, false), 18);
-        EXPECT_EQ(selezione(d).calcola(in), EsitoCalcolo::FluidoRifiutato);
+        EXPECT_EQ(calcola(selezione(d), in), EsitoCalcolo::FluidoRifiutato);
         EXPECT_EQ(sel.nSel, 0);
         ASSERT_EQ(ui.boxes.size(), 1);
         EXPECT_EQ(ui.boxes[0].text, messaggio("10"));  // form b: the text alone
@@ -415,7 +414,7 @@ TEST_P(ControlliPiastre, FailingChecksShowOneBoxAndStopOrAsk) {
     in.cap = 0;
     c.modifica(in);
     ui.answers = {c.risposta};
-    const EsitoCalcolo esito = selezione(c.dovere).calcola(in);
+    const EsitoCalcolo esito = calcola(selezione(c.dovere), in);
     EXPECT_EQ(esito != EsitoCalcolo::Controlli, c.prosegue);
     if (c.chiavi.isEmpty()) {
         for (const auto& b : ui.boxes) EXPECT_TRUE(b.style != 16 && b.style != 49) << b.text.toStdString();
@@ -559,7 +558,7 @@ TEST_F(SelezionePiastre, BlendCapacityRunRatesWithTheMeanTemperature) {
     in.soloStandard = false;
     in.cap = 50;
     in.margine = QStringLiteral("20");
-    EXPECT_EQ(selezione(DovereEvapCond::Evaporatore).calcola(in), EsitoCalcolo::Potenza);
+    EXPECT_EQ(calcola(selezione(DovereEvapCond::Evaporatore), in), EsitoCalcolo::Potenza);
     EXPECT_TRUE(ui.boxes.isEmpty());
     ASSERT_GT(sel.nSel, 0);
     for (const auto& x : righe()) {

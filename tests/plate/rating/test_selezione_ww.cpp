@@ -95,7 +95,7 @@ TEST(ControlliTemperatura, LimiteVuotoNessunLimite) {
 
 class SelezioneWWTest : public testpiastre::ProgrammaAvviatoPiastre {
 protected:
-    SelezioneWW selezione() { return SelezioneWW(ctx(), *motore, &consegna); }
+    SelezioneWW selezione() { return SelezioneWW(ctx(), *motore); }
 };
 
 TEST_F(SelezioneWWTest, OgniRigaCheFallisceHaLaSuaFinestraEFerma) {
@@ -105,7 +105,7 @@ TEST_F(SelezioneWWTest, OgniRigaCheFallisceHaLaSuaFinestraEFerma) {
     in.TwuPri = QStringLiteral("25");
     in.TwiSec = QStringLiteral("20");
     in.TwuSec = QStringLiteral("28");
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Temperature);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Temperature);
     ASSERT_EQ(ui().boxes.size(), 4);
     int stile = 1;
     const QStringList chiavi{"13", "15", "16", "19"};
@@ -125,7 +125,7 @@ TEST_F(SelezioneWWTest, DifferenzaFuoriCampoFerma) {
     in.TwuPri = QStringLiteral("80");
     in.TwiSec = QStringLiteral("95");
     in.TwuSec = QStringLiteral("85");
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Temperature);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Temperature);
     ASSERT_EQ(ui().boxes.size(), 1);
     int stile = 1;
     EXPECT_TRUE(ui().boxes[0].text.startsWith(shell::getMessaggio(ctx(), stile, QStringLiteral("16"))));
@@ -140,7 +140,7 @@ TEST_F(SelezioneWWTest, RigaCheFermaDiceSemprePerche) {
     in.TwuPri = QStringLiteral("21,5");
     in.TwiSec = QStringLiteral("22,5");
     in.TwuSec = QStringLiteral("21,5");
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Temperature);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Temperature);
     ASSERT_EQ(ui().boxes.size(), 2);
     int stile = 1;
     EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("15")) + QStringLiteral("\r\n\r\n"));
@@ -157,7 +157,7 @@ TEST_F(SelezioneWWTest, FluidoRifiutatoSuUnLatoQualsiasi) {
         IngressiWW in = ingressi(50, true);
         (lato == 0 ? in.nomeFluidoPri : in.nomeFluidoSec) = QStringLiteral("Acqua di mare");
         in.TwuPri = QStringLiteral("80");  // a failing temperature check is not reached
-        EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::FluidoRifiutato);
+        EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::FluidoRifiutato);
         ASSERT_EQ(ui().boxes.size(), 1);
         int stile = 1;
         EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("10")));
@@ -167,7 +167,7 @@ TEST_F(SelezioneWWTest, FluidoRifiutatoSuUnLatoQualsiasi) {
 }
 
 TEST_F(SelezioneWWTest, SenzaPotenzaNePiastreCapEBeep) {
-    EXPECT_EQ(selezione().calcola(ingressi(0)), EsitoCalcoloWW::NessunDato);
+    EXPECT_EQ(calcola(selezione(), ingressi(0)), EsitoCalcoloWW::NessunDato);
     ASSERT_EQ(ui().boxes.size(), 1);
     int stile = 1;
     EXPECT_EQ(ui().boxes[0].text,
@@ -180,7 +180,7 @@ TEST_F(SelezioneWWTest, SenzaPotenzaNePiastreCapEBeep) {
 
 TEST_F(SelezioneWWTest, PotenzaRaggiuntaEntroLePerdite) {
     IngressiWW in = ingressi(50);
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Potenza);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Potenza);
     ASSERT_GT(sel().nSel, 0);
     ASSERT_EQ(consegna.consegne.size(), 1u);
     const auto& r = consegna.consegne[0];
@@ -207,13 +207,14 @@ TEST_F(SelezioneWWTest, PotenzaRaggiuntaEntroLePerdite) {
 
 TEST_F(SelezioneWWTest, PerditaMassimaVuotaNonLimita) {
     IngressiWW limitato = ingressi(50);
-    SelezioneWW s = selezione();
-    const int conLimite = s.calcoloPotenza(limitato);
+    EXPECT_EQ(calcola(selezione(), limitato), EsitoCalcoloWW::Potenza);
+    const int conLimite = sel().nSel;
 
     IngressiWW libero = limitato;
     libero.dpMaxF.clear();
     libero.dpMaxC.clear();
-    const int senzaLimite = s.calcoloPotenza(libero);
+    EXPECT_EQ(calcola(selezione(), libero), EsitoCalcoloWW::Potenza);
+    const int senzaLimite = sel().nSel;
     EXPECT_GT(senzaLimite, conLimite);
     bool oltre = false;
     for (int i = 0; i < sel().nSel; ++i) oltre = oltre || riga(i).Dpw1 > 35;
@@ -260,7 +261,7 @@ TEST_F(SelezioneWWTest, AccettazioneDallaPotenzaInSuSenzaFinestra) {
         IngressiWW in = ingressi(cap);
         in.dpMaxF.clear();
         in.dpMaxC.clear();
-        EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Potenza);
+        EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Potenza);
         ASSERT_GT(sel().nSel, 0);
         float massima = 0;
         for (int i = 0; i < sel().nSel; ++i) {
@@ -281,7 +282,7 @@ TEST_F(SelezioneWWTest, LimiteDiPortataSulLatoOltre) {
     // sides are cut to the flow of 35 kPa and the outlets computed again.
     IngressiWW in = ingressi(0, false, {"P15"});
     in.nPiastre = 10;
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::NPiastre);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::NPiastre);
     ASSERT_EQ(sel().nSel, 1);
     motore->setScambiatoreWW(QStringLiteral("P15"), 10, 0, 0, true);
     const float q35 = motore->maxQwAmmessa(35);
@@ -294,7 +295,7 @@ TEST_F(SelezioneWWTest, LimiteDiPortataSulLatoOltre) {
     IngressiWW libero = in;
     libero.dpMaxF.clear();
     libero.dpMaxC.clear();
-    selezione().calcola(libero);
+    calcola(selezione(), libero);
     ASSERT_EQ(sel().nSel, 1);
     EXPECT_GT(riga(0).Dpw1, 35.0f);
     EXPECT_GT(riga(0).Mw1 * 1000, q35 + 100);
@@ -306,7 +307,7 @@ TEST_F(SelezioneWWTest, LimiteSoloSulLatoPrimario) {
     IngressiWW in = ingressi(0, false, {"P15"});
     in.nPiastre = 10;
     in.dpMaxC.clear();
-    selezione().calcoloNPiastre(in);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::NPiastre);
     ASSERT_EQ(sel().nSel, 1);
     motore->setScambiatoreWW(QStringLiteral("P15"), 10, 0, 0, true);
     EXPECT_NEAR(riga(0).Mw1 * 1000, motore->maxQwAmmessa(35), 0.5);
@@ -318,14 +319,16 @@ TEST_F(SelezioneWWTest, NumeroPiastreScartaINonRisolti) {
     // the run drops it; P30 with 50 plates stays.
     IngressiWW in = ingressi(0, false, {"P7", "P30"});
     in.nPiastre = 50.4f;
-    selezione().calcoloNPiastre(in);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::NPiastre);
     ASSERT_EQ(sel().nSel, 1);
     EXPECT_EQ(riga(0).Modello, QStringLiteral("P30"));
     EXPECT_EQ(riga(0).Piastre, 50);
 
     ui().boxes.clear();
     in.modelli = QStringList{"P7"};
-    EXPECT_EQ(selezione().calcoloNPiastre(in), 0);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::NPiastre);
+    EXPECT_EQ(sel().nSel, 0);                 // the earlier click's P30 row is gone with the new click
+    EXPECT_EQ(consegna.consegne.size(), 1u);  // the earlier click's hand-off only
     ASSERT_EQ(ui().boxes.size(), 1);
     int stile = 1;
     EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("2")) + QStringLiteral("\r\n\r\n"));
@@ -335,7 +338,7 @@ TEST_F(SelezioneWWTest, NumeroPiastreScartaINonRisolti) {
 
 TEST_F(SelezioneWWTest, StandardSenzaPotenzaConLimiteDiPortata) {
     IngressiWW in = ingressi(0, true, {"P15"});
-    EXPECT_EQ(selezione().calcola(in), EsitoCalcoloWW::Standard);
+    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Standard);
     ASSERT_GT(sel().nSel, 0);
     ASSERT_EQ(consegna.consegne.size(), 1u);
     EXPECT_TRUE(consegna.consegne[0].calcStandard);
@@ -354,7 +357,7 @@ TEST_F(SelezioneWWTest, StandardSenzaPotenzaConLimiteDiPortata) {
 
     // A capacity below 0 skips the flow limit.
     in.cap = -1;
-    selezione().calcola(in);
+    calcola(selezione(), in);
     for (int i = 0; i < sel().nSel; ++i) {
         if (riga(i).Piastre == 10) {
             EXPECT_GT(riga(i).Mw1 * 1000, q35 + 100);
@@ -364,7 +367,7 @@ TEST_F(SelezioneWWTest, StandardSenzaPotenzaConLimiteDiPortata) {
 
 TEST_F(SelezioneWWTest, StandardConPotenza) {
     IngressiWW in = ingressi(50, true);
-    selezione().calcola(in);
+    calcola(selezione(), in);
     ASSERT_GT(sel().nSel, 0);
     for (int i = 0; i < sel().nSel; ++i) {
         EXPECT_GE(riga(i).Qt, 50.0f);
@@ -373,14 +376,16 @@ TEST_F(SelezioneWWTest, StandardConPotenza) {
 }
 
 TEST_F(SelezioneWWTest, StandardSenzaModelliONessunoAccettato) {
-    EXPECT_EQ(selezione().calcoloStandard(ingressi(50, true, {})), 0);
+    EXPECT_EQ(calcola(selezione(), ingressi(50, true, {})), EsitoCalcoloWW::Standard);
+    EXPECT_EQ(sel().nSel, 0);
     ASSERT_EQ(ui().boxes.size(), 1);
     int stile = 1;
     EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("3")) + QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(consegna.preparazioni, 0);
 
     ui().boxes.clear();
-    EXPECT_EQ(selezione().calcoloStandard(ingressi(100000, true)), 0);
+    EXPECT_EQ(calcola(selezione(), ingressi(100000, true)), EsitoCalcoloWW::Standard);
+    EXPECT_EQ(sel().nSel, 0);
     ASSERT_EQ(ui().boxes.size(), 1);
     stile = 0;
     EXPECT_EQ(ui().boxes[0].text, shell::controllaValore(ctx(), stile, 1, QStringLiteral("14")));

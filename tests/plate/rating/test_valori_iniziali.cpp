@@ -59,7 +59,7 @@ EsitoCorsa evapCond(platform::AppContext& ctx, plate::clsScambiatoriPiastre& mot
     in.soloStandard = standard;
     in.modelli = kTuttiIModelli;
     const auto dovere = condensatore ? plate::DovereEvapCond::Condensatore : plate::DovereEvapCond::Evaporatore;
-    const plate::EsitoCalcolo e = plate::SelezioneEvapCond(ctx, motore, dovere, &c).calcola(in);
+    const plate::EsitoCalcolo e = testpiastre::calcola(ctx, &c, plate::SelezioneEvapCond(ctx, motore, dovere), in);
     const auto f = finestraMargine(cap, in.margine);
     return {e == (standard ? plate::EsitoCalcolo::Standard : plate::EsitoCalcolo::Potenza), cap > 0, f.inferiore,
             f.superiore};
@@ -88,7 +88,7 @@ const Corsa kDesurriscaldatore = [](auto& ctx, auto& motore, auto& c, const List
     in.margine = QStringLiteral("10");
     in.soloStandard = standard;
     in.modelli = kTuttiIModelli;
-    const auto e = plate::SelezioneDesurriscaldatore(ctx, motore, &c).calcola(in);
+    const auto e = testpiastre::calcola(ctx, &c, plate::SelezioneDesurriscaldatore(ctx, motore), in);
     const auto f = finestraMargine(in.Pa, in.margine);
     return EsitoCorsa{
         e == (standard ? plate::EsitoCalcoloDes::Standard : plate::EsitoCalcoloDes::Potenza), true, f.inferiore,
@@ -102,7 +102,7 @@ const Corsa kAcquaAcqua = [](auto& ctx, auto& motore, auto& c, const ListeInizia
     in.cap = cap;
     in.soloStandard = standard;
     in.modelli = kTuttiIModelli;
-    const auto e = plate::SelezioneWW(ctx, motore, &c).calcola(in);
+    const auto e = testpiastre::calcola(ctx, &c, plate::SelezioneWW(ctx, motore), in);
     // Accepted from the capacity up to a margin below 500 %.
     return EsitoCorsa{e == (standard ? plate::EsitoCalcoloWW::Standard : plate::EsitoCalcoloWW::Potenza), cap > 0,
                       cap, 6 * cap};
@@ -119,7 +119,7 @@ const Corsa kEconomizzatore = [](auto& ctx, auto& motore, auto& c, const ListeIn
     in.margine = QStringLiteral("10");
     in.soloStandard = standard;
     in.modelli = QStringList{QStringLiteral("P7")};  // the form's list holds P7 alone
-    const auto e = plate::SelezioneEconomizzatore(ctx, motore, &c).calcola(in);
+    const auto e = testpiastre::calcola(ctx, &c, plate::SelezioneEconomizzatore(ctx, motore), in);
     const auto f = plate::finestraEconomizzatore(cap, famiglia::numeroDaTesto(in.margine));
     return EsitoCorsa{e == (standard ? plate::EsitoCalcoloEco::Standard : plate::EsitoCalcoloEco::Potenza),
                       cap > 0, f.inferiore, f.superiore};

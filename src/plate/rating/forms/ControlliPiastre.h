@@ -1,7 +1,6 @@
 #pragma once
-// Widget behaviours of the plate input forms: the standard-only box and the fouling-factor list,
-// besides the box behaviours every family's forms share (famiglia/forms/Caselle.h), used here
-// under the plate names.
+// Widget behaviours of the plate input forms: the standard-only box and the fouling-factor list.
+// The box behaviours every family's forms share are in famiglia/forms/Caselle.h.
 
 #include "plate/rating/MacchinaPiastre.h"
 
@@ -11,14 +10,6 @@ class QComboBox;
 class QLineEdit;
 
 namespace plate {
-
-using famiglia::CaselleTemperatura;
-using famiglia::MiscelaForm;
-using famiglia::modelliScelti;
-using famiglia::pannelloSopra;
-using famiglia::sceltaRefrigerante;
-using famiglia::selezionaTestoAlFuoco;
-using famiglia::svuotaDigitando;
 
 /** Fills a fouling-factor list with the five factors ("0.000000") and chooses the first. */
 void riempiFattoriSporcamento(QComboBox* lista);

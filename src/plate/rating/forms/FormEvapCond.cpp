@@ -62,12 +62,12 @@ void FormEvapCond::carica() {
     auto* txtqw = c<QLineEdit>("txtqw");
     auto* txtTwu = c<QLineEdit>("txtTwu");
     // Paired inputs: the form carries a capacity or a plate count, a flow or an outlet temperature.
-    svuotaDigitando(txtCap, {txtNPiastre});
-    svuotaDigitando(txtNPiastre, {txtCap});
-    svuotaDigitando(txtqw, {txtTwu});
-    svuotaDigitando(txtTwu, {txtqw});
-    if (!condensatore) selezionaTestoAlFuoco(c<QLineEdit>("txtTe"));
-    for (const char* n : {"txtTwi", "txtTwu", "txtqw"}) selezionaTestoAlFuoco(c<QLineEdit>(n));
+    famiglia::svuotaDigitando(txtCap, {txtNPiastre});
+    famiglia::svuotaDigitando(txtNPiastre, {txtCap});
+    famiglia::svuotaDigitando(txtqw, {txtTwu});
+    famiglia::svuotaDigitando(txtTwu, {txtqw});
+    if (!condensatore) famiglia::selezionaTestoAlFuoco(c<QLineEdit>("txtTe"));
+    for (const char* n : {"txtTwi", "txtTwu", "txtqw"}) famiglia::selezionaTestoAlFuoco(c<QLineEdit>(n));
 
     connect(c<QCheckBox>("chkSTDOnly"), &QCheckBox::toggled, this,
             [this, txtNPiastre, txtCap](bool spuntato) { cambioSoloStandard(m_ctx, spuntato, txtNPiastre, txtCap); });
@@ -81,7 +81,7 @@ void FormEvapCond::carica() {
         c<QLineEdit>("txtTwi")->setText(shell::formatta(condensatore ? 30.0 : 12.0, QStringLiteral("0.0")));
         txtTwu->setText(shell::formatta(condensatore ? 35.0 : 7.0, QStringLiteral("0.0")));
 
-        CaselleTemperatura caselle;
+        famiglia::CaselleTemperatura caselle;
         caselle.Te = c<QLineEdit>("txtTe");
         caselle.TeMedia = c<QLineEdit>("txtTeMedia");
         caselle.TeDew = c<QLineEdit>("txtTeDew");
@@ -90,7 +90,7 @@ void FormEvapCond::carica() {
         caselle.TcBubble = c<QLineEdit>("txtTcBubble");
         caselle.DTSub = c<QLineEdit>("txtDTSub");
         // The condenser's condensing side leaves the evaporating temperatures as they are.
-        m_miscela = new MiscelaForm(this, caselle, freon, !condensatore);
+        m_miscela = new famiglia::MiscelaForm(this, caselle, freon, !condensatore);
 
         auto* cmbGas = c<QComboBox>("cmbGas");
         connect(cmbGas, &QComboBox::currentIndexChanged, this, [this] { cmbGas_Click(); });
@@ -109,8 +109,8 @@ void FormEvapCond::carica() {
 
 void FormEvapCond::cmbGas_Click() {
     if (c<QComboBox>("cmbGas")->currentIndex() < 0) return;  // the list being emptied
-    m_refrigerante = sceltaRefrigerante(m_ctx, c<QComboBox>("cmbGas"), c<QLabel>("lbMessaggio"),
-                                        c<QWidget>("picDatiMiscela"), *m_miscela);
+    m_refrigerante = famiglia::sceltaRefrigerante(m_ctx, c<QComboBox>("cmbGas"), c<QLabel>("lbMessaggio"),
+                                                  c<QWidget>("picDatiMiscela"), *m_miscela);
 }
 
 IngressiEvapCond FormEvapCond::ingressi() const {
@@ -133,7 +133,7 @@ IngressiEvapCond FormEvapCond::ingressi() const {
     in.nPiastre = valore("txtNPiastre");
     in.margine = c<QComboBox>("cboMargineFT")->currentText();
     in.soloStandard = c<QCheckBox>("chkSTDOnly")->checkState() != Qt::Unchecked;
-    in.modelli = modelliScelti(c<QListWidget>("lstModelli"));
+    in.modelli = famiglia::modelliScelti(c<QListWidget>("lstModelli"));
     in.TeMedia = valore("txtTeMedia");
     in.TcMedia = valore("txtTcMedia");
     using C = CasellaOfferta;

@@ -17,8 +17,6 @@ class FormEvapCond;
 
 namespace plate {
 
-using famiglia::MiscelaForm;
-
 class FormEvapCond : public FormPiastre {
     Q_OBJECT
 
@@ -32,7 +30,7 @@ public:
     void cmdCalcolo_Click();
 
     /** The blend boxes (tests drive their focus handling through it). */
-    MiscelaForm& miscela() const { return *m_miscela; }
+    famiglia::MiscelaForm& miscela() const { return *m_miscela; }
     /** The refrigerant chosen last. */
     QString refrigerante() const { return m_refrigerante; }
 
@@ -46,7 +44,7 @@ private:
 
     std::unique_ptr<Ui::FormEvapCond> ui;
     DovereEvapCond m_dovere;
-    MiscelaForm* m_miscela = nullptr;
+    famiglia::MiscelaForm* m_miscela = nullptr;
     QString m_refrigerante;
 };
 

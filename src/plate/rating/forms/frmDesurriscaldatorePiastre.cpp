@@ -11,14 +11,14 @@ namespace plate {
 frmDesurriscaldatorePiastre::frmDesurriscaldatorePiastre(platform::AppContext& ctx, QWidget* parent)
     : FormPiastre(ctx, parent, finestre::DatiDesP), ui(std::make_unique<Ui::frmDesurriscaldatorePiastre>()) {
     ui->setupUi(this);
-    pannelloSopra(ui->picDatiMiscela, ui->txtTc, false);
+    famiglia::pannelloSopra(ui->picDatiMiscela, ui->txtTc, false);
 
     // Paired inputs: the absorbed power is the capacity, so typing it drops a plate count (a
     // typed plate count keeps the absorbed power); a flow or an outlet temperature.
-    svuotaDigitando(ui->txtPa, {ui->txtNPiastre});
-    svuotaDigitando(ui->txtqw, {ui->txtTwu});
-    svuotaDigitando(ui->txtTwu, {ui->txtqw});
-    for (QLineEdit* casella : {ui->txtqw, ui->txtTwi, ui->txtTwu}) selezionaTestoAlFuoco(casella);
+    famiglia::svuotaDigitando(ui->txtPa, {ui->txtNPiastre});
+    famiglia::svuotaDigitando(ui->txtqw, {ui->txtTwu});
+    famiglia::svuotaDigitando(ui->txtTwu, {ui->txtqw});
+    for (QLineEdit* casella : {ui->txtqw, ui->txtTwi, ui->txtTwu}) famiglia::selezionaTestoAlFuoco(casella);
 
     connect(ui->chkSTDOnly, &QCheckBox::toggled, this,
             [this](bool spuntato) { sceltaSoloStandard(spuntato, QStringLiteral("50")); });
@@ -30,12 +30,12 @@ frmDesurriscaldatorePiastre::frmDesurriscaldatorePiastre(platform::AppContext& c
         ui->txtTwi->setText(shell::formatta(40.0, QStringLiteral("0.0")));
         ui->txtTwu->setText(shell::formatta(45.0, QStringLiteral("0.0")));
 
-        CaselleTemperatura caselle;
+        famiglia::CaselleTemperatura caselle;
         caselle.Tc = ui->txtTc;
         caselle.TcMedia = ui->txtTcMedia;
         caselle.TcBubble = ui->txtTcBubble;
         // The condensing side alone: its mean and bubble boxes set the condensing temperature.
-        m_miscela = new MiscelaForm(this, caselle, famiglia::freonCondiviso(m_ctx), false, true);
+        m_miscela = new famiglia::MiscelaForm(this, caselle, famiglia::freonCondiviso(m_ctx), false, true);
 
         connect(ui->cmbGas, &QComboBox::currentIndexChanged, this, [this] { cmbGas_Click(); });
         properties::clsFluidi liste(m_ctx);
@@ -50,12 +50,12 @@ frmDesurriscaldatorePiastre::frmDesurriscaldatorePiastre(platform::AppContext& c
 frmDesurriscaldatorePiastre::~frmDesurriscaldatorePiastre() = default;
 
 void frmDesurriscaldatorePiastre::cmbGas_Click() {
-    m_refrigerante = sceltaRefrigerante(m_ctx, ui->cmbGas, ui->lbMessaggio, ui->picDatiMiscela, *m_miscela);
+    m_refrigerante = famiglia::sceltaRefrigerante(m_ctx, ui->cmbGas, ui->lbMessaggio, ui->picDatiMiscela, *m_miscela);
     const bool miscela = famiglia::isMiscela(m_refrigerante);
     // The rating takes the condensing temperature box, which the blend panel covers: it takes
     // the mean temperature the panel shows, so what is rated is what the user sees.
     if (miscela) ui->txtTc->setText(ui->txtTcMedia->text());
-    pannelloSopra(ui->picDatiMiscela, ui->txtTc, miscela);
+    famiglia::pannelloSopra(ui->picDatiMiscela, ui->txtTc, miscela);
 }
 
 IngressiDesurriscaldatore frmDesurriscaldatorePiastre::ingressi() const {
@@ -74,7 +74,7 @@ IngressiDesurriscaldatore frmDesurriscaldatorePiastre::ingressi() const {
     in.nPiastre = valore("txtNPiastre");
     in.margine = ui->cboMargineFT->currentText();
     in.soloStandard = ui->chkSTDOnly->checkState() != Qt::Unchecked;
-    in.modelli = modelliScelti(ui->lstModelli);
+    in.modelli = famiglia::modelliScelti(ui->lstModelli);
     in.TcMedia = valore("txtTcMedia");
     in.TcBubble = valore("txtTcBubble");
     using C = CasellaOfferta;

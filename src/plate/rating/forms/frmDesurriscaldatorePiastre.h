@@ -15,8 +15,6 @@ class frmDesurriscaldatorePiastre;
 
 namespace plate {
 
-using famiglia::MiscelaForm;
-
 class frmDesurriscaldatorePiastre : public FormPiastre {
     Q_OBJECT
 
@@ -31,7 +29,7 @@ public:
     void cmdCalcolo_Click();
 
     /** The blend boxes (tests drive their focus handling through it). */
-    MiscelaForm& miscela() const { return *m_miscela; }
+    famiglia::MiscelaForm& miscela() const { return *m_miscela; }
     /** The refrigerant chosen last. */
     QString refrigerante() const { return m_refrigerante; }
 
@@ -39,7 +37,7 @@ private:
     void cmbGas_Click();
 
     std::unique_ptr<Ui::frmDesurriscaldatorePiastre> ui;
-    MiscelaForm* m_miscela = nullptr;
+    famiglia::MiscelaForm* m_miscela = nullptr;
     QString m_refrigerante;
 };
 

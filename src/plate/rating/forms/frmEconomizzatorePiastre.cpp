@@ -10,20 +10,21 @@ namespace plate {
 frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QWidget* parent)
     : FormPiastre(ctx, parent, finestre::DatiEP), ui(std::make_unique<Ui::frmEconomizzatorePiastre>()) {
     ui->setupUi(this);
-    pannelloSopra(ui->picTempVapore, ui->txtTe, false);
-    pannelloSopra(ui->picTempLiquido, ui->txtTc, false);
+    famiglia::pannelloSopra(ui->picTempVapore, ui->txtTe, false);
+    famiglia::pannelloSopra(ui->picTempLiquido, ui->txtTc, false);
 
     // Paired inputs: a capacity or a plate count, an evaporating temperature or pressure, a
     // liquid flow or a subcooled temperature. The subcooled temperature takes its keys as typed.
     const bool virgola = puntoInVirgola();
-    svuotaDigitando(ui->txtCap, {ui->txtNPiastre}, virgola);
-    svuotaDigitando(ui->txtNPiastre, {ui->txtCap}, virgola);
-    svuotaDigitando(ui->txtPe, {ui->txtTeMedia, ui->txtTeDew, ui->txtTe}, virgola);
-    for (QLineEdit* casella : {ui->txtTe, ui->txtTeMedia, ui->txtTeDew}) svuotaDigitando(casella, {ui->txtPe}, virgola);
-    svuotaDigitando(ui->txtql, {ui->txtTSub}, virgola);
-    svuotaDigitando(ui->txtTSub, {ui->txtql});
-    for (QLineEdit* casella : {ui->txtTcMedia, ui->txtTcBubble}) svuotaDigitando(casella, {}, virgola);
-    selezionaTestoAlFuoco(ui->txtTe);
+    famiglia::svuotaDigitando(ui->txtCap, {ui->txtNPiastre}, virgola);
+    famiglia::svuotaDigitando(ui->txtNPiastre, {ui->txtCap}, virgola);
+    famiglia::svuotaDigitando(ui->txtPe, {ui->txtTeMedia, ui->txtTeDew, ui->txtTe}, virgola);
+    for (QLineEdit* casella : {ui->txtTe, ui->txtTeMedia, ui->txtTeDew})
+        famiglia::svuotaDigitando(casella, {ui->txtPe}, virgola);
+    famiglia::svuotaDigitando(ui->txtql, {ui->txtTSub}, virgola);
+    famiglia::svuotaDigitando(ui->txtTSub, {ui->txtql});
+    for (QLineEdit* casella : {ui->txtTcMedia, ui->txtTcBubble}) famiglia::svuotaDigitando(casella, {}, virgola);
+    famiglia::selezionaTestoAlFuoco(ui->txtTe);
     // The rating takes the dew temperature too: for a single refrigerant it is the evaporating
     // temperature typed, whenever it changes.
     connect(ui->txtTe, &QLineEdit::textChanged, this, [this](const QString& testo) {
@@ -37,7 +38,7 @@ frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QW
 
     carica([this] {
         ui->cboMargineFT->setCurrentIndex(1);
-        CaselleTemperatura caselle;
+        famiglia::CaselleTemperatura caselle;
         caselle.Te = ui->txtTe;
         caselle.TeMedia = ui->txtTeMedia;
         caselle.TeDew = ui->txtTeDew;
@@ -47,7 +48,7 @@ frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QW
         // Both sides of a blend: the condensing boxes set the condensing temperature the rating
         // takes and recompute the mean evaporating one. No subcooling box: 5 K when a blend is
         // chosen, 0 K when its boxes are synchronised.
-        m_miscela = new MiscelaForm(this, caselle, famiglia::freonCondiviso(m_ctx), true, true);
+        m_miscela = new famiglia::MiscelaForm(this, caselle, famiglia::freonCondiviso(m_ctx), true, true);
         m_miscela->setSottoraffreddamento(QStringLiteral("5"), QStringLiteral("0"));
 
         connect(ui->cmbGas, &QComboBox::currentIndexChanged, this, [this] { cmbGas_Click(); });
@@ -61,7 +62,7 @@ frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QW
 frmEconomizzatorePiastre::~frmEconomizzatorePiastre() = default;
 
 void frmEconomizzatorePiastre::cmbGas_Click() {
-    m_refrigerante = sceltaRefrigerante(m_ctx, ui->cmbGas, ui->lbMessaggio, ui->picTempVapore, *m_miscela);
+    m_refrigerante = famiglia::sceltaRefrigerante(m_ctx, ui->cmbGas, ui->lbMessaggio, ui->picTempVapore, *m_miscela);
     const bool miscela = famiglia::isMiscela(m_refrigerante);
     if (miscela) {
         // The panels cover the evaporating and condensing boxes the rating takes: they take the
@@ -71,8 +72,8 @@ void frmEconomizzatorePiastre::cmbGas_Click() {
     } else {
         ui->txtTeDew->setText(ui->txtTe->text());
     }
-    pannelloSopra(ui->picTempVapore, ui->txtTe, miscela);
-    pannelloSopra(ui->picTempLiquido, ui->txtTc, miscela);
+    famiglia::pannelloSopra(ui->picTempVapore, ui->txtTe, miscela);
+    famiglia::pannelloSopra(ui->picTempLiquido, ui->txtTc, miscela);
 }
 
 IngressiEconomizzatore frmEconomizzatorePiastre::ingressi() const {
@@ -88,7 +89,7 @@ IngressiEconomizzatore frmEconomizzatorePiastre::ingressi() const {
     in.nPiastre = valore("txtNPiastre");
     in.margine = ui->cboMargineFT->currentText();
     in.soloStandard = ui->chkSTDOnly->checkState() != Qt::Unchecked;
-    in.modelli = modelliScelti(ui->lstModelli);
+    in.modelli = famiglia::modelliScelti(ui->lstModelli);
     in.TcMedia = valore("txtTcMedia");
     in.TcBubble = valore("txtTcBubble");
     using C = CasellaOfferta;

@@ -16,8 +16,6 @@ class frmEconomizzatorePiastre;
 
 namespace plate {
 
-using famiglia::MiscelaForm;
-
 class frmEconomizzatorePiastre : public FormPiastre {
     Q_OBJECT
 
@@ -32,7 +30,7 @@ public:
     void cmdCalcolo_Click();
 
     /** The blend boxes (tests drive their focus handling through it). */
-    MiscelaForm& miscela() const { return *m_miscela; }
+    famiglia::MiscelaForm& miscela() const { return *m_miscela; }
     /** The refrigerant chosen last. */
     QString refrigerante() const { return m_refrigerante; }
 
@@ -40,7 +38,7 @@ private:
     void cmbGas_Click();
 
     std::unique_ptr<Ui::frmEconomizzatorePiastre> ui;
-    MiscelaForm* m_miscela = nullptr;
+    famiglia::MiscelaForm* m_miscela = nullptr;
     QString m_refrigerante;
 };
 

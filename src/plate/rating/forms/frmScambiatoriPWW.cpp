@@ -15,14 +15,14 @@ frmScambiatoriPWW::frmScambiatoriPWW(platform::AppContext& ctx, QWidget* parent)
     // Paired inputs: a capacity or a plate count, and on each side a flow or an outlet
     // temperature. Every numeric box takes a typed "." as the decimal separator.
     const bool virgola = puntoInVirgola();
-    svuotaDigitando(ui->txtCap, {ui->txtNPiastre}, virgola);
-    svuotaDigitando(ui->txtNPiastre, {ui->txtCap}, virgola);
-    svuotaDigitando(ui->txtqwPri, {ui->txtTwuPri}, virgola);
-    svuotaDigitando(ui->txtTwuPri, {ui->txtqwPri}, virgola);
-    svuotaDigitando(ui->txtqwSec, {ui->txtTwuSec}, virgola);
-    svuotaDigitando(ui->txtTwuSec, {ui->txtqwSec}, virgola);
+    famiglia::svuotaDigitando(ui->txtCap, {ui->txtNPiastre}, virgola);
+    famiglia::svuotaDigitando(ui->txtNPiastre, {ui->txtCap}, virgola);
+    famiglia::svuotaDigitando(ui->txtqwPri, {ui->txtTwuPri}, virgola);
+    famiglia::svuotaDigitando(ui->txtTwuPri, {ui->txtqwPri}, virgola);
+    famiglia::svuotaDigitando(ui->txtqwSec, {ui->txtTwuSec}, virgola);
+    famiglia::svuotaDigitando(ui->txtTwuSec, {ui->txtqwSec}, virgola);
     for (QLineEdit* casella : {ui->txtTwiPri, ui->txtTwiSec, ui->txtDpwMaxF, ui->txtDpwMaxC})
-        svuotaDigitando(casella, {}, virgola);
+        famiglia::svuotaDigitando(casella, {}, virgola);
 
     connect(ui->chkSTDOnly, &QCheckBox::toggled, this,
             [this](bool spuntato) { cambioSoloStandard(m_ctx, spuntato, ui->txtNPiastre, ui->txtCap); });
@@ -67,7 +67,7 @@ IngressiWW frmScambiatoriPWW::ingressi() const {
     in.cap = valore("txtCap");
     in.nPiastre = valore("txtNPiastre");
     in.soloStandard = ui->chkSTDOnly->checkState() != Qt::Unchecked;
-    in.modelli = modelliScelti(ui->lstModelli);
+    in.modelli = famiglia::modelliScelti(ui->lstModelli);
     segnaData(in.date, CasellaOfferta::Capacita, "txtCap");
     return in;
 }
