@@ -10,7 +10,7 @@ namespace {
 // desuperheater grids is the fluid outlet, typed or found by the rating for a typed flow. Columns 4 of the evaporator, condenser and
 // desuperheater grids and column 5 of the economizer grid hold mass flows in kg/h; their design
 // texts say m³/h, the translated texts of their keys give the right unit.
-std::vector<TitoloColonna> colonneEvaporatore() {
+std::vector<famiglia::TitoloColonna> colonneEvaporatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 720},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 720},
@@ -22,7 +22,7 @@ std::vector<TitoloColonna> colonneEvaporatore() {
             {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 630}};
 }
 
-std::vector<TitoloColonna> colonneDesurriscaldatore() {
+std::vector<famiglia::TitoloColonna> colonneDesurriscaldatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 720},
             {QStringLiteral("N° Piastre"), QStringLiteral("d4"), 690},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 660},
@@ -35,7 +35,7 @@ std::vector<TitoloColonna> colonneDesurriscaldatore() {
             {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 600}};
 }
 
-std::vector<TitoloColonna> colonneAcquaAcqua() {
+std::vector<famiglia::TitoloColonna> colonneAcquaAcqua() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 630},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 690},
@@ -49,7 +49,7 @@ std::vector<TitoloColonna> colonneAcquaAcqua() {
             {QStringLiteral("Listino"), QStringLiteral("d18"), 825}};
 }
 
-std::vector<TitoloColonna> colonneEconomizzatore() {
+std::vector<famiglia::TitoloColonna> colonneEconomizzatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 810},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 810},

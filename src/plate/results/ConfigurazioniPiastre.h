@@ -18,8 +18,6 @@ enum class ProdottoPiastre { Evaporatore, Condensatore, Desurriscaldatore, Acqua
 /** The five products in the order of the sub-menu. */
 const std::vector<ProdottoPiastre>& prodottiPiastre();
 
-using famiglia::TitoloColonna;
-
 /** Boxes `txtFT_i` of the model-data panel (indexes as the window's control array). */
 namespace casella {
 inline constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, L = 6, M = 7, V2 = 8, T = 9, H = 11, N = 13, O = 14,

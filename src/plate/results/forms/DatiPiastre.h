@@ -36,8 +36,6 @@ class QLabel;
 
 namespace plate {
 
-using famiglia::DisegnoModello;
-
 class DatiPiastre : public famiglia::DatiModelli {
     Q_OBJECT
 
