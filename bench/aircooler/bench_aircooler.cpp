@@ -23,7 +23,7 @@ struct Banco {
                 serie.emplace_back(aircooler::catalogo(pos)->pannello, s.second);
     }
     int corsa(aircooler::Pannello p, const QString& voce) {
-        aircooler::IngressiAE in;
+        aircooler::CaselleAE in;
         in.pannello = p;
         in.t1 = QStringLiteral("0");
         in.te = QStringLiteral("-8");

@@ -31,7 +31,7 @@ bool nonNumerico(platform::AppContext& ctx, const QString& nome) {
 
 }  // namespace
 
-bool controlliAE(platform::AppContext& ctx, const IngressiAE& in, RichiestaAE* out) {
+bool controlliAE(platform::AppContext& ctx, const CaselleAE& in, RichiestaAE* out) {
     if (in.modelliInLista == 0) {
         int stile = 1;
         const QString testo = shell::controllaValore(ctx, stile, -1, QStringLiteral("NOModel"));

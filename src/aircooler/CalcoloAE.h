@@ -2,7 +2,7 @@
 // One calculation of the unit-air-cooler input form, without the window: the input checks and
 // the run that turns the request into the coefficient, the selection and the sorted grid.
 //
-//     IngressiAE in = ...;                     // texts of the boxes, panel, lists
+//     CaselleAE in = ...;                      // texts of the boxes, panel, lists
 //     RichiestaAE r;
 //     sel.ClearSel();
 //     if (!controlliAE(ctx, in, &r)) return;   // boxes answered, nothing run
@@ -15,8 +15,8 @@
 
 namespace aircooler {
 
-/** What the form holds when its calculate button is pressed. */
-struct IngressiAE {
+/** What the form's boxes and lists hold when its calculate button is pressed. */
+struct CaselleAE {
     Pannello pannello = Pannello::Refrigerante;  // the visible fluid panel
     QString t1;                                 // room temperature box
     QString potenza;                            // required capacity box (empty: no capacity)
@@ -34,6 +34,18 @@ struct RichiestaAE {
     float Te = 0;
     float potenza = 0;
     int tolleranza = 5;
+    bool operator==(const RichiestaAE&) const = default;
+};
+
+/** The inputs of a run as the result window and the offer position use them, filled by the
+ *  input form at the click from the checked boxes and carried with the run's list. */
+struct IngressiAE {
+    int catalogo = -1;       // position in the catalogue list, 0..7
+    RichiestaAE richiesta;   // the request as the run rated it (panel included)
+    QString refrigerante;    // text of the refrigerant list
+    int fluido = -1;         // position of the brine list, which is its fluid code; -1: the list is empty
+    QString nomeFluido;      // that fluid's name in the offer language; empty: none
+    bool operator==(const IngressiAE&) const = default;
 };
 
 /** The input checks. An empty model list: the "NOModel" text with the stop icon, false. A box
@@ -41,7 +53,7 @@ struct RichiestaAE {
  *  "AENUM" text followed by the box's caption, stop icon, false. Then the range checks "AEDT1"
  *  (T1 - Te), "AET1" (T1), "AEPOT" (capacity) and "AELim" & code for each selected series, in
  *  one box: errors stop, warnings may be passed over with OK. On true `out` holds the request. */
-bool controlliAE(platform::AppContext& ctx, const IngressiAE& in, RichiestaAE* out);
+bool controlliAE(platform::AppContext& ctx, const CaselleAE& in, RichiestaAE* out);
 
 /** The run: opens the panel's correction table, computes the coefficient and, when it is above
  *  0, selects the models `modelli` of `serie` into `sel` (sorted; texts in modulo.griglia()).

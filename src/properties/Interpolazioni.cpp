@@ -50,6 +50,13 @@ QStringList caricaFluidi(platform::AppContext& ctx) {
     return nomi;
 }
 
+QString nomeFluido(platform::AppContext& ctx, int lingua, int codice) {
+    const auto& rs = stato(ctx).rsFluidi;
+    if (!rs || !rs->isOpen()) return {};
+    rs->seek(QStringLiteral("="), QVariantList{lingua, codice});
+    return rs->noMatch() ? QString() : testo(rs->value(QStringLiteral("Fluido")));
+}
+
 void caricaCoeffFluido(platform::AppContext& ctx, short codice) {
     Stato& s = stato(ctx);
     dao::Recordset& rs = aperta(s.rsCoeffFluidi, "CoeffFluidi");

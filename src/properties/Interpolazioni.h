@@ -36,6 +36,9 @@ void chiudiFluidi(platform::AppContext& ctx);
  *  its fluid code (empty for a language without names). Fill the list with
  *  properties::forms::caricaFluidi, which also selects position 0. Needs apriFluidi. */
 QStringList caricaFluidi(platform::AppContext& ctx);
+/** The name of fluid `codice` in language `lingua` (the Fluidi row on its key); empty when
+ *  there is no such row or the table is not open. */
+QString nomeFluido(platform::AppContext& ctx, int lingua, int codice);
 /** Loads the points of fluid `codice` (at most 51) into the module table, which is cleared
  *  first: an unknown code leaves it all zero. Needs apriFluidi. */
 void caricaCoeffFluido(platform::AppContext& ctx, short codice);

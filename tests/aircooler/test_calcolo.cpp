@@ -75,10 +75,10 @@ TEST_F(Selezione, TheRunNamesTheModelsLeftOutForTheirPrice) {
 
 // --- input checks ------------------------------------------------------------------------------
 
-aircooler::IngressiAE ingressi(const char* t1, const char* te, const char* potenza = "",
+aircooler::CaselleAE caselle(const char* t1, const char* te, const char* potenza = "",
                               QStringList serie = {QStringLiteral("CMB - 6 mm")},
                               aircooler::Pannello pannello = aircooler::Pannello::Refrigerante) {
-    aircooler::IngressiAE in;
+    aircooler::CaselleAE in;
     in.pannello = pannello;
     in.t1 = QString::fromUtf8(t1);
     in.te = QString::fromUtf8(te);
@@ -95,46 +95,46 @@ aircooler::IngressiAE ingressi(const char* t1, const char* te, const char* poten
 TEST(Controlli, RequestsThatPassAndTheirNumbers) {
     testsupport::ProgrammaAvviato run;
     aircooler::RichiestaAE r;
-    ASSERT_TRUE(aircooler::controlliAE(run.ctx(), ingressi("2", "-6,5", "3.5"), &r));
+    ASSERT_TRUE(aircooler::controlliAE(run.ctx(), caselle("2", "-6,5", "3.5"), &r));
     EXPECT_FLOAT_EQ(r.T1, 2);
     EXPECT_FLOAT_EQ(r.Te, -6.5f);
     EXPECT_FLOAT_EQ(r.potenza, 3.5f);
     EXPECT_EQ(r.tolleranza, 10);
     EXPECT_TRUE(run.ui().boxes.isEmpty());
-    ASSERT_TRUE(aircooler::controlliAE(run.ctx(), ingressi("2", "-6", ""), &r));  // no capacity: every model
+    ASSERT_TRUE(aircooler::controlliAE(run.ctx(), caselle("2", "-6", ""), &r));  // no capacity: every model
     EXPECT_FLOAT_EQ(r.potenza, 0);
 }
 
 TEST(Controlli, RefusedRequestsSayWhy) {
     struct Caso {
         const char* cosa;
-        aircooler::IngressiAE in;
+        aircooler::CaselleAE in;
         QString inizio;  // start of the box text (Italian)
         int stile;
         bool esito;
     };
-    auto vuota = ingressi("0", "-8");
+    auto vuota = caselle("0", "-8");
     vuota.modelliInLista = 0;
     const Caso casi[] = {
         {"empty model list", vuota, QStringLiteral("Nessun modello"), platform::vbCritical, false},
-        {"letters in the room temperature", ingressi("abc", "-8"), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
-        {"empty evaporating temperature", ingressi("0", " "), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
-        {"letters in the capacity", ingressi("0", "-8", "3kW"), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
-        {"dT1 too small", ingressi("0", "-2"), QStringLiteral("La differenza"), platform::vbCritical, false},
-        {"dT1 negative", ingressi("0", "5"), QStringLiteral("La differenza"), platform::vbCritical, false},
-        {"room too warm", ingressi("25", "15"), QStringLiteral("La temperatura cella"), platform::vbCritical, false},
-        {"negative capacity", ingressi("0", "-8", "-3"), QStringLiteral("La potenza"), platform::vbCritical, false},
-        {"huge capacity", ingressi("0", "-8", "1E30"), QStringLiteral("La potenza"), platform::vbCritical, false},
-        {"fins too narrow for the room: a warning passed with OK", ingressi("-15", "-23", "", {"CMA - 4.5 mm"}),
+        {"letters in the room temperature", caselle("abc", "-8"), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
+        {"empty evaporating temperature", caselle("0", " "), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
+        {"letters in the capacity", caselle("0", "-8", "3kW"), QStringLiteral("Inserire un numero"), platform::vbCritical, false},
+        {"dT1 too small", caselle("0", "-2"), QStringLiteral("La differenza"), platform::vbCritical, false},
+        {"dT1 negative", caselle("0", "5"), QStringLiteral("La differenza"), platform::vbCritical, false},
+        {"room too warm", caselle("25", "15"), QStringLiteral("La temperatura cella"), platform::vbCritical, false},
+        {"negative capacity", caselle("0", "-8", "-3"), QStringLiteral("La potenza"), platform::vbCritical, false},
+        {"huge capacity", caselle("0", "-8", "1E30"), QStringLiteral("La potenza"), platform::vbCritical, false},
+        {"fins too narrow for the room: a warning passed with OK", caselle("-15", "-23", "", {"CMA - 4.5 mm"}),
          QStringLiteral("Serie CMA"), platform::vbExclamation | platform::vbOKCancel, true},
         // The brine warms 4 K in the coil: below a dT1 of 4 K it would leave warmer than the air.
-        {"brine leaving above the air", ingressi("0", "-3.5", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine),
+        {"brine leaving above the air", caselle("0", "-3.5", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine),
          QStringLiteral("La differenza tra temperatura cella e ingresso della salamoia"), platform::vbCritical, false},
         // Brine and ammonia tables end at a room of 10 °C: one box says so, without the series'
         // advice on their fins.
-        {"brine room above its table", ingressi("10.5", "2", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine),
+        {"brine room above its table", caselle("10.5", "2", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine),
          QStringLiteral("Per gli aeroevaporatori a salamoia"), platform::vbCritical, false},
-        {"ammonia room above its table", ingressi("15", "5", "", {"NHA - 8 mm"}, aircooler::Pannello::Ammoniaca),
+        {"ammonia room above its table", caselle("15", "5", "", {"NHA - 8 mm"}, aircooler::Pannello::Ammoniaca),
          QStringLiteral("Per gli aeroevaporatori ad ammoniaca"), platform::vbCritical, false},
     };
     for (const auto& c : casi) {
@@ -149,16 +149,16 @@ TEST(Controlli, RefusedRequestsSayWhy) {
     }
     // A brine at dT1 4 K leaves at the room temperature at the most: rated.
     testsupport::ProgrammaAvviato run;
-    EXPECT_TRUE(aircooler::controlliAE(run.ctx(), ingressi("0", "-4", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine), nullptr));
+    EXPECT_TRUE(aircooler::controlliAE(run.ctx(), caselle("0", "-4", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine), nullptr));
     EXPECT_TRUE(run.ui().boxes.isEmpty());
 }
 
 TEST(Controlli, BoxesNameTheFieldAndAWarningCanBeRefused) {
     testsupport::ProgrammaAvviato run;
-    EXPECT_FALSE(aircooler::controlliAE(run.ctx(), ingressi("0", "x"), nullptr));
+    EXPECT_FALSE(aircooler::controlliAE(run.ctx(), caselle("0", "x"), nullptr));
     EXPECT_TRUE(run.ui().boxes[0].text.endsWith(QStringLiteral("T evap")));
     run.ui().answers = {platform::vbCancel};
-    EXPECT_FALSE(aircooler::controlliAE(run.ctx(), ingressi("-15", "-23", "", {"CMA - 4.5 mm", "CMLT - 7 mm"}), nullptr));
+    EXPECT_FALSE(aircooler::controlliAE(run.ctx(), caselle("-15", "-23", "", {"CMA - 4.5 mm", "CMLT - 7 mm"}), nullptr));
     // one box gathers the warnings of every selected series that fails
     EXPECT_TRUE(run.ui().boxes.last().text.contains(QStringLiteral("Serie CMA")));
     EXPECT_FALSE(run.ui().boxes.last().text.contains(QStringLiteral("Serie CMLT")));

@@ -178,8 +178,8 @@ void AeroEvaporatori::serie_Click() {
         w->setVisible(modelli);
 }
 
-IngressiAE AeroEvaporatori::ingressi() const {
-    IngressiAE in;
+CaselleAE AeroEvaporatori::caselle() const {
+    CaselleAE in;
     in.pannello = pannello();
     in.t1 = m_ui->t1->text();
     in.potenza = m_ui->potenza->text();
@@ -197,6 +197,16 @@ IngressiAE AeroEvaporatori::ingressi() const {
     return in;
 }
 
+IngressiAE AeroEvaporatori::ingressi(const RichiestaAE& r) const {
+    IngressiAE in;
+    in.catalogo = catalogo();
+    in.richiesta = r;
+    in.refrigerante = m_ui->cboRefr->currentText();
+    in.fluido = m_ui->LFluidoDc->currentIndex();
+    in.nomeFluido = properties::Interpolazioni::nomeFluido(m_ctx, m_ctx.linguaOfferta, in.fluido);
+    return in;
+}
+
 void AeroEvaporatori::Tasti_Click(int indice) {
     if (m_ctx.objSel) m_ctx.objSel->ClearSel();
     if (indice == 0) calcola([this] { calcolo(); });
@@ -206,7 +216,7 @@ void AeroEvaporatori::Tasti_Click(int indice) {
 void AeroEvaporatori::calcolo() {
     if (!m_ctx.objSel) return;
     RichiestaAE r;
-    if (!controlliAE(m_ctx, ingressi(), &r)) return;
+    if (!controlliAE(m_ctx, caselle(), &r)) return;
     // The boxes take either decimal separator; they are written back in the regional notation, so
     // that the offer's position stores the numbers the calculation used.
     m_ui->t1->setText(shell::testoNumero(r.T1));
@@ -215,6 +225,7 @@ void AeroEvaporatori::calcolo() {
     const QListWidgetItem* voce = m_ui->serie->currentItem();
     const QString serie = voce ? codiceSerie(voce->text()) : QString();
     const QStringList modelli = famiglia::modelliScelti(m_ui->lstModelli);
+    const IngressiAE datiCorsa = ingressi(r);
     famiglia::CorsaForm corsa;
     corsa.colonne = Aeroevap::colonneAE();
     corsa.apriArchivio = true;
@@ -223,7 +234,7 @@ void AeroEvaporatori::calcolo() {
     corsa.righe = [&](famiglia::CorsaSelezione& c) {
         bool fuoriTabella = false;
         if (CalcoloAeroevaporatori(m_ctx, m_modulo, c.selezione(), r, serie, modelli, &fuoriTabella)) {
-            m_richiesta = r;  // what the result window's offer position stores
+            m_ingressi = datiCorsa;  // what the result window's offer position stores
             return true;
         }
         c.fineAttesa();

@@ -42,9 +42,12 @@ public:
     /** The temperature box of the visible panel (tevap, txtTwin or txtTeNH3). */
     QLineEdit* casellaTemperatura() const;
     /** What the checks read. */
-    IngressiAE ingressi() const;
-    /** The request of the last run that listed models, as the run rated it. */
-    const RichiestaAE& richiesta() const { return m_richiesta; }
+    CaselleAE caselle() const;
+    /** The inputs of request `r` (checked) as the run hands them to the result window: the
+     *  catalogue, the refrigerant, the brine and its name in the offer language. */
+    IngressiAE ingressi(const RichiestaAE& r) const;
+    /** The inputs of the last run that listed models. */
+    const IngressiAE& ingressiCorsa() const { return m_ingressi; }
 
     /** The handlers of the form's controls. */
     void lstCataloghi_Click();
@@ -59,7 +62,7 @@ private:
     Aeroevap& m_modulo;
     std::unique_ptr<Ui::AeroEvaporatori> m_ui;
     QString m_tipo;  // type code of the chosen catalogue
-    RichiestaAE m_richiesta;
+    IngressiAE m_ingressi;
 };
 
 /** The family entry of the main window: opens the catalogue, shows the form modally over

@@ -3,16 +3,17 @@
 #include "AeroEvaporatori.h"
 #include "ui_PannelloAE.h"
 
+#include "aircooler/PosizioneAE.h"
 #include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
+#include "offers/stampa/forms/StepStampa.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 
-#include <QComboBox>
 #include <algorithm>
 #include <QLabel>
 #include <QToolButton>
@@ -28,9 +29,10 @@ struct CasellaModello {
 };
 constexpr CasellaModello kCaselle[] = {{6, "de"}, {5, "du"}, {3, "Volume"}, {7, "Peso1"}, {2, "Peso2"}};
 
-// The window by offer kind: the three differ only in the description code of the offer.
-famiglia::ConfigurazioneRisultati configurazione(const QString& codDescr) {
-    return famiglia::componiRisultati(
+// The window; its three offer kinds differ only in the description code, which the print step
+// takes from the run's catalogue (adattaStampa).
+const famiglia::ConfigurazioneRisultati& configurazione() {
+    static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
         {QStringLiteral("DatiAE"), QStringLiteral("Dati tecnici aeroevaporatori"), 13800, 8490, 13575, 3900},
         {{QStringLiteral("Modello"), QStringLiteral("d0"), 1950},
          {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 1125},
@@ -40,18 +42,9 @@ famiglia::ConfigurazioneRisultati configurazione(const QString& codDescr) {
          {QStringLiteral("Freccia Aria [m]"), QStringLiteral("d5"), 1575},
          {QStringLiteral("Listino"), QStringLiteral("d6"), 1275}},
         6, {QStringLiteral("d15"), QStringLiteral("d14"), QStringLiteral("d16"), QStringLiteral("d17")},
-        {QStringLiteral("AE"), codDescr, QStringLiteral("7_AE.rpt"), QStringLiteral("STAMPA_DATIAE"), codDescr,
-         QStringLiteral("posAeroevaporatori")});
-}
-
-const famiglia::ConfigurazioneRisultati& configurazioneDi(const AeroEvaporatori* form) {
-    static const famiglia::ConfigurazioneRisultati ae = configurazione(QStringLiteral("AE")),
-                                                   brine = configurazione(QStringLiteral("AEBRINE")),
-                                                   nh3 = configurazione(QStringLiteral("AENH3"));
-    const Catalogo* c = form ? catalogo(form->catalogo()) : nullptr;
-    if (c && c->codDescr == brine.codDescr) return brine;
-    if (c && c->codDescr == nh3.codDescr) return nh3;
-    return ae;
+        {QStringLiteral("AE"), QStringLiteral("AE"), QStringLiteral("7_AE.rpt"), QStringLiteral("STAMPA_DATIAE"),
+         QStringLiteral("AE"), QStringLiteral("posAeroevaporatori")});
+    return c;
 }
 
 void messaggio(platform::AppContext& ctx, const QString& testo) {
@@ -63,7 +56,7 @@ void messaggio(platform::AppContext& ctx, const QString& testo) {
 }  // namespace
 
 DatiAE::DatiAE(platform::AppContext& ctx, AeroEvaporatori* form)
-    : DatiModelli(ctx, configurazioneDi(form), form), m_form(form), m_pannello(std::make_unique<Ui::PannelloAE>()) {
+    : DatiModelli(ctx, configurazione(), form), m_form(form), m_pannello(std::make_unique<Ui::PannelloAE>()) {
     initRisorse();
     m_pannello->setupUi(pannelloModello());
     for (QFrame* f : {m_pannello->fraAttacchi, m_pannello->fraVolume, m_pannello->fraPeso}) famiglia::stilePannello(f);
@@ -103,7 +96,7 @@ void DatiAE::mostraModello(int riga) {
     sel.CurIndex = riga;
     const QString serie = sel.iSerie(), modello = sel.iModello();
     try {
-        auto rs = m_dbAE.openQuery(QStringLiteral("select * from AeroEvaporatori where Serie = ? and Modello = ?"), {serie, modello});
+        auto rs = rigaModelloAE(m_dbAE, serie, modello);
         if (rs->eof()) return;
         for (const auto& c : kCaselle) {
             // A volume or weight of 0 shows "-".
@@ -153,62 +146,20 @@ bool DatiAE::stampa() {
     return true;
 }
 
+void DatiAE::adattaStampa(stampa::ConfigStampa& c) {
+    if (const Catalogo* cat = catalogo(m_form->ingressiCorsa().catalogo)) {
+        c.codDescr = cat->codDescr;
+        c.codiceStampa = cat->codDescr;
+    }
+}
+
 bool DatiAE::completaPosizione(offers::ScritturaOfferta& s) {
     if (!DatiModelli::completaPosizione(s)) return false;
-    shell::Griglia& g = grModelli();
     shell::clsSel& sel = *m_ctx.objSel;
-    const int riga = g.row();
-    sel.CurIndex = riga;
-    const QString serie = sel.iSerie(), modello = sel.iModello();
-    const bool ammoniaca = m_form->pannello() == Pannello::Ammoniaca;
-    const bool brine = m_form->pannello() == Pannello::Brine;
-    const auto* refr = m_form->findChild<QComboBox*>(QStringLiteral("cboRefr"));
-    const auto* fluido = m_form->findChild<QComboBox*>(QStringLiteral("LFluidoDc"));
-    // The request as the run rated it, not the boxes read again.
-    const RichiestaAE& richiesta = m_form->richiesta();
-    QString nomeFluido;
-    {
-        auto db = m_ctx.openArchive(QStringLiteral("Fluidi2000.mdb"));
-        auto f = db.openQuery(QStringLiteral("select Fluido from Fluidi where Lingua = ? and codice = ?"),
-                              {m_ctx.linguaOfferta, fluido ? fluido->currentIndex() : -1});
-        if (!f->eof()) nomeFluido = shell::getCampoTesto(*f, QStringLiteral("Fluido"));
-    }
+    sel.CurIndex = grModelli().row();
     initDB();
-    auto m = m_dbAE.openQuery(QStringLiteral("select * from AeroEvaporatori where Serie = ? and Modello = ?"), {serie, modello});
-    dao::Recordset& p = s.posizione;
-    p.edit();
-    p.setValue(QStringLiteral("Serie"), serie);
-    p.setValue(QStringLiteral("Modello"), modello);
-    p.setValue(QStringLiteral("PotCalc"), sel.iQt());
-    // An empty capacity box asks for every model: the offer then holds no required capacity and
-    // no margin, and the data sheet prints neither.
-    if (richiesta.potenza > 0) {
-        p.setValue(QStringLiteral("Riserva"), sel.iRis());
-    } else {
-        p.setValue(QStringLiteral("PotRic"), QVariant());
-        p.setValue(QStringLiteral("Riserva"), QVariant());
-    }
-    p.setValue(QStringLiteral("Posizione"), m_form->catalogo());
-    p.setValue(QStringLiteral("Fluido"), nomeFluido.isEmpty() ? QVariant() : QVariant(nomeFluido));
-    p.setValue(QStringLiteral("Refrigerante"), ammoniaca ? QStringLiteral("NH3") : (refr ? refr->currentText() : QString()));
-    // The temperature of the request, for the data sheet: evaporating or brine inlet.
-    p.setValue(brine ? QStringLiteral("TIngresso") : QStringLiteral("TEvap"), richiesta.Te);
-    if (!m->eof()) {
-        // The model's data as offered, for the data sheet.
-        for (const char* col : {"de", "du", "Volume", "Peso1", "Peso2", "Disegno"})
-            p.setValue(QString::fromLatin1(col), m->value(QString::fromLatin1(col)));
-        p.setValue(QStringLiteral("PortataAria"), m->value(QStringLiteral("Portata aria")));
-        QString testoSup = shell::getCampoTesto(*m, QStringLiteral("Superficie"));
-        float sup = 0;
-        try {
-            sup = shell::valoreDecimale(testoSup);
-        } catch (const dao::DaoError&) {
-            sup = 0;
-        }
-        p.setValue(QStringLiteral("Superficie"), sup);
-        p.setValue(QStringLiteral("FrecciaAria"), sel.iFrecciaAria());
-    }
-    p.update();
+    const auto modello = rigaModelloAE(m_dbAE, sel.iSerie(), sel.iModello());
+    scriviPosizioneAE(s.posizione, colonnePosizioneAE(m_form->ingressiCorsa(), sel, modello->eof() ? nullptr : modello.get()));
     return true;
 }
 

@@ -51,6 +51,7 @@ public:
 protected:
     void mostraModello(int riga) override;
     QString baseAccessori() const override;
+    void adattaStampa(stampa::ConfigStampa& c) override;
     bool completaPosizione(offers::ScritturaOfferta& s) override;
 
 private:
