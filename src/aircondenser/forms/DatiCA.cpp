@@ -103,9 +103,27 @@ DatiCA::DatiCA(platform::AppContext& ctx, QWidget* form)
 
 DatiCA::~DatiCA() = default;
 
-inCND* DatiCA::form() const
+void DatiCA::impostaIngressi(const IngressiCA& ingressi)
 {
-    return qobject_cast<inCND*>(formIngresso());
+    m_ingressi = ingressi;
+    m_circuiti = ingressi.buffer;
+}
+
+void DatiCA::initDB()
+{
+    m_modelli.reset(), m_disegni.reset(), m_collettori.reset();
+    m_archivio = m_ctx.openArchive(QStringLiteral("CNDAssiali2000.mdb"));
+    for (auto [tabella, nome] : {std::pair{&m_modelli, "DatiTec"}, {&m_disegni, "TDisegno"}, {&m_collettori, "Collettori"}}) {
+        *tabella = m_archivio.openTable(QLatin1String(nome));
+        (*tabella)->setIndex(QStringLiteral("PrimaryKey"));
+    }
+}
+
+void DatiCA::initDati(int riga)
+{
+    // The record of the input form's last run.
+    if (auto* f = qobject_cast<inCND*>(formIngresso()); f && f->ultimiIngressi()) impostaIngressi(*f->ultimiIngressi());
+    DatiModelli::initDati(riga);
 }
 
 shell::Griglia& DatiCA::grid2()
@@ -122,10 +140,8 @@ QString DatiCA::testo(const QString& controllo) const
 
 void DatiCA::mostraModello(int r)
 {
-    inCND* f = form();
-    if (!f) return;
-    CondAssiali& motore = f->motore();
-    const IngressiCA in = ingressiCA(m_ctx, motore, f->ultimoIngresso(), f->ultimoEsito());
+    if (!m_ingressi || !m_modelli) return;
+    const IngressiCA& in = *m_ingressi;
     const IngressoCA& rq = in.richiesta;
     if (m_ctx.objSel) m_ctx.objSel->CurIndex = r;
     Ui::PannelloCA& ui = *pannello;
@@ -142,8 +158,7 @@ void DatiCA::mostraModello(int r)
     ui.Riverbero->setText(rq.riverbero ? QStringLiteral("1") : QStringLiteral("0"));
     ui.Label6->setText(QString::number(numeroCircuiti(in)));
 
-    auto modello = motore.db().openTable(QStringLiteral("DatiTec"));
-    modello->setIndex(QStringLiteral("PrimaryKey"));
+    dao::Recordset* modello = m_modelli.get();
     modello->seek(QStringLiteral("="), cella(r, 0));
     if (modello->noMatch()) return;
     shell::caricaForm(m_ctx, *modello, this);
@@ -164,8 +179,7 @@ void DatiCA::mostraModello(int r)
     if (in.termineDistanza) ui.d_1->setText(shell::formatta(lpDistanzaCA(in, *modello), QStringLiteral("0")));
 
     // Installation and drawing.
-    auto disegni = motore.db().openTable(QStringLiteral("TDisegno"));
-    disegni->setIndex(QStringLiteral("PrimaryKey"));
+    dao::Recordset* disegni = m_disegni.get();
     disegni->seek(QStringLiteral("="), chiaveDisegnoCA(in, *modello));
     OLE1().setDisegno(disegni->noMatch() ? QByteArray() : disegni->value(QStringLiteral("Disegno")).toByteArray());
     m_mod = codiceInstallatoCA(in, *modello);
@@ -174,12 +188,12 @@ void DatiCA::mostraModello(int r)
     ui.lbModello->setText(m_mod);
     ui.Mod->setText(m_mod);
 
-    // Several circuits: each circuit's share on this model (written into the buffer as well).
+    // Several circuits: each circuit's share on this model (kept for the offer as well).
     const bool multi = piuCircuiti(in);
     ui.SC->setEnabled(multi);
     shell::Griglia& g2 = *ui.Grid2;
     shell::pulisciGriglia(g2);
-    const auto circuiti = motore.risultatiCircuiti(m_riga.potenza, in.potenzaRichiesta, rq.tAria);
+    const auto circuiti = risultatiCircuiti(in.circuiti, m_riga.potenza, in.potenzaRichiesta, rq.tAria, *m_collettori, &m_circuiti);
     if (multi) {
         g2.setRows(int(circuiti.size()));
         for (int i = 0; i < int(circuiti.size()); ++i) {
@@ -217,20 +231,17 @@ void DatiCA::adattaStampa(stampa::ConfigStampa& c)
 
 bool DatiCA::completaPosizione(offers::ScritturaOfferta& s)
 {
-    // The input form's own boxes; the panel's values from the run, the chosen row and the
+    // The input form's own boxes; the panel's values from the run's record, the chosen row and the
     // catalogue row, not from the panel's rounded texts.
-    inCND* f = form();
-    if (!f || !shell::salvaSoloForm(m_ctx, s.posizione, f)) return false;
-    auto catalogo = f->motore().db().openTable(QStringLiteral("DatiTec"));
-    catalogo->setIndex(QStringLiteral("PrimaryKey"));
-    catalogo->seek(QStringLiteral("="), m_codiceModello);
-    if (catalogo->noMatch()) return false;
-    const IngressiCA in = ingressiCA(m_ctx, f->motore(), f->ultimoIngresso(), f->ultimoEsito());
-    scriviPosizioneCA(s.posizione, colonnePosizioneCA(in, m_riga, *catalogo, m_disegno,
+    if (!m_ingressi || !m_modelli || !formIngresso() || !shell::salvaSoloForm(m_ctx, s.posizione, formIngresso()))
+        return false;
+    m_modelli->seek(QStringLiteral("="), m_codiceModello);
+    if (m_modelli->noMatch()) return false;
+    scriviPosizioneCA(s.posizione, colonnePosizioneCA(*m_ingressi, m_riga, *m_modelli, m_disegno,
                                                       s.offerta.value(QStringLiteral("Modello")).toString()));
-    // The circuits of the unit as the buffer holds them for the model shown; a stale row of a
-    // reused number is replaced.
-    scriviCircuitiCA(s.db, s.codice, in.buffer);
+    // The circuits of the unit with their results on the model shown; a stale row of a reused
+    // number is replaced.
+    scriviCircuitiCA(s.db, s.codice, m_circuiti);
     return true;
 }
 

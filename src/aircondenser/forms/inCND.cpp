@@ -419,8 +419,7 @@ int inCND::calcoloCondAssiali()
             shell::mostraMessaggio(m_ctx, esito.messaggio ? esito.messaggio : int(MsgNessunModello));
             return false;
         }
-        m_ingresso = in;
-        m_esito = esito;
+        m_ingressi = ingressiCA(m_ctx, m_motore, in, esito);
         return true;
     };
     return eseguiCorsa(corsa);

@@ -6,9 +6,11 @@
 // direction. Its calculate button runs the selection and shows the result window.
 
 #include "aircondenser/CondAssiali.h"
+#include "aircondenser/PosizioneCA.h"
 #include "famiglia/forms/FormSelezione.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class inCND;
@@ -49,9 +51,8 @@ public:
     void inserisciCircuito();
 
     CondAssiali& motore() { return m_motore; }
-    /** The inputs and the outcome of the last run, which the result window shows. */
-    const IngressoCA& ultimoIngresso() const { return m_ingresso; }
-    const EsitoSelezione& ultimoEsito() const { return m_esito; }
+    /** The record of the last run that listed models, which the result window shows. */
+    const std::optional<IngressiCA>& ultimiIngressi() const { return m_ingressi; }
     /** True while a stored offer is loaded: the type rules then keep the stored boxes as they are. */
     bool caricando = false;
     shell::Griglia& griglia();
@@ -72,8 +73,7 @@ private:
 
     CondAssiali& m_motore;
     std::unique_ptr<Ui::inCND> ui;
-    IngressoCA m_ingresso;
-    EsitoSelezione m_esito;
+    std::optional<IngressiCA> m_ingressi;
 };
 
 /** The family entry: opens the archive, prepares the form, shows it modally over `parent` and

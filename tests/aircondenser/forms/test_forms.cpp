@@ -295,14 +295,20 @@ void TestFormsCA::theOfferKeepsTheRatedNumbers()
         QVERIFY2(form.calcoloCondAssiali() > 0, qPrintable(p.prog.ui().boxes.isEmpty() ? QString() : p.prog.ui().boxes.last().text));
         DatiCA& d = *risultati.finestra;
         QCOMPARE(numero(d.testo(QStringLiteral("Ta"))), 31.3f);
-        const EsitoSelezione& e = form.ultimoEsito();
+        // The window has the run's record: the request of the form's boxes, one circuit of 130 kW
+        // at 45 degC.
+        QVERIFY(d.ingressi());
+        const IngressiCA& r = *d.ingressi();
+        QCOMPARE(r.richiesta.tAria, 31.26f);
+        QCOMPARE(r.potenzaRichiesta, 130.0f);
+        QCOMPARE(r.tcRichiesta, 45.0f);
         ctx.objSel->CurIndex = d.grModelli().row();
-        tce = tcEffettiva(e.tcm, 31.26f, e.Q / 1000.0f, ctx.objSel->iPotenza());
+        tce = tcEffettiva(45, 31.26f, 130, ctx.objSel->iPotenza());
         auto modello = motore.db().openTable(QStringLiteral("DatiTec"));
         modello->setIndex(QStringLiteral("PrimaryKey"));
         modello->seek(QStringLiteral("="), d.grModelli().item(d.grModelli().row(), 0)->text());
         QVERIFY(!modello->noMatch());
-        const IngressoCA& in = form.ultimoIngresso();
+        const IngressoCA& in = r.richiesta;
         lpDistanza = numeroCampo(*modello, QStringLiteral("LS")) +
                      getCorrezioneSonora(*statoRunCA(ctx).rsDistanza, *modello, in.riverbero, in.distanza, in.orizzontale);
         QCOMPARE(numero(d.testo(QStringLiteral("d_1"))), std::round(lpDistanza));
