@@ -188,9 +188,4 @@ std::vector<RisultatoCircuito> risultatiCircuiti(std::span<const CircuitoCA> cir
     return r;
 }
 
-std::vector<RisultatoCircuito> CondAssiali::risultatiCircuiti(float qEffKW, float qKW, float ta, bool scrivi)
-{
-    return aircondenser::risultatiCircuiti(circuitiCA, qEffKW, qKW, ta, *m_collettori, scrivi ? &m_buffer : nullptr);
-}
-
 }  // namespace aircondenser

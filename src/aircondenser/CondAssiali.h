@@ -110,15 +110,6 @@ public:
     EsitoSelezione calcoloCondAssiali(const IngressoCA& in, EsitoControlli* controlli = nullptr,
                                       famiglia::CorsaSelezione* corsa = nullptr);
 
-    /** The circuits of the table on a model of effective capacity `qEffKW` for the request of
-     *  `qKW`: each circuit's share and effective condensing temperature at air temperature
-     *  `ta`, and its connections; writes QcEff, TcEff, de, du into the buffer rows (one per
-     *  circuit, in order) when `scriviBuffer`. */
-    std::vector<RisultatoCircuito> risultatiCircuiti(float qEffKW, float qKW, float ta, bool scriviBuffer = true);
-    /** Connection diameter (key 0 inlet, 1 outlet) for a heat rejection in W: the column before
-     *  the first column from position 2 on whose name reaches it; false above every column. */
-    bool diametroCollettore(float watt, int chiave, float* diametro);
-
     /** The text of a numbered message in the current language (empty without a row). */
     QString testoMessaggio(int numero) const;
     QString titoloMessaggio(int numero) const;

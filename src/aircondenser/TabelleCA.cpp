@@ -33,11 +33,6 @@ float CondAssiali::getQcDaQe(float qe, float te, float tc)
     return qe * (rl * (tcu - tc) + ru * (tc - tcl)) / (tcu - tcl);
 }
 
-bool CondAssiali::diametroCollettore(float watt, int chiave, float* diametro)
-{
-    return aircondenser::diametroCollettore(*m_collettori, watt, chiave, diametro);
-}
-
 bool diametroCollettore(dao::Recordset& c, float watt, int chiave, float* diametro)
 {
     c.seek(QStringLiteral("="), chiave);

@@ -1,6 +1,8 @@
 // The axial-condenser circuits: the circuit table, its buffer and the circuits on the model shown.
 #include "FixtureCondensatori.h"
 
+#include "aircondenser/PosizioneCA.h"
+
 #include <gtest/gtest.h>
 
 using namespace aircondenser;
@@ -66,17 +68,20 @@ TEST_F(Motore, CircuitsOnTheModelShownSettleBelowTheirCondensingTemperature) {
     in.tAria = 30;
     in.circuiti = {circuito(48, 45, 70), circuito(12.34f, 50, 75)};
     for (const RigaCircuito& c : in.circuiti) motore.aggiungiBuffer(c, 0);
-    motore.calcoloCondAssiali(in);
+    // The run's record, as the result window takes it, and the catalogue's collectors.
+    const IngressiCA registro = ingressiCA(programma.ctx(), motore, in, motore.calcoloCondAssiali(in));
+    auto collettori = motore.db().openTable(QStringLiteral("Collettori"));
+    collettori->setIndex(QStringLiteral("PrimaryKey"));
     // A model with 25 % more capacity than the 60.34 kW asked.
     const float q = 60.34f, qEff = q * 1.25f;
-    const auto r = motore.risultatiCircuiti(qEff, q, in.tAria);
+    std::vector<RigaBuffer> buffer = registro.buffer;
+    const auto r = risultatiCircuiti(registro.circuiti, qEff, q, in.tAria, *collettori, &buffer);
     ASSERT_EQ(r.size(), 2u);
     struct Atteso {
         float qcEff, tcEff, de, du;
     };
     // tcEff = ta + (tc − ta)/1.25; the connections from the column before the first name >= Qc.
     const Atteso attesi[] = {{60, 30 + 15 / 1.25f, 35, 28}, {12.34f * 1.25f, 30 + 20 / 1.25f, 28, 22}};
-    const auto buffer = motore.leggiBuffer();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(r[i].qcEffKW, attesi[i].qcEff, 1e-3);
@@ -91,9 +96,9 @@ TEST_F(Motore, CircuitsOnTheModelShownSettleBelowTheirCondensingTemperature) {
     }
     // Exactly at a column's name: the column before it; above every column: no size.
     float d = 0;
-    ASSERT_TRUE(motore.diametroCollettore(50000, 0, &d));
+    ASSERT_TRUE(diametroCollettore(*collettori, 50000, 0, &d));
     EXPECT_EQ(d, 28);
-    EXPECT_FALSE(motore.diametroCollettore(100001, 0, &d));
+    EXPECT_FALSE(diametroCollettore(*collettori, 100001, 0, &d));
 }
 
 }  // namespace
