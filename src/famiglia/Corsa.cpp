@@ -86,7 +86,7 @@ bool CorsaSelezione::scriviRiga(const std::function<void(shell::clsSel&)>& scriv
 
 void CorsaSelezione::fineAttesa() { m_attesa.reset(); }
 
-const RisultatoSelezione& CorsaSelezione::consegna(bool calcStandard, std::any ingressi) {
+const RisultatoSelezione& CorsaSelezione::consegna(bool calcStandard, IngressiCorsa ingressi) {
     if (!m_preparata && m_consegna) {
         m_consegna->prepara(m_apriArchivio);  // the result window, loaded for a list to show
         m_preparata = true;

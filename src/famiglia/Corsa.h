@@ -25,8 +25,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,6 +71,51 @@ ColonnaGriglia colonnaMargine(const char* sotto100, const char* da100);
  *  the grid rows, row i from selection row i. */
 std::vector<QStringList> riempiGriglia(shell::clsSel& sel, const ColonneGriglia& colonne);
 
+// --- the run's inputs --------------------------------------------------------------------------
+
+/** What takes the inputs a run rated: a family's result window. */
+class RiceveIngressi {
+public:
+    virtual ~RiceveIngressi() = default;
+};
+
+/** What takes a family's input record R: the result window implements it for every record its
+ *  input forms rate, and keeps the record it is given. */
+template <class R>
+class RiceveIngressiDi : public virtual RiceveIngressi {
+public:
+    virtual void impostaIngressi(const R& ingressi) = 0;
+};
+
+/** The inputs a run rated, typed: the family's record, which its result window builds the offer
+ *  position from (never from the input form's boxes). Empty for a run that gives none. */
+class IngressiCorsa {
+public:
+    IngressiCorsa() = default;
+
+    /** A family's record. */
+    template <class R>
+    static IngressiCorsa di(R record) {
+        IngressiCorsa i;
+        auto r = std::make_shared<const R>(std::move(record));
+        i.m_consegna = [r](RiceveIngressi& destinatario) {
+            auto* d = dynamic_cast<RiceveIngressiDi<R>*>(&destinatario);
+            if (!d) return false;
+            d->impostaIngressi(*r);
+            return true;
+        };
+        return i;
+    }
+
+    bool vuoti() const { return !m_consegna; }
+    /** Hands the record to `destinatario`: false when it takes no record of this type (a window
+     *  registered for another form), true when it took it or there is none. */
+    bool consegnaA(RiceveIngressi& destinatario) const { return !m_consegna || m_consegna(destinatario); }
+
+private:
+    std::function<bool(RiceveIngressi&)> m_consegna;
+};
+
 // --- hand-off ----------------------------------------------------------------------------------
 
 /** What a run hands to its result window. */
@@ -80,7 +125,7 @@ struct RisultatoSelezione {
     bool calcStandard = false;       // a run over the standard models only
     /** The typed inputs the run rated (the family's own record; empty when it gives none): the
      *  result window builds the offer position from them, not from the input form's boxes. */
-    std::any ingressi;
+    IngressiCorsa ingressi;
 };
 
 /** Where a run hands its sorted list (forms/ConsegnaFinestra.h: the result window registered
@@ -130,7 +175,7 @@ public:
 
     /** Hand-off of a run with rows: normal pointer, grid filler, then the result window (when
      *  there is one). Returns the grid data handed over. */
-    const RisultatoSelezione& consegna(bool calcStandard = false, std::any ingressi = {});
+    const RisultatoSelezione& consegna(bool calcStandard = false, IngressiCorsa ingressi = {});
     const RisultatoSelezione& risultato() const { return m_risultato; }
 
 private:
@@ -160,7 +205,7 @@ struct CorsaForm {
     bool apriArchivio = false;  // the result window opens its model database first
     bool preparaSubito = true;  // false: the window is loaded only for a list to show
     bool calcStandard = false;  // a run over the standard models only
-    std::any ingressi;          // the typed inputs rated, handed with the list (RisultatoSelezione)
+    IngressiCorsa ingressi;     // the typed inputs rated, handed with the list (RisultatoSelezione)
 };
 
 /** The selection run of an input form (FormSelezione::eseguiCorsa), which tests drive without a

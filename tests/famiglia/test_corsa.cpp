@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct ConsegnaRegistrata : famiglia::ConsegnaRisultati {
@@ -216,6 +218,43 @@ TEST(Colonne, MarginShowsNumbersByTheirPatternAndOtherTextAsItIs) {
         sel.oMarg(QString::fromLatin1(c.testo));
         EXPECT_EQ(margine(sel), QString::fromLatin1(c.atteso)) << c.testo;
     }
+}
+
+// The record a run rated reaches a window that takes that record, typed; a window that takes
+// another record refuses it (a registration fault the frame reports) instead of getting nothing.
+TEST(IngressiCorsa, TheRecordReachesOnlyAWindowThatTakesItsType) {
+    struct Evaporatore {
+        double cap = 0;
+    };
+    struct Condensatore {
+        double cap = 0;
+    };
+    struct FinestraEvaporatore : famiglia::RiceveIngressiDi<Evaporatore> {
+        void impostaIngressi(const Evaporatore& in) override { cap = in.cap; }
+        double cap = -1;
+    };
+    struct FinestraDiEntrambi : famiglia::RiceveIngressiDi<Evaporatore>, famiglia::RiceveIngressiDi<Condensatore> {
+        void impostaIngressi(const Evaporatore&) override { preso = "evaporatore"; }
+        void impostaIngressi(const Condensatore&) override { preso = "condensatore"; }
+        std::string preso;
+    };
+
+    const auto evaporatore = famiglia::IngressiCorsa::di(Evaporatore{120});
+    FinestraEvaporatore f;
+    EXPECT_TRUE(evaporatore.consegnaA(f));
+    EXPECT_EQ(f.cap, 120);
+
+    FinestraEvaporatore altra;
+    EXPECT_FALSE(famiglia::IngressiCorsa::di(Condensatore{80}).consegnaA(altra));
+    EXPECT_EQ(altra.cap, -1);
+
+    FinestraDiEntrambi entrambi;
+    EXPECT_TRUE(famiglia::IngressiCorsa::di(Condensatore{80}).consegnaA(entrambi));
+    EXPECT_EQ(entrambi.preso, "condensatore");
+
+    // A run that rated no record hands nothing and refuses no window.
+    EXPECT_TRUE(famiglia::IngressiCorsa{}.vuoti());
+    EXPECT_TRUE(famiglia::IngressiCorsa{}.consegnaA(altra));
 }
 
 }  // namespace

@@ -195,6 +195,26 @@ private slots:
         QCOMPARE(ui->beeps, 1);                                         // only the "L" label of the load
     }
 
+    // A snapshot stores what the form held when it was taken, whatever the form holds later: the
+    // result window stores the inputs of the run it shows.
+    void fotoSalvaIValoriDiQuandoFuPresa() {
+        Modulo m;
+        auto rs = riga(1);
+        shell::caricaForm(ctx, *rs, &m.form);
+        m.txtPeso->setText(QStringLiteral("2,5"));
+        m.lstSerie->setCurrentRow(2);
+        m.cboFluido->setCurrentIndex(1);
+        const shell::FotoForm foto = shell::fotografaForm(&m.form, true);
+        m.txtPeso->setText(QStringLiteral("7"));
+        m.lstSerie->setCurrentRow(4);
+        m.cboFluido->setCurrentIndex(0);
+        QVERIFY(shell::salvaFoto(ctx, *rs, foto));
+        auto letta = riga(1);
+        QCOMPARE(letta->value(QStringLiteral("Peso")).toFloat(), 2.5f);
+        QCOMPARE(letta->value(QStringLiteral("serieIndex")).toInt(), 2);
+        QCOMPARE(letta->value(QStringLiteral("Fluido")).toInt(), 10);
+    }
+
     void salvataggioFallitoNonTocca() {
         Modulo m;
         auto rs = riga(1);

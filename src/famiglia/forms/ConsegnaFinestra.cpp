@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <stdexcept>
+
 namespace famiglia {
 
 ConsegnaFinestra::ConsegnaFinestra(platform::AppContext& ctx, QWidget* modulo, QString nome)
@@ -32,7 +34,12 @@ void ConsegnaFinestra::prepara(bool apriArchivio) {
 void ConsegnaFinestra::consegna(const RisultatoSelezione& risultato) {
     FinestraRisultati* r = risultati();
     if (!r) return;
-    r->impostaIngressi(risultato.ingressi);
+    // The window registered under the form's window name takes the record the form's run rated;
+    // any other is a registration fault, reported as a failing window, never a silent position
+    // without its inputs.
+    if (!risultato.ingressi.consegnaA(*r))
+        throw std::logic_error("The result window " + m_nome.toStdString() + " takes no inputs of this form's runs.");
+    r->impostaFotoIngresso(m_modulo ? shell::fotografaForm(m_modulo, true) : shell::FotoForm{});
     scriviGriglia(r->grModelli(), risultato);
     r->initDati(0);
     if (risultato.calcStandard) r->setCalcStandard(true);

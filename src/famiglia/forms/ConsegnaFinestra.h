@@ -20,15 +20,18 @@
 //      when exec() returns the window is released (unloaded), so the next run loads a fresh one
 //      with a new accessory selection. A run that accepted nothing leaves the window loaded and
 //      hidden for the next run.
-// While the window is shown the input form stays open with the values of the run: the print
-// step reads its controls by name and saves its tagged controls into the family's position table.
+// While the window is shown the input form stays open with the values of the run. The window is
+// handed the run's typed inputs (IngressiCorsa: the family's record) and the input form's tagged
+// controls as they stood at the hand-off (shell::FotoForm), which the print step saves into the
+// family's position table: no result window reads an input form's boxes.
 // With no window registered under the name, a run ends with the filled, sorted selection list.
 
 #include "famiglia/Corsa.h"
 
+#include "shell/forms/TagBinding.h"
+
 #include <QString>
 
-#include <any>
 #include <memory>
 
 class QDialog;
@@ -40,8 +43,9 @@ class Griglia;
 
 namespace famiglia {
 
-/** What an input form uses of its result window. */
-class FinestraRisultati {
+/** What an input form uses of its result window. A window that builds its offer position from the
+ *  run's record also derives from RiceveIngressiDi<its record>. */
+class FinestraRisultati : public virtual RiceveIngressi {
 public:
     virtual ~FinestraRisultati() = default;
     /** The result grid. */
@@ -52,9 +56,9 @@ public:
     virtual void initDati(int riga) = 0;
     /** The window's flag of a standard run; windows without one ignore it. */
     virtual void setCalcStandard(bool) {}
-    /** The typed inputs the run rated (RisultatoSelezione::ingressi), given before the grid is
-     *  shown; windows that do not build their offer position from them ignore them. */
-    virtual void impostaIngressi(const std::any&) {}
+    /** The input form's tagged controls as they stood when the run handed its list over, given
+     *  before the grid is shown: what the print step stores of the input form. */
+    virtual void impostaFotoIngresso(shell::FotoForm) {}
 };
 
 /** ConsegnaRisultati on the result window registered under a name: what a form's runs hand

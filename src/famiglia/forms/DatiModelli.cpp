@@ -248,8 +248,13 @@ QString DatiModelli::baseAccessori() const {
 
 QString DatiModelli::codiceBase() const { return baseAccessori(); }
 
-bool DatiModelli::completaPosizione(offers::ScritturaOfferta& s) {
-    return !m_formIngresso || shell::salvaForm(m_ctx, s.posizione, m_formIngresso);
+bool DatiModelli::completaPosizione(offers::ScritturaOfferta& s) { return salvaControlli(s.posizione); }
+
+bool DatiModelli::salvaControlli(dao::Recordset& posizione) {
+    if (!m_formIngresso) return true;
+    shell::FotoForm foto = m_fotoIngresso;
+    for (auto& c : shell::fotografaForm(this, true).controlli) foto.controlli.push_back(std::move(c));
+    return shell::salvaFoto(m_ctx, posizione, foto);
 }
 
 void DatiModelli::cmdAccessori_Click() {

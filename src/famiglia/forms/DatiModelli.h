@@ -91,6 +91,10 @@ public:
     /** Copies every row of the grid to the clipboard (cells by tabs, rows by carriage returns). */
     void copiaGrid();
 
+    /** The input form's tagged controls as the run handed its list over. */
+    void impostaFotoIngresso(shell::FotoForm foto) override { m_fotoIngresso = std::move(foto); }
+    const shell::FotoForm& fotoIngresso() const { return m_fotoIngresso; }
+
     /** Set by the standard runs; nothing in the window reads it. */
     bool CalcStandard = false;
     void setCalcStandard(bool valore) override { CalcStandard = valore; }
@@ -124,9 +128,11 @@ protected:
     /** Base code the print step gives the accessory dialog: the accessory dialog's base unless
      *  the family's print names the model otherwise. */
     virtual QString codiceBase() const;
-    /** The position row of the offer: the input form's tagged controls. False when a value could
-     *  not be stored. */
+    /** The position row of the offer: the input form's tagged controls (as the run handed its
+     *  list over) and the window's own. False when a value could not be stored. */
     virtual bool completaPosizione(offers::ScritturaOfferta& s);
+    /** What completaPosizione stores by default, for a family's override. */
+    bool salvaControlli(dao::Recordset& posizione);
     /** The print step's values for the grid's current row, set from the configuration: a family
      *  whose rows differ in kind or price key adjusts them here. */
     virtual void adattaStampa(stampa::ConfigStampa&) {}
@@ -149,6 +155,7 @@ private:
     std::unique_ptr<Ui::DatiModelli> ui;
     const ConfigurazioneRisultati& m_conf;
     QPointer<QWidget> m_formIngresso;
+    shell::FotoForm m_fotoIngresso;
     std::shared_ptr<offers::ClsAccessori> m_accessori;
     QTimer* m_timer = nullptr;
     int m_rigaPannello = -1;

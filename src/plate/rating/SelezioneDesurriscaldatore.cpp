@@ -87,7 +87,7 @@ famiglia::CorsaForm SelezioneDesurriscaldatore::corsaCandidati(std::vector<Candi
                                                                const IngressiDesurriscaldatore& in, bool finestra,
                                                                bool calcStandard) {
     famiglia::CorsaForm form;
-    form.ingressi = in;  // the offer position is built from the inputs rated
+    form.ingressi = famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaB();
     form.calcStandard = calcStandard;
     form.righe = [this, candidati = std::move(candidati), in, finestra](famiglia::CorsaSelezione& corsa) {

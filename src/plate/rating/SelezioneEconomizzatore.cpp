@@ -79,7 +79,7 @@ famiglia::CorsaForm SelezioneEconomizzatore::corsaCandidati(std::vector<Candidat
                                                             const IngressiEconomizzatore& in, double cap, bool finestra,
                                                             bool apriArchivio) {
     famiglia::CorsaForm form;
-    form.ingressi = in;  // the offer position is built from the inputs rated
+    form.ingressi = famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaD();
     form.apriArchivio = apriArchivio;
     // Economizer rows keep black text: no velocity colour.

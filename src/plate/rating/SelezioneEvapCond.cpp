@@ -114,7 +114,7 @@ famiglia::CorsaForm SelezioneEvapCond::corsaCandidati(std::vector<Candidato> can
                                                       Accettazione accettazione, bool margineNumerico,
                                                       bool apriArchivio, bool calcStandard) {
     famiglia::CorsaForm form;
-    form.ingressi = in;  // the offer position is built from the inputs rated
+    form.ingressi = famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaA();
     form.apriArchivio = apriArchivio;
     form.calcStandard = calcStandard;

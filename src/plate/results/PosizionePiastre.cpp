@@ -3,10 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "plate/rating/SelezioneDesurriscaldatore.h"
-#include "plate/rating/SelezioneEconomizzatore.h"
-#include "plate/rating/SelezioneEvapCond.h"
-#include "plate/rating/SelezioneWW.h"
 #include "shell/Formato.h"
 
 namespace plate {
@@ -145,18 +141,18 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
     switch (p) {
         case ProdottoPiastre::Evaporatore:
         case ProdottoPiastre::Condensatore:
-            if (const auto* in = std::any_cast<IngressiEvapCond>(&f.ingressi)) evapCond(s, *in);
+            if (const auto* in = std::get_if<IngressiEvapCond>(&f.ingressi)) evapCond(s, *in);
             break;
         case ProdottoPiastre::Desurriscaldatore:
-            if (const auto* in = std::any_cast<IngressiDesurriscaldatore>(&f.ingressi)) desurriscaldatore(s, *in);
+            if (const auto* in = std::get_if<IngressiDesurriscaldatore>(&f.ingressi)) desurriscaldatore(s, *in);
             break;
         case ProdottoPiastre::AcquaAcqua:
-            if (const auto* in = std::any_cast<IngressiWW>(&f.ingressi)) acquaAcqua(s, *in);
+            if (const auto* in = std::get_if<IngressiWW>(&f.ingressi)) acquaAcqua(s, *in);
             s.numero(QStringLiteral("Twout"), r.Tu1);
             s.numero(QStringLiteral("TwoutCaldo"), r.Tu2);
             break;
         case ProdottoPiastre::Economizzatore:
-            if (const auto* in = std::any_cast<IngressiEconomizzatore>(&f.ingressi)) economizzatore(s, *in);
+            if (const auto* in = std::get_if<IngressiEconomizzatore>(&f.ingressi)) economizzatore(s, *in);
             // The economizer's evaporating side is what its rating computed, not a typed value.
             s.doppio(QStringLiteral("PEvap"), r.Pe);
             s.doppio(QStringLiteral("TE"), r.TeMid);

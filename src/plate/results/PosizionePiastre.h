@@ -11,24 +11,32 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <any>
 #include <functional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "ConfigurazioniPiastre.h"
+#include "plate/rating/SelezioneDesurriscaldatore.h"
+#include "plate/rating/SelezioneEconomizzatore.h"
+#include "plate/rating/SelezioneEvapCond.h"
+#include "plate/rating/SelezioneWW.h"
 #include "shell/clsSel.h"
 
 namespace plate {
+
+/** The inputs a plate run rated: the record of the form's kind, or none. */
+using IngressiPiastre =
+    std::variant<std::monostate, IngressiEvapCond, IngressiDesurriscaldatore, IngressiWW, IngressiEconomizzatore>;
 
 /** Where the values of a position come from. */
 struct FontiPosizione {
     shell::RigaSelezione riga;             // the chosen row of the run's list
     std::function<QString(int)> pannello;  // text of box txtFT_i
     /** The inputs the run rated: IngressiEvapCond (evaporators, condensers), IngressiWW,
-     *  IngressiDesurriscaldatore or IngressiEconomizzatore. Without them (or with another
-     *  record) the position has no column of the input form. */
-    std::any ingressi;
+     *  IngressiDesurriscaldatore or IngressiEconomizzatore. Without them (or with the record of
+     *  another kind) the position has no column of the input form. */
+    IngressiPiastre ingressi;
 };
 
 /** Column name and value, in the order they are written. A text column gets a QString, a number

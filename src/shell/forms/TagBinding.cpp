@@ -1,6 +1,8 @@
 #include "TagBinding.h"
 
 #include <QComboBox>
+#include <cmath>
+#include <limits>
 #include <QListWidget>
 #include <QRegularExpression>
 
@@ -127,30 +129,37 @@ QVariant numeroOTesto(const QString& testo) {
     return leggiNumero(testo, &d) ? QVariant(d) : QVariant(testo);
 }
 
-QVariant valoreDaControllo(platform::AppContext& ctx, const QWidget* w, const QString& colonna, const QString& formato,
-                           int tipo) {
+// The number a control's main value holds, as the control reader reads it: 0 when it holds none;
+// a number beyond the single range gives 0 and sets ctx.erroreLettura.
+float numeroDelValore(platform::AppContext& ctx, const QVariant& valore) {
+    double d = 0;
+    if (!valoreNumerico(valore, &d)) return 0;
+    if (std::fabs(d) > double(std::numeric_limits<float>::max())) {
+        ctx.erroreLettura = -1;
+        return 0;
+    }
+    return float(d);
+}
+
+QVariant valoreDaControllo(platform::AppContext& ctx, const ControlloFotografato& c, const QString& colonna, int tipo) {
     if (tipo >= 8) {
-        const QString t = testoValore(mainValue(w));
+        const QString t = testoValore(c.valore);
         return t.isEmpty() ? QVariant() : QVariant(t);
     }
-    switch (kindOf(w)) {
+    switch (ControlKind(c.tipo)) {
         case ControlKind::CheckBox:
-            return mainValue(w).toInt();
-        case ControlKind::ComboBox: {
-            auto c = qobject_cast<const QComboBox*>(w);
-            if (colonna.contains(kIndex) || !formato.isEmpty()) return c->currentIndex();
+            return c.valore.toInt();
+        case ControlKind::ComboBox:
+            if (colonna.contains(kIndex) || !c.formato.isEmpty()) return c.indice;
             // A list with nothing chosen holds no value, as an empty box: its column is cleared
             // (an empty text would make a numeric column refuse the whole record).
-            if (c->currentIndex() < 0) return QVariant();
-            return numeroOTesto(c->currentText());
-        }
-        case ControlKind::ListBox: {
-            auto l = qobject_cast<const QListWidget*>(w);
-            if (colonna.contains(kIndex)) return l->currentRow();
-            return numeroOTesto(mainValue(w).toString());
-        }
+            if (c.indice < 0) return QVariant();
+            return numeroOTesto(c.testo);
+        case ControlKind::ListBox:
+            if (colonna.contains(kIndex)) return c.indice;
+            return numeroOTesto(c.valore.toString());
         default:
-            return getValoreControllo(ctx, w);
+            return numeroDelValore(ctx, c.valore);
     }
 }
 
@@ -160,7 +169,7 @@ struct Legame {
     QWidget* controllo;
     QString colonna, formato;
 };
-QList<Legame> legami(QWidget* form, bool soloFinestra = false) {
+QList<Legame> legami(const QWidget* form, bool soloFinestra = false) {
     QList<Legame> out;
     for (QWidget* w : controlsOf(form)) {
         const QString tag = tagOf(w);
@@ -223,7 +232,7 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
 
 namespace {
 
-bool salva(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form, bool soloFinestra) {
+bool salva(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto) {
     auto fallito = [&] {
         if (ctx.ui) ctx.ui->beep();
         ctx.erroreLettura = 0;
@@ -240,23 +249,17 @@ bool salva(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form, bool so
         if (!rs.editing()) rs.edit();  // a caller's pending AddNew is saved as it stands
         const bool esatta = esisteCampoRs(rs, kFormatoRiga);
         if (esatta) rs.setValue(kFormatoRiga, kFormatoEsatto);
-        for (const Legame& l : legami(form, soloFinestra)) {
-            const QString chiave = l.controllo->property(kChiave).toString();
-            if (!chiave.isEmpty() && esisteCampoRs(rs, chiave)) {
-                const QWidget* w = l.controllo;
-                if (auto c = qobject_cast<const QComboBox*>(w)) rs.setValue(chiave, c->currentIndex());
-                if (auto lw = qobject_cast<const QListWidget*>(w)) rs.setValue(chiave, lw->currentRow());
-            }
-            const QString digitato = l.controllo->property(kDigitato).toString();
-            for (const QString& colonna : {l.colonna, digitato}) {
+        for (const ControlloFotografato& c : foto.controlli) {
+            if (c.lista && !c.chiave.isEmpty() && esisteCampoRs(rs, c.chiave)) rs.setValue(c.chiave, c.indice);
+            for (const QString& colonna : {c.colonna, c.digitato}) {
                 if (colonna.isEmpty() || !esisteCampoRs(rs, colonna)) continue;
                 const int tipo = codiceTipo(rs.fieldType(colonna));
                 if (tipo == 4) continue;
-                if (esatta && tipo < 8 && kindOf(l.controllo) == ControlKind::TextBox &&
-                    mainValue(l.controllo).toString().trimmed().isEmpty())
+                if (esatta && tipo < 8 && ControlKind(c.tipo) == ControlKind::TextBox &&
+                    c.valore.toString().trimmed().isEmpty())
                     rs.setValue(colonna, QVariant());  // an empty box is no value
                 else
-                    rs.setValue(colonna, valoreDaControllo(ctx, l.controllo, colonna, l.formato, tipo));
+                    rs.setValue(colonna, valoreDaControllo(ctx, c, colonna, tipo));
                 if (ctx.erroreLettura) return fallito();
             }
         }
@@ -269,8 +272,38 @@ bool salva(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form, bool so
 
 }  // namespace
 
-bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) { return salva(ctx, rs, form, false); }
+FotoForm fotografaForm(const QWidget* form, bool soloFinestra) {
+    FotoForm foto;
+    for (const Legame& l : legami(form, soloFinestra)) {
+        const QWidget* w = l.controllo;
+        ControlloFotografato c;
+        c.colonna = l.colonna;
+        c.formato = l.formato;
+        c.chiave = w->property(kChiave).toString();
+        c.digitato = w->property(kDigitato).toString();
+        c.tipo = int(kindOf(w));
+        c.valore = mainValue(w);
+        if (auto cb = qobject_cast<const QComboBox*>(w)) {
+            c.lista = true;
+            c.indice = cb->currentIndex();
+            c.testo = cb->currentText();
+        } else if (auto lw = qobject_cast<const QListWidget*>(w)) {
+            c.lista = true;
+            c.indice = lw->currentRow();
+        }
+        foto.controlli.push_back(std::move(c));
+    }
+    return foto;
+}
 
-bool salvaSoloForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) { return salva(ctx, rs, form, true); }
+bool salvaFoto(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto) { return salva(ctx, rs, foto); }
+
+bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) {
+    return salva(ctx, rs, fotografaForm(form, false));
+}
+
+bool salvaSoloForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) {
+    return salva(ctx, rs, fotografaForm(form, true));
+}
 
 }  // namespace shell

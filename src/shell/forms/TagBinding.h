@@ -24,7 +24,10 @@
 
 #include <QString>
 
+#include <QVariant>
+
 #include <functional>
+#include <vector>
 
 #include "platform/AppContext.h"
 #include "platform/Dao.h"
@@ -50,6 +53,28 @@ bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form);
 /** As salvaForm, for the controls of `form`'s own window only: a window opened over the form (a
  *  result window whose parent is its input form) stores its values itself, as numbers. */
 bool salvaSoloForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form);
+
+/** One bound control as it stood when its form was taken (fotografaForm). */
+struct ControlloFotografato {
+    QString colonna, formato;  // the Tag, split
+    QString chiave;            // the key column of a list (dichiaraChiave), or empty
+    QString digitato;          // the typed-value column of a box (dichiaraDigitato), or empty
+    int tipo = 0;              // its ControlKind
+    QVariant valore;           // its main value
+    bool lista = false;        // a combo or list box: `indice` is its current position
+    int indice = -1;
+    QString testo;             // a combo box's current text
+};
+/** What the Tag binding would save of a form, taken at one moment: a result window stores the
+ *  inputs of the run it shows, whatever its input form holds later. Plain data. */
+struct FotoForm {
+    std::vector<ControlloFotografato> controlli;
+};
+
+/** The bound controls of `form` (of its own window only, with `soloFinestra`), in control order. */
+FotoForm fotografaForm(const QWidget* form, bool soloFinestra);
+/** As salvaForm, from a snapshot: the same values salvaForm would have written when it was taken. */
+bool salvaFoto(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto);
 
 /** Declares that list `lista` (combo or list box) also stores its position, a language-independent
  *  key, in `colonnaChiave`. `daTesto` (optional) gives the position of an archived text of any

@@ -36,7 +36,9 @@ struct Consegne : famiglia::ConsegnaRisultati {
 
 // The water/water result window as the results library provides it: 11 title labels, the grid,
 // the hand-off operations. It records what the run gave it and closes as soon as it is shown.
-class FintaDatiSP : public QDialog, public famiglia::FinestraRisultati {
+class FintaDatiSP : public QDialog,
+                    public famiglia::FinestraRisultati,
+                    public famiglia::RiceveIngressiDi<plate::IngressiWW> {
 public:
     explicit FintaDatiSP(QWidget* parent) : QDialog(parent) {
         for (int i = 0; i < 11; ++i) {
@@ -49,6 +51,7 @@ public:
         m_griglia->setCols(11);
     }
     shell::Griglia& grModelli() override { return *m_griglia; }
+    void impostaIngressi(const plate::IngressiWW& in) override { modelli = in.modelli; }
     void initDB() override {}
     void initDati(int) override { ++inizializzazioni; }
     void setCalcStandard(bool v) override { calcStandard = v; }
@@ -61,6 +64,7 @@ public:
     inline static int inizializzazioni = 0, righe = 0;
     inline static bool calcStandard = false;
     inline static QString prezzo0;
+    inline static QStringList modelli;  // the models of the record the run handed over
 
 private:
     shell::Griglia* m_griglia;
@@ -237,6 +241,7 @@ void TestFinestrePiastre2::waterWaterHandsTheListToItsResultWindow() {
     // The standard run without a capacity, through the window registered under "DatiSP".
     f.cmdCalcolo_Click();
     QVERIFY(FintaDatiSP::righe > 0);
+    QCOMPARE(FintaDatiSP::modelli, QStringList{QStringLiteral("P15")});  // the run's typed inputs
     QCOMPARE(FintaDatiSP::inizializzazioni, 1);
     QVERIFY(FintaDatiSP::calcStandard);
     QCOMPARE(FintaDatiSP::prezzo0, shell::testoNumero(ctx().objSel->rigaN(0).Listino));

@@ -29,7 +29,9 @@ namespace {
 
 // A result window as the plate results library provides it: grid, title labels, the hand-off
 // operations. It records what the run gave it and closes as soon as it is shown.
-class FintaDatiPT : public QDialog, public famiglia::FinestraRisultati {
+class FintaDatiPT : public QDialog,
+                    public famiglia::FinestraRisultati,
+                    public famiglia::RiceveIngressiDi<plate::IngressiEvapCond> {
 public:
     explicit FintaDatiPT(QWidget* parent) : QDialog(parent) {
         setObjectName(QStringLiteral("DatiPT"));
@@ -44,6 +46,7 @@ public:
         m_griglia->setGeometry(0, 20, 640, 300);
     }
     shell::Griglia& grModelli() override { return *m_griglia; }
+    void impostaIngressi(const plate::IngressiEvapCond& in) override { capacita = in.cap; }
     void initDB() override { ++aperture; }
     void initDati(int) override {
         ++inizializzazioni;
@@ -63,6 +66,7 @@ public:
     }
 
     inline static int aperture = 0, inizializzazioni = 0, mostrate = 0, rigaCorrente = -1, colore = -1, larghezza0 = 0;
+    inline static float capacita = -1;  // the capacity of the record the run handed over
     inline static QList<QStringList> righe;
     inline static int create = 0;
 
@@ -120,6 +124,7 @@ void TestFrmEvaporatorePiastre::init() {
     for (int i = 0; i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
     m_form->show();
     FintaDatiPT::aperture = FintaDatiPT::inizializzazioni = FintaDatiPT::mostrate = 0;
+    FintaDatiPT::capacita = -1;
     FintaDatiPT::righe.clear();
 }
 
@@ -259,6 +264,7 @@ void TestFrmEvaporatorePiastre::calculateHandsTheSortedListToTheResultWindow() {
     const shell::clsSel& sel = *ctx.objSel;
     QVERIFY(sel.nSel > 0);
     QCOMPARE(FintaDatiPT::mostrate, 1);
+    QCOMPARE(FintaDatiPT::capacita, 100.0f);  // the window got the run's typed inputs
     QCOMPARE(FintaDatiPT::inizializzazioni, 1);
     QCOMPARE(FintaDatiPT::aperture, 0);  // only the plate-count run opens the window's database first
     QCOMPARE(FintaDatiPT::rigaCorrente, 0);

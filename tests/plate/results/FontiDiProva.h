@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <any>
 #include <cmath>
 
 #include "plate/rating/SelezioneDesurriscaldatore.h"
@@ -59,7 +58,7 @@ inline shell::RigaSelezione rigaDaGriglia(ProdottoPiastre p, const QStringList& 
 }
 
 /** The inputs record of product `p`'s form with these box texts. */
-inline std::any ingressiDaCaselle(ProdottoPiastre p, const QMap<QString, QString>& caselle) {
+inline plate::IngressiPiastre ingressiDaCaselle(ProdottoPiastre p, const QMap<QString, QString>& caselle) {
     using plate::CasellaOfferta;
     auto testo = [&caselle](const char* nome) { return caselle.value(QLatin1String(nome)); };
     auto numero = [&testo](const char* nome) { return plate::numeroLetto(testo(nome)); };

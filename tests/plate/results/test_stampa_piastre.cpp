@@ -16,6 +16,7 @@
 #include "shell/Formato.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
+#include "shell/forms/TagBinding.h"
 
 using namespace plate;
 
@@ -138,7 +139,12 @@ private slots:
         sel.PutSel(QStringLiteral("X"), QStringLiteral("P15"), QString());
 
         auto w = creaDatiPiastre(ctx, ProdottoPiastre(prodotto), form.get());
-        w->impostaIngressi(testpiastre::ingressiDaCaselle(ProdottoPiastre(prodotto), caselle));
+        std::visit(
+            [&w](const auto& in) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(in)>, std::monostate>) w->impostaIngressi(in);
+            },
+            testpiastre::ingressiDaCaselle(ProdottoPiastre(prodotto), caselle));
+        w->impostaFotoIngresso(shell::fotografaForm(form.get(), true));
         w->riempi({riga});
         w->initDati(0);
         const QString pesoPannello = w->casella(casella::Peso);

@@ -144,7 +144,7 @@ bool DatiPiastre::completaPosizione(offers::ScritturaOfferta& s) {
     // The input form's tagged controls (a list left without a choice, as the water/water margin
     // that no run reads, stores no value), then the named columns from the chosen row, the panel
     // and the inputs the run rated (the margin of the row among them).
-    if (formIngresso()) shell::salvaForm(m_ctx, s.posizione, formIngresso());
+    salvaControlli(s.posizione);
     s.posizione.edit();
     for (const QString& colonna : colonneDaiControlli()) s.posizione.setValue(colonna, QVariant());
     for (const auto& [colonna, valore] : valoriPosizioneCorrente()) s.posizione.setValue(colonna, valore);

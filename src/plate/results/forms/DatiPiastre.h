@@ -36,7 +36,11 @@ class QLabel;
 
 namespace plate {
 
-class DatiPiastre : public famiglia::DatiModelli {
+class DatiPiastre : public famiglia::DatiModelli,
+                    public famiglia::RiceveIngressiDi<IngressiEvapCond>,
+                    public famiglia::RiceveIngressiDi<IngressiDesurriscaldatore>,
+                    public famiglia::RiceveIngressiDi<IngressiWW>,
+                    public famiglia::RiceveIngressiDi<IngressiEconomizzatore> {
     Q_OBJECT
 
 public:
@@ -59,7 +63,10 @@ public:
     ArchivioPiastre& archivio() { return m_archivio; }
 
     /** The inputs the run rated, handed over with its list (the selection's Ingressi record). */
-    void impostaIngressi(const std::any& ingressi) override { m_ingressi = ingressi; }
+    void impostaIngressi(const IngressiEvapCond& in) override { m_ingressi = in; }
+    void impostaIngressi(const IngressiDesurriscaldatore& in) override { m_ingressi = in; }
+    void impostaIngressi(const IngressiWW& in) override { m_ingressi = in; }
+    void impostaIngressi(const IngressiEconomizzatore& in) override { m_ingressi = in; }
     /** The named columns of the position row for the grid's current row (print step). */
     ValoriPosizione valoriPosizioneCorrente() const;
 
@@ -78,7 +85,7 @@ private:
     ArchivioPiastre m_archivio;
     QString m_erroreArchivio;  // the plate archive could not be read: told once, no offer
     std::vector<QLabel*> m_caselle;  // txtFT_i by index, nullptr where the window has none
-    std::any m_ingressi;             // the inputs of the run whose list the window shows
+    IngressiPiastre m_ingressi;      // the inputs of the run whose list the window shows
 };
 
 /** The five windows by their names: DatiPT, DatiCP, DatiDesP, DatiSP, DatiEP. */
