@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QUuid>
@@ -180,16 +181,75 @@ void rilasciaReport(ReportAperto& r) {
     r.appReport.reset();
 }
 
+namespace {
+
+// Data for every marker of `nodi`: a text of the letters, digits and signs a sheet writes where
+// the field shows a text, a number where it has a display pattern; a list gets one row.
+void riempiCampione(const std::vector<TemplateNode>& nodi, ReportData& d, ReportRecord& accessorio, ReportRecord& riga) {
+    static const QString testo =
+        QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
+                       "\u00e0\u00e1\u00e8\u00e9\u00ec\u00ed\u00f2\u00f3\u00f9\u00fa\u00f1\u00e7\u00e4\u00f6\u00fc\u00df"
+                       "\u00c0\u00c8\u00c9\u00d1\u00c4\u00d6\u00dc\u00b0\u00b2\u00b3\u00b5\u00b1\u00f8\u00d8\u00bd\u20ac");
+    for (const TemplateNode& n : nodi) {
+        if (n.type == TemplateNode::Field || (n.type == TemplateNode::Section && n.list.isEmpty())) {
+            const QVariant v = n.pattern.isEmpty() ? QVariant(testo) : QVariant(-1234567.891);
+            if (n.field.alias.compare(QLatin1String(ReportTemplate::kAccessoryAlias), Qt::CaseInsensitive) == 0)
+                accessorio.set(n.field.column, v);
+            else if (d.rowLists.contains(n.field.alias.toLower()))
+                riga.set(n.field.column, v);
+            else
+                d.records[n.field.alias.toLower()].set(n.field.column, v);
+        } else if (n.type == TemplateNode::Section && n.list != QLatin1String(ReportTemplate::kAccessoryList)) {
+            d.rowLists.insert(n.list.toLower(), {});
+        }
+        riempiCampione(n.children, d, accessorio, riga);
+    }
+}
+
+}  // namespace
+
 void preparaScheda(const QString& fileReport) {
+    QBuffer memoria;
+    memoria.open(QIODevice::WriteOnly);
     try {
         const ReportTemplate t = ReportTemplate::load(fileReport);
-        const ReportDocument scheda(t, ReportData{});
-        QBuffer memoria;
-        memoria.open(QIODevice::WriteOnly);
+        {
+            const ReportDocument vuota(t, ReportData{});
+            vuota.writePdf(memoria);
+        }
+        // Every field filled, so that every section is laid out and the glyphs of each of its
+        // fonts are measured: the fonts keep them for the sheets of the run.
+        ReportData campione;
+        for (const RowList& l : t.rowLists()) campione.rowLists.insert(l.alias.toLower(), {});
+        ReportRecord accessorio, riga;
+        riempiCampione(t.body(), campione, accessorio, riga);
+        riempiCampione(t.footer(), campione, accessorio, riga);
+        campione.accessories.push_back(accessorio);
+        for (auto& righe : campione.rowLists) righe.push_back(riga);
+        const ReportDocument scheda(t, campione);
+        memoria.seek(0);
         scheda.writePdf(memoria);
+        scheda.rtf();
     } catch (const ReportError&) {
         // The sheet that needs the template says what is wrong with it.
     }
+    // A sheet with no offer shows no picture: the picture formats are found (their plug-ins
+    // loaded, as a stored drawing's unknown format makes the reader try them), a drawing rendered
+    // with the fonts the catalogues' drawings write their dimensions in, and a picture written as
+    // the word file writes it, on pictures of a few pixels.
+    QImage punto;
+    punto.loadFromData(QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"
+        "<text font-family=\"Arial\" font-size=\"24\">A 0123456789 mm</text>"
+        "<text font-family=\"Arial\" font-size=\"24\" font-weight=\"bold\">A 0123456789 mm</text>"
+        "<text font-family=\"sans-serif\" font-size=\"14\">A 0123456789 mm</text>"
+        "<text font-size=\"13\" font-weight=\"bold\">A 0123456789 mm</text>"
+        "<text font-size=\"12\">A 0123456789 mm</text></svg>"));
+    QByteArray png;
+    QBuffer scritta(&png);
+    scritta.open(QIODevice::WriteOnly);
+    QImage(1, 1, QImage::Format_RGB32).save(&scritta, "PNG");
+    punto.loadFromData(png);
 }
 
 QString fileEsportazione(const platform::AppContext& ctx, int modo) {

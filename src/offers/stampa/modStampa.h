@@ -73,10 +73,12 @@ ReportAperto apriReport(const platform::AppContext& ctx, const QString& fileRepo
 /** Releases the filled sheet, then the template. */
 void rilasciaReport(ReportAperto& r);
 
-/** Lays out the template `fileReport` with no offer and paints it to a PDF in memory, which
- *  nothing keeps: what the first data sheet of the run would otherwise be first to do (the
- *  sheets' fonts found and loaded at the export's resolution, the style and layout code paged in).
- *  Does nothing when the template cannot be read. Thread of the application. */
+/** Lays out the template `fileReport` with no offer and with every field filled with sample
+ *  text, and paints them to a PDF and to the word file's form in memory, which nothing keeps, and
+ *  reads and writes small pictures: what the first data sheet of the run would otherwise be first
+ *  to do (the sheets' fonts found, loaded and their glyphs measured, the picture formats' plug-ins
+ *  loaded, the drawings' fonts found, the style, layout and picture code paged in). The sheets are
+ *  skipped when the template cannot be read. Thread of the application. */
 void preparaScheda(const QString& fileReport);
 
 /** Full path of the export file of a mode when a single program runs on the program folder:

@@ -153,6 +153,26 @@ TEST(Modello, EveryBundledSheetTitlesItsFileInTheLanguageOfThePrint) {
     }
 }
 
+// The start-up's preparation of the first sheet fills every marker of every bundled template
+// with sample data and writes nothing to disk; a missing or damaged template is left for the
+// print that needs it (an exception there would end the program while it waits for the user).
+TEST(Modello, EveryBundledSheetIsPreparedInMemoryAndABrokenOneIsSkipped) {
+    const testsupport::CopiedProgram prog;
+    const QDir archivi(prog.context().dataFolder);
+    const QStringList prima = archivi.entryList(QDir::Files, QDir::Name);
+    testsupport::writeFile(archivi.filePath(QStringLiteral("7_RR.rpt")), QStringLiteral("{{#Offerte.Cliente}} unclosed"));
+    QStringList schede = archivi.entryList({QStringLiteral("7_*.rpt")}, QDir::Files, QDir::Name);
+    ASSERT_GE(schede.size(), 9);
+    schede << QStringLiteral("7_NONE.rpt");
+    for (const QString& nome : schede) {
+        SCOPED_TRACE(qPrintable(nome));
+        EXPECT_NO_THROW(stampa::preparaScheda(archivi.filePath(nome)));
+    }
+    QFile::remove(archivi.filePath(QStringLiteral("7_RR.rpt")));
+    EXPECT_EQ(archivi.entryList(QDir::Files, QDir::Name), prima);
+    EXPECT_TRUE(QDir(prog.folder()).entryList({QStringLiteral("*.pdf"), QStringLiteral("*.doc")}, QDir::Files).isEmpty());
+}
+
 TEST(Impaginazione, LongSheetBreaksIntoNumberedA4PagesWithTheTableHeadingRepeated) {
     const ReportTemplate t = ReportTemplate::parse(
         QStringLiteral("<h1>{{Offerte.Cliente}}</h1><table width=\"100%\"><thead><tr><td>Codice</td><td>Prezzo</td></tr></thead>"
