@@ -12,7 +12,9 @@
 //
 // "Apertura/<kind>": the input form opened and closed (60 times, or APERTURE=<n> times); the
 // counter "crescita_kb" is the growth of the process's resident memory per opening, from the 10th
-// opening to the last (what a long session of the user keeps).
+// opening to the last (what a long session of the user keeps), "heap_kb" the growth of the memory
+// allocated and not freed over the same openings (the resident memory also moves with what the
+// allocator keeps or returns).
 //
 //     xvfb-run -a build/bin/bench_clic --benchmark_min_time=2
 #include <benchmark/benchmark.h>
@@ -37,6 +39,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <functional>
@@ -291,16 +295,29 @@ long memoriaResidenteKb() {
 }
 
 // The form opened and closed again, as often as the benchmark asks.
+// The bytes the process has allocated and not freed (small blocks and mapped ones), KiB: what the
+// program holds, without the pages the allocator keeps for later or the resident set's noise.
+long heapKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return long((m.uordblks + m.hblkhd) / 1024);
+}
+
 void BM_Apertura(benchmark::State& state, const Tipo& t) {
     programma();
     int aperture = 0;
-    long dopoDieci = 0;
+    long dopoDieci = 0, heapDopoDieci = 0;
     for (auto _ : state) {
         conForm(t, [](QWidget*, QAbstractButton*) {});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (++aperture == 10) dopoDieci = memoriaResidenteKb();
+        if (++aperture == 10) {
+            dopoDieci = memoriaResidenteKb();
+            heapDopoDieci = heapKb();
+        }
     }
-    if (aperture > 10) state.counters["crescita_kb"] = double(memoriaResidenteKb() - dopoDieci) / (aperture - 10);
+    if (aperture > 10) {
+        state.counters["crescita_kb"] = double(memoriaResidenteKb() - dopoDieci) / (aperture - 10);
+        state.counters["heap_kb"] = double(heapKb() - heapDopoDieci) / (aperture - 10);
+    }
     state.counters["rss_mb"] = memoriaResidenteKb() / 1024.0;
 }
 
