@@ -35,7 +35,7 @@ bool controlliAE(platform::AppContext& ctx, const CaselleAE& in, RichiestaAE* ou
     if (in.modelliInLista == 0) {
         int stile = 1;
         const QString testo = shell::controllaValore(ctx, stile, -1, QStringLiteral("NOModel"));
-        if (ctx.ui) ctx.ui->msgBox(testo, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+        shell::mostraTesto(ctx, testo, shell::Riquadro(platform::vbCritical | platform::vbOKOnly));
         return false;
     }
     const auto t1 = numero(in.t1);

@@ -45,14 +45,13 @@ void messaggioSemplice(platform::AppContext& ctx, const QString& chiave) { shell
 
 void messaggioControllo(platform::AppContext& ctx, const QString& chiave, int stile) {
     const QString testo = shell::controllaValore(ctx, stile, 1.0f, chiave);
-    ctx.ui->msgBox(testo, stile, QString::fromLatin1(kTitoloApplicazione));
+    shell::mostraTesto(ctx, testo, shell::Riquadro(stile, QString::fromLatin1(kTitoloApplicazione)));
 }
 
 void mostraErrore(platform::AppContext& ctx, const std::exception& e) {
     // A missing or unreadable archive is named in the user's language; other errors in the engine's words.
     if (const auto* dao = dynamic_cast<const dao::DaoError*>(&e)) return shell::mostraErroreArchivio(ctx, *dao);
-    ctx.ui->beep();
-    ctx.ui->msgBox(QString::fromUtf8(e.what()), platform::vbCritical, QString::fromLatin1(kTitoloApplicazione));
+    shell::mostraTesto(ctx, QString::fromUtf8(e.what()), {platform::vbCritical, QString::fromLatin1(kTitoloApplicazione), {}, true});
 }
 
 }  // namespace famiglia

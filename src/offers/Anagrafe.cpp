@@ -57,8 +57,9 @@ EsitoCliente salvaCliente(platform::AppContext& ctx, const QString& tabella, con
         const bool nuovo = rs->noMatch();
         const shell::MessaggioNumerato domanda = shell::messaggioNumerato(ctx, nuovo ? DomandaNuovoCliente : DomandaModificaCliente);
         ctx.ui->beep();
-        const int risposta = domanda.trovato ? ctx.ui->msgBox(domanda.testo, platform::vbQuestion + platform::vbYesNo, QStringLiteral(" "))
-                                             : int(platform::vbNo);
+        const int risposta = domanda.trovato
+                                 ? shell::mostraTesto(ctx, domanda.testo, shell::Riquadro(platform::vbQuestion + platform::vbYesNo))
+                                 : int(platform::vbNo);
         if (risposta != platform::vbYes) {
             rs->close();
             return EsitoCliente::Rinunciato;

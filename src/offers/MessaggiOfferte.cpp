@@ -18,7 +18,7 @@ int mostraErrore(platform::AppContext& ctx, int numero, const QString& dettaglio
     QString testo = m.trovato ? m.testo : QString::number(numero);
     if (!dettaglio.isEmpty()) testo += QStringLiteral("\r\n\r\n") + dettaglio;
     const int stile = m.trovato ? m.stile : platform::vbOKOnly + platform::vbExclamation;
-    return ctx.ui->msgBox(testo, stile, m.titolo);
+    return shell::mostraTesto(ctx, testo, shell::Riquadro(stile, m.titolo));
 }
 
 int mostraErroreArchivioOfferte(platform::AppContext& ctx, const dao::DaoError& e) {

@@ -121,16 +121,14 @@ void ControlloIngressi::aggiungiMessaggio(const QString& codice) {
     m_testo += getMessaggio(m_ctx, m_stile, codice) + kDueACapo;
 }
 
-bool ControlloIngressi::esito() {
-    if (m_testo.isEmpty()) return true;
-    platform::UiServices& ui = *m_ctx.ui;
-    ui.beep();
-    const QString titolo = QStringLiteral(" ");
-    if (m_stile == 0) {
-        ui.msgBox(m_testo, platform::vbCritical, titolo);
+bool ControlloIngressi::esito(platform::AppContext& ctx, const QString& testo, int stile) {
+    if (testo.isEmpty()) return true;
+    if (stile == 0) {
+        mostraTesto(ctx, testo, Riquadro(platform::vbCritical, QStringLiteral(" "), {}, true));
         return false;
     }
-    return ui.msgBox(m_testo, platform::vbOKCancel + platform::vbExclamation, titolo) == platform::vbOK;
+    return mostraTesto(ctx, testo, Riquadro(platform::vbOKCancel + platform::vbExclamation, QStringLiteral(" "), {}, true)) ==
+           platform::vbOK;
 }
 
 MessaggioNumerato messaggioNumerato(platform::AppContext& ctx, int numero) {
@@ -148,6 +146,12 @@ MessaggioNumerato messaggioNumerato(platform::AppContext& ctx, int numero) {
     return m;
 }
 
+int mostraTesto(platform::AppContext& ctx, const QString& testo, const Riquadro& r) {
+    if (!ctx.ui) return platform::vbCancel;
+    if (r.beep) ctx.ui->beep();
+    return ctx.ui->msgBox(testo + r.coda, r.stile, r.titolo);
+}
+
 int mostraMessaggio(platform::AppContext& ctx, const QString& codice, const Riquadro& r) {
     if (!ctx.ui) return platform::vbCancel;
     QString testo;
@@ -158,9 +162,7 @@ int mostraMessaggio(platform::AppContext& ctx, const QString& codice, const Riqu
         if (r.riserva.isEmpty()) throw;
         testo = r.riserva;
     }
-    testo += r.coda;
-    if (r.beep) ctx.ui->beep();
-    return ctx.ui->msgBox(testo, r.stile, r.titolo);
+    return mostraTesto(ctx, testo, r);
 }
 
 int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda) {
@@ -170,7 +172,7 @@ int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda) 
         ctx.ui->beep();
         return platform::vbCancel;
     }
-    return ctx.ui->msgBox(m.testo + coda, m.stile, m.titolo);
+    return mostraTesto(ctx, m.testo + coda, Riquadro(m.stile, m.titolo));
 }
 
 void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
@@ -179,8 +181,7 @@ void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
     const int stile = platform::vbOKOnly | platform::vbCritical;
     const QString codice = codiceArchivio(e);
     if (codice.isEmpty()) {
-        ctx.ui->beep();
-        ctx.ui->msgBox(e.message() + percorso, stile, QStringLiteral(" "));
+        mostraTesto(ctx, e.message(), Riquadro(stile, QStringLiteral(" "), percorso, true));
         return;
     }
     // Without the texts database its own error would hide this one: the engine's words then.

@@ -43,7 +43,10 @@ public:
     int stile() const { return m_stile; }
     /** No finding: true. Otherwise a beep and one box titled " ": stop icon and OK when a
      *  finding is blocking (false); warning icon with OK and Cancel otherwise (true on OK). */
-    bool esito();
+    bool esito() { return esito(m_ctx, m_testo, m_stile); }
+    /** The same box for findings a form gathered itself: `testo` their joined texts, `stile` 0
+     *  when one of them is blocking. */
+    static bool esito(platform::AppContext& ctx, const QString& testo, int stile);
 
 private:
     platform::AppContext& m_ctx;
@@ -66,8 +69,9 @@ struct MessaggioNumerato {
 /** Seeks `numero` in the kept record ctx.rsErrore (and leaves it there). */
 MessaggioNumerato messaggioNumerato(platform::AppContext& ctx, int numero);
 // --- showing a message ---------------------------------------------------------------------------
-// The one way a coded or numbered message reaches the user: every window and run of the program
-// shows its messages through mostraMessaggio.
+// The one way a message reaches the user: every window and run of the program shows a coded or
+// numbered message through mostraMessaggio, and a text composed otherwise (a check's findings,
+// the engine's words, a missing price) through mostraTesto, which every box goes through.
 
 /** How a coded message is shown. */
 struct Riquadro {
@@ -80,6 +84,10 @@ struct Riquadro {
     bool beep;        // a beep before the box
     QString riserva;  // the text when the texts database is not at hand (empty: its error goes on)
 };
+/** Shows `testo` followed by `r.coda` in a box as `r` says (`r.riserva` is not used) and returns
+ *  the button pressed (platform::MsgAnswer); a run without windows (no ctx.ui) shows nothing and
+ *  answers Cancel. */
+int mostraTesto(platform::AppContext& ctx, const QString& testo, const Riquadro& r = {});
 /** Shows the text of `codice` (MessaggiErrore, see getMessaggio) followed by `r.coda` in a box
  *  as `r` says and returns the button pressed (platform::MsgAnswer); a run without windows
  *  (no ctx.ui) shows nothing and answers Cancel. */

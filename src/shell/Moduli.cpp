@@ -100,7 +100,7 @@ QObject* moduloProgramma(platform::AppContext& ctx, const QString& nome, const c
     testo += QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file);
     // Why a file that is there could not be used (the loader's words, for whoever installs it).
     if (!motivo.isEmpty() && QFileInfo::exists(file)) testo += QStringLiteral("\r\n(") + motivo + QLatin1Char(')');
-    if (ctx.ui) ctx.ui->msgBox(testo, platform::vbOKOnly + platform::vbCritical, QString());
+    mostraTesto(ctx, testo, Riquadro(platform::vbOKOnly + platform::vbCritical, QString()));
     return nullptr;
 }
 

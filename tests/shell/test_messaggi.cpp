@@ -127,6 +127,32 @@ TEST_F(Messaggi, WarningsLetTheUserGoOnWithOk) {
     EXPECT_EQ(ui->boxes.size(), scatole);
 }
 
+// A form's own findings and a text composed elsewhere reach the user through the same box; a run
+// without windows shows nothing and confirms nothing.
+TEST_F(Messaggi, GatheredFindingsAndComposedTextsShareTheBox) {
+    ui->answers = {platform::vbCancel};
+    EXPECT_FALSE(shell::ControlloIngressi::esito(ctx, QStringLiteral("Avviso"), 1));
+    EXPECT_EQ(ui->boxes.last().style, platform::vbOKCancel + platform::vbExclamation);
+    EXPECT_FALSE(shell::ControlloIngressi::esito(ctx, QStringLiteral("Bloccante"), 0));
+    EXPECT_EQ(ui->boxes.last().style, platform::vbCritical);
+    EXPECT_EQ(ui->boxes.last().title, QStringLiteral(" "));
+    EXPECT_TRUE(shell::ControlloIngressi::esito(ctx, QString(), 0));
+    EXPECT_EQ(ui->boxes.size(), 2);
+    EXPECT_EQ(ui->beeps, 2);
+
+    EXPECT_EQ(shell::mostraTesto(ctx, QStringLiteral("Listino.mdb: E-X"), {platform::vbCritical, QString(), QStringLiteral(" (1)"), true}),
+              platform::vbOK);
+    ASSERT_EQ(ui->boxes.size(), 3);
+    EXPECT_EQ(ui->boxes.last().text, QStringLiteral("Listino.mdb: E-X (1)"));
+    EXPECT_EQ(ui->boxes.last().title, QString());
+    EXPECT_EQ(ui->beeps, 3);
+
+    ctx.ui = nullptr;
+    EXPECT_EQ(shell::mostraTesto(ctx, QStringLiteral("?"), {platform::vbOKCancel}), platform::vbCancel);
+    EXPECT_FALSE(shell::ControlloIngressi::esito(ctx, QStringLiteral("Avviso"), 1));
+    EXPECT_EQ(ui->boxes.size(), 3);
+}
+
 TEST_F(Messaggi, NumberedMessageInTheCurrentLanguage) {
     ctx.lingua = 1;
     ui->answers = {platform::vbNo};

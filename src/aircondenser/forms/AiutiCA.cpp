@@ -84,8 +84,7 @@ void regolaScarico(platform::AppContext& ctx, const QLineEdit* tc, QLineEdit* ts
     if (avvisa) {
         int stile = 1;
         const QString testo = ctx.dbTesti.isOpen() ? shell::controllaValore(ctx, stile, s - t, QStringLiteral("TSurr-Tc")) : QString();
-        ctx.ui->beep();
-        ctx.ui->msgBox(testo, platform::vbExclamation, QString());
+        shell::mostraTesto(ctx, testo, {platform::vbExclamation, QString(), {}, true});
     }
     ts->setText(shell::formatta(t + 25.0f, QStringLiteral("0.0")));
 }

@@ -410,7 +410,7 @@ int inCND::calcoloCondAssiali()
             c.fineAttesa();
             const shell::MessaggioNumerato m = controlli.ultimoNumero ? shell::messaggioNumerato(m_ctx, controlli.ultimoNumero)
                                                                       : shell::MessaggioNumerato{};
-            m_ctx.ui->msgBox(controlli.testo, m.trovato ? m.stile : platform::vbExclamation, m.titolo);
+            shell::mostraTesto(m_ctx, controlli.testo, shell::Riquadro(m.trovato ? m.stile : platform::vbExclamation, m.titolo));
             return false;
         }
         if (!in.multiCircuito) shell::pulisciGriglia(griglia());

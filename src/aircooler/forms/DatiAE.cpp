@@ -48,9 +48,7 @@ const famiglia::ConfigurazioneRisultati& configurazione() {
 }
 
 void messaggio(platform::AppContext& ctx, const QString& testo) {
-    if (!ctx.ui) return;
-    ctx.ui->beep();
-    ctx.ui->msgBox(testo, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
+    shell::mostraTesto(ctx, testo, {platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "), {}, true});
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ void INDryCooler::Calcolo() {
     const QList<int> falliti = controlliDC(v, dMin, dMax, m_archivio.maxTwin);
     if (!falliti.isEmpty()) {
         const shell::MessaggioNumerato m12 = shell::messaggioNumerato(m_ctx, kCapacitaOPortata);
-        m_ctx.ui->msgBox(testoControlliDC(m_ctx, falliti, m_archivio.maxTwin), m12.stile, m12.titolo);
+        shell::mostraTesto(m_ctx, testoControlliDC(m_ctx, falliti, m_archivio.maxTwin), shell::Riquadro(m12.stile, m12.titolo));
         return;
     }
 

@@ -16,6 +16,7 @@
 #include "properties/forms/ListeProprieta.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 #include "shell/forms/Controls.h"
 #include "offers/Arkoff.h"
 #include "offers/stampa/forms/StampaReport.h"
@@ -260,10 +261,7 @@ bool RicDC::stampaRicalcolo() {
         prezzo = 0;
     }
     if (!(prezzo > 0)) {
-        if (m_ctx.ui) {
-            m_ctx.ui->beep();
-            m_ctx.ui->msgBox(QStringLiteral("Listino.mdb: ") + chiaveModelloDC(modello), platform::vbCritical, QString());
-        }
+        shell::mostraTesto(m_ctx, QStringLiteral("Listino.mdb: ") + chiaveModelloDC(modello), {platform::vbCritical, QString(), {}, true});
         return false;
     }
     const TipoOffertaDC& tipo = tipoOffertaDC(true);

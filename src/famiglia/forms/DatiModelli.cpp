@@ -11,6 +11,7 @@
 #include "offers/stampa/forms/StampaReport.h"
 #include "offers/stampa/forms/StepStampa.h"
 #include "platform/AppContext.h"
+#include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Controls.h"
 #include "shell/forms/Finestre.h"
@@ -272,8 +273,7 @@ void DatiModelli::cmdStampa_Click() {
     if (ui->grModelli->rows() == 0 || !m_ctx.objSel) return;
     if (const QString motivo = motivoSenzaOfferta(); !motivo.isEmpty()) {
         // No offer whose data sheet could not be read.
-        m_ctx.ui->beep();
-        m_ctx.ui->msgBox(motivo, platform::vbOKOnly + platform::vbCritical, QString::fromLatin1(famiglia::kTitoloApplicazione));
+        shell::mostraTesto(m_ctx, motivo, {platform::vbOKOnly + platform::vbCritical, QString::fromLatin1(famiglia::kTitoloApplicazione), {}, true});
         return;
     }
     // The offer takes the grid's current row and the panel together: both on the same row.

@@ -2,6 +2,7 @@
 
 #include "famiglia/Controlli.h"
 #include "shell/Formato.h"
+#include "shell/Messaggi.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -146,9 +147,8 @@ bool controllaCaselleNumeriche(platform::AppContext& ctx, QWidget* form) {
         shell::EsitoCasella esito = shell::leggiCasella(testoCasella(casella), g, &v);
         if (esito == shell::EsitoCasella::Vuota && vuotaRifiutata(casella, caselle)) esito = shell::EsitoCasella::NonNumero;
         if (shell::rifiutata(esito)) {
-            ctx.ui->beep();
-            ctx.ui->msgBox(shell::messaggioCasella(ctx, esito, nomeCasella(casella), g), platform::vbOKOnly + platform::vbCritical,
-                           QString::fromLatin1(kTitoloApplicazione));
+            shell::mostraTesto(ctx, shell::messaggioCasella(ctx, esito, nomeCasella(casella), g),
+                               {platform::vbOKOnly + platform::vbCritical, QString::fromLatin1(kTitoloApplicazione), {}, true});
             casella->setFocus();
             if (auto e = qobject_cast<QLineEdit*>(casella)) e->selectAll();
             return false;

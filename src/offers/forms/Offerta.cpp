@@ -8,6 +8,7 @@
 #include "shell/forms/Controls.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 #include "shell/forms/TagBinding.h"
 #include "shell/forms/Traduzione.h"
 #include "shell/forms/RoutineGriglia.h"
@@ -294,11 +295,8 @@ bool Offerta::controllaCondizioni() {
         const shell::Grandezza g = grandezza(casella);
         QString testoNome = nome->text().trimmed();
         if (testoNome.endsWith(QLatin1Char(':'))) testoNome.chop(1);
-        if (m_ctx.ui) {
-            m_ctx.ui->beep();
-            m_ctx.ui->msgBox(shell::messaggioCasella(m_ctx, esito, testoNome, g), platform::vbOKOnly + platform::vbCritical,
-                             windowTitle());
-        }
+        shell::mostraTesto(m_ctx, shell::messaggioCasella(m_ctx, esito, testoNome, g),
+                           {platform::vbOKOnly + platform::vbCritical, windowTitle(), {}, true});
         casella->setFocus();
         casella->selectAll();
         return false;

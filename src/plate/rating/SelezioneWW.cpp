@@ -125,7 +125,7 @@ bool SelezioneWW::controlliTemperature(const IngressiWW& in) {
         // range: the user is then told why with the key's own message.
         if (testo.isEmpty() && c.ferma) testo = shell::getMessaggio(m_ctx, stile, c.chiave) + kDueACapo;
         if (testo.isEmpty()) continue;
-        m_ctx.ui->msgBox(testo, platform::vbCritical, QStringLiteral(" "));
+        shell::mostraTesto(m_ctx, testo, shell::Riquadro(platform::vbCritical));
         ferma = true;
     }
     return !ferma;

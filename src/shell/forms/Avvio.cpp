@@ -23,13 +23,14 @@
 #include "RegistroAperture.h"
 #include "clsUtilities.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 
 namespace shell {
 
 void mostraAvviso(platform::AppContext& ctx, QWidget* finestra) {
     auto avviso = findControlAs<QLabel>(finestra, QStringLiteral("lbAvviso"));
-    ctx.ui->msgBox(avviso ? avviso->text() : QString(), platform::vbOKOnly + platform::vbCritical, QString());
+    mostraTesto(ctx, avviso ? avviso->text() : QString(), Riquadro(platform::vbOKOnly + platform::vbCritical, QString()));
 }
 
 namespace {
@@ -234,7 +235,7 @@ std::future<void> preparaSuperficie(QWidget& finestra) {
 }
 
 void mostraErroreAvvio(platform::AppContext& ctx, const QString& testo) {
-    ctx.ui->msgBox(testo, platform::vbCritical, QStringLiteral("Selezione"));
+    mostraTesto(ctx, testo, Riquadro(platform::vbCritical, QStringLiteral("Selezione")));
 }
 
 }  // namespace

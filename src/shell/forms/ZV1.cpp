@@ -13,6 +13,7 @@
 
 #include "shell/forms/Controls.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 #include "shell/Moduli.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Traduzione.h"
@@ -462,7 +463,7 @@ void ZV1::mostraStato(int stato) {
 
 void ZV1::messaggio(const char* etichetta) {
     const auto* l = findControlAs<QLabel>(this, QString::fromLatin1(etichetta));
-    if (m_ctx.ui) m_ctx.ui->msgBox(l ? l->text() : QString(), platform::vbOKOnly + platform::vbExclamation, QString());
+    mostraTesto(m_ctx, l ? l->text() : QString(), Riquadro(platform::vbOKOnly + platform::vbExclamation, QString()));
 }
 
 bool ZV1::prova() {

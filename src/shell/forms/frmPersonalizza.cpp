@@ -5,6 +5,7 @@
 
 #include "shell/forms/Controls.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 #include "shell/Pincipale.h"
 #include "shell/forms/Traduzione.h"
 
@@ -64,7 +65,7 @@ frmPersonalizza::frmPersonalizza(platform::AppContext& ctx, QWidget* parent) : Q
 
 void frmPersonalizza::errore(const QString& dettaglio) {
     const auto* l = findControlAs<QLabel>(this, QStringLiteral("lblErrore"));
-    if (m_ctx.ui) m_ctx.ui->msgBox((l ? l->text() : QString()) + QStringLiteral("\r\n") + dettaglio, platform::vbCritical, QString());
+    mostraTesto(m_ctx, (l ? l->text() : QString()) + QStringLiteral("\r\n") + dettaglio, Riquadro(platform::vbCritical, QString()));
 }
 
 void frmPersonalizza::initDati() {

@@ -147,17 +147,6 @@ QString FormCondensatoriFT::controlloFluido(int fluido, float twout, int& stile)
     return shell::getMessaggio(m_ctx, st, QStringLiteral("CFTGlic")) + QLatin1Char(' ') + nome;
 }
 
-bool FormCondensatoriFT::esitoControlli(const QString& testo, int stile) const {
-    if (testo.isEmpty()) return true;
-    m_ctx.ui->beep();
-    if (stile == 0) {
-        m_ctx.ui->msgBox(testo, platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
-        return false;
-    }
-    return m_ctx.ui->msgBox(testo, platform::vbExclamation | platform::vbOKCancel, QStringLiteral(" ")) ==
-           platform::vbOK;
-}
-
 shell::clsSel& FormCondensatoriFT::nuovaSelezione() {
     m_ft.formChiamante = objectName();
     shell::clsSel& sel = famiglia::selezioneCondivisa(m_ctx);

@@ -81,8 +81,6 @@ protected:
      *  `twout`, the coded message "CFTGlic" with the next fluid that does; the check's style turns
      *  to 0 (the calculation must not start). Empty when the fluid suits. */
     QString controlloFluido(int fluido, float twout, int& stile) const;
-    /** The result box of the coded checks: nothing to say, or the user chose to go on. */
-    bool esitoControlli(const QString& testo, int stile) const;
 
     /** The form's selection run (FormSelezione::eseguiCorsa) on the condenser grid columns:
      *  the archive's pass count read from `passi`, then `righe` rates into the run's list; a run

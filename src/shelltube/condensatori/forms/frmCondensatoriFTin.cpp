@@ -142,7 +142,7 @@ bool frmCondensatoriFTin::controlliCFT() {
     if (uscita) testo += shell::controllaValore(m_ctx, stile, tc - twout, QStringLiteral("CFTTc"));
     // The fluid's property table must reach the outlet temperature (the warm end of the water).
     if (uscita) testo += controlloFluido(ui->cboFluido->currentIndex(), twout, stile);
-    return esitoControlli(testo, stile);
+    return shell::ControlloIngressi::esito(m_ctx, testo, stile);
 }
 
 InputCondensatore frmCondensatoriFTin::input() const {

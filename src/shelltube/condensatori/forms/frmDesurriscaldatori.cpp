@@ -102,7 +102,7 @@ bool frmDesurriscaldatori::controlliDFT() {
     testo += shell::controllaValore(m_ctx, stile, valore(ui->txtTSurr), QStringLiteral("CFTSurr"));
     testo += shell::controllaValore(m_ctx, stile, tc, QStringLiteral("CFTTe"));
     if (uscita) testo += controlloFluido(ui->cboFluido->currentIndex(), twout, stile);
-    return esitoControlli(testo, stile);
+    return shell::ControlloIngressi::esito(m_ctx, testo, stile);
 }
 
 InputDesurriscaldatore frmDesurriscaldatori::input() const {

@@ -252,14 +252,7 @@ bool frmScambiatoriWW::controlliSWWFT() {
         testo += shell::getMessaggio(m_ctx, st, QStringLiteral("SWWFTGlic")) + QLatin1Char(' ') + nome;
         stile = 0;
     }
-    if (testo.isEmpty()) return true;
-    m_ctx.ui->beep();
-    if (stile == 0) {
-        m_ctx.ui->msgBox(testo.trimmed(), platform::vbCritical | platform::vbOKOnly, QStringLiteral(" "));
-        return false;
-    }
-    return m_ctx.ui->msgBox(testo.trimmed(), platform::vbExclamation | platform::vbOKCancel, QStringLiteral(" ")) ==
-           platform::vbOK;
+    return shell::ControlloIngressi::esito(m_ctx, testo.trimmed(), stile);
 }
 
 void frmScambiatoriWW::Tasti_Click(int indice) {

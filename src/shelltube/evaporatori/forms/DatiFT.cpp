@@ -12,6 +12,7 @@
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 #include "shelltube/comune/RisultatiFT.h"
 #include "shell/clsSel.h"
 #include "shell/forms/DatiVelocita.h"
@@ -155,8 +156,7 @@ void DatiFT::cmdStampaFT_Click() {
         trovato = false;
     }
     if (!trovato) {
-        m_ctx.ui->beep();
-        m_ctx.ui->msgBox(QStringLiteral("Listino.mdb: ") + codice, platform::vbCritical, QString());
+        shell::mostraTesto(m_ctx, QStringLiteral("Listino.mdb: ") + codice, {platform::vbCritical, QString(), {}, true});
         return;
     }
     cmdStampa_Click();

@@ -223,13 +223,7 @@ bool frmEvaporatoriFTin::controlliFT() {
     if (seconda == QLatin1Char('F') && !r134a) campo(1, QStringLiteral("22"));
     if (codice == 18) testo += messaggio(QStringLiteral("10"));
     if (seconda == QLatin1Char('B') && d.refrigerante == QLatin1String("R407C")) campo(1, QStringLiteral("NOR407C"));
-    if (testo.isEmpty()) return true;
-    m_ctx.ui->beep();
-    if (stile == 0) {
-        m_ctx.ui->msgBox(testo, platform::vbCritical + platform::vbOKOnly, QStringLiteral(" "));
-        return false;
-    }
-    return m_ctx.ui->msgBox(testo, platform::vbExclamation + platform::vbOKCancel, QStringLiteral(" ")) == platform::vbOK;
+    return shell::ControlloIngressi::esito(m_ctx, testo, stile);
 }
 
 bool frmEvaporatoriFTin::calcoloFasciTubieri() {
@@ -266,7 +260,7 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
         corsa.righe = [&](famiglia::CorsaSelezione& c) {
             if (calcoloFasciTubieri() && !gelo.isEmpty()) {
                 c.fineAttesa();
-                m_ctx.ui->msgBox(gelo, platform::vbExclamation, QString());
+                shell::mostraTesto(m_ctx, gelo, {platform::vbExclamation, QString()});
             }
             return true;
         };
@@ -274,8 +268,7 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
             if (gelo.isEmpty()) {
                 shell::mostraMessaggio(m_ctx, QStringLiteral("FTNoScelta"), {platform::vbExclamation, QString(), {}, true});
             } else {
-                m_ctx.ui->beep();
-                m_ctx.ui->msgBox(gelo, platform::vbExclamation, QString());
+                shell::mostraTesto(m_ctx, gelo, {platform::vbExclamation, QString(), {}, true});
             }
         };
         eseguiCorsa(corsa);

@@ -1,0 +1,21 @@
+cmake_minimum_required(VERSION 3.25)
+# Every message box of the program goes through the shell's message routine: the box service is
+# called in shell/Messaggi.cpp only, and QMessageBox is used only by the widget implementation of
+# that service. Run with -DSORGENTI=<the src folder>.
+file(GLOB_RECURSE file_sorgenti RELATIVE "${SORGENTI}" "${SORGENTI}/*.cpp" "${SORGENTI}/*.h")
+set(ammessi_msgbox shell/Messaggi.cpp platform/UiServices.h shell/forms/WidgetUi.h shell/forms/WidgetUi.cpp)
+set(ammessi_qmessagebox shell/forms/WidgetUi.h shell/forms/WidgetUi.cpp)
+set(fuori)
+foreach(f IN LISTS file_sorgenti)
+  file(READ "${SORGENTI}/${f}" testo)
+  if(testo MATCHES "msgBox[ \t]*\\(" AND NOT f IN_LIST ammessi_msgbox)
+    list(APPEND fuori "${f} (msgBox)")
+  endif()
+  if(testo MATCHES "QMessageBox" AND NOT f IN_LIST ammessi_qmessagebox)
+    list(APPEND fuori "${f} (QMessageBox)")
+  endif()
+endforeach()
+if(fuori)
+  list(JOIN fuori "\n  " elenco)
+  message(FATAL_ERROR "A message box shown outside shell::mostraMessaggio / shell::mostraTesto:\n  ${elenco}")
+endif()
