@@ -225,18 +225,15 @@ void AeroEvaporatori::calcolo() {
     const QListWidgetItem* voce = m_ui->serie->currentItem();
     const QString serie = voce ? codiceSerie(voce->text()) : QString();
     const QStringList modelli = famiglia::modelliScelti(m_ui->lstModelli);
-    const IngressiAE datiCorsa = ingressi(r);
     famiglia::CorsaForm corsa;
+    corsa.ingressi = famiglia::IngressiCorsa::di(ingressi(r));  // what the offer position is made from
     corsa.colonne = Aeroevap::colonneAE();
     corsa.apriArchivio = true;
     // The window is loaded after the run: its offer kind follows the catalogue of this run.
     corsa.preparaSubito = false;
     corsa.righe = [&](famiglia::CorsaSelezione& c) {
         bool fuoriTabella = false;
-        if (CalcoloAeroevaporatori(m_ctx, m_modulo, c.selezione(), r, serie, modelli, &fuoriTabella)) {
-            m_ingressi = datiCorsa;  // what the result window's offer position stores
-            return true;
-        }
+        if (CalcoloAeroevaporatori(m_ctx, m_modulo, c.selezione(), r, serie, modelli, &fuoriTabella)) return true;
         c.fineAttesa();
         // A request outside the correction table has had its one box already.
         if (!fuoriTabella)

@@ -46,8 +46,6 @@ public:
     /** The inputs of request `r` (checked) as the run hands them to the result window: the
      *  catalogue, the refrigerant, the brine and its name in the offer language. */
     IngressiAE ingressi(const RichiestaAE& r) const;
-    /** The inputs of the last run that listed models. */
-    const IngressiAE& ingressiCorsa() const { return m_ingressi; }
 
     /** The handlers of the form's controls. */
     void lstCataloghi_Click();
@@ -62,7 +60,6 @@ private:
     Aeroevap& m_modulo;
     std::unique_ptr<Ui::AeroEvaporatori> m_ui;
     QString m_tipo;  // type code of the chosen catalogue
-    IngressiAE m_ingressi;
 };
 
 /** The family entry of the main window: opens the catalogue, shows the form modally over

@@ -1,6 +1,5 @@
 #include "DatiAE.h"
 
-#include "AeroEvaporatori.h"
 #include "ui_PannelloAE.h"
 
 #include "aircooler/PosizioneAE.h"
@@ -53,8 +52,8 @@ void messaggio(platform::AppContext& ctx, const QString& testo) {
 
 }  // namespace
 
-DatiAE::DatiAE(platform::AppContext& ctx, AeroEvaporatori* form)
-    : DatiModelli(ctx, configurazione(), form), m_form(form), m_pannello(std::make_unique<Ui::PannelloAE>()) {
+DatiAE::DatiAE(platform::AppContext& ctx, QWidget* form)
+    : DatiModelli(ctx, configurazione(), form), m_pannello(std::make_unique<Ui::PannelloAE>()) {
     initRisorse();
     m_pannello->setupUi(pannelloModello());
     for (QFrame* f : {m_pannello->fraAttacchi, m_pannello->fraVolume, m_pannello->fraPeso}) famiglia::stilePannello(f);
@@ -121,7 +120,7 @@ QString DatiAE::baseAccessori() const { return m_ctx.objSel->iSiglaCompleta(); }
 
 bool DatiAE::stampa() {
     shell::Griglia& g = grModelli();
-    if (g.rows() == 0 || !m_ctx.objSel || !m_form) return false;
+    if (g.rows() == 0 || !m_ctx.objSel || !m_ingressi) return false;
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = g.row();
     // One price for one model: the offer is priced on the row the selection priced it by; without
@@ -145,19 +144,19 @@ bool DatiAE::stampa() {
 }
 
 void DatiAE::adattaStampa(stampa::ConfigStampa& c) {
-    if (const Catalogo* cat = catalogo(m_form->ingressiCorsa().catalogo)) {
+    if (const Catalogo* cat = m_ingressi ? catalogo(m_ingressi->catalogo) : nullptr) {
         c.codDescr = cat->codDescr;
         c.codiceStampa = cat->codDescr;
     }
 }
 
 bool DatiAE::completaPosizione(offers::ScritturaOfferta& s) {
-    if (!DatiModelli::completaPosizione(s)) return false;
+    if (!m_ingressi || !DatiModelli::completaPosizione(s)) return false;
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = grModelli().row();
     initDB();
     const auto modello = rigaModelloAE(m_dbAE, sel.iSerie(), sel.iModello());
-    scriviPosizioneAE(s.posizione, colonnePosizioneAE(m_form->ingressiCorsa(), sel, modello->eof() ? nullptr : modello.get()));
+    scriviPosizioneAE(s.posizione, colonnePosizioneAE(*m_ingressi, sel, modello->eof() ? nullptr : modello.get()));
     return true;
 }
 

@@ -7,9 +7,12 @@
 #include "famiglia/forms/DatiModelli.h"
 
 #include "aircooler/Aeroevap.h"
+#include "aircooler/CalcoloAE.h"
+#include "famiglia/Corsa.h"
 #include "platform/Dao.h"
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -19,19 +22,16 @@ class PannelloAE;
 
 namespace aircooler {
 
-class AeroEvaporatori;
-
 /** Loads the icons of the family's windows (once). */
 void initRisorse();
 
-class DatiAE : public famiglia::DatiModelli {
+class DatiAE : public famiglia::DatiModelli, public famiglia::RiceveIngressiDi<IngressiAE> {
     Q_OBJECT
 
 public:
-    /** The load step: the window configured for the catalogue group of `form` (offer kinds AE,
-     *  AEBRINE, AENH3), translated, with a new current accessory selection. `form` is the input
-     *  form whose controls the print step stores; it is also the window's parent. */
-    DatiAE(platform::AppContext& ctx, AeroEvaporatori* form);
+    /** The load step: the window translated, with a new current accessory selection. `form` is
+     *  the input form, the window's parent, whose tagged controls the run hands over. */
+    DatiAE(platform::AppContext& ctx, QWidget* form);
     /** The unload step: closes the archives. */
     ~DatiAE() override;
 
@@ -43,9 +43,14 @@ public:
     QString casella(int i) const;
     QString lbModello() const;
 
+    /** The inputs of the run whose list the window shows: the offer's kind (AE, AEBRINE, AENH3,
+     *  by the run's catalogue) and its position are made from them. */
+    void impostaIngressi(const IngressiAE& ingressi) override { m_ingressi = ingressi; }
+    const std::optional<IngressiAE>& ingressi() const { return m_ingressi; }
+
     /** The print button: refused with a message when the chosen model has no price row (no offer
      *  window, nothing written); otherwise the print step of the base. Returns whether the print
-     *  step ran. */
+     *  step ran (never without the run's inputs). */
     bool stampa();
 
 protected:
@@ -57,7 +62,7 @@ protected:
 private:
     void chiudiDB();
 
-    AeroEvaporatori* m_form;
+    std::optional<IngressiAE> m_ingressi;
     std::unique_ptr<Ui::PannelloAE> m_pannello;
     QLabel* m_lbModello = nullptr;
     dao::Database m_dbAE;

@@ -12,7 +12,7 @@ namespace aircooler {
 void registraAeroevaporatori(shell::RegistroAperture& registro) {
     registro.registra(QString::fromLatin1(shell::aperture::AeroEvaporatori), &apriSelezioneAE);
     registro.registraForm(QStringLiteral("DatiAE"), [](platform::AppContext& ctx, QWidget* form) -> std::unique_ptr<QDialog> {
-        return std::make_unique<DatiAE>(ctx, qobject_cast<AeroEvaporatori*>(form));
+        return std::make_unique<DatiAE>(ctx, form);
     });
     offers::registraRiapertura(registro, QString::fromLatin1(offers::riaperture::apriAE), &apriAE);
 }

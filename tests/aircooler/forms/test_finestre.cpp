@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <optional>
+
 #include "Cattura.h"
 #include "Pilota.h"
 #include "Regionale.h"
@@ -91,6 +93,7 @@ private slots:
     void theFamilyEntryOpensTheFormOnItsDefaults();
     void anArchivedOfferReopensCalculatesAndPrintsAnOfferThatReopensUnchanged();
     void eachCatalogueGroupPrintsItsOwnKind();
+    void theOfferHoldsTheRunsInputsWhateverTheFormHoldsLater();
     void aModelWithoutPriceMakesNoOffer();
     void everyPanelHasOneNumberCheckAndOneWidth();
     void emptyNeededBoxesAreNamed();
@@ -320,6 +323,63 @@ void TestFinestreAE::eachCatalogueGroupPrintsItsOwnKind() {
         QVERIFY2(!testo.contains(QStringLiteral("Potenza richiesta")), qPrintable(testo));
         QVERIFY2(!testo.contains(QStringLiteral("Margine")), qPrintable(testo));
     }
+}
+
+// The run hands the result window its inputs, typed; the input form changed while the window is
+// open (another catalogue, refrigerant, temperatures and tolerance) changes nothing of the offer.
+void TestFinestreAE::theOfferHoldsTheRunsInputsWhateverTheFormHoldsLater() {
+    testsupport::ProgrammaAvviato run(true, 0);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    aircooler::registraAeroevaporatori(*ctx.aperture);
+    testsupport::DocumentiAperti documenti;
+    std::optional<aircooler::IngressiAE> consegnati;
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        static_cast<aircooler::AeroEvaporatori*>(w)->impostaCatalogo(4);  // brine
+        figlio<QComboBox>(w, "cboRefr")->setCurrentIndex(2);
+        scrivi(w, "t1", QStringLiteral("2"));
+        scrivi(w, "potenza", QStringLiteral("3"));
+        scrivi(w, "txtTwin", QStringLiteral("-6"));
+        figlio<QComboBox>(w, "tol")->setCurrentIndex(3);
+        testsupport::clickDopo(figlio<QToolButton>(w, "Tasti_0"));
+    };
+    p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiQuando(w, [&] { return !documenti.aperti.isEmpty(); });
+        consegnati = static_cast<aircooler::DatiAE*>(w)->ingressi();
+        auto* f = static_cast<aircooler::AeroEvaporatori*>(w->parentWidget());
+        f->impostaCatalogo(6);  // ammonia
+        figlio<QComboBox>(f, "cboRefr")->setCurrentIndex(0);
+        figlio<QComboBox>(f, "tol")->setCurrentIndex(0);
+        figlio<QLineEdit>(f, "t1")->setText(QStringLiteral("-1"));
+        figlio<QLineEdit>(f, "potenza")->setText(QStringLiteral("7"));
+        f->casellaTemperatura()->setText(QStringLiteral("-9"));
+        testsupport::clickDopo(figlio<QToolButton>(w, "cmdStampa"));
+    };
+    passoOfferta(p);
+    p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
+    QCOMPARE(p.visite.join(u' '), QStringLiteral("AeroEvaporatori:1 DatiAE:1 Offerta:1 DatiAE:2 AeroEvaporatori:2"));
+    QVERIFY(consegnati.has_value());
+    QCOMPARE(consegnati->catalogo, 4);
+    QVERIFY(consegnati->richiesta == (aircooler::RichiestaAE{aircooler::Pannello::Brine, 2, -6, 3, 30}));
+    QCOMPARE(consegnati->refrigerante, QStringLiteral("R507"));
+    QCOMPARE(consegnati->fluido, 6);
+    QVERIFY(!consegnati->nomeFluido.isEmpty());
+
+    auto db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    QCOMPARE(db.openQuery(QStringLiteral("SELECT CodDescr FROM Offerte"))->value(0).toString(), QStringLiteral("AEBRINE"));
+    auto pos = db.openQuery(QStringLiteral("SELECT * FROM posAeroevaporatori"));
+    QCOMPARE(pos->recordCount(), 1);
+    QCOMPARE(pos->value(QStringLiteral("Posizione")).toInt(), 4);
+    QCOMPARE(pos->value(QStringLiteral("Refrigerante")).toString(), QStringLiteral("R507"));
+    QCOMPARE(pos->value(QStringLiteral("Fluido")).toString(), consegnati->nomeFluido);
+    QCOMPARE(pos->value(QStringLiteral("TCella")).toFloat(), 2.f);
+    QCOMPARE(pos->value(QStringLiteral("PotRic")).toFloat(), 3.f);
+    QCOMPARE(pos->value(QStringLiteral("Margine")).toInt(), 3);
+    QCOMPARE(pos->value(QStringLiteral("TE")).toFloat(), -6.f);
+    QCOMPARE(pos->value(QStringLiteral("TIngresso")).toFloat(), -6.f);
+    QVERIFY(pos->value(QStringLiteral("TEvap")).isNull());
 }
 
 void TestFinestreAE::aModelWithoutPriceMakesNoOffer() {
