@@ -1,9 +1,9 @@
 #include "DatiCA.h"
 
 #include "AiutiCA.h"
-#include "inCND.h"
 #include "ui_PannelloCA.h"
 
+#include "aircondenser/CondAssiali.h"
 #include "aircondenser/OffertaCA.h"
 #include "aircondenser/PosizioneCA.h"
 #include "famiglia/ComposizioneRisultati.h"
@@ -119,13 +119,6 @@ void DatiCA::initDB()
     }
 }
 
-void DatiCA::initDati(int riga)
-{
-    // The record of the input form's last run.
-    if (auto* f = qobject_cast<inCND*>(formIngresso()); f && f->ultimiIngressi()) impostaIngressi(*f->ultimiIngressi());
-    DatiModelli::initDati(riga);
-}
-
 shell::Griglia& DatiCA::grid2()
 {
     return *pannello->Grid2;
@@ -231,10 +224,9 @@ void DatiCA::adattaStampa(stampa::ConfigStampa& c)
 
 bool DatiCA::completaPosizione(offers::ScritturaOfferta& s)
 {
-    // The input form's own boxes; the panel's values from the run's record, the chosen row and the
-    // catalogue row, not from the panel's rounded texts.
-    if (!m_ingressi || !m_modelli || !formIngresso() || !shell::salvaSoloForm(m_ctx, s.posizione, formIngresso()))
-        return false;
+    // The input form's tagged controls as the run handed its list over; the panel's values from
+    // the run's record, the chosen row and the catalogue row, not from the panel's rounded texts.
+    if (!m_ingressi || !m_modelli || !shell::salvaFoto(m_ctx, s.posizione, fotoIngresso())) return false;
     m_modelli->seek(QStringLiteral("="), m_codiceModello);
     if (m_modelli->noMatch()) return false;
     scriviPosizioneCA(s.posizione, colonnePosizioneCA(*m_ingressi, m_riga, *m_modelli, m_disegno,

@@ -25,10 +25,13 @@ class Griglia;
 
 namespace aircondenser {
 
+/** The name under which the result window registers, where the input form hands its runs. */
+inline constexpr const char* kFinestraRisultati = "DatiCA";
+
 /** Columns, texts and print values of the window. */
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCA();
 
-class DatiCA : public famiglia::DatiModelli {
+class DatiCA : public famiglia::DatiModelli, public famiglia::RiceveIngressiDi<IngressiCA> {
     Q_OBJECT
 
 public:
@@ -37,8 +40,8 @@ public:
     DatiCA(platform::AppContext& ctx, QWidget* form);
     ~DatiCA() override;
 
-    /** The record of the run whose list the window shows (given before the list). */
-    void impostaIngressi(const IngressiCA& ingressi);
+    /** The record of the run whose list the window shows (handed over with the list). */
+    void impostaIngressi(const IngressiCA& ingressi) override;
     const std::optional<IngressiCA>& ingressi() const { return m_ingressi; }
 
     /** The print button: the offer, its position and circuits, the data sheet. */
@@ -46,7 +49,6 @@ public:
 
     /** Opens the window's handles on the family's archive: models, drawings, collectors. */
     void initDB() override;
-    void initDati(int riga) override;
 
     shell::Griglia& grid2();
     QString testo(const QString& controllo) const;

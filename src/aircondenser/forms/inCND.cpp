@@ -5,6 +5,8 @@
 #include "MultiCircuito.h"
 #include "ui_inCND.h"
 
+#include "aircondenser/PosizioneCA.h"
+
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
 #include "shell/forms/Controls.h"
@@ -419,7 +421,8 @@ int inCND::calcoloCondAssiali()
             shell::mostraMessaggio(m_ctx, esito.messaggio ? esito.messaggio : int(MsgNessunModello));
             return false;
         }
-        m_ingressi = ingressiCA(m_ctx, m_motore, in, esito);
+        // The run's record goes with its list (the frame hands it over once the rows are in).
+        corsa.ingressi = famiglia::IngressiCorsa::di(ingressiCA(m_ctx, m_motore, in, esito));
         return true;
     };
     return eseguiCorsa(corsa);

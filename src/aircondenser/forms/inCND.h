@@ -6,11 +6,9 @@
 // direction. Its calculate button runs the selection and shows the result window.
 
 #include "aircondenser/CondAssiali.h"
-#include "aircondenser/PosizioneCA.h"
 #include "famiglia/forms/FormSelezione.h"
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class inCND;
@@ -20,9 +18,6 @@ class Griglia;
 }
 
 namespace aircondenser {
-
-/** The name under which the result window registers, where the form hands its runs. */
-inline constexpr const char* kFinestraRisultati = "DatiCA";
 
 class inCND : public famiglia::FormSelezione {
     Q_OBJECT
@@ -51,8 +46,6 @@ public:
     void inserisciCircuito();
 
     CondAssiali& motore() { return m_motore; }
-    /** The record of the last run that listed models, which the result window shows. */
-    const std::optional<IngressiCA>& ultimiIngressi() const { return m_ingressi; }
     /** True while a stored offer is loaded: the type rules then keep the stored boxes as they are. */
     bool caricando = false;
     shell::Griglia& griglia();
@@ -73,7 +66,6 @@ private:
 
     CondAssiali& m_motore;
     std::unique_ptr<Ui::inCND> ui;
-    std::optional<IngressiCA> m_ingressi;
 };
 
 /** The family entry: opens the archive, prepares the form, shows it modally over `parent` and

@@ -31,6 +31,7 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
+#include "shell/forms/TagBinding.h"
 #include "shell/forms/ZV1.h"
 
 using namespace aircondenser;
@@ -61,7 +62,8 @@ float numero(const QString& t)
     return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toFloat();
 }
 
-// The form's runs hand their list to a result window that stays hidden, kept for the checks.
+// The form's runs hand their list to a result window that stays hidden, kept for the checks:
+// the run's record and the form's tagged controls as the registered window gets them.
 // Made after the form (the window is the form's child), so it goes first.
 struct RisultatiNascosti : famiglia::ConsegnaRisultati {
     RisultatiNascosti(platform::AppContext& c, inCND& f) : ctx(c), form(f) { form.setConsegna(this); }
@@ -73,6 +75,9 @@ struct RisultatiNascosti : famiglia::ConsegnaRisultati {
     void consegna(const famiglia::RisultatoSelezione& r) override
     {
         ++consegne;
+        QVERIFY(!r.ingressi.vuoti());
+        QVERIFY(r.ingressi.consegnaA(*finestra));
+        finestra->impostaFotoIngresso(shell::fotografaForm(&form, true));
         famiglia::scriviGriglia(finestra->grModelli(), r);
         finestra->initDati(0);
     }
@@ -155,13 +160,20 @@ void TestFormsCA::theEntryOpensTheInputForm()
         testsupport::clickDopo(w->findChild<QPushButton*>(QStringLiteral("Tasti_0")));
     };
     int righe = 0;
+    std::optional<IngressiCA> ingressi;
     p.passi[QStringLiteral("DatiCA")] = [&](QWidget* w, int) {
         righe = static_cast<DatiCA*>(w)->grModelli().rows();
+        ingressi = static_cast<DatiCA*>(w)->ingressi();
         testsupport::chiudiDopo(w);
     };
     p.esegui([&] { QVERIFY(ctx.aperture->apri(QStringLiteral("inCND"), ctx, nullptr)); });
     QCOMPARE(p.visite, (QStringList{QStringLiteral("inCND:1"), QStringLiteral("DatiCA:1"), QStringLiteral("inCND:2")}));
     QVERIFY(righe > 0);
+    // The window shows the run's record, handed over with the list: the form's request as read.
+    QVERIFY(ingressi);
+    QCOMPARE(ingressi->richiesta.singolo.qcKW, 85.0f);
+    QCOMPARE(ingressi->potenzaRichiesta, 85.0f);
+    QCOMPARE(numeroCircuiti(*ingressi), 1);
     // Every listed axial-condenser kind re-opens through the same routine; "CAT" and "CAM" are
     // never listed, so never re-opened.
     const std::pair<const char*, const char*> routine[] = {
