@@ -1,13 +1,11 @@
 #pragma once
 // The offers of the dry coolers: the kinds of an offer made from the result window ("DC") and from
-// the recalculation of one model ("DCR"), the named columns of their position row posDrycoolers,
-// the offer's print texts (table Descr) and the list price of the model offered. The windows' print
-// steps (forms/) write these inside the one transaction of the new offer.
+// the recalculation of one model ("DCR"), the offer's print texts (table Descr) and the model a
+// model text offers. The windows' print steps (forms/) write these, and the position row
+// (PosizioneDC.h), inside the one transaction of the new offer.
 
 #include <QString>
 #include <QtGlobal>
-
-#include <optional>
 
 namespace platform {
 struct AppContext;
@@ -19,8 +17,6 @@ class Recordset;
 
 namespace drycooler {
 
-struct ModelloDC;
-
 /** The values of the offer row and of the print that tell the two kinds apart. */
 struct TipoOffertaDC {
     QString selezione;  // Offerte.Selezione and CodDescr: "DC", "DCR"
@@ -29,25 +25,6 @@ struct TipoOffertaDC {
     QString nfDescr;    // Offerte.NFDescr
 };
 const TipoOffertaDC& tipoOffertaDC(bool ricalcolo);
-
-/** Position table of both kinds. */
-inline constexpr const char* kPosizioneDC = "posDrycoolers";
-
-/** The columns of a position that no tagged control fills. */
-struct PosizioneDC {
-    QString disegno;          // drawing code shown; empty: Null
-    bool orizzontale = true;  // insDC: the air flow of the installation
-    std::optional<double> potCalc;  // capacity rated, kW (stored to a tenth, as listed); none: Null
-    qint16 fluido = 0;        // position of the fluid in the list (its code)
-};
-
-/** Writes (edit ... update) Disegno, insDC, PotCalc and DenomFluido: the fluid's name in the offer
- *  language, from the fluid database opened by the caller (left empty for a fluid without one).
- *  With `modello`, the catalogue row of the model offered (after a recalculation, which may have
- *  switched the fan connection, a model the result window never showed): also its fans, surface,
- *  volume, weight, dimensions and connections, as the catalogue holds them. Throws dao::DaoError. */
-void scriviPosizioneDC(platform::AppContext& ctx, dao::Recordset& posizione, const PosizioneDC& p,
-                       const dao::Recordset* modello = nullptr);
 
 /** The print texts of offer `codice`: its row of Descr (replaced when it exists) from the dry
  *  coolers' row of Descrizioni in the offer language (Italian when that language has none). The

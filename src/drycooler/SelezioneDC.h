@@ -25,7 +25,8 @@ namespace drycooler {
 
 struct ArchivioDC;
 
-/** The inputs of a run, as the input form gives them. */
+/** The inputs of a run, as the input form gives them: also the family's record of a run, which the
+ *  result window, its recalculation and the offer position take (never the form's boxes). */
 struct IngressiSelezioneDC {
     float Qw = 0;          // fluid flow, m3/h; 0 when a capacity is given
     float Twi = 0;         // fluid inlet, degC
@@ -34,6 +35,7 @@ struct IngressiSelezioneDC {
     float altitudine = 0;  // m
     float Ta = 0;          // air inlet, degC
     qint16 fluido = 0;     // fluid code (position in the fluid list)
+    QString nomeFluido;    // the fluid as the list shows it (the windows show it; the run does not read it)
     float dpMax = 0;       // kPa
     float LsMax = 0;       // typed level plus tolerance, dB(A)
     qint16 riverbero = 0;  // 0 or 1

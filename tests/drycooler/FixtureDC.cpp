@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "TestSupport.h"
+#include "drycooler/PosizioneDC.h"
+#include "properties/Interpolazioni.h"
 #include "platform/ArchiveBuilder.h"
 #include "platform/Settings.h"
 
@@ -70,5 +72,23 @@ drycooler::ModelloDC modelloTipo() {
 }
 
 drycooler::ProprietaFluido acqua() { return {993.0f, 0.000678f, 4179.0f, 0.6261f}; }
+
+void OfferteDC::SetUp() {
+    properties::Interpolazioni::apriFluidi(ctx);
+    drycooler::apriDB_DC(ctx, archivio);
+}
+
+void OfferteDC::TearDown() {
+    drycooler::chiudiDB_DC(archivio);
+    properties::Interpolazioni::chiudiFluidi(ctx);
+}
+
+std::unique_ptr<dao::Recordset> OfferteDC::riga(const QString& tabella, qint32 codice) {
+    return db.openQuery(QStringLiteral("select * from %1 where Offerta = ?").arg(tabella), {codice});
+}
+
+std::unique_ptr<dao::Recordset> OfferteDC::nuovaPosizione(qint32 codice) {
+    return testsupport::nuovaPosizione(db, QString::fromLatin1(drycooler::kPosizioneDC), codice);
+}
 
 }  // namespace testdc

@@ -215,6 +215,36 @@ private slots:
         QCOMPARE(letta->value(QStringLiteral("Fluido")).toInt(), 10);
     }
 
+    // A window's own columns set over a snapshot's go into the same edit: the row is written once,
+    // with the caller's value over the control's; a value the table refuses there fails the save
+    // and leaves the row as it was.
+    void fotoConLeColonneDelChiamanteInUnaScrittura() {
+        Modulo m;
+        auto rs = riga(1);
+        shell::caricaForm(ctx, *rs, &m.form);
+        m.txtPeso->setText(QStringLiteral("2,5"));
+        m.txtNome->setText(QStringLiteral("Nuovo"));
+        const shell::FotoForm foto = shell::fotografaForm(&m.form, true);
+        bool scrittaPrima = true;
+        QVERIFY(shell::salvaFoto(ctx, *rs, foto, [&](dao::Recordset& r) {
+            // the controls' values are in the pending edit, not yet in the row
+            scrittaPrima = !r.editing() || riga(1)->value(QStringLiteral("Nome")).toString() != QStringLiteral("Acme");
+            r.setValue(QStringLiteral("Peso"), 7.25);
+        }));
+        QVERIFY(!scrittaPrima);
+        auto letta = riga(1);
+        QCOMPARE(letta->value(QStringLiteral("Peso")).toFloat(), 7.25f);
+        QCOMPARE(letta->value(QStringLiteral("Nome")).toString(), QStringLiteral("Nuovo"));
+
+        ui->beeps = 0;
+        m.txtNome->setText(QStringLiteral("Altro"));
+        QVERIFY(!shell::salvaFoto(ctx, *rs, shell::fotografaForm(&m.form, true),
+                                  [](dao::Recordset& r) { r.setValue(QStringLiteral("Peso"), QStringLiteral("abc")); }));
+        QCOMPARE(ui->beeps, 1);
+        QVERIFY(!rs->editing());
+        QCOMPARE(riga(1)->value(QStringLiteral("Nome")).toString(), QStringLiteral("Nuovo"));
+    }
+
     void salvataggioFallitoNonTocca() {
         Modulo m;
         auto rs = riga(1);

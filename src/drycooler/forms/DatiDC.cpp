@@ -1,8 +1,6 @@
 #include "DatiDC.h"
-#include "ui_INDryCooler.h"
 #include "ui_PannelloDC.h"
 
-#include "INDryCooler.h"
 #include "RicDC.h"
 
 #include <QFrame>
@@ -12,7 +10,7 @@
 
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/OffertaDC.h"
-#include "drycooler/SelezioneDC.h"
+#include "drycooler/PosizioneDC.h"
 #include "drycooler/StatoRunDC.h"
 #include "famiglia/ComposizioneRisultati.h"
 #include "famiglia/forms/DisegnoModello.h"
@@ -54,7 +52,6 @@ DatiDC::DatiDC(platform::AppContext& ctx, QWidget* form)
     pannello->setupUi(pannelloModello());
     famiglia::stilePannello(pannello->SSPanel1);
     famiglia::stilePannello(pannello->SSPanel3);
-    if (INDryCooler* f = formDC()) pannello->Ref->setText(f->nomeFluido());
     // The grid shows its columns whole, beside the panel.
     int colonne = 0;
     for (const famiglia::TitoloColonna& t : configurazioneRisultati().colonne) colonne += t.larghezza;
@@ -80,7 +77,10 @@ DatiDC::DatiDC(platform::AppContext& ctx, QWidget* form)
 
 DatiDC::~DatiDC() { chiudiDB(); }
 
-INDryCooler* DatiDC::formDC() const { return qobject_cast<INDryCooler*>(formIngresso()); }
+void DatiDC::impostaIngressi(const IngressiSelezioneDC& ingressi) {
+    m_ingressi = ingressi;
+    pannello->Ref->setText(ingressi.nomeFluido);
+}
 
 QToolButton* DatiDC::pulsante(const char* nome) const {
     return findChild<QToolButton*>(QString::fromLatin1(nome));
@@ -88,8 +88,8 @@ QToolButton* DatiDC::pulsante(const char* nome) const {
 
 void DatiDC::initDB() {
     chiudiDB();
-    m_db = m_ctx.openArchive(QStringLiteral("Drycoolers2000.mdb"));
-    m_rsDisegno = m_db.openTable(QStringLiteral("TDisegno"));
+    apriDB_DC(m_ctx, m_archivio);
+    m_rsDisegno = m_archivio.db.openTable(QStringLiteral("TDisegno"));
     m_rsDisegno->setIndex(QStringLiteral("PrimaryKey"));
     m_dbListino = m_ctx.openArchive(QStringLiteral("Listino.mdb"));
     m_rsListino = m_dbListino.openTable(QStringLiteral("Listino"));
@@ -105,11 +105,10 @@ void DatiDC::chiudiDB() {
     }
     m_rsDisegno.reset();
     m_rsListino.reset();
-    for (auto* db : {&m_db, &m_dbListino}) {
-        try {
-            if (db->isOpen()) db->close();
-        } catch (...) {
-        }
+    chiudiDB_DC(m_archivio);
+    try {
+        if (m_dbListino.isOpen()) m_dbListino.close();
+    } catch (...) {
     }
 }
 
@@ -120,9 +119,9 @@ void DatiDC::initDati(int riga) {
         rs.seek(QStringLiteral("="), 0);
         if (!rs.noMatch()) shell::caricaForm(m_ctx, rs, pannelloModello());
     }
-    if (INDryCooler* f = formDC()) {
-        const IngressiSelezioneDC& in = f->richiesta();
-        pannello->Ref->setText(f->nomeFluido());
+    if (m_ingressi) {
+        const IngressiSelezioneDC& in = *m_ingressi;
+        pannello->Ref->setText(in.nomeFluido);
         m_potenzaRichiesta = double(in.Q) / 1000.0;  // kW, a flow typed or not
         pannello->Pr->setText(shell::formatta(*m_potenzaRichiesta, QStringLiteral("0.0")));
         pannello->C_6->setText(shell::formatta(double(in.Qw), QStringLiteral("0.00")));
@@ -130,10 +129,7 @@ void DatiDC::initDati(int riga) {
     DatiModelli::initDati(riga);
 }
 
-QString DatiDC::modelloGriglia() const {
-    const INDryCooler* f = formDC();
-    return getModelloDC(cella(grModelli().row(), 0), !f || f->orizzontale());
-}
+QString DatiDC::modelloGriglia() const { return getModelloDC(cella(grModelli().row(), 0), orizzontale()); }
 
 QString DatiDC::codiceDisegno() const { return pannello->Disegno->text(); }
 
@@ -147,10 +143,9 @@ QString DatiDC::codiceDisegno(const dao::Recordset& modello, bool orizzontale) c
 void DatiDC::mostraModelloDC() { mostraModello(grModelli().row()); }
 
 void DatiDC::mostraModello(int riga) {
-    INDryCooler* f = formDC();
-    if (!f || riga < 0) return;
+    if (riga < 0) return;
     const QString codice = cella(riga, 0);
-    ArchivioDC& a = f->archivio();
+    ArchivioDC& a = m_archivio;
     if (!a.posizionaModello(codice)) return;
     shell::caricaForm(m_ctx, *a.rsDatiTec, pannelloModello());
     pannello->C_1->setText(cella(riga, 2));
@@ -164,12 +159,12 @@ void DatiDC::mostraModello(int riga) {
         pannello->C_7->setText(shell::testoNumero(m_ctx.objSel->iv()));
         m_riserva = m_ctx.objSel->iRis();
     }
-    pannello->lbModello->setText(getModelloDC(codice, f->orizzontale()));
-    const bool riv = f->riverbero();
+    pannello->lbModello->setText(getModelloDC(codice, orizzontale()));
+    const bool riv = m_ingressi && m_ingressi->riverbero != 0;
     pannello->Riv_1->setVisible(riv);
     pannello->Riv_0->setVisible(!riv);
     mostraDisegno(shell::getCampoTesto(*a.rsDatiTec, QStringLiteral("BMP")) +
-                  (f->orizzontale() ? QStringLiteral("-H") : QStringLiteral("-V")));
+                  (orizzontale() ? QStringLiteral("-H") : QStringLiteral("-V")));
 }
 
 void DatiDC::mostraDisegno(const QString& bmp) {
@@ -184,48 +179,27 @@ void DatiDC::mostraDisegno(const QString& bmp) {
 
 void DatiDC::copiaDC() { shell::copiaGriglia(grModelli(), 4); }
 
-QString DatiDC::baseAccessori() const {
-    const INDryCooler* f = formDC();
-    return getModelloDC(m_ctx.objSel->iSiglaCompleta(), !f || f->orizzontale());
-}
+QString DatiDC::baseAccessori() const { return getModelloDC(m_ctx.objSel->iSiglaCompleta(), orizzontale()); }
 
-
-void DatiDC::scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel,
-                          const QString& modello) {
-    // The panel shows the run's conditions and the row's results rounded for reading (and the
-    // conditions are also the input form's boxes, which a re-opened offer gets back): the
-    // position takes the numbers themselves.
-    pos.edit();
-    pos.setValue(QStringLiteral("TwiDC"), in.Twi);
-    pos.setValue(QStringLiteral("TwoDC"), in.Two);
-    pos.setValue(QStringLiteral("TiDC"), in.Ta);
-    pos.setValue(QStringLiteral("RivMDC"), in.distanza);
-    pos.setValue(QStringLiteral("PortwDC"), in.Qw);
-    pos.setValue(QStringLiteral("PotDC"), in.Q / 1000.0f);
-    pos.setValue(QStringLiteral("RisDC"), sel.iRis());
-    pos.setValue(QStringLiteral("Modello"), modello);
-    pos.setValue(QStringLiteral("VelFluidoDC"), sel.iv());
-    pos.setValue(QStringLiteral("dTwDC"), sel.iDtw());
-    pos.setValue(QStringLiteral("Lp"), sel.iLp());
-    pos.setValue(QStringLiteral("Lw"), sel.iLw());
-    pos.update();
-}
 
 bool DatiDC::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's own boxes, then this window's values as numbers: the catalogue row of the
-    // model, the conditions of the run, the row's results.
-    INDryCooler* f = formDC();
-    if (f && !shell::salvaSoloForm(m_ctx, s.posizione, f)) return false;
-    const dao::Recordset* modello =
-        f && f->archivio().posizionaModello(cella(grModelli().row(), 0)) ? f->archivio().rsDatiTec.get() : nullptr;
-    PosizioneDC p;
-    p.orizzontale = !f || f->orizzontale();
-    p.disegno = modello ? codiceDisegno(*modello, p.orizzontale) : codiceDisegno();
-    if (m_ctx.objSel) p.potCalc = m_ctx.objSel->iQt();  // the row chosen, as the run rated it
-    p.fluido = f ? qint16(f->form()->LFluidoDc->currentIndex()) : 0;
-    scriviPosizioneDC(m_ctx, s.posizione, p, modello);
-    if (f && m_ctx.objSel)  // the model as the offer names it (accessory letters included)
-        scriviCorsaDC(s.posizione, f->richiesta(), *m_ctx.objSel, s.offerta.value(QStringLiteral("Modello")).toString());
+    if (!m_ingressi || !m_ctx.objSel) return false;  // no run: nothing to offer
+    ModelloOffertoDC offerto;
+    if (m_archivio.posizionaModello(cella(grModelli().row(), 0))) {
+        offerto.catalogo = &m_archivio;
+        offerto.disegno = codiceDisegno(*m_archivio.rsDatiTec, orizzontale());
+    } else {
+        offerto.disegno = codiceDisegno();
+    }
+    // The row chosen as the run rated it; the model as the offer names it (accessory letters
+    // included).
+    const shell::RigaSelezione& riga = m_ctx.objSel->rigaN(m_ctx.objSel->CurIndex);
+    const ColonneDC colonne = posizioneRisultatoDC(m_ctx, *m_ingressi, riga,
+                                                   s.offerta.value(QStringLiteral("Modello")).toString(), offerto);
+    // The input form's tagged controls as the run handed its list over, the named columns over
+    // them: the row is written once.
+    if (!shell::salvaFoto(m_ctx, s.posizione, fotoIngresso(), [&](dao::Recordset& pos) { impostaColonne(pos, colonne); }))
+        return false;
     scriviDescrDC(m_ctx, s.db, s.codice);
     s.offerta.edit();
     s.offerta.setValue(QStringLiteral("NFDescr"), tipoOffertaDC(false).nfDescr);
@@ -259,16 +233,15 @@ void DatiDC::caricaPosizione(const dao::Recordset& pos) {
 
 void DatiDC::attivaRicalcolo() {
     shell::Griglia& g = grModelli();
-    INDryCooler* f = formDC();
-    if (g.rows() == 0 || !f) return;
+    if (g.rows() == 0 || !m_ingressi) return;
     const int riga = g.row();
     {
         platform::BusyGuard occupato(m_ctx.ui.get());
-        if (!f->archivio().posizionaModello(pannello->lbModello->text())) return;
+        if (!m_archivio.posizionaModello(pannello->lbModello->text())) return;
     }
-    RicDC finestra(m_ctx, this, f);
+    RicDC finestra(m_ctx, this, *m_ingressi);
     m_ricalcolo = &finestra;
-    finestra.riempi(&f->richiesta());
+    finestra.riempi(true);
     finestra.exec();
     m_ricalcolo = nullptr;
     shell::selezionaRiga(g, riga);

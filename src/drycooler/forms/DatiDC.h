@@ -1,15 +1,17 @@
 #pragma once
 // The dry-cooler result window on the family result-window base: the candidates of a run in the
 // grid (cheapest first), the operating point of the run, and the catalogue data and drawing of the
-// grid's current row; the grid copy, the accessories and the recalculation of the model shown. It
-// reads the air flow, the reverberation, the fluid's name and the run's request back from its input
-// form INDryCooler, which stays open beneath it.
+// grid's current row; the grid copy, the accessories and the recalculation of the model shown. What
+// the run was asked (air flow, reverberation, fluid, request) comes with the list as the run's
+// record (IngressiSelezioneDC); the window reads the catalogue through handles of its own.
 
 #include "famiglia/forms/DatiModelli.h"
 
 #include <memory>
 #include <optional>
 
+#include "drycooler/ArchivioDC.h"
+#include "drycooler/SelezioneDC.h"
 #include "platform/Dao.h"
 
 class QToolButton;
@@ -18,24 +20,18 @@ namespace Ui {
 class PannelloDC;
 }
 
-namespace shell {
-class clsSel;
-}
-
 namespace drycooler {
 
-struct IngressiSelezioneDC;
-class INDryCooler;
 class RicDC;
 
 /** Columns and texts of the window. */
 const famiglia::ConfigurazioneRisultati& configurazioneDatiDC();
 
-class DatiDC : public famiglia::DatiModelli {
+class DatiDC : public famiglia::DatiModelli, public famiglia::RiceveIngressiDi<IngressiSelezioneDC> {
     Q_OBJECT
 public:
-    /** Load step: the panel, the fluid's name, texts, a new current accessory selection. `form`
-     *  is the input form (INDryCooler). */
+    /** Load step: the panel, texts, a new current accessory selection. `form` is the input form
+     *  (INDryCooler), the window's parent. */
     DatiDC(platform::AppContext& ctx, QWidget* form);
     ~DatiDC() override;
 
@@ -44,10 +40,18 @@ public:
     /** A button of the window's strip: "cmdStampa", "cmdCopia", "cmdRicalcolo", "cmdAccessori", "mEsci". */
     QToolButton* pulsante(const char* nome) const;
 
-    /** Opens the drawing table and the price list (a second call opens new handles). */
+    /** The run's record, kept: what the panel, the recalculation and the offer position take of
+     *  the run. The fluid's name shows at once. */
+    void impostaIngressi(const IngressiSelezioneDC& ingressi) override;
+    const std::optional<IngressiSelezioneDC>& ingressi() const { return m_ingressi; }
+    /** The window's catalogue (open after initDB). */
+    ArchivioDC& archivio() { return m_archivio; }
+
+    /** Opens the catalogue, its drawing table and the price list (a second call opens new handles). */
     void initDB() override;
-    /** Before the window shows: the run's operating point (row 0 of AppDc, the request of the
-     *  run: capacity in kW and flow), then the panel for the grid's current row. */
+    /** Before the window shows: the run's operating point (row 0 of AppDc; of the run's record
+     *  the fluid and the request: capacity in kW and flow), then the panel for the grid's current
+     *  row. */
     void initDati(int riga = 0) override;
     /** Shows the grid's current row (the panel for the row the grid is on). */
     void mostraModelloDC();
@@ -79,22 +83,22 @@ protected:
     void mostraModello(int riga) override;
     /** The accessory dialog's and the print's base model: the row's full code and " H" or " V". */
     QString baseAccessori() const override;
-    /** The position: the input form's own boxes, then as numbers the model's catalogue row, the
-     *  run's conditions and the row's results, the drawing, the air flow, the row's capacity and
-     *  the fluid's name; the offer's print texts. */
+    /** The position: the input form's tagged controls as the run handed its list over, then over
+     *  them the named columns of the run's record, the row offered and its catalogue row
+     *  (PosizioneDC.h), in one write of the row; the offer's print texts. False without a run's
+     *  record. */
     bool completaPosizione(offers::ScritturaOfferta& s) override;
 
 private:
-    INDryCooler* formDC() const;
-    /** The run's conditions, the chosen row's results (sel at the row) and the model text into the
-     *  position. */
-    static void scriviCorsaDC(dao::Recordset& pos, const IngressiSelezioneDC& in, const shell::clsSel& sel,
-                              const QString& modello);
+    /** The installation's air flow of the run (horizontal without a record). */
+    bool orizzontale() const { return !m_ingressi || m_ingressi->orizzontale; }
     void chiudiDB();
     void mostraDisegno(const QString& bmp);
 
     std::unique_ptr<Ui::PannelloDC> pannello;
-    dao::Database m_db, m_dbListino;
+    std::optional<IngressiSelezioneDC> m_ingressi;
+    ArchivioDC m_archivio;
+    dao::Database m_dbListino;
     std::unique_ptr<dao::Recordset> m_rsDisegno, m_rsListino;
     RicDC* m_ricalcolo = nullptr;
     std::optional<double> m_potenzaRichiesta, m_riserva;

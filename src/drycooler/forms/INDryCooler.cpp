@@ -136,7 +136,35 @@ INDryCooler::INDryCooler(platform::AppContext& ctx, ArchivioDC& archivio, QWidge
 
 INDryCooler::~INDryCooler() = default;
 
-QString INDryCooler::nomeFluido() const { return ui->LFluidoDc->currentText(); }
+IngressiSelezioneDC INDryCooler::ingressi() const {
+    auto valore = [](const QWidget* b) { return shell::valoreControllo(b); };
+    IngressiSelezioneDC in;
+    in.Twi = valore(ui->TWidc);
+    in.Two = valore(ui->Twudc);
+    const float capacita = valore(ui->QRichDc);
+    in.Q = capacita * 1000;
+    in.Qw = capacita > 0 ? 0 : valore(ui->QwDc);
+    in.altitudine = valore(ui->Altdc);
+    in.Ta = valore(ui->Tadc);
+    in.dpMax = valore(ui->DTWDc);
+    in.riverbero = riverbero() ? 1 : 0;
+    in.distanza = valore(ui->DistDC);
+    in.fluido = qint16(ui->LFluidoDc->currentIndex());
+    in.nomeFluido = ui->LFluidoDc->currentText();
+    in.tipi = qint16((ui->chkTipo_0->isChecked() ? 1 : 0) + (ui->chkTipo_1->isChecked() ? 10 : 0) +
+                     (ui->chkTipo_2->isChecked() ? 100 : 0));
+    in.orizzontale = orizzontale();
+    in.LsMax = valore(ui->LsDc_1) + valore(ui->LsDc_0);
+    in.margine = valore(ui->CMargineDC);
+    return in;
+}
+
+void INDryCooler::caricaPosizione(const dao::Recordset& pos) {
+    shell::caricaForm(m_ctx, pos, this);
+    const bool orizzontale = shell::getCampoNumero(pos, QStringLiteral("insDC")) != 0;
+    (orizzontale ? ui->InstDc_0 : ui->InstDc_1)->setChecked(true);
+}
+
 bool INDryCooler::orizzontale() const { return ui->InstDc_0->isChecked(); }
 bool INDryCooler::riverbero() const { return ui->RivDC->isChecked(); }
 
@@ -210,22 +238,7 @@ void INDryCooler::Calcolo() {
         return;
     }
 
-    IngressiSelezioneDC in;
-    in.Twi = v.Twi;
-    in.Two = v.Two;
-    in.Q = v.capacita * 1000;
-    in.Qw = v.capacita > 0 ? 0 : v.portata;
-    in.altitudine = valore(ui->Altdc);
-    in.Ta = v.Ta;
-    in.dpMax = valore(ui->DTWDc);
-    in.riverbero = riverbero() ? 1 : 0;
-    in.distanza = v.distanza;
-    in.fluido = qint16(ui->LFluidoDc->currentIndex());
-    in.tipi = qint16((ui->chkTipo_0->isChecked() ? 1 : 0) + (ui->chkTipo_1->isChecked() ? 10 : 0) +
-                     (ui->chkTipo_2->isChecked() ? 100 : 0));
-    in.orizzontale = orizzontale();
-    in.LsMax = valore(ui->LsDc_1) + valore(ui->LsDc_0);
-    in.margine = valore(ui->CMargineDC);
+    IngressiSelezioneDC in = ingressi();
 
     famiglia::CorsaForm corsa;
     corsa.colonne = colonneDC();
@@ -251,7 +264,10 @@ void INDryCooler::Calcolo() {
             shell::mostraMessaggio(m_ctx, kFluidoFuoriCampo);
             return false;
         }
-        m_richiesta = in;  // what the result window's recalculation starts from
+        m_richiesta = in;
+        // The run's record, its capacity and flow completed: what the result window, its
+        // recalculation and the offer position take.
+        corsa.ingressi = famiglia::IngressiCorsa::di(in);
         return true;
     };
     corsa.nessuna = [&] { shell::mostraMessaggio(m_ctx, kNessunModello); };

@@ -18,6 +18,9 @@ struct AppContext;
 namespace Ui {
 class INDryCooler;
 }
+namespace dao {
+class Recordset;
+}
 
 namespace drycooler {
 
@@ -33,15 +36,15 @@ public:
     /** The calculate button's run (Calcolo). */
     void Calcolo();
 
-    /** What the last run was asked (capacity in W, flow, conditions). */
+    /** What the last run was asked (capacity in W, flow, conditions), as its record. */
     const IngressiSelezioneDC& richiesta() const { return m_richiesta; }
+    /** The boxes, lists and options as they stand, as the run's record (the numbers as the boxes
+     *  read; capacity in W, the flow 0 when a capacity is typed). */
+    IngressiSelezioneDC ingressi() const;
+    /** A stored position into the form: its tagged controls and the air flow of the installation. */
+    void caricaPosizione(const dao::Recordset& pos);
     ArchivioDC& archivio() const { return m_archivio; }
     Ui::INDryCooler* form() const { return ui.get(); }
-
-    // What the result window reads back from the form.
-    QString nomeFluido() const;
-    bool orizzontale() const;
-    bool riverbero() const;
 
     /** The sound correction of the run (the distance table of the family, the form's
      *  reverberation, distance and air flow); replaced in tests. */
@@ -51,6 +54,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    bool orizzontale() const;
+    bool riverbero() const;
     void chkTipo_Click(int i);
     void disegnoTipi();
     /** False after a message naming the first box left empty that must hold a number. */

@@ -1,15 +1,11 @@
 #include "RiaperturaDC.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QRadioButton>
 #include <QTimer>
 
 #include "DatiDC.h"
 #include "INDryCooler.h"
 #include "RicDC.h"
-#include "drycooler/ArchivioDC.h"
-#include "drycooler/OffertaDC.h"
+#include "drycooler/PosizioneDC.h"
 #include "famiglia/forms/Riapertura.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
@@ -19,27 +15,29 @@
 #include "shell/clsSel.h"
 #include "shell/forms/TagBinding.h"
 #include "ui_PannelloDC.h"
-#include "ui_INDryCooler.h"
 
 namespace drycooler {
 
 namespace {
 
 // The recalculation window of a stored recalculation offer, over the input form: the result
-// window's labels and this window's boxes as stored, the model positioned, the selection list
-// holding the model (the accessory dialog of its print reads it).
+// window's labels and this window's boxes as stored, the run's record and the tagged controls of
+// the form as it was re-opened, the model positioned, the selection list holding the model (the accessory dialog of its print
+// reads it).
 void apriRicalcolo(platform::AppContext& ctx, INDryCooler& form, qint32 numero) {
     DatiDC dati(ctx, &form);
-    RicDC finestra(ctx, &dati, &form);
+    const IngressiSelezioneDC corsa = form.ingressi();
+    RicDC finestra(ctx, &dati, corsa);
     bool pronta = false;
     famiglia::riapriPosizione(
         ctx, {numero, true, &form}, finestra, QLatin1String(kPosizioneDC),
         [&](QDialog&, dao::Recordset& pos) {
             dati.initDB();
             dati.caricaPosizione(pos);
-            dati.form()->Ref->setText(form.nomeFluido());
-            if (!form.archivio().posizionaModello(dati.form()->lbModello->text())) return;
-            const QString chiave = shell::getCampoTesto(*form.archivio().rsDatiTec, QStringLiteral("Mod"));
+            dati.impostaIngressi(corsa);
+            dati.impostaFotoIngresso(shell::fotografaForm(&form, true));  // the form as re-opened
+            if (!dati.archivio().posizionaModello(dati.form()->lbModello->text())) return;
+            const QString chiave = shell::getCampoTesto(*dati.archivio().rsDatiTec, QStringLiteral("Mod"));
             if (ctx.objSel) {
                 shell::clsSel& sel = *ctx.objSel;
                 sel.ClearSel();
@@ -69,9 +67,7 @@ void riapriDC(platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget
         famiglia::riapriPosizione(
             ctx, {numero, apriScheda, lista}, form, QLatin1String(kPosizioneDC),
             [&](QDialog&, dao::Recordset& pos) {
-                shell::caricaForm(ctx, pos, &form);
-                const bool orizzontale = shell::getCampoNumero(pos, QStringLiteral("insDC")) != 0;
-                (orizzontale ? form.form()->InstDc_0 : form.form()->InstDc_1)->setChecked(true);
+                form.caricaPosizione(pos);
                 trovata = true;
             },
             [&](QDialog&) {

@@ -6,10 +6,9 @@
 #include <QRadioButton>
 
 #include "DatiDC.h"
-#include "INDryCooler.h"
 #include "drycooler/ArchivioDC.h"
 #include "drycooler/OffertaDC.h"
-#include "drycooler/SelezioneDC.h"
+#include "drycooler/PosizioneDC.h"
 #include "drycooler/SuonoDC.h"
 #include "famiglia/forms/NumeriCaselle.h"
 #include "properties/Interpolazioni.h"
@@ -27,13 +26,12 @@
 #include "shell/forms/RoutineGriglia.h"
 #include "shell/forms/Traduzione.h"
 #include "ui_PannelloDC.h"
-#include "ui_INDryCooler.h"
 #include "ui_RicDC.h"
 
 namespace drycooler {
 
-RicDC::RicDC(platform::AppContext& ctx, DatiDC* dati, INDryCooler* formIngresso)
-    : QDialog(dati), m_ctx(ctx), m_dati(dati), m_form(formIngresso), ui(std::make_unique<Ui::RicDC>()) {
+RicDC::RicDC(platform::AppContext& ctx, DatiDC* dati, IngressiSelezioneDC corsa)
+    : QDialog(dati), m_ctx(ctx), m_dati(dati), m_corsa(std::move(corsa)), ui(std::make_unique<Ui::RicDC>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     connect(ui->cmdStampa, &QPushButton::clicked, this, &RicDC::stampaRicalcolo);
@@ -106,29 +104,28 @@ void RicDC::semina(QLineEdit* casella, double valore, const QString& testo) {
     m_semi.insert(casella, Seme{testo, valore});
 }
 
-void RicDC::riempi(const IngressiSelezioneDC* corsa) {
+void RicDC::riempi(bool dallaCorsa) {
     Ui::PannelloDC* d = m_dati->form();
     ui->Mod->setText(d->lbModello->text());
     ui->Dist->setText(d->Dist->text());
     ui->Tof->setText(d->TwoDC->text());
     m_semi.clear();
-    if (corsa) {
+    const IngressiSelezioneDC& corsa = m_corsa;
+    if (dallaCorsa) {
         // The conditions the run rated at, as numbers; the flow shown as the result window shows it.
-        semina(ui->Tain, corsa->Ta, shell::testoNumero(corsa->Ta));
-        semina(ui->Alt, corsa->altitudine, shell::testoNumero(corsa->altitudine));
-        semina(ui->Qw, corsa->Qw, shell::formatta(double(corsa->Qw), QStringLiteral("0.00")));
-        semina(ui->Tif, corsa->Twi, shell::testoNumero(corsa->Twi));
-        // The mean temperature of the first rating: the required outlet.
-        m_uscita = corsa->Two;
+        semina(ui->Tain, corsa.Ta, shell::testoNumero(corsa.Ta));
+        semina(ui->Alt, corsa.altitudine, shell::testoNumero(corsa.altitudine));
+        semina(ui->Qw, corsa.Qw, shell::formatta(double(corsa.Qw), QStringLiteral("0.00")));
+        semina(ui->Tif, corsa.Twi, shell::testoNumero(corsa.Twi));
     } else {
         ui->Tain->setText(d->Ta->text());
         // the altitude the selection rated at
-        ui->Alt->setText(m_form->form()->Altdc->text().trimmed());
+        ui->Alt->setText(shell::testoNumero(corsa.altitudine));
         ui->Qw->setText(d->C_6->text());
         ui->Tif->setText(d->TwiDC->text());
-        // The mean temperature of the first rating: the required outlet as typed in the input form.
-        m_uscita = famiglia::valoreCasella(m_form->form()->Twudc);
     }
+    // The mean temperature of the first rating: the required outlet.
+    m_uscita = corsa.Two;
     properties::forms::caricaFluidi(m_ctx, *ui->TFluido);
     ui->d_0->setText(d->lbLp->text());
     const int fluido = ui->TFluido->findText(d->Ref->text());
@@ -174,7 +171,7 @@ void RicDC::cambio() {
 }
 
 void RicDC::ricalcola() {
-    ArchivioDC& a = m_form->archivio();
+    ArchivioDC& a = m_dati->archivio();
     if (!a.rsDatiTec || !a.rsDatiTec->hasCurrent()) return;
     const ModelloDC m = leggiModello(*a.rsDatiTec);
     qint16 serie = 0, tubi = 0;
@@ -234,25 +231,23 @@ void RicDC::CollegamentoVent_Click(int indice) {
 }
 
 void RicDC::aggiornaModello() {
-    ArchivioDC& a = m_form->archivio();
+    ArchivioDC& a = m_dati->archivio();
     const QString nome = getNewModello(m_dati->form()->lbModello->text(), getCollegamento(ui->Mod->text()));
     if (!a.posizionaModello(nome)) {
         nessunRisultato(m_testoFallito);
         return;
     }
     const ModelloDC m = leggiModello(*a.rsDatiTec);
-    const float Lp = m.LS + correzioneSonora(a, m, m_form->riverbero() ? 1 : 0,
-                                             shell::valoreControllo(m_form->form()->DistDC), m_form->orizzontale());
+    const float Lp = m.LS + correzioneSonora(a, m, m_corsa.riverbero, m_corsa.distanza, m_corsa.orizzontale);
     ui->d_0->setText(shell::formatta(double(Lp), QStringLiteral("0")));
     ricalcola();
 }
 
 bool RicDC::stampaRicalcolo() {
     if (!ui->cmdStampa->isEnabled()) return false;
-    ArchivioDC& a = m_form->archivio();
+    ArchivioDC& a = m_dati->archivio();
     const QString modello = ui->Mod->text();
-    const bool orizzontale = m_form->orizzontale();
-    const float distanza = shell::valoreControllo(m_form->form()->DistDC);  // m, the sound's listening distance
+    const bool orizzontale = m_corsa.orizzontale;
     // The model offered is the one shown, also after a switch to a connection the grid never held.
     float prezzo = 0;
     try {
@@ -278,45 +273,25 @@ bool RicDC::stampaRicalcolo() {
         o.setValue(QStringLiteral("Modello"), modello);  // the accessory letters it shows are part of it
     };
     c.completaPosizione = [&](offers::ScritturaOfferta& s) {
-        // The input form's own boxes, then this window's; over them as numbers the catalogue row
-        // of the model offered, the conditions and the results of the recalculation (the altitude
-        // it was rated at included) and what the result window showed of the run.
-        if (!shell::salvaSoloForm(m_ctx, s.posizione, m_form) || !shell::salvaForm(m_ctx, s.posizione, this))
-            return false;
-        const bool trovato = a.posizionaModello(modello);
-        PosizioneDC p;
+        ModelloOffertoDC offerto;
         // The drawing of the model offered, also when the result window shows another (a re-opened
         // offer's window shows none).
-        p.disegno = trovato ? m_dati->codiceDisegno(*a.rsDatiTec, orizzontale) : m_dati->codiceDisegno();
-        p.orizzontale = orizzontale;
-        p.potCalc = m_offerto.Q / 1000.0;
-        p.fluido = qint16(ui->TFluido->currentIndex());
-        scriviPosizioneDC(m_ctx, s.posizione, p, trovato ? a.rsDatiTec.get() : nullptr);
-        // The conditions and results as rated, over the boxes' and labels' rounded texts.
-        s.posizione.edit();
-        s.posizione.setValue(QStringLiteral("PortwDC"), m_offertoIn.Qw);
-        s.posizione.setValue(QStringLiteral("TwiDC"), m_offertoIn.Twi);
-        s.posizione.setValue(QStringLiteral("TiDC"), m_offertoIn.Ta);
-        s.posizione.setValue(QStringLiteral("AltDC"), m_offertoIn.altitudine);
-        s.posizione.setValue(QStringLiteral("VelFluidoDC"), m_offerto.v);
-        s.posizione.setValue(QStringLiteral("TwoDC"), m_offerto.Tout);
-        s.posizione.setValue(QStringLiteral("Tau"), m_offerto.Tau);
-        s.posizione.setValue(QStringLiteral("dTwDC"), m_offerto.dp);
-        s.posizione.setValue(QStringLiteral("RivMDC"), distanza);
-        for (auto [colonna, valore] : {std::pair{"PotDC", m_dati->potenzaRichiesta()}, {"RisDC", m_dati->riserva()}})
-            s.posizione.setValue(QLatin1String(colonna), valore ? QVariant(*valore) : QVariant());
-        s.posizione.update();
-        if (trovato) {
-            // The sound figures of the model offered, also after a switch of its fan connection
-            // (the result window's row holds the other connection's): power and pressure together.
-            const ModelloDC m = leggiModello(*a.rsDatiTec);
-            const float Lp = m.LS + correzioneSonora(a, m, m_form->riverbero() ? 1 : 0, distanza, orizzontale);
-            s.posizione.edit();
-            s.posizione.setValue(QStringLiteral("Lw"), m.LS);
-            s.posizione.setValue(QStringLiteral("Lp"), Lp);
-            s.posizione.setValue(QStringLiteral("LS"), Lp);
-            s.posizione.update();
+        if (a.posizionaModello(modello)) {
+            offerto.catalogo = &a;
+            offerto.disegno = m_dati->codiceDisegno(*a.rsDatiTec, orizzontale);
+        } else {
+            offerto.disegno = m_dati->codiceDisegno();
         }
+        const RicalcoloOffertoDC offerta{m_offertoIn, m_offerto, qint16(ui->TFluido->currentIndex()),
+                                         m_dati->potenzaRichiesta(), m_dati->riserva()};
+        const ColonneDC colonne = posizioneRicalcoloDC(m_ctx, m_corsa, offerta, offerto);
+        // The input form's tagged controls as the run handed its list over, then this window's;
+        // over them as numbers the named columns of the model offered, the recalculation and the
+        // run: the row is written once.
+        shell::FotoForm foto = m_dati->fotoIngresso();
+        for (shell::ControlloFotografato& c : shell::fotografaForm(this, false).controlli) foto.controlli.push_back(std::move(c));
+        if (!shell::salvaFoto(m_ctx, s.posizione, foto, [&](dao::Recordset& pos) { impostaColonne(pos, colonne); }))
+            return false;
         scriviDescrDC(m_ctx, s.db, s.codice);
         return true;
     };

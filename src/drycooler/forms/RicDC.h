@@ -1,15 +1,17 @@
 #pragma once
 // The recalculation window: one chosen dry cooler rated again, live, as the user changes the fluid
 // flow, the air and fluid inlet temperatures, the altitude, the fluid, or the fan connection (D
-// or Y: the catalogue model with the other letter). Filled and shown by the result window; the
-// change handlers do nothing while it loads. A recalculation that cannot be rated says so and
-// shows no values.
+// or Y: the catalogue model with the other letter). Filled and shown by the result window, with
+// the run's record (the listening distance, reverberation and air flow of its sound, the outlet it
+// was asked) and the result window's catalogue; the change handlers do nothing while it loads. A
+// recalculation that cannot be rated says so and shows no values.
 
 #include <QDialog>
 #include <QHash>
 #include <memory>
 
 #include "drycooler/RicalcoloDC.h"
+#include "drycooler/SelezioneDC.h"
 
 namespace platform {
 struct AppContext;
@@ -25,23 +27,22 @@ class QLineEdit;
 namespace drycooler {
 
 class DatiDC;
-class INDryCooler;
-struct IngressiSelezioneDC;
 
 class RicDC : public QDialog {
     Q_OBJECT
 public:
-    RicDC(platform::AppContext& ctx, DatiDC* dati, INDryCooler* formIngresso);
+    /** Over the result window `dati`, for the run of record `corsa`. */
+    RicDC(platform::AppContext& ctx, DatiDC* dati, IngressiSelezioneDC corsa);
     ~RicDC() override;
     Ui::RicDC* form() const { return ui.get(); }
 
     /** The result window's filling (attivaRicalcolo, steps 3 to 6 but the showing): the model
      *  text, the conditions of the selection (its altitude included), the fluid list, the sound
      *  level, one rating, the connection option of the model's letter (both disabled without
-     *  one), the texts. With `corsa`, the request of the run the result window lists: its
-     *  numbers are rated, whatever digits the boxes show, until a box is typed into; without,
-     *  the result window's panel as loaded (a stored offer). */
-    void riempi(const IngressiSelezioneDC* corsa = nullptr);
+     *  one), the texts. `dallaCorsa`: the request of the run the result window lists, whose
+     *  numbers are rated, whatever digits the boxes show, until a box is typed into; otherwise
+     *  the result window's panel as loaded (a stored offer) and the record's altitude. */
+    void riempi(bool dallaCorsa = false);
     /** A stored recalculation offer's position into the boxes and results, as it was offered;
      *  its numbers are what a new print of it stores until the user changes an input. */
     void caricaPosizione(const dao::Recordset& pos);
@@ -69,7 +70,7 @@ private:
 
     platform::AppContext& m_ctx;
     DatiDC* m_dati;
-    INDryCooler* m_form;
+    IngressiSelezioneDC m_corsa;
     std::unique_ptr<Ui::RicDC> ui;
     RicalcoloDC m_ricalcolo;
     bool m_caricamento = true;

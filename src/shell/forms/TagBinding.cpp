@@ -232,7 +232,8 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
 
 namespace {
 
-bool salva(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto) {
+bool salva(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto,
+           const std::function<void(dao::Recordset&)>& sopra = {}) {
     auto fallito = [&] {
         if (ctx.ui) ctx.ui->beep();
         ctx.erroreLettura = 0;
@@ -263,6 +264,7 @@ bool salva(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto) 
                 if (ctx.erroreLettura) return fallito();
             }
         }
+        if (sopra) sopra(rs);
         rs.update();
     } catch (const dao::DaoError&) {
         return fallito();
@@ -297,6 +299,11 @@ FotoForm fotografaForm(const QWidget* form, bool soloFinestra) {
 }
 
 bool salvaFoto(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto) { return salva(ctx, rs, foto); }
+
+bool salvaFoto(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto,
+               const std::function<void(dao::Recordset&)>& sopra) {
+    return salva(ctx, rs, foto, sopra);
+}
 
 bool salvaForm(platform::AppContext& ctx, dao::Recordset& rs, QWidget* form) {
     return salva(ctx, rs, fotografaForm(form, false));

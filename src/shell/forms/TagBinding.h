@@ -75,6 +75,10 @@ struct FotoForm {
 FotoForm fotografaForm(const QWidget* form, bool soloFinestra);
 /** As salvaForm, from a snapshot: the same values salvaForm would have written when it was taken. */
 bool salvaFoto(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto);
+/** As salvaFoto, and `sopra` then sets the caller's own columns over the controls' in the same edit:
+ *  the row is updated once. A dao::DaoError thrown by `sopra` fails the save as a refused value does. */
+bool salvaFoto(platform::AppContext& ctx, dao::Recordset& rs, const FotoForm& foto,
+               const std::function<void(dao::Recordset&)>& sopra);
 
 /** Declares that list `lista` (combo or list box) also stores its position, a language-independent
  *  key, in `colonnaChiave`. `daTesto` (optional) gives the position of an archived text of any

@@ -53,6 +53,7 @@ private slots:
     void emptyBoxes();
     void roadOnDefaults();
     void recalculation();
+    void windowFromTheRunsRecordAlone();
 
 private:
     // Opens the family's entry and drives its windows with `p`; the input form's step is
@@ -322,10 +323,14 @@ void TestFinestreDC::roadOnDefaults() {
     QString modello, modelloRiga1, codiceRiga1, disegno, aria, accessorio, pr, twi, ta, ref, nomeFluido;
     int righe = 0, voci = 0;
     bool pixmap = false, riverberoGiusto = false;
+    std::optional<IngressiSelezioneDC> record;  // what the window was handed
+    IngressiSelezioneDC richiesta;               // what the form's run was asked
     testsupport::Pilota p;
     p.passi[QStringLiteral("DatiDC")] = [&](QWidget* w, int n) {
         auto* d = qobject_cast<DatiDC*>(w);
         Ui::PannelloDC* r = d->form();
+        record = d->ingressi();
+        richiesta = qobject_cast<INDryCooler*>(d->parentWidget())->richiesta();
         if (n > 1) {
             // back from the accessories: the window closes once the model text has taken them
             const QString prima = r->lbModello->text();
@@ -389,6 +394,40 @@ void TestFinestreDC::roadOnDefaults() {
     appDc.seek(QStringLiteral("="), 0);
     QCOMPARE(appDc.value(QStringLiteral("PotDCI")).toDouble(), 100.0);
     QCOMPARE(appDc.value(QStringLiteral("FluidoDC")).toInt(), 7);
+    // The window was handed the run's record, its flow completed by the run.
+    QVERIFY(record);
+    QCOMPARE(record->Q, 100000.0f);
+    QVERIFY(record->Qw > 0);
+    QCOMPARE(record->Qw, richiesta.Qw);
+    QCOMPARE(record->nomeFluido, nomeFluido);
+    QCOMPARE(record->fluido, qint16(7));
+    QVERIFY(!record->orizzontale);
+}
+
+void TestFinestreDC::windowFromTheRunsRecordAlone() {
+    // With no input form beneath it, the window shows a listed model from the run's record, handed
+    // as a run hands it: the air flow of its model text and drawing, the fluid, the request.
+    DatiDC dati(*m_ctx, nullptr);
+    dati.initDB();
+    IngressiSelezioneDC in;
+    in.orizzontale = false;
+    in.nomeFluido = QStringLiteral("Glicole 30 %");
+    in.Q = 87500;
+    in.Qw = 16.125f;
+    // handed as a run hands it; a record of another family's type is not taken
+    QVERIFY(!famiglia::IngressiCorsa::di(IngressiRicalcoloDC{}).consegnaA(dati));
+    QVERIFY(!dati.ingressi());
+    QVERIFY(famiglia::IngressiCorsa::di(in).consegnaA(dati));
+    dati.riempi({{QStringLiteral("DGD.80-2R3"), QStringLiteral("90,1")}});
+    dati.initDati(0);
+    Ui::PannelloDC* r = dati.form();
+    QCOMPARE(r->lbModello->text(), QStringLiteral("DGD.80-2R3 V"));
+    QVERIFY2(dati.codiceDisegno().endsWith(QStringLiteral("-V")), qPrintable(dati.codiceDisegno()));
+    QCOMPARE(r->Ref->text(), in.nomeFluido);
+    QCOMPARE(r->Pr->text(), QStringLiteral("87,5"));
+    QCOMPARE(r->C_6->text(), QStringLiteral("16,13"));
+    QCOMPARE(dati.potenzaRichiesta(), std::optional<double>(87.5));
+    QCOMPARE(dati.modelloGriglia(), QStringLiteral("DGD.80-2R3 V"));
 }
 
 void TestFinestreDC::recalculation() {
