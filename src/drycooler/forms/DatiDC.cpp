@@ -87,6 +87,9 @@ QToolButton* DatiDC::pulsante(const char* nome) const {
 }
 
 void DatiDC::initDB() {
+    // A run opens the window's archives before it hands its list over and again as the panel is
+    // filled: they stay open from the first call.
+    if (m_archivio.aperto()) return;
     chiudiDB();
     apriDB_DC(m_ctx, m_archivio);
     m_rsDisegno = m_archivio.db.openTable(QStringLiteral("TDisegno"));

@@ -47,7 +47,7 @@ public:
     /** The window's catalogue (open after initDB). */
     ArchivioDC& archivio() { return m_archivio; }
 
-    /** Opens the catalogue, its drawing table and the price list (a second call opens new handles). */
+    /** Opens the catalogue, its drawing table and the price list, once (a second call keeps them). */
     void initDB() override;
     /** Before the window shows: the run's operating point (row 0 of AppDc; of the run's record
      *  the fluid and the request: capacity in kW and flow), then the panel for the grid's current
