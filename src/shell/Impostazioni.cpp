@@ -28,6 +28,21 @@ float Impostazioni::lingua() const { return getCampoNumero(*m_rs, QStringLiteral
 
 QString Impostazioni::testo(const QString& campo) const { return getCampoTesto(*m_rs, campo); }
 
+bool Impostazioni::contiene(const std::vector<std::pair<QString, QVariant>>& valori) const {
+    if (vuoto()) return false;
+    for (const auto& [campo, valore] : valori) {
+        const QVariant tenuto = m_rs->value(campo);
+        if (tenuto.isNull() || valore.isNull()) {
+            if (tenuto.isNull() != valore.isNull()) return false;
+            continue;
+        }
+        bool numero = false, altroNumero = false;
+        const double a = tenuto.toDouble(&numero), b = valore.toDouble(&altroNumero);
+        if (numero && altroNumero ? a != b : tenuto != valore) return false;
+    }
+    return true;
+}
+
 void Impostazioni::scrivi(const std::vector<std::pair<QString, QVariant>>& valori) {
     m_rs->edit();
     for (const auto& [campo, valore] : valori) m_rs->setValue(campo, valore);

@@ -37,6 +37,10 @@ public:
     /** Any text column (the company's data: RagioneSoc, Indirizzo, Citta, Provincia). */
     QString testo(const QString& campo) const;
 
+    /** True when the row holds every given value (numbers compared as numbers, a Null only by a
+     *  Null); false for a record without a row. */
+    bool contiene(const std::vector<std::pair<QString, QVariant>>& valori) const;
+
     /** Writes the given columns of the row in one edit (dao::DaoError when the row refuses). */
     void scrivi(const std::vector<std::pair<QString, QVariant>>& valori);
 

@@ -71,18 +71,19 @@ void inTransazione(const platform::AppContext& ctx, const std::function<void(con
 }
 
 // The language and the offer shown last, in the settings record. Nothing reads them back during
-// the run, so a failure here does not stop the data sheet.
+// the run, so a failure here does not stop the data sheet. The record as the archive holds it now
+// decides: when it already has both (the same offer printed again, or the offer just opened), it
+// is not written again, which spares the write's waits for the disk.
 void salvaLinguaECurOffer(platform::AppContext& ctx, qint32 offerta) {
+    const std::vector<std::pair<QString, QVariant>> valori{{QStringLiteral("Lingua"), ctx.lingua}, {QStringLiteral("curOffer"), offerta}};
     try {
-        dao::Database db;
-        std::optional<shell::Impostazioni> proprie;
-        if (!ctx.rsDefault) {
-            db = ctx.openArchive(kOfferte);
-            proprie.emplace(db);
-        }
-        shell::Impostazioni impostazioni = proprie ? std::move(*proprie) : shell::Impostazioni(*ctx.rsDefault);
-        if (impostazioni.vuoto()) return;
-        impostazioni.scrivi({{QStringLiteral("Lingua"), ctx.lingua}, {QStringLiteral("curOffer"), offerta}});
+        dao::Database db = ctx.openArchive(kOfferte);
+        shell::Impostazioni archiviate(db);
+        if (archiviate.vuoto() || archiviate.contiene(valori)) return;
+        if (ctx.rsDefault)
+            shell::Impostazioni(*ctx.rsDefault).scrivi(valori);  // the run's kept record, written where it stands
+        else
+            archiviate.scrivi(valori);
     } catch (const dao::DaoError&) {
     }
 }

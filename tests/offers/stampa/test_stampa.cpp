@@ -299,6 +299,43 @@ TEST_F(TabelleStampa, ArchivedOfferIsPreparedFromItsStoredRows) {
     EXPECT_EQ(def->value(QStringLiteral("Lingua")).toInt(), 1);
 }
 
+// The settings record keeps the language and the offer of the last print; a print that changes
+// neither leaves the record unwritten, whether the run keeps the record or not.
+TEST_F(TabelleStampa, PrintingTheSameOfferAgainLeavesTheSettingsRecordUnwritten) {
+    for (const int codice : {7, 8}) {
+        RigaOfferta o;
+        o.codice = codice;
+        prog.scriviOfferta(o);
+    }
+    {
+        dao::Database db = prog.offerte();
+        db.execute(QStringLiteral("create table Scritture (n integer)"));
+        db.execute(QStringLiteral("create trigger scrittura after update on \"Default\" begin insert into Scritture values (1); end"));
+    }
+    const auto scritture = [&] { return prog.offerte().openQuery(QStringLiteral("select count(*) from Scritture"))->value(0).toInt(); };
+    std::shared_ptr<dao::Recordset> tenuto = prog.offerte().openTable(QStringLiteral("Default"));
+    tenuto->moveFirst();
+    for (const auto& kept : {std::shared_ptr<dao::Recordset>(), tenuto}) {
+        SCOPED_TRACE(kept ? "kept record" : "no kept record");
+        prog.ctx.rsDefault = kept;
+        prog.offerte().execute(QStringLiteral("update \"Default\" set curOffer = 0, Lingua = 0"));
+        const int prima = scritture();
+        prog.ctx.lingua = 1;
+        ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, 7));
+        ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, 7));
+        EXPECT_EQ(scritture(), prima + 1);
+        ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, 8));
+        prog.ctx.lingua = 2;
+        ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, 8));
+        EXPECT_EQ(scritture(), prima + 3);
+        auto def = prog.offerte().openTable(QStringLiteral("Default"));
+        def->moveFirst();
+        EXPECT_EQ(def->value(QStringLiteral("curOffer")).toInt(), 8);
+        EXPECT_EQ(def->value(QStringLiteral("Lingua")).toInt(), 2);
+    }
+    prog.ctx.rsDefault = nullptr;
+}
+
 TEST_F(TabelleStampa, ArchivedOfferWithoutDescriptionCodeGetsNoCod) {
     for (const QString& codice : {QString(), QStringLiteral("")}) {
         RigaOfferta o;
