@@ -6,7 +6,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <cerrno>
 #include <stdexcept>
 
 namespace testsupport {
@@ -72,6 +78,39 @@ CopiedProgram::CopiedProgram(Offerte offerte) {
             db.execute(QStringLiteral("delete from \"%1\"").arg(t));
     db.execute(QStringLiteral("delete from Offerte"));
     db.close();
+}
+
+namespace {
+
+// The test under way, "<test program>/<test>", by the framework the program was written with.
+QString provaInCorso() {
+    QString prova;
+    if (const char* funzione = QTest::currentTestFunction()) {
+        prova = QString::fromUtf8(funzione);
+        if (const char* dato = QTest::currentDataTag()) prova += QLatin1Char('@') + QString::fromUtf8(dato);
+    } else if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+        prova = QString::fromUtf8(info->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(info->name());
+    } else {
+        prova = QStringLiteral("fuori");
+    }
+    prova.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.@-]")), QStringLiteral("_"));
+    return QString::fromLocal8Bit(program_invocation_short_name) + QLatin1Char('/') + prova;
+}
+
+}  // namespace
+
+CopiedProgram::~CopiedProgram() {
+    const QString cartella = qEnvironmentVariable("SELEZIONE_DUMP_DIR");
+    if (cartella.isEmpty()) return;
+    // Numbered from the second copy a test makes; what the test left open is closed first.
+    static QMap<QString, int> copie;
+    const QString prova = provaInCorso();
+    const int n = ++copie[prova];
+    const QString to = QDir(cartella).filePath(prova + (n > 1 ? QStringLiteral("#%1").arg(n) : QString()) + QStringLiteral(".mdb"));
+    dao::closeIdleConnections();
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::remove(to);
+    QFile::copy(m_dir.filePath(QStringLiteral("Archivi/Offerte2000.mdb")), to);
 }
 
 platform::AppContext CopiedProgram::context() const { return platform::AppContext::forProgramFolder(m_dir.path()); }

@@ -39,13 +39,18 @@ private:
 };
 
 /** A copy of the program folder (settings and archives) in a temporary folder, so a test may write
- *  to the archives; `context()` is a fresh context on that copy. */
+ *  to the archives; `context()` is a fresh context on that copy. With SELEZIONE_DUMP_DIR set, its
+ *  offers archive is kept when it goes, as `<dir>/<test program>/<test>[#n].mdb` (what
+ *  scripts/dump-posizioni.sh compares between two builds). */
 class CopiedProgram {
 public:
     /** What the copy's offers archive holds: nothing (a user who removed the example offers; the
      *  tests that count or number offers start from it), or the bundled example offers. */
     enum class Offerte { Vuote, Esempi };
     explicit CopiedProgram(Offerte offerte = Offerte::Vuote);
+    ~CopiedProgram();
+    CopiedProgram(const CopiedProgram&) = delete;
+    CopiedProgram& operator=(const CopiedProgram&) = delete;
     QString folder() const { return m_dir.path(); }
     platform::AppContext context() const;
 
