@@ -36,7 +36,7 @@ public:
     ~DatiDC() override;
 
     /** The model panel (operating point, catalogue data, the hidden print values). */
-    Ui::PannelloDC* form() const { return pannello.get(); }
+    Ui::PannelloDC* pannelloDC() const { return pannello.get(); }
     /** A button of the window's strip: "cmdStampa", "cmdCopia", "cmdRicalcolo", "cmdAccessori", "mEsci". */
     QToolButton* pulsante(const char* nome) const;
 

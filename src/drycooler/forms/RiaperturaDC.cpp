@@ -36,7 +36,7 @@ void apriRicalcolo(platform::AppContext& ctx, INDryCooler& form, qint32 numero) 
             dati.caricaPosizione(pos);
             dati.impostaIngressi(corsa);
             dati.impostaFotoIngresso(shell::fotografaForm(&form, true));  // the form as re-opened
-            if (!dati.archivio().posizionaModello(dati.form()->lbModello->text())) return;
+            if (!dati.archivio().posizionaModello(dati.pannelloDC()->lbModello->text())) return;
             const QString chiave = shell::getCampoTesto(*dati.archivio().rsDatiTec, QStringLiteral("Mod"));
             if (ctx.objSel) {
                 shell::clsSel& sel = *ctx.objSel;

@@ -105,7 +105,7 @@ void RicDC::semina(QLineEdit* casella, double valore, const QString& testo) {
 }
 
 void RicDC::riempi(bool dallaCorsa) {
-    Ui::PannelloDC* d = m_dati->form();
+    Ui::PannelloDC* d = m_dati->pannelloDC();
     ui->Mod->setText(d->lbModello->text());
     ui->Dist->setText(d->Dist->text());
     ui->Tof->setText(d->TwoDC->text());
@@ -176,7 +176,7 @@ void RicDC::ricalcola() {
     const ModelloDC m = leggiModello(*a.rsDatiTec);
     qint16 serie = 0, tubi = 0;
     getTubiDC(m, serie, tubi);
-    const qint16 passi = passiRicalcolo(ui->Mod->text(), m_dati->form()->lbModello->text(), serie);
+    const qint16 passi = passiRicalcolo(ui->Mod->text(), m_dati->pannelloDC()->lbModello->text(), serie);
     IngressiRicalcoloDC in;
     QString rifiuto;
     if (!ingressi(&in, &rifiuto)) {
@@ -220,7 +220,7 @@ void RicDC::CollegamentoVent_Click(int indice) {
         g.setCol(0);
         if (g.text().left(10) == nuovo.left(10)) {
             m_dati->mostraModelloDC();
-            m_dati->form()->lbModello->setText(nuovo);
+            m_dati->pannelloDC()->lbModello->setText(nuovo);
             shell::selezionaRiga(g, r);
             trovata = true;
         }
@@ -232,7 +232,7 @@ void RicDC::CollegamentoVent_Click(int indice) {
 
 void RicDC::aggiornaModello() {
     ArchivioDC& a = m_dati->archivio();
-    const QString nome = getNewModello(m_dati->form()->lbModello->text(), getCollegamento(ui->Mod->text()));
+    const QString nome = getNewModello(m_dati->pannelloDC()->lbModello->text(), getCollegamento(ui->Mod->text()));
     if (!a.posizionaModello(nome)) {
         nessunRisultato(m_testoFallito);
         return;

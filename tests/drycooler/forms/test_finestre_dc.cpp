@@ -328,7 +328,7 @@ void TestFinestreDC::roadOnDefaults() {
     testsupport::Pilota p;
     p.passi[QStringLiteral("DatiDC")] = [&](QWidget* w, int n) {
         auto* d = qobject_cast<DatiDC*>(w);
-        Ui::PannelloDC* r = d->form();
+        Ui::PannelloDC* r = d->pannelloDC();
         record = d->ingressi();
         richiesta = qobject_cast<INDryCooler*>(d->parentWidget())->richiesta();
         if (n > 1) {
@@ -420,7 +420,7 @@ void TestFinestreDC::windowFromTheRunsRecordAlone() {
     QVERIFY(famiglia::IngressiCorsa::di(in).consegnaA(dati));
     dati.riempi({{QStringLiteral("DGD.80-2R3"), QStringLiteral("90,1")}});
     dati.initDati(0);
-    Ui::PannelloDC* r = dati.form();
+    Ui::PannelloDC* r = dati.pannelloDC();
     QCOMPARE(r->lbModello->text(), QStringLiteral("DGD.80-2R3 V"));
     QVERIFY2(dati.codiceDisegno().endsWith(QStringLiteral("-V")), qPrintable(dati.codiceDisegno()));
     QCOMPARE(r->Ref->text(), in.nomeFluido);
@@ -464,7 +464,7 @@ void TestFinestreDC::recalculation() {
                      u->Alt->text(),
                      u->PC->text(),
                      u->d_0->text(),
-                     dati->form()->lbModello->text(),
+                     dati->pannelloDC()->lbModello->text(),
                      dati->grModelli().item(dati->grModelli().row(), 0)->text(),
                      u->PC->isVisible(),
                      u->lblFallito->isVisible()};
