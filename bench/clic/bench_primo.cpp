@@ -13,8 +13,9 @@
 //   "PrimaScheda/Pdf", "PrimaScheda/Word": the data sheet of the example shell-and-tube evaporator
 //      offer, its print tables prepared, then read, laid out and written to the export file
 //      (goal 50 ms).
-// The iteration's time is the child's measure; the counter "processo_ms" is the whole child's wall
-// time. Run under the display to judge, e.g. xvfb-run -a build/bin/bench_primo --benchmark_repetitions=5
+// The iteration's time is the child's measure; the counter "cpu_ms" is the processor time the
+// child's application thread spent over it (what the measure is without the waits for the disk
+// and for the processor on a busy machine), "processo_ms" the whole child's wall time. Run under the display to judge, e.g. xvfb-run -a build/bin/bench_primo --benchmark_repetitions=5
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -74,6 +76,13 @@ std::unique_ptr<QWidget> avvia(platform::AppContext& ctx) {
     return finestra;
 }
 
+// Processor time of the calling thread, ms.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Ends the watch when the result window has handled its first update request (painted and
 // flushed).
 class Dipinta : public QObject {
@@ -81,6 +90,7 @@ public:
     explicit Dipinta(const QString& finestra) : m_finestra(finestra) {}
     qint64 ns = -1;
     QElapsedTimer orologio;
+    double cpuInizio = 0, cpu = 0;  // processor time at the start, and over the watch
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -89,6 +99,7 @@ protected:
         if (!w->isWindow() || w->objectName() != m_finestra) return false;
         const bool fatto = o->event(e);
         ns = orologio.nsecsElapsed();
+        cpu = cpuMs() - cpuInizio;
         QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
         return fatto;
     }
@@ -97,7 +108,13 @@ private:
     QString m_finestra;
 };
 
-double primoClic(platform::AppContext& ctx, QWidget* principale) {
+// The child's measure: wall and processor time of the application thread, ms (-1: failed).
+struct Tempo {
+    double ms = -1;
+    double cpu = 0;
+};
+
+Tempo primoClic(platform::AppContext& ctx, QWidget* principale) {
     Dipinta dipinta(QStringLiteral("DatiFT"));
     qApp->installEventFilter(&dipinta);
     QTimer poll;
@@ -110,6 +127,7 @@ double primoClic(platform::AppContext& ctx, QWidget* principale) {
             auto* calcola = m->findChild<QAbstractButton*>(QStringLiteral("Tasti_0"));
             if (!calcola) return;
             cliccato = true;
+            dipinta.cpuInizio = cpuMs();
             dipinta.orologio.start();
             calcola->click();
             QMetaObject::invokeMethod(m, "close", Qt::QueuedConnection);
@@ -121,20 +139,21 @@ double primoClic(platform::AppContext& ctx, QWidget* principale) {
     ctx.aperture->apri(QStringLiteral("frmEvaporatoriFTin"), ctx, principale);
     poll.stop();
     qApp->removeEventFilter(&dipinta);
-    return dipinta.ns / 1e6;
+    return {dipinta.ns / 1e6, dipinta.cpu};
 }
 
-double primaScheda(platform::AppContext& ctx, int modo) {
+Tempo primaScheda(platform::AppContext& ctx, int modo) {
     qint32 numero = -1;
     {
         auto rs = ctx.openArchive(QStringLiteral("Offerte2000.mdb"))
                       .openQuery(QStringLiteral("select Codice from Offerte where Selezione = 'FT' order by Codice"));
         if (!rs->eof()) numero = rs->value(0).toInt();
     }
-    if (numero < 0) return -1;
+    if (numero < 0) return {};
+    const double cpu = cpuMs();
     QElapsedTimer orologio;
     orologio.start();
-    if (!stampa::preparaStampaOfferta(ctx, numero)) return -1;
+    if (!stampa::preparaStampaOfferta(ctx, numero)) return {};
     const auto& ark = *ctx.arkoff;
     auto r = stampa::apriReport(ctx, ark.fileReport, ark.formulaSelezione);
     const QString file = QDir(ctx.programFolder).filePath(stampa::nomeEsportazione(modo));
@@ -142,7 +161,7 @@ double primaScheda(platform::AppContext& ctx, int modo) {
         r.report->writePdf(file);
     else
         r.report->writeWord(file);
-    return orologio.nsecsElapsed() / 1e6;
+    return {orologio.nsecsElapsed() / 1e6, cpuMs() - cpu};
 }
 
 // From the painted main window to the user's first action: the time a hand takes to reach for the
@@ -160,15 +179,15 @@ int figlio(int argc, char** argv, const QString& cosa, const QString& cartella) 
     QEventLoop attesa;
     QTimer::singleShot(kReazioneMs, &attesa, &QEventLoop::quit);
     attesa.exec();
-    double ms = -1;
+    Tempo t;
     if (cosa == QLatin1String("clic"))
-        ms = primoClic(ctx, principale.get());
+        t = primoClic(ctx, principale.get());
     else if (cosa == QLatin1String("pdf"))
-        ms = primaScheda(ctx, stampa::UscitaPdf);
+        t = primaScheda(ctx, stampa::UscitaPdf);
     else if (cosa == QLatin1String("word"))
-        ms = primaScheda(ctx, stampa::UscitaWord);
-    if (ms < 0) return 2;
-    std::printf("%.4f\n", ms);
+        t = primaScheda(ctx, stampa::UscitaWord);
+    if (t.ms < 0) return 2;
+    std::printf("%.4f %.4f\n", t.ms, t.cpu);
     return 0;
 }
 
@@ -182,13 +201,19 @@ const testsupport::CopiedProgram& copia() {
     return c;
 }
 
-// Runs the child; its measure in ms (or -1) and its whole wall time.
-std::pair<double, double> eseguiFiglio(const char* cosa) {
+struct Misura {
+    double ms = -1;       // the child's measure
+    double cpuMs = 0;     // the processor time of the child's application thread over it
+    double processoMs = 0;  // the child's whole wall time
+};
+
+// Runs the child and reads its measure (ms -1 when it failed).
+Misura eseguiFiglio(const char* cosa) {
     const std::string cartella = copia().folder().toStdString();
     char* argv[] = {g_eseguibile.data(), const_cast<char*>("--figlio"), const_cast<char*>(cosa),
                     const_cast<char*>(cartella.c_str()), nullptr};
     int tubo[2];
-    if (pipe(tubo) != 0) return {-1, 0};
+    if (pipe(tubo) != 0) return {};
     posix_spawn_file_actions_t azioni;
     posix_spawn_file_actions_init(&azioni);
     posix_spawn_file_actions_adddup2(&azioni, tubo[1], 1);
@@ -203,23 +228,27 @@ std::pair<double, double> eseguiFiglio(const char* cosa) {
     for (ssize_t n; rc == 0 && (n = read(tubo[0], buf, sizeof buf)) > 0;) uscita.append(buf, std::size_t(n));
     close(tubo[0]);
     int stato = 0;
-    if (rc != 0 || waitpid(pid, &stato, 0) != pid || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) return {-1, 0};
-    const double processo = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
-    return {std::atof(uscita.c_str()), processo};
+    if (rc != 0 || waitpid(pid, &stato, 0) != pid || !WIFEXITED(stato) || WEXITSTATUS(stato) != 0) return {};
+    Misura m;
+    m.processoMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio).count();
+    if (std::sscanf(uscita.c_str(), "%lf %lf", &m.ms, &m.cpuMs) != 2) return {};
+    return m;
 }
 
 void BM_Primo(benchmark::State& state, const char* cosa) {
-    double processo = 0;
+    double processo = 0, cpu = 0;
     for (auto _ : state) {
-        const auto [ms, tutto] = eseguiFiglio(cosa);
-        if (ms < 0) {
+        const Misura m = eseguiFiglio(cosa);
+        if (m.ms < 0) {
             state.SkipWithError("the child failed");
             return;
         }
-        state.SetIterationTime(ms / 1e3);
-        processo += tutto;
+        state.SetIterationTime(m.ms / 1e3);
+        processo += m.processoMs;
+        cpu += m.cpuMs;
     }
     state.counters["processo_ms"] = processo / double(state.iterations());
+    state.counters["cpu_ms"] = cpu / double(state.iterations());
 }
 
 }  // namespace
