@@ -184,13 +184,14 @@ struct Esempio {
 
 // An axial condenser on several circuits, typed through the form's own circuit dialog: the EC-fan
 // series only (kind "CAE"), two circuits of 120 and 80 kW condensing at 45 degC.
-void circuitiCAE(platform::AppContext& ctx, QWidget* w) {
+void circuitiCAE(QWidget* w) {
     auto* form = static_cast<aircondenser::inCND*>(w);
     for (int k = 0; k < 5; ++k) spunta(w, qPrintable(QStringLiteral("Cond_%1").arg(k)), k == 1);
     spunta(w, "MltCirc", true);
     const char* circuiti[][3] = {{"120", "45", "75"}, {"80", "45", "70"}};  // Qc kW, tc and ts degC
     for (const auto& c : circuiti) {
-        aircondenser::MultiCircuito dlg(ctx, *form, form->griglia().rows() - 1);
+        const auto dialogo = form->dialogoCircuito(form->griglia().rows() - 1);
+        aircondenser::MultiCircuito& dlg = *dialogo;
         scrivi(&dlg, "Pc", QLatin1String(c[0]));
         scrivi(&dlg, "Tc", QLatin1String(c[1]));
         scrivi(&dlg, "Ts", QLatin1String(c[2]));
@@ -198,7 +199,7 @@ void circuitiCAE(platform::AppContext& ctx, QWidget* w) {
     }
 }
 
-std::vector<Esempio> esempi(platform::AppContext& ctx) {
+std::vector<Esempio> esempi() {
     const Passo risultati = passoRisultati;
     const Passo accessori = passoAccessori;
     auto esempio = [&](const char* sel, const char* form, const char* risultato, Passo passoIngresso,
@@ -233,7 +234,7 @@ std::vector<Esempio> esempi(platform::AppContext& ctx) {
                             scrivi(w, "Pc", QStringLiteral("85"));
                         }),
                         "Esempio condensatore assiale"));
-    v.push_back(esempio("CAE", "inCND", "DatiCA", passoForm("Tasti_0", [&ctx](QWidget* w) { circuitiCAE(ctx, w); }),
+    v.push_back(esempio("CAE", "inCND", "DatiCA", passoForm("Tasti_0", [](QWidget* w) { circuitiCAE(w); }),
                         "Esempio condensatore 2 circuiti"));
     // Dry coolers: 100 kW at 500 m; the recalculation of the first model at the form's duty.
     v.push_back(esempio("DC", "INDryCooler", "DatiDC", passoForm("Tasti_0", [](QWidget* w) {
@@ -336,7 +337,7 @@ int main(int argc, char** argv) {
             dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
             curOffer = db.openQuery(QStringLiteral("select curOffer from \"Default\""))->value(0).toInt();
         }
-        for (Esempio& e : esempi(ctx)) {
+        for (Esempio& e : esempi()) {
             if (qEnvironmentVariableIsSet("ESEMPI_SOLO") && qgetenv("ESEMPI_SOLO") != e.selezione) continue;
             ui->messaggi.clear();
             const QStringList visite = guida(e.passi, [&] {

@@ -60,12 +60,14 @@ int main(int argc, char** argv)
     form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
     const char* circuiti[][3] = {{"40", "45", "75"}, {"25", "42", "70"}, {"15", "48", "80"}};
     for (auto& c : circuiti) {
-        MultiCircuito dlg(ctx, form, form.griglia().rows() - 1);
+        const auto dialogo = form.dialogoCircuito(form.griglia().rows() - 1);
+        MultiCircuito& dlg = *dialogo;
         ok = scrivi(&dlg, "Pc", QLatin1String(c[0])) && scrivi(&dlg, "Tc", QLatin1String(c[1])) &&
              scrivi(&dlg, "Ts", QLatin1String(c[2])) && dlg.conferma() && ok;
     }
     {
-        MultiCircuito dlg(ctx, form, 1);
+        const auto dialogo = form.dialogoCircuito(1);
+        MultiCircuito& dlg = *dialogo;
         ok = foto(dlg, docs.filePath(QStringLiteral("ca-circuito") + avvio.suffisso + QStringLiteral(".png"))) && ok;
     }
     ok = foto(form, docs.filePath(QStringLiteral("ca-input-multi") + avvio.suffisso + QStringLiteral(".png"))) && ok;

@@ -1,7 +1,6 @@
 #include "MultiCircuito.h"
 
 #include "AiutiCA.h"
-#include "inCND.h"
 #include "ui_MultiCircuito.h"
 
 #include "famiglia/forms/NumeriCaselle.h"
@@ -9,9 +8,8 @@
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
-#include "shell/forms/Traduzione.h"
-#include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
+#include "shell/forms/Traduzione.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,18 +18,18 @@
 
 namespace aircondenser {
 
-MultiCircuito::MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx), m_form(form), m_riga(riga), ui(std::make_unique<Ui::MultiCircuito>())
+MultiCircuito::MultiCircuito(platform::AppContext& ctx, CondAssiali& motore, int numero,
+                             const std::optional<RigaCircuito>& circuito, Ricevente ricevente, QWidget* parent)
+    : QDialog(parent), m_ctx(ctx), m_motore(motore), m_ricevente(std::move(ricevente)),
+      ui(std::make_unique<Ui::MultiCircuito>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    CondAssiali& m = form.motore();
-    ui->Comp->addItems(m.compressori());
-    ui->Ref->addItems(m.refrigeranti());
+    ui->Comp->addItems(motore.compressori());
+    ui->Ref->addItems(motore.refrigeranti());
     ui->Comp->setCurrentIndex(std::min(1, ui->Comp->count() - 1));
     ui->Ref->setCurrentIndex(std::min(2, ui->Ref->count() - 1));
-    const shell::Griglia& g = form.griglia();
-    ui->NC->setText(QString::number(riga + 1));
+    ui->NC->setText(QString::number(numero));
     using G = shell::Grandezza;
     for (auto [casella, gr] : {std::pair{ui->Pc, G::Potenza}, {ui->Pe, G::Potenza}, {ui->Te, G::Temperatura},
                                {ui->Tc, G::Temperatura}, {ui->Ts, G::Temperatura}})
@@ -39,14 +37,16 @@ MultiCircuito::MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, Q
         famiglia::dichiaraGrandezza(casella, gr);
         if (auto* didascalia = findChild<QLabel*>(QStringLiteral("lbl") + casella->objectName())) didascalia->setBuddy(casella);
     }
-    if (riga < g.rows() - 1 && !cella(g, riga, 0).isEmpty()) {
-        ui->Comp->setCurrentText(cella(g, riga, 0));
-        ui->Ref->setCurrentText(cella(g, riga, 1));
-        ui->Tc->setText(cella(g, riga, 2));
-        ui->Ts->setText(cella(g, riga, 3));
-        ui->Pc->setText(cella(g, riga, 4));
-        ui->Pe->setText(cella(g, riga, 5));
-        ui->Te->setText(cella(g, riga, 6));
+    if (circuito) {
+        // As the circuit grid shows it: no evaporator capacity or temperature when none was given.
+        const RigaCircuito& c = *circuito;
+        ui->Comp->setCurrentText(c.compressore);
+        ui->Ref->setCurrentText(c.refrigerante);
+        ui->Tc->setText(shell::testoNumero(c.tc));
+        ui->Ts->setText(shell::testoNumero(c.ts));
+        ui->Pc->setText(shell::testoNumero(c.qcKW));
+        ui->Pe->setText(c.qeKW > 0 ? shell::testoNumero(c.qeKW) : QString());
+        ui->Te->setText(c.qeKW > 0 ? shell::testoNumero(c.te) : QString());
     }
     shell::traduciForm(ctx, ctx.lingua, this);
     connect(ui->Pc, &QLineEdit::textEdited, this, [this] {
@@ -84,7 +84,7 @@ bool MultiCircuito::eventFilter(QObject* o, QEvent* e) {
 void MultiCircuito::qcDaQe()
 {
     if (ui->Pe->text().trimmed().isEmpty()) return;
-    const float qc = m_form.motore().getQcDaQe(leggi(ui->Pe) * 1000.0f, leggi(ui->Te), leggi(ui->Tc));
+    const float qc = m_motore.getQcDaQe(leggi(ui->Pe) * 1000.0f, leggi(ui->Te), leggi(ui->Tc));
     ui->Pc->setText(qc > 0 ? shell::formatta(qc / 1000.0f, QStringLiteral("0.0")) : QString());
 }
 
@@ -135,8 +135,8 @@ bool MultiCircuito::conferma()
         return false;
     }
     QString comp = c.compressore;
-    const int tCompr = m_form.motore().getIndiceCompressore(comp);
-    m_form.scriviCircuito(m_riga, c, tCompr < 0 ? 0 : tCompr);
+    const int tCompr = m_motore.getIndiceCompressore(comp);
+    if (m_ricevente) m_ricevente(c, tCompr < 0 ? 0 : tCompr);
     accept();
     return true;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The circuit dialog of the multi-circuit input: one circuit (compressor type, refrigerant, heat
 // to reject or evaporator capacity with evaporating temperature, condensing and discharge-gas
-// temperatures), added on the blank row of the circuit grid or edited on a circuit row.
+// temperatures), a new one or one to edit. It reads the family's lists and the heat from an
+// evaporator capacity of the engine it is given, and hands the circuit confirmed to its receiver
+// (the input form, which writes it into its circuit grid and buffer).
 
 #include "aircondenser/CondAssiali.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class MultiCircuito;
@@ -15,18 +19,20 @@ class MultiCircuito;
 
 namespace aircondenser {
 
-class inCND;
-
 class MultiCircuito : public QDialog {
     Q_OBJECT
 
 public:
-    /** For grid row `riga` of the input form (filled from it when it holds a circuit). */
-    MultiCircuito(platform::AppContext& ctx, inCND& form, int riga, QWidget* parent = nullptr);
+    /** What takes the circuit confirmed and its compressor type's key. */
+    using Ricevente = std::function<void(const RigaCircuito& circuito, int tipoCompressore)>;
+
+    /** Circuit number `numero` (1 first), filled from `circuito` when it edits one. */
+    MultiCircuito(platform::AppContext& ctx, CondAssiali& motore, int numero, const std::optional<RigaCircuito>& circuito,
+                  Ricevente ricevente, QWidget* parent = nullptr);
     ~MultiCircuito() override;
 
-    /** OK: a valid circuit is written into the grid and the buffer and the dialog closes (true);
-     *  otherwise the message says what is missing and the dialog stays (false). */
+    /** OK: a valid circuit goes to the receiver and the dialog closes (true); otherwise the
+     *  message says what is missing and the dialog stays (false). */
     bool conferma();
     /** The circuit as typed. */
     RigaCircuito circuito() const;
@@ -40,8 +46,8 @@ private:
     void regolaTs(bool avvisa);
 
     platform::AppContext& m_ctx;
-    inCND& m_form;
-    int m_riga;
+    CondAssiali& m_motore;
+    Ricevente m_ricevente;
     std::unique_ptr<Ui::MultiCircuito> ui;
 };
 

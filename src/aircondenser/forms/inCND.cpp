@@ -314,8 +314,29 @@ void inCND::inserisciCircuito()
         shell::mostraMessaggio(m_ctx, MsgTroppiCircuiti);
         return;
     }
-    MultiCircuito dialogo(m_ctx, *this, r, this);
-    dialogo.exec();
+    dialogoCircuito(r)->exec();
+}
+
+std::unique_ptr<MultiCircuito> inCND::dialogoCircuito(int riga)
+{
+    return std::make_unique<MultiCircuito>(
+        m_ctx, m_motore, riga + 1, circuitoDellaRiga(riga),
+        [this, riga](const RigaCircuito& c, int tCompr) { scriviCircuito(riga, c, tCompr); }, this);
+}
+
+std::optional<RigaCircuito> inCND::circuitoDellaRiga(int r) const
+{
+    const shell::Griglia& g = *ui->Grid1;
+    if (r < 0 || r + 1 >= g.rows() || cella(g, r, ColComp).isEmpty()) return std::nullopt;
+    RigaCircuito c;
+    c.compressore = cella(g, r, ColComp);
+    c.refrigerante = cella(g, r, ColRef);
+    c.tc = leggi(cella(g, r, ColTc));
+    c.ts = leggi(cella(g, r, ColTs));
+    c.qcKW = leggi(cella(g, r, ColQc));
+    c.qeKW = leggi(cella(g, r, ColQe));
+    c.te = leggi(cella(g, r, ColTe));
+    return c;
 }
 
 void inCND::scriviCircuito(int riga, const RigaCircuito& c, int tCompr)
@@ -357,19 +378,7 @@ IngressoCA inCND::ingresso()
     in.singolo.qcKW = numero(QStringLiteral("Pc"));
     in.singolo.qeKW = numero(QStringLiteral("Pe"));
     in.singolo.te = numero(QStringLiteral("Te"));
-    const shell::Griglia& g = *ui->Grid1;
-    for (int r = 0; r + 1 < g.rows(); ++r) {
-        RigaCircuito c;
-        c.compressore = cella(g, r, ColComp);
-        if (c.compressore.isEmpty()) break;
-        c.refrigerante = cella(g, r, ColRef);
-        c.tc = leggi(cella(g, r, ColTc));
-        c.ts = leggi(cella(g, r, ColTs));
-        c.qcKW = leggi(cella(g, r, ColQc));
-        c.qeKW = leggi(cella(g, r, ColQe));
-        c.te = leggi(cella(g, r, ColTe));
-        in.circuiti.push_back(c);
-    }
+    for (int r = 0; const auto c = circuitoDellaRiga(r); ++r) in.circuiti.push_back(*c);
     for (int k = 0; k < 5; ++k) in.tipi[k] = shell::findControlAs<QCheckBox>(this, QStringLiteral("Cond"), k)->isChecked();
     in.margine = numero(QStringLiteral("CMargineCA"));
     in.limiteSonoro = numero(QStringLiteral("Ls_1"));

@@ -9,6 +9,7 @@
 #include "famiglia/forms/FormSelezione.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class inCND;
@@ -18,6 +19,8 @@ class Griglia;
 }
 
 namespace aircondenser {
+
+class MultiCircuito;
 
 class inCND : public famiglia::FormSelezione {
     Q_OBJECT
@@ -44,6 +47,11 @@ public:
     int compressoreInOgniLingua(const QString& nome) const;
     /** Adds (row = the blank row) or edits a circuit row through the circuit dialog. */
     void inserisciCircuito();
+    /** The circuit dialog for grid row `riga` (the blank row: a new circuit), filled from the row
+     *  when it holds a circuit; what it confirms is written into the row and the buffer. */
+    std::unique_ptr<MultiCircuito> dialogoCircuito(int riga);
+    /** The circuit of grid row `riga` as the run reads it; none on the blank row. */
+    std::optional<RigaCircuito> circuitoDellaRiga(int riga) const;
 
     CondAssiali& motore() { return m_motore; }
     /** True while a stored offer is loaded: the type rules then keep the stored boxes as they are. */

@@ -363,7 +363,8 @@ void TestFormsCA::threeCircuitsToThePdfAndBack()
         form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
         QCOMPARE(form.griglia().rows(), 1);
         for (int i = 0; i < 3; ++i) {
-            MultiCircuito dlg(ctx, form, form.griglia().rows() - 1);
+            const auto dialogo = form.dialogoCircuito(form.griglia().rows() - 1);
+            MultiCircuito& dlg = *dialogo;
             scrivi(&dlg, "Pc", QLatin1String(circuiti[i].qc));
             scrivi(&dlg, "Tc", QLatin1String(circuiti[i].tc));
             scrivi(&dlg, "Ts", QLatin1String(circuiti[i].ts));
@@ -438,7 +439,8 @@ void TestFormsCA::circuitDialogRules()
     inCND form(ctx, motore, false);
     form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
     {
-        MultiCircuito dlg(ctx, form, 0);
+        const auto dialogo = form.dialogoCircuito(0);
+        MultiCircuito& dlg = *dialogo;
         scrivi(&dlg, "Pe", QStringLiteral("50"));
         scrivi(&dlg, "Te", QStringLiteral("-10"));
         scrivi(&dlg, "Tc", QStringLiteral("40"));
@@ -449,7 +451,8 @@ void TestFormsCA::circuitDialogRules()
     QVERIFY(numero(form.griglia().item(0, 4)->text()) > 60);
     {
         // OK straight after opening a filled row saves it unchanged.
-        MultiCircuito dlg(ctx, form, 0);
+        const auto dialogo = form.dialogoCircuito(0);
+        MultiCircuito& dlg = *dialogo;
         QVERIFY(dlg.conferma());
         QCOMPARE(form.griglia().rows(), 2);
         QCOMPARE(motore.leggiBuffer().size(), 1u);
@@ -457,7 +460,8 @@ void TestFormsCA::circuitDialogRules()
     {
         // Enter in any box is discarded with a beep: the focus stays, nothing is saved, and no
         // button is the default that Enter could press.
-        MultiCircuito dlg(ctx, form, 1);
+        const auto dialogo = form.dialogoCircuito(1);
+        MultiCircuito& dlg = *dialogo;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         scrivi(&dlg, "Pc", QStringLiteral("30"));
@@ -482,7 +486,8 @@ void TestFormsCA::circuitDialogRules()
     }
     {
         // Nothing to reject: the dialog says so and stays.
-        MultiCircuito dlg(ctx, form, 1);
+        const auto dialogo = form.dialogoCircuito(1);
+        MultiCircuito& dlg = *dialogo;
         scrivi(&dlg, "Pc", QString());
         QVERIFY(!dlg.conferma());
         QCOMPARE(form.griglia().rows(), 2);
@@ -549,7 +554,8 @@ void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
     }
     // The circuit dialog names its box too.
     form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
-    MultiCircuito dlg(ctx, form, 0);
+    const auto dialogo = form.dialogoCircuito(0);
+    MultiCircuito& dlg = *dialogo;
     scrivi(&dlg, "Pc", QStringLiteral("30"));
     scrivi(&dlg, "Ts", QStringLiteral("sixty"));
     prog.ui().boxes.clear();

@@ -143,8 +143,6 @@ QString nomeRiga(famiglia::DatiModelli* d, int riga, int colonne) {
     return t.join(QLatin1Char(' '));
 }
 
-platform::AppContext* contesto = nullptr;  // the running case's, for the dialogs a case opens itself
-
 // The plate forms open from their sub-menu with every model chosen; `tranne` leaves one out.
 void modelli(QWidget* w, int tranne = -1) {
     auto* l = w->findChild<QListWidget*>(QStringLiteral("lstModelli"));
@@ -243,7 +241,8 @@ void TestRiaperturaLingue::ogniTipo_data() {
         auto* form = static_cast<aircondenser::inCND*>(w);
         const char* circuiti[][3] = {{"120.5", "45", "75"}, {"80", "44.5", "70"}};  // Qc kW, tc and ts degC
         for (const auto& c : circuiti) {
-            aircondenser::MultiCircuito dlg(*contesto, *form, form->griglia().rows() - 1);
+            const auto dialogo = form->dialogoCircuito(form->griglia().rows() - 1);
+            aircondenser::MultiCircuito& dlg = *dialogo;
             digita(&dlg, "Pc", c[0]);
             digita(&dlg, "Tc", c[1]);
             digita(&dlg, "Ts", c[2]);
@@ -299,7 +298,6 @@ void TestRiaperturaLingue::ogniTipo() {
     QFETCH(Caso, caso);
     testsupport::Percorso percorso(QStringLiteral("Lingua = 0"));
     platform::AppContext& ctx = percorso.ctx;
-    contesto = &ctx;
     shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);
     shelltube::condensatori::registraCondensatoriFT(*ctx.aperture);
     drycooler::registraDryCooler(*ctx.aperture);
