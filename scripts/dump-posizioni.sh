@@ -56,7 +56,7 @@ trap 'rm -rf "$lavoro"' EXIT
 scrivi() {
     local archivio=$1 testo=$2
     mkdir -p "$(dirname "$testo")"
-    if ! "$dump" --settings "$bundled/selezione.ini" "$archivio" >"$testo.tmp" 2>"$testo.err"; then
+    if ! "$dump" "$bundled" "$archivio" >"$testo.tmp" 2>"$testo.err"; then
         # An archive a test damaged on purpose.
         echo "   not dumped: $(cat "$testo.err")" >&2
         rm -f "$testo.tmp" "$testo.err"

@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QProcess>
 
 namespace {
 
 std::string scrivi(const QString& archivio) {
     QProcess tool;
-    tool.start(QStringLiteral(DUMPOFFERTE), {QStringLiteral("--settings"),
-                                             QDir(testsupport::programDir()).filePath(QStringLiteral("selezione.ini")), archivio});
+    tool.start(QStringLiteral(DUMPOFFERTE), {testsupport::programDir(), archivio});
     tool.waitForFinished(60000);
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     return tool.readAllStandardOutput().toStdString();

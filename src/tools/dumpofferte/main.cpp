@@ -1,8 +1,9 @@
-// dumpofferte --settings <selezione.ini> <offers archive>
+// dumpofferte <program folder> <offers archive>
 // Writes every row of every table of an offers archive (the offers, the position table of every
 // family, circuits, accessories, print lines and texts, the settings rows) to the standard output,
 // one field per line, so that two archives written by two versions of the program compare with
-// diff, field by field:
+// diff, field by field (the archive is opened with the key of the program folder's settings, as the
+// program opens it):
 //
 //     # table posEvaporatoriPT (key Offerta)
 //     posEvaporatoriPT[Offerta=1].Qt = 12.300000190734863
@@ -18,7 +19,7 @@
 // stored: kLasciati below.
 
 #include "platform/Dao.h"
-#include "platform/Settings.h"
+#include "platform/AppContext.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -174,22 +175,17 @@ void scriviTabella(const dao::Database& db, const QString& tabella) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4 || args[1] != QLatin1String("--settings")) {
-        std::fprintf(stderr, "usage: dumpofferte --settings <selezione.ini> <offers archive>\n");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: dumpofferte <program folder> <offers archive>\n");
         return 2;
     }
-    const platform::Settings settings(args[2]);
-    const QString password = settings.text(QLatin1String(platform::Settings::DatabasePassword));
-    if (password.isEmpty()) {
-        std::fprintf(stderr, "%s: no Archivi/Password setting\n", qPrintable(args[2]));
-        return 1;
-    }
+    const platform::AppContext programma = platform::AppContext::forProgramFolder(args[1]);
     try {
-        const dao::Database db = dao::Database::open(args[3], QStringLiteral(";pwd=") + password);
+        const dao::Database db = dao::Database::open(args[2], programma.connectString());
         for (const QString& t : db.tableNames())
             if (!t.startsWith(QLatin1String("sqlite_"))) scriviTabella(db, t);
     } catch (const dao::DaoError& e) {
-        std::fprintf(stderr, "%s: error: %s\n", qPrintable(args[3]), qPrintable(e.message()));
+        std::fprintf(stderr, "%s: error: %s\n", qPrintable(args[2]), qPrintable(e.message()));
         return 1;
     }
     return 0;
