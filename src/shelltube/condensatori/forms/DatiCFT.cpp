@@ -159,22 +159,10 @@ bool DatiCFT::completaPosizione(offers::ScritturaOfferta& s) {
     if (f && !shell::salvaForm(m_ctx, s.posizione, f->datiIngresso())) return false;
     if (!shell::salvaForm(m_ctx, s.posizione, pannelloModello())) return false;
     // The chosen row's numbers as the rating wrote them, not the grid's texts read back.
-    shell::clsSel& r = *m_ctx.objSel;
-    r.CurIndex = grModelli().row();
-    dao::Recordset& p = s.posizione;
-    p.edit();
-    p.setValue(QStringLiteral("Condensatore"), r.iSiglaCompleta());
-    p.setValue(QStringLiteral("Modello"), r.iSiglaCompleta().section(QLatin1Char(' '), 1, 1));
-    p.setValue(QStringLiteral("Qt"), r.iQt());
-    p.setValue(QStringLiteral("qw"), r.iMw());
-    p.setValue(QStringLiteral("twout"), r.iTw2());
-    p.setValue(QStringLiteral("dpw"), r.iDpw());
-    p.setValue(QStringLiteral("qf"), r.iMf());
-    p.setValue(QStringLiteral("dpf"), 0);
-    if (f) p.setValue(QStringLiteral("CodAllung"), f->codAllung());
-    // No required capacity typed: none stored (the data sheet leaves the line out).
-    if (f && f->senzaRichiesta()) p.setValue(QStringLiteral("QtRic"), QVariant());
-    p.update();
+    shell::clsSel& sel = *m_ctx.objSel;
+    sel.CurIndex = grModelli().row();
+    comune::scriviPosizione(s.posizione, valoriPosizioneCFT(f ? f->ingressiRisultati() : IngressiCFT{},
+                                                            sel.rigaN(sel.CurIndex)));
     return true;
 }
 

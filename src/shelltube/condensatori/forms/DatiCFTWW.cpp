@@ -113,30 +113,11 @@ bool DatiCFTWW::completaPosizione(offers::ScritturaOfferta& s) {
     QWidget* ingressi = f ? f->findChild<QWidget*>(QStringLiteral("pnlIngressi")) : nullptr;
     if (ingressi && !shell::salvaForm(m_ctx, s.posizione, ingressi)) return false;
     if (!shell::salvaForm(m_ctx, s.posizione, pannelloModello())) return false;
-    shell::clsSel& sel = *m_ctx.objSel;
-    const int riga = grModelli().row();
-    sel.CurIndex = riga;
     // The chosen row's numbers as the rating wrote them, not the grid's texts read back.
-    dao::Recordset& p = s.posizione;
-    p.edit();
-    p.setValue(QStringLiteral("Condensatore"), sel.iSiglaCompleta());
-    // The series and the catalogue model as they are (a stored blank or a model cut to its digits
-    // would not select them again when the offer is re-opened).
-    p.setValue(QStringLiteral("Serie"), sel.iSerie());
-    p.setValue(QStringLiteral("Modello"), sel.iModello().section(QLatin1Char(' '), 0, 0));
-    p.setValue(QStringLiteral("Qt"), sel.iQn());
-    p.setValue(QStringLiteral("Tt2"), sel.iTt2());
-    p.setValue(QStringLiteral("Mt"), sel.iMt());
-    p.setValue(QStringLiteral("vt"), sel.ivt());
-    p.setValue(QStringLiteral("Dpt"), sel.iDpt());
-    p.setValue(QStringLiteral("Tm2"), sel.iTm2());
-    p.setValue(QStringLiteral("Mm"), sel.iMm());
-    p.setValue(QStringLiteral("vm"), sel.ivm());
-    p.setValue(QStringLiteral("Dpm"), sel.iDpm());
-    p.setValue(QStringLiteral("NSetti"), int(sel.iSetti()));
-    // No required capacity typed: none stored (the data sheet leaves the line out).
-    if (f && !f->inputCorsa().conRichiesta) p.setValue(QStringLiteral("QtRic"), QVariant());
-    p.update();
+    shell::clsSel& sel = *m_ctx.objSel;
+    sel.CurIndex = grModelli().row();
+    comune::scriviPosizione(s.posizione, valoriPosizioneCFTWW(f ? f->ingressiRisultati() : IngressiCFTWW{},
+                                                              sel.rigaN(sel.CurIndex)));
     return true;
 }
 

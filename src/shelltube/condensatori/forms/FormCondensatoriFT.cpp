@@ -104,6 +104,17 @@ void FormCondensatoriFT::leggiComuni(InputComuneFT& in) const {
     in.posPassi = posPassi();
 }
 
+IngressiCFT FormCondensatoriFT::ingressiRisultati() const {
+    IngressiCFT r;
+    r.desurriscaldatore = desurriscaldatore();
+    r.posPassi = posPassi();
+    r.codAllung = codAllung();
+    r.conRichiesta = !senzaRichiesta();
+    r.densitaGas = m_densitaGas;
+    r.archivio = &m_ft;
+    return r;
+}
+
 QWidget* FormCondensatoriFT::datiIngresso() const { return c<QWidget>("pnlIngressi"); }
 
 void FormCondensatoriFT::riempiListe(QComboBox* refrigeranti, QComboBox* fluidi, QComboBox* margine) {

@@ -9,6 +9,7 @@
 #include "famiglia/forms/FormSelezione.h"
 
 #include "shelltube/condensatori/CondensatoriFT.h"
+#include "shelltube/condensatori/PosizioneCondFT.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,6 +42,9 @@ public:
     /** Vapour density of the refrigerant (kg/m3) of the latest run, which sizes a desuperheater's
      *  gas connections; 0 when unknown. */
     double densitaGas() const { return m_densitaGas; }
+
+    /** The last run as the result window takes it. */
+    IngressiCFT ingressiRisultati() const;
 
     /** The data panel whose tagged controls the print step saves into the position. */
     QWidget* datiIngresso() const;

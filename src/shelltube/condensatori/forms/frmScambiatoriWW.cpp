@@ -210,6 +210,14 @@ InputAcquaAcqua frmScambiatoriWW::input() const {
     return in;
 }
 
+IngressiCFTWW frmScambiatoriWW::ingressiRisultati() const {
+    IngressiCFTWW r;
+    r.input = m_corsa;
+    r.posPassi = ui->cmbPassi->currentIndex();
+    r.archivio = &m_ft;
+    return r;
+}
+
 bool frmScambiatoriWW::controlliSWWFT() {
     const InputAcquaAcqua in = input();
     int stile = 1;

@@ -9,6 +9,7 @@
 #include "famiglia/forms/FormSelezione.h"
 
 #include "shelltube/condensatori/AcquaAcquaFT.h"
+#include "shelltube/condensatori/PosizioneCondFT.h"
 
 #include <memory>
 
@@ -48,6 +49,8 @@ public:
     InputAcquaAcqua input() const;
     /** The values the last run read (the result window's offer position). */
     const InputAcquaAcqua& inputCorsa() const { return m_corsa; }
+    /** The last run as the result window takes it. */
+    IngressiCFTWW ingressiRisultati() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -3,7 +3,6 @@
 
 #include "frmEvaporatoriFTin.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -111,33 +110,11 @@ bool DatiFT::completaPosizione(offers::ScritturaOfferta& s) {
     if (!DatiModelli::completaPosizione(s)) return false;
     shell::clsSel& sl = *m_ctx.objSel;
     sl.CurIndex = grModelli().row();
-    dao::Recordset& p = s.posizione;
-    p.edit();
-    p.setValue(QStringLiteral("Evaporatore"), sl.iSiglaCompleta());
-    p.setValue(QStringLiteral("Serie"), sl.iSerie());
-    p.setValue(QStringLiteral("Modello"), sl.iModello());
-    p.setValue(QStringLiteral("Qt"), sl.iQt());
-    // Column 3 under the column it holds.
-    p.setValue(m_colonnaTw2 ? QStringLiteral("twout") : QStringLiteral("qw"), sl.iTw2());
-    p.setValue(QStringLiteral("dpw"), sl.iDpw());
-    p.setValue(QStringLiteral("qf"), sl.iMf());
-    p.setValue(QStringLiteral("dpf"), sl.iDpf());
-    // The row's own baffle pitch, in the words of the form's list (the choice as made, "every
-    // pitch" included, stays in its key column for the re-opening).
-    if (auto* setti = form() ? form()->findChild<QComboBox*>(QStringLiteral("cboSetti")) : nullptr;
-        setti && sl.iPasso() >= 1 && sl.iPasso() < setti->count())
-        p.setValue(QStringLiteral("DistSetti"), setti->itemText(sl.iPasso()));
-    // No required capacity typed: none stored (the data sheet leaves the line out).
-    if (form() && !form()->datiCorsa().conRichiesta) p.setValue(QStringLiteral("QtRic"), QVariant());
-    // The model's data the data sheet shows beside the duty.
-    if (frmEvaporatoriFTin* f = form(); f && f->archivio().cercaModello(sl.iSerie(), sl.iModello())) {
-        const dao::Recordset& m = f->archivio().rsEvaporatori();
-        for (const char* c : {"A", "B", "C", "L", "Peso", "Vr", "Vw", "d2", "d3"})
-            p.setValue(QString::fromLatin1(c), shell::getCampoNumero(m, QString::fromLatin1(c)));
-        p.setValue(QStringLiteral("d1"), shell::getCampoTesto(m, QStringLiteral("d1")));
-        p.setValue(QStringLiteral("Disegno"), shell::getCampoTesto(m, QStringLiteral("DisegnoEvap")));
-    }
-    p.update();
+    const shell::RigaSelezione& riga = sl.rigaN(sl.CurIndex);
+    const IngressiFT in = form() ? form()->ingressiRisultati() : IngressiFT{};
+    const bool modello = in.archivio && in.archivio->cercaModello(riga.Serie, riga.Modello);
+    comune::scriviPosizione(s.posizione,
+                            valoriPosizioneFT(in, riga, modello ? &in.archivio->rsEvaporatori() : nullptr));
     return true;
 }
 

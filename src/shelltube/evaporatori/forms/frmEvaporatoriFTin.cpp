@@ -226,6 +226,15 @@ bool frmEvaporatoriFTin::controlliFT() {
     return shell::ControlloIngressi::esito(m_ctx, testo, stile);
 }
 
+IngressiFT frmEvaporatoriFTin::ingressiRisultati() const {
+    IngressiFT r;
+    r.dati = m_corsa;
+    r.colonnaTw2 = m_esito.colonnaTw2;
+    for (int i = 0; i < ui->cboSetti->count(); ++i) r.vociSetti << ui->cboSetti->itemText(i);
+    r.archivio = &m_archivio;
+    return r;
+}
+
 bool frmEvaporatoriFTin::calcoloFasciTubieri() {
     SelezioneEvapFT s(m_ctx, m_archivio, freon(m_ctx), famiglia::selezioneCondivisa(m_ctx));
     m_corsa = dati();

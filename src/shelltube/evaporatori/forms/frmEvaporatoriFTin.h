@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "shelltube/evaporatori/PosizioneEvapFT.h"
 #include "shelltube/evaporatori/SelezioneEvapFT.h"
 
 namespace Ui {
@@ -43,6 +44,8 @@ public:
     const EsitoEvapFT& esito() const { return m_esito; }
     /** The boxes as the last calculation read them (the result window's offer position). */
     const DatiEvapFT& datiCorsa() const { return m_corsa; }
+    /** The last calculation as the result window takes it. */
+    IngressiFT ingressiRisultati() const;
 
     Ui::frmEvaporatoriFTin& controlli() { return *ui; }
 
