@@ -1,8 +1,6 @@
 #include "DatiCFT.h"
 #include "ui_PannelloCFT.h"
 
-#include "FormCondensatoriFT.h"
-
 #include <QLabel>
 
 #include "famiglia/forms/DisegnoModello.h"
@@ -55,13 +53,24 @@ DatiCFT::DatiCFT(platform::AppContext& ctx, QWidget* form)
     : DatiModelli(ctx, configurazioneDatiCFT(), form), pannello(std::make_unique<Ui::PannelloCFT>()) {
     pannello->setupUi(pannelloModello());
     pannello->layDim->setRowStretch(pannello->layDim->rowCount(), 1);  // the letters stay at the top
+    for (int i = 0; i < 2; ++i) m_tagAttacchi[i] = shell::tagOf(cella(18 + i));
+    escludiAttacco(0);
+    caricaFinestra();
+    m_titolo = windowTitle();
+}
+
+void DatiCFT::escludiAttacco(int posPassi) {
     // The connections of the pass option not chosen are neither shown nor saved.
-    const FormCondensatoriFT* f = this->form();
-    QLabel* esclusa = f && f->posPassi() != 0 ? cella(18) : cella(19);
+    for (int i = 0; i < 2; ++i) shell::setTag(cella(18 + i), m_tagAttacchi[i]);
+    QLabel* esclusa = posPassi != 0 ? cella(18) : cella(19);
     shell::setTag(esclusa, QString());
     esclusa->setText(QStringLiteral("-"));
-    caricaFinestra();
-    if (f && f->desurriscaldatore()) setWindowTitle(pannello->lblTitoloDES->text());
+}
+
+void DatiCFT::impostaIngressi(const IngressiCFT& ingressi) {
+    m_ingressi = ingressi;
+    escludiAttacco(ingressi.posPassi);
+    setWindowTitle(ingressi.desurriscaldatore ? pannello->lblTitoloDES->text() : m_titolo);
 }
 
 DatiCFT::~DatiCFT() {
@@ -73,8 +82,6 @@ DatiCFT::~DatiCFT() {
     }
 }
 
-FormCondensatoriFT* DatiCFT::form() const { return qobject_cast<FormCondensatoriFT*>(formIngresso()); }
-
 QLabel* DatiCFT::cella(int indice) const {
     return pannelloModello()->findChild<QLabel*>(QStringLiteral("txtFT_%1").arg(indice));
 }
@@ -82,23 +89,22 @@ QLabel* DatiCFT::cella(int indice) const {
 bool DatiCFT::haDisegno() const { return OLE1().haDisegno(); }
 
 void DatiCFT::mostraModello(int riga) {
-    FormCondensatoriFT* f = form();
-    if (!f) return;
+    if (!m_ingressi.archivio) return;
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = riga;
     // The catalogue model: the model text up to its first blank.
     QString modello = sel.iModello();
     if (modello.contains(QLatin1Char(' '))) modello = modello.section(QLatin1Char(' '), 0, 0).trimmed();
     if (modello.isEmpty()) return;
-    CondensatoriFT& ft = f->archivio();
+    CondensatoriFT& ft = *m_ingressi.archivio;
     dao::Recordset& rs = ft.rsCondensatori();
     rs.seek(QStringLiteral("="), QVariantList{sel.iSerie(), modello});
     if (rs.noMatch()) return;
     const QString chiaveDisegno = shell::getCampoTesto(rs, QStringLiteral("DisegnoCond"));
     shell::caricaForm(m_ctx, rs, pannelloModello());
-    if (f->desurriscaldatore()) {
+    if (m_ingressi.desurriscaldatore) {
         // A desuperheater's gas inlet and outlet: the size for the row's refrigerant flow.
-        const QString misura = getDiametroAttacchiDES(double(sel.iMf()), f->densitaGas());
+        const QString misura = getDiametroAttacchiDES(double(sel.iMf()), m_ingressi.densitaGas);
         cella(20)->setText(misura);
         cella(24)->setText(misura);
     }
@@ -139,10 +145,9 @@ void DatiCFT::adattaStampa(stampa::ConfigStampa& c) {
     c.selezione = c.codDescr = c.codiceStampa = selezioneRiga(sel.iModello());
     // The product's price is the price list's, under the row's own key.
     c.prezzoProdotto = [this](float prezzoCella) {
-        FormCondensatoriFT* f = form();
-        if (!f) return prezzoCella;
+        if (!m_ingressi.archivio) return prezzoCella;
         const shell::clsSel& s = *m_ctx.objSel;
-        dao::Recordset& listino = f->archivio().listino();
+        dao::Recordset& listino = m_ingressi.archivio->listino();
         listino.seek(QStringLiteral("="), chiaveListino(s.iModello(), s.iModelloSTD()));
         if (listino.noMatch()) return prezzoCella;
         float p = float(double(shell::getCampoNumero(listino, QStringLiteral("Prezzo"))) * m_ctx.cambio);
@@ -152,17 +157,15 @@ void DatiCFT::adattaStampa(stampa::ConfigStampa& c) {
 }
 
 bool DatiCFT::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's data panel and this window's panel: this window and the dialogs it opens
-    // are children of the input form too, and their tagged controls are not the form's (the
-    // accessory dialog carries text keys in its Tags).
-    FormCondensatoriFT* f = form();
-    if (f && !shell::salvaForm(m_ctx, s.posizione, f->datiIngresso())) return false;
+    // The input form's tagged controls as the run handed its list over, and this window's panel
+    // (the dialogs opened over the window carry text keys in their Tags, which are not the
+    // position's).
+    if (!shell::salvaFoto(m_ctx, s.posizione, fotoIngresso())) return false;
     if (!shell::salvaForm(m_ctx, s.posizione, pannelloModello())) return false;
     // The chosen row's numbers as the rating wrote them, not the grid's texts read back.
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = grModelli().row();
-    comune::scriviPosizione(s.posizione, valoriPosizioneCFT(f ? f->ingressiRisultati() : IngressiCFT{},
-                                                            sel.rigaN(sel.CurIndex)));
+    comune::scriviPosizione(s.posizione, valoriPosizioneCFT(m_ingressi, sel.rigaN(sel.CurIndex)));
     return true;
 }
 

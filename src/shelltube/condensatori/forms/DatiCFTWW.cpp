@@ -1,9 +1,6 @@
 #include "DatiCFTWW.h"
 #include "ui_PannelloCFTWW.h"
 
-#include "frmScambiatoriWW.h"
-
-#include <QComboBox>
 #include <QLabel>
 
 #include "famiglia/forms/DisegnoModello.h"
@@ -48,19 +45,25 @@ DatiCFTWW::DatiCFTWW(platform::AppContext& ctx, QWidget* form)
     pannello->setupUi(pannelloModello());
     famiglia::stilePannello(pannello->fraDati);
     famiglia::stilePannello(pannello->fraDimensioni);
-    // The connections of the pass option not chosen are neither shown nor saved.
-    int p = 0;
-    if (form)
-        if (auto* passi = form->findChild<QComboBox*>(QStringLiteral("cmbPassi"))) p = passi->currentIndex();
-    QLabel* esclusa = p != 0 ? cella(18) : cella(19);
-    shell::setTag(esclusa, QString());
-    esclusa->setText(QStringLiteral("-"));
+    for (int i = 0; i < 2; ++i) m_tagAttacchi[i] = shell::tagOf(cella(18 + i));
+    escludiAttacco(0);
     caricaFinestra();
 }
 
-DatiCFTWW::~DatiCFTWW() = default;
+void DatiCFTWW::escludiAttacco(int posPassi) {
+    // The connections of the pass option not chosen are neither shown nor saved.
+    for (int i = 0; i < 2; ++i) shell::setTag(cella(18 + i), m_tagAttacchi[i]);
+    QLabel* esclusa = posPassi != 0 ? cella(18) : cella(19);
+    shell::setTag(esclusa, QString());
+    esclusa->setText(QStringLiteral("-"));
+}
 
-frmScambiatoriWW* DatiCFTWW::form() const { return qobject_cast<frmScambiatoriWW*>(formIngresso()); }
+void DatiCFTWW::impostaIngressi(const IngressiCFTWW& ingressi) {
+    m_ingressi = ingressi;
+    escludiAttacco(ingressi.posPassi);
+}
+
+DatiCFTWW::~DatiCFTWW() = default;
 
 QLabel* DatiCFTWW::cella(int indice) const {
     return pannelloModello()->findChild<QLabel*>(QStringLiteral("txtFT_%1").arg(indice));
@@ -69,19 +72,19 @@ QLabel* DatiCFTWW::cella(int indice) const {
 bool DatiCFTWW::haDisegno() const { return OLE1().haDisegno(); }
 
 QString DatiCFTWW::motivoSenzaOfferta() const {
-    return form() ? QString() : QStringLiteral("CondensatoriFT2000.mdb");
+    return m_ingressi.archivio ? QString() : QStringLiteral("CondensatoriFT2000.mdb");
 }
 
 void DatiCFTWW::mostraModello(int riga) {
-    frmScambiatoriWW* f = form();
-    if (!f) return;
+    if (!m_ingressi.archivio) return;
+    CondensatoriFT& ft = *m_ingressi.archivio;
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = riga;
     const QString serie = sel.iSerie();
     const QString modello = sel.iModello().section(QLatin1Char(' '), 0, 0).trimmed();
     if (modello.isEmpty()) return;
     const double portataMantello = double(sel.iMm());
-    dao::Recordset& rs = f->archivio().rsCondensatori();
+    dao::Recordset& rs = ft.rsCondensatori();
     rs.seek(QStringLiteral("="), QVariantList{serie, modello});
     if (rs.noMatch()) return;
     const QString chiave = shell::getCampoTesto(rs, QStringLiteral("DisegnoCond"));
@@ -96,7 +99,7 @@ void DatiCFTWW::mostraModello(int riga) {
     // The shell-side connection is always sized from the row's shell flow.
     cella(20)->setText(getDiametroAttacchiWW(portataMantello));
     try {
-        auto disegni = f->archivio().db().openTable(QStringLiteral("TDisegno"));
+        auto disegni = ft.db().openTable(QStringLiteral("TDisegno"));
         disegni->setIndex(QStringLiteral("PrimaryKey"));
         disegni->seek(QStringLiteral("="), chiave);
         OLE1().setDisegno(disegni->noMatch() ? QByteArray() : disegni->value(QStringLiteral("Disegno")).toByteArray());
@@ -107,17 +110,15 @@ void DatiCFTWW::mostraModello(int riga) {
 }
 
 bool DatiCFTWW::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's data controls and this window's panel (the dialogs opened over the windows
-    // carry text keys in their Tags, which are not the position's).
-    frmScambiatoriWW* f = form();
-    QWidget* ingressi = f ? f->findChild<QWidget*>(QStringLiteral("pnlIngressi")) : nullptr;
-    if (ingressi && !shell::salvaForm(m_ctx, s.posizione, ingressi)) return false;
+    // The input form's tagged controls as the run handed its list over, and this window's panel
+    // (the dialogs opened over the windows carry text keys in their Tags, which are not the
+    // position's).
+    if (!shell::salvaFoto(m_ctx, s.posizione, fotoIngresso())) return false;
     if (!shell::salvaForm(m_ctx, s.posizione, pannelloModello())) return false;
     // The chosen row's numbers as the rating wrote them, not the grid's texts read back.
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = grModelli().row();
-    comune::scriviPosizione(s.posizione, valoriPosizioneCFTWW(f ? f->ingressiRisultati() : IngressiCFTWW{},
-                                                              sel.rigaN(sel.CurIndex)));
+    comune::scriviPosizione(s.posizione, valoriPosizioneCFTWW(m_ingressi, sel.rigaN(sel.CurIndex)));
     return true;
 }
 

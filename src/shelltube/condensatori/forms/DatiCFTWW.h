@@ -4,9 +4,13 @@
 // drops and the baffle count, and for the grid's current row the series drawing, the connections
 // (the shell-side one sized from the row's shell flow), the tube-side volume, the weight and the
 // dimensions from the condenser catalogue. Its print step makes a "WWS" offer whose position is
-// posCondensatoriFT. Its parent is the water/water input form, whose archive it reads.
+// posCondensatoriFT. What it shows and prints of the water/water input form comes with the run:
+// its record (IngressiCFTWW: the inputs rated, the pass option, the archive the run rated from)
+// and the snapshot of the form's tagged controls.
 
 #include "famiglia/forms/DatiModelli.h"
+
+#include "shelltube/condensatori/PosizioneCondFT.h"
 
 #include <memory>
 
@@ -18,19 +22,21 @@ class PannelloCFTWW;
 
 namespace shelltube::condensatori {
 
-class frmScambiatoriWW;
-
 /** Columns, texts and print values of the window. */
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW();
 
-class DatiCFTWW : public famiglia::DatiModelli {
+class DatiCFTWW : public famiglia::DatiModelli, public famiglia::RiceveIngressiDi<IngressiCFTWW> {
     Q_OBJECT
 
 public:
-    /** Load step: panel, the connection of the pass option not chosen in `form` left out ("-",
-     *  not saved), texts, a new current accessory selection. */
+    /** Load step: panel, texts, a new current accessory selection. `form` is the input form. */
     DatiCFTWW(platform::AppContext& ctx, QWidget* form);
     ~DatiCFTWW() override;
+
+    /** The run's record, handed over with its list: the connection cell of the pass option not
+     *  chosen is left out ("-", not saved). */
+    void impostaIngressi(const IngressiCFTWW& ingressi) override;
+    const IngressiCFTWW& ingressi() const { return m_ingressi; }
 
     /** The cell `indice` of the model panel (txtFT_n). */
     QLabel* cella(int indice) const;
@@ -44,9 +50,12 @@ protected:
     QString motivoSenzaOfferta() const override;
 
 private:
-    frmScambiatoriWW* form() const;
+    /** Leaves out the connection cell of the pass option not at `posPassi`, the other tagged. */
+    void escludiAttacco(int posPassi);
 
     std::unique_ptr<Ui::PannelloCFTWW> pannello;
+    IngressiCFTWW m_ingressi;
+    QString m_tagAttacchi[2];  // the Tags of the connection cells of the two pass options
 };
 
 }  // namespace shelltube::condensatori

@@ -115,8 +115,6 @@ IngressiCFT FormCondensatoriFT::ingressiRisultati() const {
     return r;
 }
 
-QWidget* FormCondensatoriFT::datiIngresso() const { return c<QWidget>("pnlIngressi"); }
-
 void FormCondensatoriFT::riempiListe(QComboBox* refrigeranti, QComboBox* fluidi, QComboBox* margine) {
     refrigeranti->clear();
     int scelto = 0;
@@ -172,6 +170,7 @@ void FormCondensatoriFT::corsaCondensatori(const QComboBox* passi, const QString
     corsa.righe = [&](famiglia::CorsaSelezione& c) {
         leggiPassi(passi);
         righe(c.selezione());
+        corsa.ingressi = famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
         return true;
     };
     corsa.nessuna = [&] {

@@ -1,10 +1,10 @@
 #pragma once
 // What the condenser and the desuperheater input forms share, on the family's input-form base:
-// the open condenser archive, the hand-off of their runs to the result window "DatiCFT", the
-// series and pass lists the window and the print step read back, the fluid check of the water
-// outlet, and the data panel "pnlIngressi" whose tagged controls are the offer position's input
-// columns. Loading a stored position shows every stored value as stored: the forms' handlers set
-// their defaults only for the user's own choices.
+// the open condenser archive, the hand-off of their runs to the result window "DatiCFT" with the
+// run's record (IngressiCFT), the series and pass lists, the fluid check of the water outlet, and
+// the data panel "pnlIngressi" whose tagged controls are the offer position's input columns.
+// Loading a stored position shows every stored value as stored: the forms' handlers set their
+// defaults only for the user's own choices.
 
 #include "famiglia/forms/FormSelezione.h"
 
@@ -45,9 +45,6 @@ public:
 
     /** The last run as the result window takes it. */
     IngressiCFT ingressiRisultati() const;
-
-    /** The data panel whose tagged controls the print step saves into the position. */
-    QWidget* datiIngresso() const;
 
     /** Loads a stored offer position into the tagged controls and restores the lists the models
      *  were rated with; no default replaces a stored value. */

@@ -274,12 +274,13 @@ void frmScambiatoriWW::Tasti_Click(int indice) {
         if (!controlliSWWFT()) return;
         famiglia::CorsaForm corsa;
         corsa.colonne = colonneWWFT();
-        corsa.righe = [this](famiglia::CorsaSelezione& c) {
+        corsa.righe = [this, &corsa](famiglia::CorsaSelezione& c) {
             m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
             m_corsa = input();
             const EsitoAcquaAcqua e = calcoloScambiatoriWW(m_ft, c.selezione(), m_corsa);
             if (e.portataTubiDerivata)
                 ui->txtPAFT->setText(shell::formatta(*e.portataTubiDerivata, QStringLiteral("0.0")));
+            corsa.ingressi = famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
             return true;
         };
         corsa.nessuna = [this] {

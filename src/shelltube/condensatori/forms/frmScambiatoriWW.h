@@ -3,8 +3,9 @@
 // A TUBIERO", design in frmScambiatoriWW.ui): series, passes and the models to rate; for the tube
 // side and the shell side the fluid, the inlet, the outlet or the flow, the fouling; the required
 // capacity and its margin. The calculate button checks the inputs, runs the selection
-// (AcquaAcquaFT.h) and hands the rows to the result window DatiCFTWW. Its tagged controls are the
-// water/water columns of the offer position posCondensatoriFT.
+// (AcquaAcquaFT.h) and hands the rows with the run's record (IngressiCFTWW) to the result window
+// DatiCFTWW. Its tagged controls are the water/water columns of the offer position
+// posCondensatoriFT.
 
 #include "famiglia/forms/FormSelezione.h"
 
@@ -47,7 +48,7 @@ public:
 
     /** The form's values as the run reads them. */
     InputAcquaAcqua input() const;
-    /** The values the last run read (the result window's offer position). */
+    /** The values the last run read. */
     const InputAcquaAcqua& inputCorsa() const { return m_corsa; }
     /** The last run as the result window takes it. */
     IngressiCFTWW ingressiRisultati() const;

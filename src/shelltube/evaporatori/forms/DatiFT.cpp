@@ -1,8 +1,6 @@
 #include "DatiFT.h"
 #include "ui_PannelloFT.h"
 
-#include "frmEvaporatoriFTin.h"
-
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -64,8 +62,6 @@ DatiFT::DatiFT(platform::AppContext& ctx, QWidget* form)
 
 DatiFT::~DatiFT() = default;
 
-frmEvaporatoriFTin* DatiFT::form() const { return qobject_cast<frmEvaporatoriFTin*>(formIngresso()); }
-
 void DatiFT::mostraColonnaTw2(bool tw2) {
     m_colonnaTw2 = tw2;
     auto* t3 = findChild<QLabel*>(QStringLiteral("Titolo_3"));
@@ -77,17 +73,16 @@ void DatiFT::mostraColonnaTw2(bool tw2) {
 void DatiFT::cmdDatiVisibile(bool visibile) { pannello->cmdDati->setVisible(visibile); }
 
 void DatiFT::initDati(int riga) {
-    if (frmEvaporatoriFTin* f = form()) mostraColonnaTw2(f->esito().colonnaTw2);
+    mostraColonnaTw2(m_ingressi.colonnaTw2);
     cmdDatiVisibile(shell::esisteFile(m_ctx.programFile(QStringLiteral("Pwd.txt"))));
     DatiModelli::initDati(riga);
 }
 
 void DatiFT::mostraModello(int riga) {
-    frmEvaporatoriFTin* f = form();
-    if (!f) return;
+    if (!m_ingressi.archivio) return;
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = riga;
-    ArchivioEvapFT& archivio = f->archivio();
+    ArchivioEvapFT& archivio = *m_ingressi.archivio;
     if (!archivio.cercaModello(sel.iSerie(), sel.iModello())) return;
     shell::caricaForm(m_ctx, archivio.rsEvaporatori(), pannelloModello());
     for (QLabel* l : pannelloModello()->findChildren<QLabel*>())
@@ -111,10 +106,10 @@ bool DatiFT::completaPosizione(offers::ScritturaOfferta& s) {
     shell::clsSel& sl = *m_ctx.objSel;
     sl.CurIndex = grModelli().row();
     const shell::RigaSelezione& riga = sl.rigaN(sl.CurIndex);
-    const IngressiFT in = form() ? form()->ingressiRisultati() : IngressiFT{};
-    const bool modello = in.archivio && in.archivio->cercaModello(riga.Serie, riga.Modello);
+    ArchivioEvapFT* archivio = m_ingressi.archivio;
+    const bool modello = archivio && archivio->cercaModello(riga.Serie, riga.Modello);
     comune::scriviPosizione(s.posizione,
-                            valoriPosizioneFT(in, riga, modello ? &in.archivio->rsEvaporatori() : nullptr));
+                            valoriPosizioneFT(m_ingressi, riga, modello ? &archivio->rsEvaporatori() : nullptr));
     return true;
 }
 

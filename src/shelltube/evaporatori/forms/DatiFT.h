@@ -3,10 +3,13 @@
 // cheapest first, the outline drawing and the data of the model in the grid's current row
 // (connections, volumes, weight, dimensions), accessories, copy, the technical-data view of the
 // velocities behind its access form, and the print step into a new offer whose position is
-// posEvaporatoriFT. Its parent is the evaporator input form, whose archive it reads and whose
-// last run tells what grid column 3 holds.
+// posEvaporatoriFT. What it shows and prints of the input form comes with the run: its record
+// (IngressiFT: what grid column 3 holds, the baffle-pitch texts, the archive the run rated from)
+// and the snapshot of the form's tagged controls.
 
 #include "famiglia/forms/DatiModelli.h"
+
+#include "shelltube/evaporatori/PosizioneEvapFT.h"
 
 #include <memory>
 
@@ -18,12 +21,10 @@ class PannelloFT;
 
 namespace shelltube::evaporatori {
 
-class frmEvaporatoriFTin;
-
 /** Columns, texts and print values of the window. */
 const famiglia::ConfigurazioneRisultati& configurazioneDatiFT();
 
-class DatiFT : public famiglia::DatiModelli {
+class DatiFT : public famiglia::DatiModelli, public famiglia::RiceveIngressiDi<IngressiFT> {
     Q_OBJECT
 
 public:
@@ -31,11 +32,15 @@ public:
     DatiFT(platform::AppContext& ctx, QWidget* form);
     ~DatiFT() override;
 
+    /** The run's record, handed over with its list. */
+    void impostaIngressi(const IngressiFT& ingressi) override { m_ingressi = ingressi; }
+    const IngressiFT& ingressi() const { return m_ingressi; }
+
     /** Column 3 shows outlet temperatures ("Tw2 [°C]") or flows ("Mw [m³/h]"). */
     void mostraColonnaTw2(bool tw2);
     bool colonnaTw2() const { return m_colonnaTw2; }
     void cmdDatiVisibile(bool visibile);
-    /** Before the window shows: column 3 after the form's last run, the "DATI" button after the
+    /** Before the window shows: column 3 after the run's record, the "DATI" button after the
      *  marker file, then the panel for the current row. */
     void initDati(int riga = 0) override;
 
@@ -49,9 +54,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    frmEvaporatoriFTin* form() const;
-
     std::unique_ptr<Ui::PannelloFT> pannello;
+    IngressiFT m_ingressi;
     QLabel* m_area = nullptr;  // lblDatiVel: the transparent label over the drawing
     bool m_colonnaTw2 = true;
 };

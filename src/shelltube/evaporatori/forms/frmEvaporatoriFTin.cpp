@@ -271,6 +271,7 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
                 c.fineAttesa();
                 shell::mostraTesto(m_ctx, gelo, {platform::vbExclamation, QString()});
             }
+            corsa.ingressi = famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
             return true;
         };
         corsa.nessuna = [&] {

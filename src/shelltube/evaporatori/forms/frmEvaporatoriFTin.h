@@ -2,8 +2,8 @@
 // The evaporator input form: refrigerant, evaporating and condensing conditions, circuits, fluid
 // and water temperatures or flow, baffle pitch, fouling, required capacity and margin, the series
 // and its models. Its calculate button checks the boxes against the coded ranges, runs the
-// selection (SelezioneEvapFT) and shows the result window DatiFT modally. Its tagged boxes are the
-// columns of the offer position posEvaporatoriFT.
+// selection (SelezioneEvapFT) and shows the result window DatiFT modally, handing it the run's
+// record (IngressiFT). Its tagged boxes are the columns of the offer position posEvaporatoriFT.
 
 #include "famiglia/forms/FormSelezione.h"
 
@@ -42,7 +42,7 @@ public:
     DatiEvapFT dati() const;
     /** The outcome of the last calculation (column 3 of the grid). */
     const EsitoEvapFT& esito() const { return m_esito; }
-    /** The boxes as the last calculation read them (the result window's offer position). */
+    /** The boxes as the last calculation read them. */
     const DatiEvapFT& datiCorsa() const { return m_corsa; }
     /** The last calculation as the result window takes it. */
     IngressiFT ingressiRisultati() const;

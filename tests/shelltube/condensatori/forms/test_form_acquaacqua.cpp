@@ -39,11 +39,17 @@ private:
 namespace {
 
 // Records the rows a run hands over instead of showing the result window.
-struct Consegna : famiglia::ConsegnaRisultati {
+// The run's hand-off, as the result window takes it: the rows and the run's record.
+struct Consegna : famiglia::ConsegnaRisultati, famiglia::RiceveIngressiDi<shelltube::condensatori::IngressiCFTWW> {
     int preparate = 0;
     std::vector<QStringList> righe;
+    shelltube::condensatori::IngressiCFTWW ingressi;
     void prepara(bool) override { ++preparate; }
-    void consegna(const famiglia::RisultatoSelezione& r) override { righe = r.righe; }
+    void consegna(const famiglia::RisultatoSelezione& r) override {
+        righe = r.righe;
+        QVERIFY(r.ingressi.consegnaA(*this));
+    }
+    void impostaIngressi(const shelltube::condensatori::IngressiCFTWW& in) override { ingressi = in; }
 };
 
 }  // namespace
@@ -166,6 +172,9 @@ void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {
     QCOMPARE(c.righe.front().size(), 13);
     QVERIFY(c.righe.front().at(0).startsWith(QLatin1String("RK ")));
     QVERIFY(!m_form->inputCorsa().conRichiesta);  // no capacity typed: the offer stores none
+    QVERIFY(!c.ingressi.input.conRichiesta);
+    QCOMPARE(c.ingressi.archivio, m_ft.get());
+    QCOMPARE(c.ingressi.posPassi, lista("cmbPassi")->currentIndex());
     // No shell fluid: refused with its own message, nothing rated.
     c.righe.clear();
     lista("cmbFluidoMantello")->setCurrentIndex(-1);
@@ -180,6 +189,8 @@ void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {
     QVERIFY(!testo("txtPAFT").isEmpty());
     QVERIFY(!c.righe.empty());
     QVERIFY(m_form->inputCorsa().conRichiesta);
+    QVERIFY(c.ingressi.input.conRichiesta);
+    QCOMPARE(c.ingressi.input.QtRichiesta, 60.0);
 }
 
 QTEST_MAIN(TestFormAcquaAcqua)

@@ -1,15 +1,23 @@
 // The condenser input form's own checks, each on its own over the opening values: the water rise
 // (CFTDtw), subcooling (CFTSott), discharge temperature (CFTSurr), condensing temperature (CFTTe),
 // approach to the condensing temperature (CFTTc) and a fluid whose table does not reach the
-// outlet (CFTGlic); blocking ones stop the run, warnings let it go on with OK.
+// outlet (CFTGlic); blocking ones stop the run, warnings let it go on with OK. The run's record
+// handed to the result window.
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QtTest>
 
+#include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "famiglia/Corsa.h"
 #include "properties/Interpolazioni.h"
+#include "shell/forms/Controls.h"
+#include "shell/forms/RegistroAperture.h"
+#include "shelltube/condensatori/forms/DatiCFT.h"
+#include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
 
 class TestFormCondensatori : public QObject {
@@ -21,6 +29,7 @@ private slots:
     void controlli_data();
     void controlli();
     void laCorsaTieneLaPotenzaRichiesta();
+    void laFinestraGiaCaricataSegueIlRecord();
 
 private:
     std::unique_ptr<testsupport::ProgrammaAvviato> m_run;
@@ -96,20 +105,70 @@ void TestFormCondensatori::controlli() {
 void TestFormCondensatori::laCorsaTieneLaPotenzaRichiesta() {
     // The offer position stores a required capacity only when the run was given one; the result
     // window asks the run, whatever the box holds by the time it prints.
-    struct : famiglia::ConsegnaRisultati {
+    struct Finestra : famiglia::RiceveIngressiDi<shelltube::condensatori::IngressiCFT> {
+        shell::clsSel* sel = nullptr;
+        std::optional<shelltube::condensatori::IngressiCFT> preso;
+        void impostaIngressi(const shelltube::condensatori::IngressiCFT& in) override { preso = in; }
+    } finestra;
+    struct Consegna : famiglia::ConsegnaRisultati {
+        Finestra* f = nullptr;
         void prepara(bool) override {}
-        void consegna(const famiglia::RisultatoSelezione&) override {}
+        void consegna(const famiglia::RisultatoSelezione& r) override { QVERIFY(r.ingressi.consegnaA(*f)); }
     } consegna;
+    consegna.f = &finestra;
     m_form->setConsegna(&consegna);
     const std::pair<QString, bool> casi[] = {{QString(), true}, {QStringLiteral("  "), true}, {QStringLiteral("100"), false}};
     for (const auto& [testo, senza] : casi) {
         imposta(QStringLiteral("txtPRFT"), testo);
         m_run->ui().answers = {platform::vbOK, platform::vbOK};
+        finestra.preso.reset();
         m_form->Tasti_Click(0);
         QCOMPARE(m_form->senzaRichiesta(), senza);
+        QVERIFY(finestra.preso);
+        QCOMPARE(finestra.preso->conRichiesta, !senza);
+        QCOMPARE(finestra.preso->archivio, m_ft.get());
+        QVERIFY(!finestra.preso->desurriscaldatore);
     }
     imposta(QStringLiteral("txtPRFT"), QString());
     QCOMPARE(m_form->senzaRichiesta(), false);
+}
+
+void TestFormCondensatori::laFinestraGiaCaricataSegueIlRecord() {
+    // A run that lists nothing leaves its result window loaded for the next run. What that window
+    // leaves out (the connection of the pass option not chosen) follows the record of the run
+    // that lists, not the pass option the form had when the window was loaded.
+    platform::AppContext& ctx = m_run->ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    shelltube::condensatori::registraCondensatoriFT(*ctx.aperture);
+    auto* passi = m_form->findChild<QComboBox*>(QStringLiteral("cmbPassi"));
+    passi->setCurrentIndex(1);
+    imposta(QStringLiteral("txtUAFT"), QStringLiteral("20"));
+    imposta(QStringLiteral("txtPRFT"), QStringLiteral("100000"));  // beyond every model
+    m_run->ui().answers = {platform::vbOK};
+    m_form->Tasti_Click(0);
+    QCOMPARE(ctx.objSel->nSel, 0);
+    auto* finestra = m_form->findChild<shelltube::condensatori::DatiCFT*>();
+    QVERIFY(finestra);  // loaded by the run, kept hidden
+    // The first pass option again (its defaults) with the outlet of the opening duty: a list.
+    passi->setCurrentIndex(0);
+    imposta(QStringLiteral("txtUAFT"), QStringLiteral("35"));
+    imposta(QStringLiteral("txtPRFT"), QString());
+    QString tag18, tag19;
+    int posPassi = -1;
+    testsupport::allaFinestra(
+        QStringLiteral("DatiCFT"),
+        [&](QWidget* w) {
+            auto* d = static_cast<shelltube::condensatori::DatiCFT*>(w);
+            QCOMPARE(d, finestra);
+            posPassi = d->ingressi().posPassi;
+            tag18 = shell::tagOf(d->cella(18));
+            tag19 = shell::tagOf(d->cella(19));
+            testsupport::chiudiDopo(w);
+        },
+        [&] { m_form->Tasti_Click(0); });
+    QCOMPARE(posPassi, 0);
+    QVERIFY(!tag18.isEmpty());  // the chosen option's connection: stored
+    QVERIFY(tag19.isEmpty());   // the second option's: left out
 }
 
 QTEST_MAIN(TestFormCondensatori)

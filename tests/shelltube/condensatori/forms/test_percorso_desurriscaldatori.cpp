@@ -167,8 +167,9 @@ void TestPercorsoDesurriscaldatori::desurriscaldatoreDalSottomenuAlPdfEDiNuovoAp
         gasIngresso = d->cella(20)->text();
         gasUscita = d->cella(24)->text();
         ctx.objSel->CurIndex = 0;
-        const auto* form = qobject_cast<shelltube::condensatori::FormCondensatoriFT*>(d->formIngresso());
-        misuraAttesa = shelltube::condensatori::getDiametroAttacchiDES(double(ctx.objSel->iMf()), form ? form->densitaGas() : 0);
+        // The gas connections of the row's flow at the density of the run's record.
+        QVERIFY(d->ingressi().desurriscaldatore);
+        misuraAttesa = shelltube::condensatori::getDiametroAttacchiDES(double(ctx.objSel->iMf()), d->ingressi().densitaGas);
     };
     auto offerta = testsupport::passoOffertaPdf({QStringLiteral("Caseificio Val Fontana S.r.l.")});
 

@@ -1,6 +1,7 @@
 // The evaporator input form: its coded checks (blocking, warnings the user may pass or refuse,
 // the glycol suggestion), the boxes that exclude each other, the refrigerant's superheat, the
-// run that finds nothing, and the access gesture of the result window.
+// run that finds nothing, the run's record handed to the result window, and the window's access
+// gesture.
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,6 +58,7 @@ private slots:
     void saltoFuoriCampoAccettato();
     void casellaSenzaNumero();
     void laCorsaTieneLaPotenzaRichiesta();
+    void laFinestraPrendeIlRecordDellaCorsa();
     void gestoDiAccesso();
     void riaperturaDueCircuiti();
     void sfondoDellaFinestraPrincipale();
@@ -186,6 +188,39 @@ void TestFormEvapFT::laCorsaTieneLaPotenzaRichiesta() {
     }
     f.box("txtPRFT")->clear();
     QVERIFY(f.f->datiCorsa().conRichiesta);
+}
+
+void TestFormEvapFT::laFinestraPrendeIlRecordDellaCorsa() {
+    // The result window shows and prints from the record its run hands over: an outlet typed
+    // without a capacity shows flows (grid column 3 "Mw"), the pitch list's words, the archive
+    // the run rated from, which fills the model panel; the boxes changed after the run change
+    // nothing.
+    Form f;
+    f.run.ctx().aperture = std::make_shared<shell::RegistroAperture>();
+    registraEvaporatoriFT(*f.run.ctx().aperture);
+    IngressiFT preso;
+    QString peso, titolo3;
+    testsupport::allaFinestra(
+        QStringLiteral("DatiFT"),
+        [&](QWidget* w) {
+            auto* d = static_cast<DatiFT*>(w);
+            f.box("txtPRFT")->setText(QStringLiteral("60"));  // the form as it may be left: not the run's
+            preso = d->ingressi();
+            peso = d->findChild<QLabel*>(QStringLiteral("txtFT_23"))->text();
+            titolo3 = d->findChild<QLabel*>(QStringLiteral("Titolo_3"))->text();
+            testsupport::chiudiDopo(w);
+        },
+        [&] { f.f->Tasti_Click(0); });
+    QCOMPARE(preso.archivio, &f.archivio);
+    QVERIFY(!preso.dati.conRichiesta);
+    QVERIFY(preso.dati.uscitaData);
+    QVERIFY(!preso.colonnaTw2);
+    QVERIFY2(titolo3.startsWith(QLatin1String("Mw")), qPrintable(titolo3));
+    QStringList voci;
+    for (int i = 0; i < f.combo("cboSetti")->count(); ++i) voci << f.combo("cboSetti")->itemText(i);
+    QCOMPARE(voci.size(), 4);
+    QCOMPARE(preso.vociSetti, voci);
+    QVERIFY2(peso != QLatin1String("-") && QLocale().toFloat(peso) > 0, qPrintable(peso));
 }
 
 void TestFormEvapFT::gestoDiAccesso() {
