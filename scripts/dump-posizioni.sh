@@ -102,6 +102,8 @@ for loc in $locali; do
         done < <(find "$archivi/prove" -name '*.mdb' -print0 | sort -z)
     fi
 
+    find "$out/$loc" -mindepth 1 -type d -empty -delete  # test programs whose archives held no offer
+
     # Rows and fields per table over every dump of this setting.
     find "$out/$loc" -name '*.txt' ! -name RIEPILOGO.txt ! -name prove-fallite.txt -print0 |
         xargs -0 -r awk '/^[^#]/ { print FILENAME "\t" $0 }' |
