@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <future>
+#include <mutex>
 #include <vector>
 
 #include "Controls.h"
@@ -49,11 +50,17 @@ void chiaveArchivi(const QString& connessione) { dao::preparaChiave(connessione)
 
 void algoritmiCifratura(const QString&) { dao::preparaCifratura(); }
 
-void configurazioneCaratteri(const QString&) {
+// The fonts' configuration files read and parsed once; Qt's font list then starts from them. A
+// second caller waits for the first: fontconfig itself would parse them again in each thread that
+// asks before the first is done.
+void caricaConfigurazioneCaratteri() {
 #ifdef SELEZIONE_FONTCONFIG
-    FcInit();  // the configuration files read and parsed once; Qt's font list then starts from it
+    static std::once_flag caricata;
+    std::call_once(caricata, [] { FcInit(); });
 #endif
 }
+
+void configurazioneCaratteri(const QString&) { caricaConfigurazioneCaratteri(); }
 
 void busSessione(const QString&) {
 #ifdef SELEZIONE_DBUS
@@ -251,7 +258,10 @@ std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const FinestraPrincipal
             ApertureArchivi archivi(ctx, creaOggetti);
             // The fonts are listed on a thread of their own while the first controls are built:
             // the first text measured would otherwise wait for it.
-            auto caratteri = std::async(std::launch::async, [] { QFontDatabase::families(); });
+            auto caratteri = std::async(std::launch::async, [] {
+                caricaConfigurazioneCaratteri();  // begun while Qt started: not parsed a second time
+                QFontDatabase::families();
+            });
             finestra = principale.costruisci(ctx);
             archivi.attendi();
         }
