@@ -1,12 +1,21 @@
 // The archives' keys: the connect string's password stretched once per run and kept, and the
 // cryptographic library started ahead of the first open.
 
+// The stretching keeps the two keyed hash states of HMAC-SHA256 and copies them by value at each
+// round; the library's own PBKDF2 copies them through its provider objects, allocating each time.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "DaoInternal.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include <QHash>
 #include <QMutex>
+
+#include <algorithm>
+#include <cstring>
 
 namespace dao {
 
@@ -43,11 +52,73 @@ QString passwordFrom(const QString& connect) {
     return {};
 }
 
+namespace {
+
+// HMAC-SHA256 with one key: the hash states after the inner and the outer padded key, made once.
+class HmacSha256 {
+public:
+    explicit HmacSha256(const QByteArray& chiave) {
+        unsigned char blocco[SHA256_CBLOCK] = {};
+        if (chiave.size() > SHA256_CBLOCK)
+            SHA256(reinterpret_cast<const unsigned char*>(chiave.constData()), size_t(chiave.size()), blocco);
+        else
+            std::memcpy(blocco, chiave.constData(), size_t(chiave.size()));
+        unsigned char pad[SHA256_CBLOCK];
+        for (int i = 0; i < SHA256_CBLOCK; ++i) pad[i] = blocco[i] ^ 0x36;
+        SHA256_Init(&m_interno);
+        SHA256_Update(&m_interno, pad, sizeof pad);
+        for (int i = 0; i < SHA256_CBLOCK; ++i) pad[i] = blocco[i] ^ 0x5c;
+        SHA256_Init(&m_esterno);
+        SHA256_Update(&m_esterno, pad, sizeof pad);
+        OPENSSL_cleanse(blocco, sizeof blocco);
+        OPENSSL_cleanse(pad, sizeof pad);
+    }
+    ~HmacSha256() {
+        OPENSSL_cleanse(&m_interno, sizeof m_interno);
+        OPENSSL_cleanse(&m_esterno, sizeof m_esterno);
+    }
+    HmacSha256(const HmacSha256&) = delete;
+    HmacSha256& operator=(const HmacSha256&) = delete;
+
+    // The code of `dati` into `codice` (which may be `dati` itself).
+    void codice(const unsigned char* dati, size_t n, unsigned char codice[SHA256_DIGEST_LENGTH]) const {
+        SHA256_CTX c = m_interno;
+        SHA256_Update(&c, dati, n);
+        SHA256_Final(codice, &c);
+        c = m_esterno;
+        SHA256_Update(&c, codice, SHA256_DIGEST_LENGTH);
+        SHA256_Final(codice, &c);
+        OPENSSL_cleanse(&c, sizeof c);
+    }
+
+private:
+    SHA256_CTX m_interno;
+    SHA256_CTX m_esterno;
+};
+
+}  // namespace
+
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
+    if (rounds < 1 || length < 1) throw DaoError(-1, QStringLiteral("key derivation failed"));
+    const HmacSha256 hmac(password);
     QByteArray out(length, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          int(salt.size()), rounds, EVP_sha256(), length, reinterpret_cast<unsigned char*>(out.data())) != 1)
-        throw DaoError(-1, QStringLiteral("key derivation failed"));
+    QByteArray primo = salt + QByteArray(4, '\0');  // the salt and the block's number, big-endian
+    unsigned char u[SHA256_DIGEST_LENGTH];
+    unsigned char t[SHA256_DIGEST_LENGTH];
+    for (quint32 blocco = 1, fatti = 0; fatti < quint32(length); ++blocco) {
+        for (int i = 0; i < 4; ++i) primo[primo.size() - 4 + i] = char((blocco >> (24 - 8 * i)) & 0xff);
+        hmac.codice(reinterpret_cast<const unsigned char*>(primo.constData()), size_t(primo.size()), u);
+        std::memcpy(t, u, sizeof t);
+        for (int r = 1; r < rounds; ++r) {
+            hmac.codice(u, sizeof u, u);
+            for (size_t i = 0; i < sizeof t; ++i) t[i] ^= u[i];
+        }
+        const quint32 n = std::min<quint32>(sizeof t, quint32(length) - fatti);
+        std::memcpy(out.data() + fatti, t, n);
+        fatti += n;
+    }
+    OPENSSL_cleanse(u, sizeof u);
+    OPENSSL_cleanse(t, sizeof t);
     return out;
 }
 

@@ -99,6 +99,9 @@ TEST(DaoOpen, KeyStretchingIsPbkdf2HmacSha256) {
         {"Password", "NaCl", 80000, 64,
          "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
         {QByteArray(100, 'x'), "selezione-archivi-v1", 20000, 32, "ae1b90f93f7013bf1d1f5587081ef0fb4be3847d4f15a4b253d8f5647dd5bbb5"},
+        // No password; a key of exactly one hash block, no salt and a length ending inside a block.
+        {"", "selezione-archivi-v1", 3, 20, "eaf3f5cc550bf7e02927819c5edab6d4b7220303"},
+        {QByteArray(64, 'x'), "", 2, 40, "ba535c31bdc5b38965436bd250e858323c5112d033c08433f9da94b6da64bcab9dc37ac1d734e5c7"},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(dao::pbkdf2Sha256(c.password, c.salt, c.rounds, c.length).toHex(), QByteArray(c.hex)) << c.password.left(10).constData();
