@@ -245,6 +245,16 @@ struct Recordset::Impl {
             throw DaoError(ErrNoCurrentRecord, QStringLiteral("No current record."));
     }
 
+    // Edit and Delete: a table recordset, up to date, whole, on a row that is still there.
+    void requireWritableCurrent() {
+        checkOpen();
+        if (table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
+        refresh();
+        ensureWhole();
+        requireCurrent();
+        if (afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
+    }
+
     int field(const QString& name) const {
         for (int i = 0; i < int(names.size()); ++i)
             if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;

@@ -285,12 +285,7 @@ void Recordset::addNew() {
 }
 
 void Recordset::edit() {
-    d->checkOpen();
-    if (d->table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
-    d->refresh();
-    d->ensureWhole();
-    d->requireCurrent();
-    if (d->afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
+    d->requireWritableCurrent();
     d->editMode = Impl::Edit::Edit;
     d->buffer = d->rows[d->pos];
     d->touched.assign(d->names.size(), false);
@@ -385,12 +380,7 @@ void Recordset::update() {
 }
 
 void Recordset::remove() {
-    d->checkOpen();
-    if (d->table.isEmpty()) throw DaoError(ErrSql, QStringLiteral("Operation is not updatable on this query."));
-    d->refresh();
-    d->ensureWhole();
-    d->requireCurrent();
-    if (d->afterDelete) throw DaoError(ErrNoCurrentRecord, QStringLiteral("Record is deleted."));
+    d->requireWritableCurrent();
     d->conn->run(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(d->table)), {d->rows[d->pos].rowid});
     d->rows.erase(d->rows.begin() + d->pos);
     d->afterDelete = true;
