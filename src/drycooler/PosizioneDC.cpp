@@ -19,15 +19,6 @@ namespace {
 
 QVariant testoONull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 
-/** The fluid's name in the offer language, from the fluid database opened by the caller (empty
- *  for a fluid without one). */
-QString nomeFluido(platform::AppContext& ctx, qint16 fluido) {
-    auto& st = properties::Interpolazioni::stato(ctx);
-    if (!st.rsFluidi) return {};
-    st.rsFluidi->seek(QStringLiteral("="), QVariantList{ctx.linguaOfferta, fluido});
-    return st.rsFluidi->noMatch() ? QString() : shell::getCampoTesto(*st.rsFluidi, QStringLiteral("Fluido"));
-}
-
 /** The columns both kinds open with: the drawing, the air flow, the capacity rated (to a tenth of
  *  a kW, as the run lists the model and the windows show it), the fluid's name, and the model's
  *  catalogue data as the catalogue holds it. */
@@ -36,7 +27,7 @@ ColonneDC colonneModello(platform::AppContext& ctx, const ModelloOffertoDC& offe
     ColonneDC c{{QStringLiteral("Disegno"), testoONull(offerto.disegno)},
                 {QStringLiteral("insDC"), orizzontale},
                 {QStringLiteral("PotCalc"), potenza ? QVariant(std::round(*potenza * 10.0) / 10.0) : QVariant()},
-                {QStringLiteral("DenomFluido"), testoONull(nomeFluido(ctx, fluido))}};
+                {QStringLiteral("DenomFluido"), testoONull(properties::Interpolazioni::nomeFluido(ctx, ctx.linguaOfferta, fluido))}};
     if (offerto.catalogo && offerto.catalogo->rsDatiTec) {
         const dao::Recordset& m = *offerto.catalogo->rsDatiTec;
         for (const char* n : {"V", "Mrpm", "MkW", "St", "Vol", "P", "A", "B", "C", "D", "E", "F"})
