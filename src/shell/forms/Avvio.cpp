@@ -37,12 +37,16 @@ void mostraAvviso(platform::AppContext& ctx, QWidget* finestra) {
 namespace {
 
 // ---- Before Qt ------------------------------------------------------------------------------
-// Caches the start fills later and that need no Qt application: each is filled on a thread of its
-// own while Qt starts (Preparativi). The key's stretching and the session bus's first attempt are
-// the longest.
+// Caches the start fills later and that need no Qt application, filled while Qt starts
+// (Preparativi) on two threads: the archives' (the key, then the encryption, then the session bus)
+// and the fonts', the longest step, which the first control measured needs. More threads finish
+// no sooner on a busy machine and each costs its own stack, heap and page faults.
+
+enum class FiloPreparativo { Archivi, Caratteri };
 
 struct Preparativo {
     const char* nome;  // for a reader of this list and a debugger
+    FiloPreparativo filo;
     void (*esegui)(const QString& connessione);
 };
 
@@ -74,22 +78,26 @@ void busSessione(const QString&) {
 #endif
 }
 
+// In each thread's order.
 const Preparativo kPreparativi[] = {
-    {"session bus", busSessione},
-    {"archives' key", chiaveArchivi},
-    {"encryption's algorithms", algoritmiCifratura},
-    {"fonts' configuration", configurazioneCaratteri},
+    {"archives' key", FiloPreparativo::Archivi, chiaveArchivi},
+    {"encryption's algorithms", FiloPreparativo::Archivi, algoritmiCifratura},
+    {"session bus", FiloPreparativo::Archivi, busSessione},
+    {"fonts' configuration", FiloPreparativo::Caratteri, configurazioneCaratteri},
 };
 
 }  // namespace
 
 Preparativi::Preparativi(const platform::AppContext& ctx) {
-    for (const Preparativo& p : kPreparativi)
-        m_fili.push_back(std::async(std::launch::async, [esegui = p.esegui, connessione = ctx.connectString()] {
-            try {
-                esegui(connessione);
-            } catch (...) {
-                // The step that needs this meets the same fault and reports it.
+    for (FiloPreparativo filo : {FiloPreparativo::Archivi, FiloPreparativo::Caratteri})
+        m_fili.push_back(std::async(std::launch::async, [filo, connessione = ctx.connectString()] {
+            for (const Preparativo& p : kPreparativi) {
+                if (p.filo != filo) continue;
+                try {
+                    p.esegui(connessione);
+                } catch (...) {
+                    // The step that needs this meets the same fault and reports it.
+                }
             }
         }));
 }

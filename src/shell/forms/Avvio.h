@@ -17,10 +17,10 @@ class QWidget;
 
 namespace shell {
 
-/** The start's work that needs no Qt application, begun before it is made and run on threads of
- *  their own while Qt starts (see kPreparativi in Avvio.cpp): the session bus connected, the
- *  archives' key stretched from the settings' password, the encryption's algorithms looked up,
- *  the fonts' configuration read.
+/** The start's work that needs no Qt application, begun before it is made and run on two threads
+ *  while Qt starts (see kPreparativi in Avvio.cpp): the archives' key stretched from the settings'
+ *  password, the encryption's algorithms looked up and the session bus connected on one, the
+ *  fonts' configuration read on the other.
  *  Each only fills a cache the later steps would otherwise fill on their own, so Main works
  *  without it, and a failure here is left for the later step to meet and report. The destructor
  *  waits for the threads. */
