@@ -14,6 +14,7 @@
 #include <QThreadPool>
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,22 +45,69 @@ struct DisegnoAParte::Stato {
     Fase fase = Fase::Attesa;
     std::function<QImage()> disegno;
     QImage immagine;
+    /** Draws it on the calling thread unless it was dropped or taken meanwhile. */
+    void disegnaQui();
 };
+
+namespace {
+
+// The drawings wait in one queue, drawn in turn by one task of the application's thread pool: a
+// thread that draws a text loads its own copy of the fonts, and each further thread costs its
+// stack, its heap and their page faults, while the painting thread takes any drawing not started
+// yet itself (prendi).
+class CodaDisegni {
+public:
+    static CodaDisegni& istanza() {
+        static CodaDisegni coda;
+        return coda;
+    }
+    void aggiungi(std::shared_ptr<DisegnoAParte::Stato> s) {
+        std::lock_guard lock(m_m);
+        m_attesa.push_back(std::move(s));
+        if (m_inCorso) return;
+        m_inCorso = true;
+        QThreadPool::globalInstance()->start([this] { disegnaTutti(); });
+    }
+
+private:
+    void disegnaTutti() {
+        for (;;) {
+            std::shared_ptr<DisegnoAParte::Stato> s;
+            {
+                std::lock_guard lock(m_m);
+                if (m_attesa.empty()) {
+                    m_inCorso = false;
+                    return;
+                }
+                s = std::move(m_attesa.front());
+                m_attesa.pop_front();
+            }
+            s->disegnaQui();
+        }
+    }
+    std::mutex m_m;
+    std::deque<std::shared_ptr<DisegnoAParte::Stato>> m_attesa;
+    bool m_inCorso = false;
+};
+
+}  // namespace
+
+void DisegnoAParte::Stato::disegnaQui() {
+    {
+        std::lock_guard lock(m);
+        if (fase == Fase::Abbandonata) return;
+        fase = Fase::InCorso;
+    }
+    QImage fatta = disegno();
+    std::lock_guard lock(m);
+    immagine = std::move(fatta);
+    fase = Fase::Fatta;
+    cv.notify_all();
+}
 
 DisegnoAParte::DisegnoAParte(std::function<QImage()> disegno) : m_s(std::make_shared<Stato>()) {
     m_s->disegno = std::move(disegno);
-    QThreadPool::globalInstance()->start([s = m_s] {
-        {
-            std::lock_guard lock(s->m);
-            if (s->fase == Stato::Fase::Abbandonata) return;
-            s->fase = Stato::Fase::InCorso;
-        }
-        QImage immagine = s->disegno();
-        std::lock_guard lock(s->m);
-        s->immagine = std::move(immagine);
-        s->fase = Stato::Fase::Fatta;
-        s->cv.notify_all();
-    });
+    CodaDisegni::istanza().aggiungi(m_s);
 }
 
 DisegnoAParte::~DisegnoAParte() { abbandona(); }

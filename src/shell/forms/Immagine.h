@@ -22,7 +22,7 @@ namespace shell {
 QSvgRenderer& rendererSvg(const QString& svg);
 
 /** While one lives, the pictures (Immagine) and icons (iconaSvg) painted on this thread at a size
- *  they are not drawn at yet are not drawn: their drawing starts on the application's thread
+ *  they are not drawn at yet are not drawn: their drawing is queued for the application's thread
  *  pool, and the next paint at that size takes it (waiting for it if it is not done). For a pass
  *  over a window off screen before its first paint, whose own paint is thrown away. */
 class DisegniAParte {
@@ -39,8 +39,9 @@ public:
  *  icons are; the other modes (disabled ...) as the style derives them. */
 QIcon iconaSvg(const QString& svg);
 
-/** A picture being drawn on the application's thread pool. Dropped before the pool starts it, it
- *  is not drawn; dropped while it is drawn, the drawing is waited for, so none outlives its owner. */
+/** A picture being drawn on the application's thread pool, where the pictures wait in one queue
+ *  and are drawn one after the other on one thread. Dropped before its turn, it is not drawn;
+ *  dropped while it is drawn, the drawing is waited for, so none outlives its owner. */
 class DisegnoAParte {
 public:
     DisegnoAParte() = default;
@@ -52,9 +53,10 @@ public:
     /** The picture, drawn here if the pool has not started it yet; empty afterwards. */
     QImage prendi();
 
+    struct Stato;  // shared with the queue
+
 private:
     void abbandona() noexcept;
-    struct Stato;
     std::shared_ptr<Stato> m_s;
 };
 

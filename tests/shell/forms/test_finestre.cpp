@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -136,6 +137,37 @@ private slots:
         pool->waitForDone();
         QCOMPARE(disegnati.load(), 2);  // the one dropped unstarted never drawn
         pool->setMaxThreadCount(fili);
+    }
+
+    // The drawings aside wait in one queue and are drawn one after the other on one thread of the
+    // pool, however many threads the pool has: each further thread would load its own fonts.
+    void drawingsAsideOneAtATime() {
+        QVERIFY(QThreadPool::globalInstance()->maxThreadCount() > 1);
+        std::atomic<int> inCorso{0}, massimo{0};
+        QMutex m;
+        QSet<const QThread*> fili;
+        QSemaphore accodati;
+        std::atomic<bool> primo{true};
+        const auto disegno = [&] {
+            if (primo.exchange(false)) accodati.acquire();  // the first one drawn waits until all are queued
+            const int ora = ++inCorso;
+            for (int v = massimo; ora > v && !massimo.compare_exchange_weak(v, ora);) {}
+            QThread::msleep(5);
+            {
+                const QMutexLocker lock(&m);
+                fili.insert(QThread::currentThread());
+            }
+            --inCorso;
+            return QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        };
+        std::vector<shell::DisegnoAParte> disegni;
+        for (int i = 0; i < 6; ++i) disegni.emplace_back(disegno);
+        accodati.release();
+        QThreadPool::globalInstance()->waitForDone();
+        for (auto& d : disegni) QVERIFY(!d.prendi().isNull());
+        QCOMPARE(massimo.load(), 1);
+        QCOMPARE(fili.size(), 1);
+        QVERIFY(!fili.contains(QThread::currentThread()));
     }
 
     void accessCodesAgainstTheSettings_data() {
