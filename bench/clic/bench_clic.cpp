@@ -127,12 +127,14 @@ const std::vector<Tipo>& tipi() {
 qint64 g_costruzioneNs = 0;
 bool g_senzaFinestra = false;
 
-// The program as started, on a copy of the bundled folder (a run stores its inputs).
+// The program as started, on a copy of the bundled folder (a run stores its inputs) dated as an
+// installed program's.
 struct Programma {
     testsupport::CopiedProgram copia;
     std::shared_ptr<UiSilenziosa> ui = std::make_shared<UiSilenziosa>();
     platform::AppContext ctx = copia.context();
     Programma() {
+        copia.datataComeInstallata();
         ctx.ui = ui;
         ctx.objSel = std::make_shared<shell::clsSel>();
         ctx.objUtilities = std::make_shared<shell::clsUtilities>(ctx);

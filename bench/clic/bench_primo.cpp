@@ -195,9 +195,11 @@ int figlio(int argc, char** argv, const QString& cosa, const QString& cartella) 
 
 std::string g_eseguibile;
 
-// The copy of the program the children start on (made once).
+// The copy of the program the children start on (made once, dated as an installed program's).
 const testsupport::CopiedProgram& copia() {
     static const testsupport::CopiedProgram c(testsupport::CopiedProgram::Offerte::Esempi);
+    static const bool datata = (c.datataComeInstallata(), true);
+    (void)datata;
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ArchiveBuilder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -78,6 +79,15 @@ CopiedProgram::CopiedProgram(Offerte offerte) {
             db.execute(QStringLiteral("delete from \"%1\"").arg(t));
     db.execute(QStringLiteral("delete from Offerte"));
     db.close();
+}
+
+void CopiedProgram::datataComeInstallata() const {
+    const QDateTime prima = QDateTime::currentDateTime().addSecs(-3600);
+    QDirIterator it(folder(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadWrite)) f.setFileTime(prima, QFileDevice::FileModificationTime);
+    }
 }
 
 namespace {

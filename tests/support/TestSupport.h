@@ -53,6 +53,10 @@ public:
     CopiedProgram& operator=(const CopiedProgram&) = delete;
     QString folder() const { return m_dir.path(); }
     platform::AppContext context() const;
+    /** Dates every file of the copy back an hour, as a program installed a while ago finds them:
+     *  the archives' idle connections are kept only for a file not written in the last second, so
+     *  a fresh copy would make the opens of its first second cost what the user's never do. */
+    void datataComeInstallata() const;
 
 private:
     QTemporaryDir m_dir;
