@@ -175,7 +175,8 @@ QString tabellaPosizione(const QString& selezione);
 bool eliminaOfferta(platform::AppContext& ctx, qint32 codice);
 
 /** Stores `numero` as the offer printed last (curOffer of the settings row) through a connection
- *  of its own; the other settings are unchanged. Returns false when it could not be stored. */
+ *  of its own; the other settings are unchanged, and a row that already holds `numero` is not
+ *  written. Returns false when it could not be stored. */
 bool salvaCurOffer(platform::AppContext& ctx, qint32 numero);
 
 /** Record selection of the report of an offer: "{Offerte.Codice}=" + the number formatted "0". */

@@ -333,6 +333,8 @@ INSTANTIATE_TEST_SUITE_P(, NumeroEliminato, ::testing::Values(
     CasoEliminata{"AnotherProgramDeletedItsNewestOffer", 0, true, 4, 5}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// The number is stored with the other settings kept; storing the number the row already holds
+// writes nothing (a trigger counts the row's updates).
 TEST(CurOffer, StoresTheNumberAndKeepsTheOtherSettings) {
     Programma p;
     if (!p.apri().hasTable(QStringLiteral("Default"))) GTEST_SKIP() << "the settings table is not in the bundled archive";
@@ -340,13 +342,17 @@ TEST(CurOffer, StoresTheNumberAndKeepsTheOtherSettings) {
     prima->moveFirst();
     const QVariant sconto = prima->value(QStringLiteral("Sconto"));
     const QVariant valuta = prima->value(QStringLiteral("Valuta"));
-    for (qint32 n : {17, 3}) {
+    p.apri().execute(QStringLiteral("create table Scritture (n integer)"));
+    p.apri().execute(QStringLiteral("create trigger scrittura after update on \"Default\" begin insert into Scritture values (1); end"));
+    const auto scritture = [&] { return p.apri().openQuery(QStringLiteral("select count(*) from Scritture"))->value(0).toInt(); };
+    for (const auto& [n, attese] : {std::pair{17, 1}, std::pair{17, 1}, std::pair{3, 2}}) {
         ASSERT_TRUE(offers::salvaCurOffer(p.ctx, n));
         auto rs = p.apri().openTable(QStringLiteral("Default"));
         rs->moveFirst();
         EXPECT_EQ(rs->value(QStringLiteral("curOffer")).toInt(), n);
         EXPECT_EQ(rs->value(QStringLiteral("Sconto")), sconto);
         EXPECT_EQ(rs->value(QStringLiteral("Valuta")), valuta);
+        EXPECT_EQ(scritture(), attese) << n;
     }
 }
 

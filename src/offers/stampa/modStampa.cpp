@@ -70,20 +70,16 @@ void inTransazione(const platform::AppContext& ctx, const std::function<void(con
     db.close();
 }
 
-// The language and the offer shown last, in the settings record. Nothing reads them back during
-// the run, so a failure here does not stop the data sheet. The record as the archive holds it now
-// decides: when it already has both (the same offer printed again, or the offer just opened), it
-// is not written again, which spares the write's waits for the disk.
-void salvaLinguaECurOffer(platform::AppContext& ctx, qint32 offerta) {
-    const std::vector<std::pair<QString, QVariant>> valori{{QStringLiteral("Lingua"), ctx.lingua}, {QStringLiteral("curOffer"), offerta}};
+// The language and the offer shown last, in the settings record, written on the print's own
+// connection inside its transaction: one commit, with its waits for the disk, for the print lines
+// and the record. Nothing reads them back during the run, so a refused write does not stop the
+// data sheet. The record as the archive holds it now decides: when it already has both (the same
+// offer printed again, or the offer just opened), it is not written at all.
+void salvaLinguaECurOffer(const dao::Database& db, int lingua, qint32 offerta) {
+    const std::vector<std::pair<QString, QVariant>> valori{{QStringLiteral("Lingua"), lingua}, {QStringLiteral("curOffer"), offerta}};
     try {
-        dao::Database db = ctx.openArchive(kOfferte);
         shell::Impostazioni archiviate(db);
-        if (archiviate.vuoto() || archiviate.contiene(valori)) return;
-        if (ctx.rsDefault)
-            shell::Impostazioni(*ctx.rsDefault).scrivi(valori);  // the run's kept record, written where it stands
-        else
-            archiviate.scrivi(valori);
+        if (!archiviate.vuoto() && !archiviate.contiene(valori)) archiviate.scrivi(valori);
     } catch (const dao::DaoError&) {
     }
 }
@@ -145,6 +141,7 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
             for (; !acc->eof(); acc->moveNext())
                 aggiungiRiga(*righe, acc->value(QStringLiteral("CodDescrAccessorio")), acc->value(QStringLiteral("Prezzo")), ctx.lingua,
                              acc->value(QStringLiteral("Offerta")), stampa);
+            salvaLinguaECurOffer(db, ctx.lingua, offerta);
         });
         if (!trovata) {
             a.fileReport.clear();
@@ -158,7 +155,6 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
     }
     a.stampaPreparata = stampa;
     a.offertaPreparata = offerta;
-    salvaLinguaECurOffer(ctx, offerta);
     // The name comes from a stored record: only a plain file name of the data folder is taken. An
     // offer without one (or with a path) yields the data folder itself, which the output refuses.
     static const QRegularExpression nomeFile(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_ .-]*$"));

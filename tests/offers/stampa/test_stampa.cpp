@@ -275,6 +275,30 @@ TEST_F(TabelleStampa, AFailedWriteLeavesTheTablesAsTheyWere) {
     EXPECT_TRUE(prog.messaggi()[0].startsWith(QStringLiteral("Impossibile preparare i dati di stampa"))) << qPrintable(prog.messaggi()[0]);
 }
 
+// An archived offer whose print stops at its second line (the archive refuses it): neither its
+// first line nor the settings record's language and offer are kept, and the earlier print's lines
+// stay as they were.
+TEST_F(TabelleStampa, AnArchivedOffersPrintFailingMidwayLeavesTheTablesAndSettingsAsTheyWere) {
+    RigaOfferta o;
+    o.codice = 7;
+    prog.scriviOfferta(o);
+    prog.offerte().execute(QStringLiteral("insert into Accessori (Offerta, CodDescrAccessorio, Prezzo) values (7, 'A-KFIL', 54)"));
+    ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, 7));
+    const QStringList prima = prog.righeStampa();
+    prog.offerte().execute(QStringLiteral("update \"Default\" set curOffer = 0, Lingua = 0"));
+    prog.offerte().execute(QStringLiteral("create trigger rifiuta before insert on tabellaDescrizioni when new.CodDescr = 'A-KFIL' "
+                                          "begin select raise(abort, 'refused'); end"));
+    prog.ctx.lingua = 2;
+    EXPECT_FALSE(stampa::preparaStampaOfferta(prog.ctx, 7));
+    EXPECT_EQ(prog.righeStampa(), prima);
+    auto def = prog.offerte().openTable(QStringLiteral("Default"));
+    def->moveFirst();
+    EXPECT_EQ(def->value(QStringLiteral("curOffer")).toInt(), 0);
+    EXPECT_EQ(def->value(QStringLiteral("Lingua")).toInt(), 0);
+    ASSERT_EQ(prog.messaggi().size(), 1);
+    EXPECT_TRUE(prog.messaggi()[0].endsWith(QStringLiteral("refused"))) << qPrintable(prog.messaggi()[0]);  // told in French
+}
+
 TEST_F(TabelleStampa, ArchivedOfferIsPreparedFromItsStoredRows) {
     RigaOfferta o;
     o.codice = 7;
