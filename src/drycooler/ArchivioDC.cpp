@@ -38,6 +38,22 @@ void chiudiDB_DC(ArchivioDC& a) {
     a.rsDatiTec.reset();
     a.rsDistanza.reset();
     a.db = dao::Database();
+    a.modelliLetti.reset();
+    a.prezzi.clear();
+    a.termineDistanza.reset();
+}
+
+const std::vector<ModelloDC>& ArchivioDC::modelli() {
+    if (!modelliLetti) {
+        std::vector<ModelloDC> v;
+        // One read transaction for the walk, not one per row read.
+        const dao::ReadTransaction lettura(db);
+        dao::Recordset& rs = *rsDatiTec;
+        if (rs.recordCount() > 0)
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) v.push_back(leggiModello(rs));
+        modelliLetti = std::move(v);
+    }
+    return *modelliLetti;
 }
 
 bool ArchivioDC::limitiDistanza(float* minima, float* massima) const {

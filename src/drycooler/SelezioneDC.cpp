@@ -33,11 +33,9 @@ public:
         } catch (...) {
         }
     }
-    /** getPrezzoDC: the list price of the horizontal code, or of the code with "V"; 0 when the
-     *  code has no row. */
-    float prezzo(const ModelloDC& m, bool orizzontale) {
-        const QString codice = orizzontale ? m.codProdotto : m.codProdotto + QLatin1Char('V');
-        if (m.codProdotto.isEmpty()) return 0;
+    /** The price of a code of codiceListino; 0 when it is empty or has no row. */
+    float prezzo(const QString& codice) {
+        if (codice.isEmpty()) return 0;
         m_rs->seek(QStringLiteral("="), codice);
         if (m_rs->noMatch()) return 0;
         return shell::getCampoNumero(*m_rs, QStringLiteral("Prezzo"));
@@ -48,6 +46,12 @@ private:
     std::unique_ptr<dao::Recordset> m_rs;
     std::optional<dao::ReadTransaction> m_lettura;
 };
+
+/** getPrezzoDC's code: the horizontal code, or the code with "V"; empty for a model without one. */
+QString codiceListino(const ModelloDC& m, bool orizzontale) {
+    if (m.codProdotto.isEmpty()) return {};
+    return orizzontale ? m.codProdotto : m.codProdotto + QLatin1Char('V');
+}
 
 float prezzoDiListino(platform::AppContext& ctx, float prezzo) {
     float p = float(double(prezzo) * ctx.cambio);
@@ -80,9 +84,9 @@ void salvaSelezioneDC(shell::clsSel& sel, const QString& sigla, const ModelloDC&
 
 bool tipoRichiesto(qint16 tipi, qint16 Tipo) {
     if (Tipo < -1 || Tipo > 1 || tipi < 0) return false;
-    const QString t = shell::formatta(double(tipi), QStringLiteral("000"));
-    const int pos = Tipo + 2;  // 1-based
-    return pos <= t.size() && t.at(t.size() - 3 + pos - 1) == QLatin1Char('1');
+    // The digit at position Tipo + 2 of the mask's last three: hundreds, tens, units.
+    static constexpr int kPeso[] = {100, 10, 1};
+    return tipi / kPeso[Tipo + 1] % 10 == 1;
 }
 
 EsitoSelezioneDC selezioneDC(platform::AppContext& ctx, ArchivioDC& archivio, IngressiSelezioneDC& in,
@@ -100,19 +104,21 @@ EsitoSelezioneDC selezioneDC(platform::AppContext& ctx, ArchivioDC& archivio, In
     c.margine = in.margine;
     c.Two = in.Two;
 
-    ListinoDC listino(ctx);
-    // The catalogue walked and the price list sought each in one read transaction, not one per
-    // row read.
-    dao::ReadTransaction letturaCatalogo(archivio.db);
-    dao::Recordset& rs = *archivio.rsDatiTec;
-    if (rs.recordCount() == 0) return EsitoSelezioneDC::Eseguita;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const ModelloDC m = leggiModello(rs);
+    // The price list is opened for a price the open catalogue has not sought yet.
+    std::optional<ListinoDC> listino;
+    auto prezzoListino = [&](const ModelloDC& m) {
+        const QString codice = codiceListino(m, in.orizzontale);
+        const auto noto = archivio.prezzi.constFind(codice);
+        if (noto != archivio.prezzi.cend()) return *noto;
+        if (!listino) listino.emplace(ctx);
+        return *archivio.prezzi.insert(codice, listino->prezzo(codice));
+    };
+    for (const ModelloDC& m : archivio.modelli()) {
         qint16 P = 0, tubi = 0;
         getTubiDC(m, P, tubi);
         const float Lp = m.LS + (correzione ? correzione(m) : 0.0f);
         if (Lp > in.LsMax) continue;
-        const float prezzo = listino.prezzo(m, in.orizzontale);
+        const float prezzo = prezzoListino(m);
         if (!(prezzo > 0)) continue;  // no price, no row
         if (!tipoRichiesto(in.tipi, m.Tipo)) continue;
         c.Lp = Lp;
@@ -169,7 +175,7 @@ QString getModelloDC(const QString& codiceGriglia, bool orizzontale) {
 
 float prezzoModelloDC(platform::AppContext& ctx, const ModelloDC& m, bool orizzontale) {
     ListinoDC listino(ctx);
-    const float prezzo = listino.prezzo(m, orizzontale);
+    const float prezzo = listino.prezzo(codiceListino(m, orizzontale));
     return prezzo > 0 ? prezzoDiListino(ctx, prezzo) : 0.0f;
 }
 

@@ -12,7 +12,12 @@ float correzioneSonora(ArchivioDC& archivio, const ModelloDC& m, qint16 riverber
     ingombri.C = m.C;
     ingombri.D = m.D;
     ingombri.E = m.E;
-    return famiglia::getCorrezioneSonora(*archivio.rsDistanza, ingombri, riverbero, distanza, orizzontale);
+    // The distance term is the same for every model of a run: sought once.
+    auto& t = archivio.termineDistanza;
+    if (!t || t->riverbero != riverbero || t->distanza != distanza)
+        t = ArchivioDC::TermineDistanza{riverbero, distanza,
+                                        famiglia::termineDistanza(*archivio.rsDistanza, riverbero, distanza)};
+    return famiglia::correzioneSonora(t->termine, ingombri, distanza, orizzontale);
 }
 
 }  // namespace drycooler

@@ -150,15 +150,21 @@ TEST_F(SelezioneFixture, RigheEGriglia) {
         }
         EXPECT_NEAR(r.Qt * 1000, r.q, 0.5) << "capacity in kW and in whole W";
     }
-    // DWD.80-2R3 vertical: 4250 EUR x 1.5
-    bool trovato = false;
-    for (int i = 0; i < sel.nSel; ++i) {
-        if (sel.rigaN(i).SiglaCompleta.startsWith(QStringLiteral("DWD.80-2R3"))) {
-            trovato = true;
-            EXPECT_FLOAT_EQ(sel.rigaN(i).Listino, 6375);
+    // DWD.80-2R3 vertical: 4250 EUR x 1.5; then, in the same open catalogue, horizontal: the
+    // horizontal row's 4010 EUR x 1.5, not the price the vertical run found.
+    for (const auto& [orizzontale, prezzo] : {std::pair{false, 6375.0f}, std::pair{true, 6015.0f}}) {
+        in.orizzontale = orizzontale;
+        sel.ClearSel();
+        ASSERT_EQ(selezioneDC(ctx, archivio, in, sel, {}), EsitoSelezioneDC::Eseguita);
+        bool trovato = false;
+        for (int i = 0; i < sel.nSel; ++i) {
+            if (sel.rigaN(i).SiglaCompleta.startsWith(QStringLiteral("DWD.80-2R3"))) {
+                trovato = true;
+                EXPECT_FLOAT_EQ(sel.rigaN(i).Listino, prezzo) << orizzontale;
+            }
         }
+        EXPECT_TRUE(trovato) << orizzontale;
     }
-    EXPECT_TRUE(trovato);
     EXPECT_EQ(getModelloDC(QStringLiteral("DWD.80-2R3/6"), false), QStringLiteral("DWD.80-2R3/6 V"));
 }
 
