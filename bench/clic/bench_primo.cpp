@@ -9,7 +9,8 @@
 // milliseconds:
 //   "PrimoClic/FT": the shell-and-tube evaporator form opened as the main window opens it, and its
 //      calculate button clicked with the form's defaults, up to the result window painted (goal
-//      100 ms);
+//      100 ms); "PrimoClic/<kind>" the same for every other kind of the click benchmarks, with the
+//      duty they give it (the plate forms opened through their sub-menu);
 //   "PrimaScheda/Pdf", "PrimaScheda/Word": the data sheet of the example shell-and-tube evaporator
 //      offer, its print tables prepared, then read, laid out and written to the export file
 //      (goal 50 ms).
@@ -21,6 +22,7 @@
 
 #include "Famiglie.h"
 #include "TestSupport.h"
+#include "TipiClic.h"
 
 #include "offers/Arkoff.h"
 #include "offers/stampa/modStampa.h"
@@ -37,7 +39,6 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -114,30 +115,15 @@ struct Tempo {
     double cpu = 0;
 };
 
-Tempo primoClic(platform::AppContext& ctx, QWidget* principale) {
-    Dipinta dipinta(QStringLiteral("DatiFT"));
+Tempo primoClic(platform::AppContext& ctx, QWidget* principale, const tipiclic::Tipo& t) {
+    Dipinta dipinta(QString::fromLatin1(t.risultato));
     qApp->installEventFilter(&dipinta);
-    QTimer poll;
-    poll.setInterval(2);
-    bool cliccato = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m) return;
-        if (m->objectName() == QLatin1String("frmEvaporatoriFTin") && !cliccato) {
-            auto* calcola = m->findChild<QAbstractButton*>(QStringLiteral("Tasti_0"));
-            if (!calcola) return;
-            cliccato = true;
-            dipinta.cpuInizio = cpuMs();
-            dipinta.orologio.start();
-            calcola->click();
-            QMetaObject::invokeMethod(m, "close", Qt::QueuedConnection);
-        } else if (m->objectName() != QLatin1String("frmEvaporatoriFTin") && m->objectName() != QLatin1String("DatiFT")) {
-            QMetaObject::invokeMethod(m, "close", Qt::QueuedConnection);  // a message: the run said something
-        }
+    tipiclic::conForm(ctx, t, principale, [&](QWidget*, QAbstractButton* calcola) {
+        if (!calcola) return;
+        dipinta.cpuInizio = cpuMs();
+        dipinta.orologio.start();
+        calcola->click();
     });
-    poll.start();
-    ctx.aperture->apri(QStringLiteral("frmEvaporatoriFTin"), ctx, principale);
-    poll.stop();
     qApp->removeEventFilter(&dipinta);
     return {dipinta.ns / 1e6, dipinta.cpu};
 }
@@ -180,8 +166,8 @@ int figlio(int argc, char** argv, const QString& cosa, const QString& cartella) 
     QTimer::singleShot(kReazioneMs, &attesa, &QEventLoop::quit);
     attesa.exec();
     Tempo t;
-    if (cosa == QLatin1String("clic"))
-        t = primoClic(ctx, principale.get());
+    if (const tipiclic::Tipo* tipo = tipiclic::tipo(cosa))
+        t = primoClic(ctx, principale.get(), *tipo);
     else if (cosa == QLatin1String("pdf"))
         t = primaScheda(ctx, stampa::UscitaPdf);
     else if (cosa == QLatin1String("word"))
@@ -264,7 +250,15 @@ int main(int argc, char** argv) {
     g_eseguibile = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
     int qargc = 1;
     QCoreApplication app(qargc, argv);  // the copy of the program folder needs none of the GUI
-    benchmark::RegisterBenchmark("PrimoClic/FT", BM_Primo, "clic")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+    // The evaporator's first, then every other kind's.
+    std::vector<const tipiclic::Tipo*> tipi{tipiclic::tipo(QStringLiteral("FT"))};
+    for (const tipiclic::Tipo& t : tipiclic::tipi())
+        if (&t != tipi.front()) tipi.push_back(&t);
+    for (const tipiclic::Tipo* t : tipi)
+        benchmark::RegisterBenchmark((std::string("PrimoClic/") + t->nome).c_str(), BM_Primo, t->nome)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
     benchmark::RegisterBenchmark("PrimaScheda/Pdf", BM_Primo, "pdf")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("PrimaScheda/Word", BM_Primo, "word")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::Initialize(&argc, argv);
