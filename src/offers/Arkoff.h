@@ -40,6 +40,10 @@
 
 class QLockFile;
 
+namespace stampa {
+struct SchedaPronta;
+}
+
 namespace offers {
 
 /** Module state of ARKOFF, one per run (held by the run's context, see arkoff()). */
@@ -73,6 +77,9 @@ struct ARKOFF {
     quint32 stampeFatte = 0;
     QString stampaPreparata;
     qint32 offertaPreparata = 0;
+    /** The data sheet of the archived offer prepared last, read and laid out while its print
+     *  lines were being committed, for the report that follows the preparation (offers/stampa). */
+    std::shared_ptr<stampa::SchedaPronta> schedaPronta;
 
     /** True while the writes of a new offer are pending on the offers database. */
     bool scritturaAperta = false;

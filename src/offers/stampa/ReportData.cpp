@@ -25,10 +25,13 @@ ReportRecord recordOf(const dao::Recordset& rs) {
     return r;
 }
 
-// The archives the sheet reads, each opened once and closed when the reading ends.
+// The archives the sheet reads, each opened once and closed when the reading ends; a connection
+// handed in is used and left open.
 class Archives {
 public:
-    explicit Archives(const platform::AppContext& ctx) : m_ctx(ctx) {}
+    Archives(const platform::AppContext& ctx, const QString& name, const dao::Database* given) : m_ctx(ctx) {
+        if (given) m_given.insert(name.toLower(), *given);
+    }
     ~Archives() {
         for (auto& db : m_open)
             if (db.isOpen()) db.close();
@@ -38,6 +41,7 @@ public:
 
     const dao::Database& get(const QString& name) {
         const QString key = name.toLower();
+        if (auto given = m_given.constFind(key); given != m_given.constEnd()) return given.value();
         auto it = m_open.find(key);
         if (it == m_open.end()) it = m_open.insert(key, m_ctx.openArchive(name));
         return it.value();
@@ -45,7 +49,7 @@ public:
 
 private:
     const platform::AppContext& m_ctx;
-    QMap<QString, dao::Database> m_open;
+    QMap<QString, dao::Database> m_open, m_given;
 };
 
 // A row found by primary key; an empty record when the table has no such row.
@@ -159,11 +163,11 @@ std::optional<qint32> parseSelectionFormula(const QString& formula) {
     return qint32(n);
 }
 
-ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate& t, qint32 offer) {
+ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate& t, qint32 offer, const dao::Database* offerte) {
     ReportData d;
     d.offer = offer;
     try {
-        Archives archives(ctx);
+        Archives archives(ctx, kOffers, offerte);
         const dao::Database& offers = archives.get(kOffers);
 
         auto rs = offers.openQuery(QStringLiteral("select * from Offerte where Codice = ?"), {offer});

@@ -14,6 +14,9 @@
 #include <optional>
 #include <vector>
 
+namespace dao {
+class Database;
+}
 namespace platform {
 struct AppContext;
 }
@@ -49,8 +52,11 @@ struct ReportData {
  *  parts, names without regard to case); nothing for any other formula. */
 std::optional<qint32> parseSelectionFormula(const QString& formula);
 
-/** Reads everything the template shows of offer `offer`. Throws ReportError: OfferNotFound when
- *  `Offerte` has no such row, DatabaseFailed when an archive or a table cannot be read. */
-ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate& t, qint32 offer);
+/** Reads everything the template shows of offer `offer`: the offers archive through `offerte` when
+ *  given (the connection that has just written the print lines, in its transaction), else through
+ *  a connection of its own. Throws ReportError: OfferNotFound when `Offerte` has no such row,
+ *  DatabaseFailed when an archive or a table cannot be read. */
+ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate& t, qint32 offer,
+                          const dao::Database* offerte = nullptr);
 
 }  // namespace stampa

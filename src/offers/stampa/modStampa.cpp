@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace stampa {
@@ -120,37 +121,78 @@ bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& cod
     return true;
 }
 
+namespace {
+
+// The rows of an archived offer's print written in the transaction begun on `db`: its product line
+// and a line per stored accessory, and the settings record's language and offer. False, with
+// nothing written, when there is no such offer; its template's name in `report`.
+bool scriviStampaOfferta(platform::AppContext& ctx, const dao::Database& db, qint32 offerta, const QString& stampa, QString& report) {
+    const offers::ARKOFF& a = offers::arkoff(ctx);
+    auto off = db.openQuery(QStringLiteral("select * from Offerte where Codice = ?"), {offerta});
+    if (off->eof()) return false;
+    report = off->value(QStringLiteral("Report")).toString();
+    QString codice = off->value(QStringLiteral("CodDescr")).toString();
+    if (codice.isEmpty()) codice = QStringLiteral("noCod");
+    liberaRighe(db, a, offerta);
+    auto righe = db.openTable(QStringLiteral("tabellaDescrizioni"));
+    aggiungiRiga(*righe, codice, off->value(QStringLiteral("PrzMak")), ctx.lingua, off->value(QStringLiteral("Codice")), stampa);
+    auto acc = db.openQuery(QStringLiteral("select * from Accessori where Offerta = ?"), {offerta});
+    for (; !acc->eof(); acc->moveNext())
+        aggiungiRiga(*righe, acc->value(QStringLiteral("CodDescrAccessorio")), acc->value(QStringLiteral("Prezzo")), ctx.lingua,
+                     acc->value(QStringLiteral("Offerta")), stampa);
+    salvaLinguaECurOffer(db, ctx.lingua, offerta);
+    return true;
+}
+
+// Ends the transaction of `db` and closes it: committed when `conferma`, else rolled back. The
+// reason when the commit failed (and nothing was kept).
+std::optional<QString> chiudiTransazione(dao::Database& db, bool conferma) {
+    std::optional<QString> errore;
+    try {
+        if (conferma) db.commitTrans();
+        else db.rollback();
+    } catch (const dao::DaoError& e) {
+        if (conferma) errore = e.message();
+        try {
+            db.rollback();
+        } catch (const dao::DaoError&) {
+        }
+    }
+    if (db.isOpen()) db.close();
+    return errore;
+}
+
+}  // namespace
+
+// The data sheet of an archived offer read and laid out by its preparation, for the report that
+// follows it on the same template and formula.
+struct SchedaPronta {
+    QString fileReport, formula;
+    ReportAperto report;
+};
+
 bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
     offers::ARKOFF& a = offers::arkoff(ctx);
+    a.schedaPronta.reset();
     a.formulaSelezione = offers::formulaOfferta(offerta);
     const QString stampa = nuovaStampa(a);
     QString report;
+    dao::Database db;
+    bool trovata = false;
     try {
-        bool trovata = false;
-        inTransazione(ctx, [&](const dao::Database& db) {
-            auto off = db.openQuery(QStringLiteral("select * from Offerte where Codice = ?"), {offerta});
-            if (off->eof()) return;  // nothing to write: the print tables stay as they were
-            trovata = true;
-            report = off->value(QStringLiteral("Report")).toString();
-            QString codice = off->value(QStringLiteral("CodDescr")).toString();
-            if (codice.isEmpty()) codice = QStringLiteral("noCod");
-            liberaRighe(db, a, offerta);
-            auto righe = db.openTable(QStringLiteral("tabellaDescrizioni"));
-            aggiungiRiga(*righe, codice, off->value(QStringLiteral("PrzMak")), ctx.lingua, off->value(QStringLiteral("Codice")), stampa);
-            auto acc = db.openQuery(QStringLiteral("select * from Accessori where Offerta = ?"), {offerta});
-            for (; !acc->eof(); acc->moveNext())
-                aggiungiRiga(*righe, acc->value(QStringLiteral("CodDescrAccessorio")), acc->value(QStringLiteral("Prezzo")), ctx.lingua,
-                             acc->value(QStringLiteral("Offerta")), stampa);
-            salvaLinguaECurOffer(db, ctx.lingua, offerta);
-        });
-        if (!trovata) {
-            a.fileReport.clear();
-            mostraErroreStampa(ctx, MsgOffertaInesistente, QString::number(offerta));
-            return false;
-        }
+        db = ctx.openArchive(kOfferte);
+        db.beginTrans();
+        trovata = scriviStampaOfferta(ctx, db, offerta, stampa, report);
     } catch (const dao::DaoError& e) {
+        if (db.isOpen()) chiudiTransazione(db, false);
         a.fileReport.clear();
         mostraErroreStampa(ctx, MsgTabelleStampa, e.message());
+        return false;
+    }
+    if (!trovata) {
+        chiudiTransazione(db, false);  // nothing was written
+        a.fileReport.clear();
+        mostraErroreStampa(ctx, MsgOffertaInesistente, QString::number(offerta));
         return false;
     }
     a.stampaPreparata = stampa;
@@ -159,11 +201,43 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
     // offer without one (or with a path) yields the data folder itself, which the output refuses.
     static const QRegularExpression nomeFile(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_ .-]*$"));
     const bool valido = nomeFile.match(report).hasMatch() && !report.contains(QLatin1String(".."));
-    a.fileReport = valido ? ctx.dataFile(report) : ctx.dataFolder;
+    const QString fileReport = valido ? ctx.dataFile(report) : ctx.dataFolder;
+
+    // The sheet is read through the connection that wrote its lines, before the commit, and laid
+    // out while the commit waits for the disk: the commit's waits (its syncs of the journal, the
+    // folder and the archive) no longer add to the sheet's. A template or data the sheet cannot
+    // read is left to the report, which tells what is wrong.
+    auto pronta = std::make_shared<SchedaPronta>();
+    pronta->fileReport = fileReport;
+    pronta->formula = a.formulaSelezione;
+    std::unique_ptr<ReportTemplate> modello;
+    std::optional<ReportData> dati;
+    try {
+        modello = std::make_unique<ReportTemplate>(ReportTemplate::load(fileReport));
+        dati = readReportData(ctx, *modello, offerta, &db);
+    } catch (const ReportError&) {
+    }
+    auto commit = std::async(std::launch::async, [db = std::move(db)]() mutable { return chiudiTransazione(db, true); });
+    if (dati) {
+        pronta->report.report = std::make_unique<ReportDocument>(*modello, *dati);
+        pronta->report.appReport = std::move(modello);
+    }
+    if (const std::optional<QString> errore = commit.get()) {
+        a.stampaPreparata.clear();
+        a.fileReport.clear();
+        mostraErroreStampa(ctx, MsgTabelleStampa, *errore);
+        return false;
+    }
+    a.fileReport = fileReport;
+    if (pronta->report.report) a.schedaPronta = std::move(pronta);
     return true;
 }
 
 ReportAperto apriReport(const platform::AppContext& ctx, const QString& fileReport, const QString& formula) {
+    if (ctx.arkoff && ctx.arkoff->schedaPronta) {
+        const std::shared_ptr<SchedaPronta> pronta = std::move(ctx.arkoff->schedaPronta);
+        if (pronta->fileReport == fileReport && pronta->formula == formula) return std::move(pronta->report);
+    }
     ReportAperto r;
     r.appReport = std::make_unique<ReportTemplate>(ReportTemplate::load(fileReport));
     const auto offerta = parseSelectionFormula(formula);

@@ -66,8 +66,10 @@ struct ReportAperto {
     std::unique_ptr<ReportDocument> report;
 };
 
-/** Opens `fileReport` and fills it with the offer the selection formula names. Throws
- *  ReportError: TemplateMissing/TemplateInvalid, FormulaInvalid, OfferNotFound, DatabaseFailed. */
+/** Opens `fileReport` and fills it with the offer the selection formula names; the sheet that
+ *  preparaStampaOfferta read and laid out just before, for the same template and formula, is taken
+ *  as it is (once). Throws ReportError: TemplateMissing/TemplateInvalid, FormulaInvalid,
+ *  OfferNotFound, DatabaseFailed. */
 ReportAperto apriReport(const platform::AppContext& ctx, const QString& fileReport, const QString& formula);
 
 /** Releases the filled sheet, then the template. */

@@ -499,6 +499,45 @@ TEST_F(SchedaTecnica, SheetIsPrintedInTheLanguageOfThePrint) {
     EXPECT_TRUE(r.report->title().startsWith(QStringLiteral("TECHNICAL DATA SHEET AND QUOTATION 12"))) << qPrintable(r.report->title());
 }
 
+// An archived offer's sheet is read by its preparation through the connection that writes its
+// lines, before they are committed, and laid out while the commit runs: the report that follows
+// takes it, and it shows what a sheet read afresh from the committed archive shows, in the
+// language of this print (the earlier print of the offer was in Italian).
+TEST_F(SchedaTecnica, AnArchivedOffersSheetIsTheOneItsPreparationLaidOut) {
+    offertaEvaporatore();
+    prog.ctx.lingua = 1;
+    ASSERT_TRUE(stampa::preparaStampaOfferta(prog.ctx, 12));
+    const offers::ARKOFF& a = offers::arkoff(prog.ctx);
+    ASSERT_TRUE(a.schedaPronta);
+    auto preparata = stampa::apriReport(prog.ctx, a.fileReport, a.formulaSelezione);
+    EXPECT_FALSE(a.schedaPronta);  // taken once
+    auto riletta = stampa::apriReport(prog.ctx, a.fileReport, a.formulaSelezione);
+    const QString modello = preparata.report->pageModel();
+    EXPECT_EQ(modello, riletta.report->pageModel());
+    for (const char* atteso : {"BRAZED PLATE EVAPORATOR", "Anti-condensation elastomer insulation, 19 mm", "QUOTATION TOTAL | 2.738 EUR"})
+        EXPECT_TRUE(modello.contains(QString::fromUtf8(atteso))) << atteso << "\n" << qPrintable(modello);
+    EXPECT_TRUE(prog.messaggi().isEmpty());
+}
+
+// The archive refuses the commit of the print lines (another program reads it all the while, so
+// the write never gets the file): the failure is told, the lines stay as they were and no sheet of
+// that print is kept for the report.
+TEST_F(SchedaTecnica, AnArchivedOffersPrintWhoseCommitFailsKeepsNoSheet) {
+    offertaEvaporatore();
+    const QStringList prima = prog.righeStampa();
+    {
+        dao::Database lettore = prog.offerte();
+        dao::ReadTransaction lettura(lettore);
+        ASSERT_FALSE(lettore.openQuery(QStringLiteral("select Codice from Offerte"))->eof());  // holds the read lock
+        EXPECT_FALSE(stampa::preparaStampaOfferta(prog.ctx, 12));
+    }
+    EXPECT_FALSE(offers::arkoff(prog.ctx).schedaPronta);
+    EXPECT_TRUE(offers::arkoff(prog.ctx).fileReport.isEmpty());
+    EXPECT_EQ(prog.righeStampa(), prima);
+    ASSERT_EQ(prog.messaggi().size(), 1);
+    EXPECT_TRUE(prog.messaggi()[0].startsWith(QStringLiteral("Impossibile preparare i dati di stampa"))) << qPrintable(prog.messaggi()[0]);
+}
+
 TEST_F(SchedaTecnica, CondenserSheetLeavesOutTheEvaporatingRowsAndShowsNoAccessories) {
     RigaOfferta o;
     o.codDescr = QStringLiteral("CP");
