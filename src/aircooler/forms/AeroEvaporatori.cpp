@@ -15,6 +15,7 @@
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
+#include "shell/forms/Immagine.h"
 #include "shell/forms/TagBinding.h"
 #include "shell/forms/Traduzione.h"
 #include "shell/clsSel.h"
@@ -42,6 +43,8 @@ AeroEvaporatori::AeroEvaporatori(platform::AppContext& ctx, Aeroevap& modulo, QW
     : FormSelezione(ctx, parent, "DatiAE"), m_modulo(modulo), m_ui(std::make_unique<Ui::AeroEvaporatori>()) {
     initRisorse();
     m_ui->setupUi(this);
+    m_ui->Tasti_0->setIcon(shell::iconaSvg(QStringLiteral(":/aeroevap/calcola.svg")));
+    m_ui->Tasti_1->setIcon(shell::iconaSvg(QStringLiteral(":/aeroevap/esci.svg")));
     setObjectName(QStringLiteral("AeroEvaporatori"));
 
     connect(m_ui->lstCataloghi, &QListWidget::currentRowChanged, this, [this] { lstCataloghi_Click(); });

@@ -36,7 +36,10 @@ public:
 };
 
 /** The icon of `svg` (a resource path) drawn at the size asked, its aspect kept, as Qt's SVG
- *  icons are; the other modes (disabled ...) as the style derives them. */
+ *  icons are; the other modes (disabled ...) as the style derives them. The drawings are kept by
+ *  picture and size for every icon of that picture: a window opened again paints its buttons from
+ *  what its first opening drew (an icon of a .ui file is a new one at each opening, whose drawings
+ *  would be kept besides the earlier ones). */
 QIcon iconaSvg(const QString& svg);
 
 /** A picture being drawn on the application's thread pool, where the pictures wait in one queue

@@ -11,6 +11,7 @@
 #include "properties/forms/ListeProprieta.h"
 
 #include "shell/forms/Controls.h"
+#include "shell/forms/Immagine.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 
@@ -28,6 +29,8 @@ FormEvapCond::FormEvapCond(platform::AppContext& ctx, QWidget* parent, DovereEva
       ui(std::make_unique<Ui::FormEvapCond>()),
       m_dovere(dovere) {
     ui->setupUi(this);
+    ui->cmdCalcolo->setIcon(shell::iconaSvg(QStringLiteral(":/piastre/calcola.svg")));
+    ui->Tasti_1->setIcon(shell::iconaSvg(QStringLiteral(":/piastre/esci.svg")));
     if (dovere == DovereEvapCond::Condensatore) {
         setObjectName(QString::fromLatin1(shell::aperture::frmCondensatoriPiastre));
         return;

@@ -4,6 +4,7 @@
 #include "properties/clsFluidi.h"
 #include "properties/forms/ListeProprieta.h"
 #include "shell/Formato.h"
+#include "shell/forms/Immagine.h"
 #include "ui_frmDesurriscaldatorePiastre.h"
 
 namespace plate {
@@ -11,6 +12,8 @@ namespace plate {
 frmDesurriscaldatorePiastre::frmDesurriscaldatorePiastre(platform::AppContext& ctx, QWidget* parent)
     : FormPiastre(ctx, parent, finestre::DatiDesP), ui(std::make_unique<Ui::frmDesurriscaldatorePiastre>()) {
     ui->setupUi(this);
+    ui->cmdCalcolo->setIcon(shell::iconaSvg(QStringLiteral(":/piastre/calcola.svg")));
+    ui->Tasti->setIcon(shell::iconaSvg(QStringLiteral(":/piastre/esci.svg")));
     famiglia::pannelloSopra(ui->picDatiMiscela, ui->txtTc, false);
 
     // Paired inputs: the absorbed power is the capacity, so typing it drops a plate count (a

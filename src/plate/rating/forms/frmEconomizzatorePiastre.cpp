@@ -3,6 +3,7 @@
 #include "ControlliPiastre.h"
 #include "properties/clsFluidi.h"
 #include "properties/forms/ListeProprieta.h"
+#include "shell/forms/Immagine.h"
 #include "ui_frmEconomizzatorePiastre.h"
 
 namespace plate {
@@ -10,6 +11,8 @@ namespace plate {
 frmEconomizzatorePiastre::frmEconomizzatorePiastre(platform::AppContext& ctx, QWidget* parent)
     : FormPiastre(ctx, parent, finestre::DatiEP), ui(std::make_unique<Ui::frmEconomizzatorePiastre>()) {
     ui->setupUi(this);
+    ui->cmdCalcolo->setIcon(shell::iconaSvg(QStringLiteral(":/piastre/calcola.svg")));
+    ui->cmdEsci->setIcon(shell::iconaSvg(QStringLiteral(":/piastre/esci.svg")));
     famiglia::pannelloSopra(ui->picTempVapore, ui->txtTe, false);
     famiglia::pannelloSopra(ui->picTempLiquido, ui->txtTc, false);
 

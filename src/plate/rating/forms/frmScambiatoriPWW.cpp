@@ -4,6 +4,7 @@
 #include "properties/clsFluidi.h"
 #include "properties/forms/ListeProprieta.h"
 #include "shell/Formato.h"
+#include "shell/forms/Immagine.h"
 #include "ui_frmScambiatoriPWW.h"
 
 namespace plate {
@@ -11,6 +12,8 @@ namespace plate {
 frmScambiatoriPWW::frmScambiatoriPWW(platform::AppContext& ctx, QWidget* parent)
     : FormPiastre(ctx, parent, finestre::DatiSP), ui(std::make_unique<Ui::frmScambiatoriPWW>()) {
     ui->setupUi(this);
+    ui->cmdCalcolo->setIcon(shell::iconaSvg(QStringLiteral(":/piastre/calcola.svg")));
+    ui->Tasti->setIcon(shell::iconaSvg(QStringLiteral(":/piastre/esci.svg")));
 
     // Paired inputs: a capacity or a plate count, and on each side a flow or an outlet
     // temperature. Every numeric box takes a typed "." as the decimal separator.

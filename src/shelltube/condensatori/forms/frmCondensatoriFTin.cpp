@@ -18,6 +18,7 @@
 #include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Controls.h"
+#include "shell/forms/Immagine.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/TagBinding.h"
 
@@ -26,6 +27,8 @@ namespace shelltube::condensatori {
 frmCondensatoriFTin::frmCondensatoriFTin(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
     : FormCondensatoriFT(ctx, ft, parent), ui(std::make_unique<Ui::frmCondensatoriFTin>()) {
     ui->setupUi(this);
+    ui->Tasti_0->setIcon(shell::iconaSvg(QStringLiteral(":/condensatoriFT/calcola.svg")));
+    ui->Tasti_1->setIcon(shell::iconaSvg(QStringLiteral(":/condensatoriFT/esci.svg")));
     preparaControlli();
     for (QLineEdit* e : {ui->txtSottoRFR, ui->txtPRFT}) famiglia::selezionaTestoAlFuoco(e);
     famiglia::dichiaraGrandezza(ui->txtSottoRFR, shell::Grandezza::DifferenzaTemperatura, famiglia::Vuota::Rifiutata);

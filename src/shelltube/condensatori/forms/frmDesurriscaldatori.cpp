@@ -13,6 +13,7 @@
 #include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Controls.h"
+#include "shell/forms/Immagine.h"
 #include "shell/forms/TagBinding.h"
 
 namespace shelltube::condensatori {
@@ -20,6 +21,8 @@ namespace shelltube::condensatori {
 frmDesurriscaldatori::frmDesurriscaldatori(platform::AppContext& ctx, CondensatoriFT& ft, QWidget* parent)
     : FormCondensatoriFT(ctx, ft, parent), ui(std::make_unique<Ui::frmDesurriscaldatori>()) {
     ui->setupUi(this);
+    ui->Tasti_0->setIcon(shell::iconaSvg(QStringLiteral(":/condensatoriFT/calcola.svg")));
+    ui->Tasti_1->setIcon(shell::iconaSvg(QStringLiteral(":/condensatoriFT/esci.svg")));
     preparaControlli();
     // The gas flow is the compressor's heat to reject, its capacity plus its absorbed power: both
     // are needed, an empty one would silently shrink the gas flow.

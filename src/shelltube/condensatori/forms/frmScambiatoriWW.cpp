@@ -17,6 +17,7 @@
 #include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Controls.h"
+#include "shell/forms/Immagine.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/TagBinding.h"
 #include "shell/forms/Traduzione.h"
@@ -43,6 +44,8 @@ frmScambiatoriWW::frmScambiatoriWW(platform::AppContext& ctx, CondensatoriFT& ft
     : FormSelezione(ctx, parent, "DatiCFTWW"), m_ft(ft), ui(std::make_unique<Ui::frmScambiatoriWW>()) {
     initRisorseScambiatoriWW();
     ui->setupUi(this);
+    ui->Tasti_0->setIcon(shell::iconaSvg(QStringLiteral(":/condensatoriFT/calcola.svg")));
+    ui->Tasti_1->setIcon(shell::iconaSvg(QStringLiteral(":/condensatoriFT/esci.svg")));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     for (QLineEdit* e : {ui->txtIAFT, ui->txtUAFT, ui->txtPAFT, ui->txt_qwM, ui->txtTwoutM, ui->txtTwinM, ui->txtFSporc,
