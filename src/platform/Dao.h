@@ -188,6 +188,11 @@ public:
     void seek(const QString& comparison, const QVariantList& keys);
     void seek(const QString& comparison, const QVariant& key) { seek(comparison, QVariantList{key}); }
     bool noMatch() const;
+    /** For a recordset kept for the whole run and sought a row at a time now and then (a window's
+     *  texts at each opening of a window): Seek goes on reading through the key only the rows it
+     *  finds, however often it is sought, where such a recordset otherwise reads the whole table
+     *  once it has been sought often; what it holds stays the rows of its last Seek. */
+    void seekOnly();
 
     // --- navigation ---
     void moveFirst();

@@ -159,6 +159,7 @@ struct Recordset::Impl {
     // table once it has sought more than an eighth of its rows (at least kSeekPrimaDelTutto times):
     // from then on a Seek costs a binary search in memory.
     static constexpr int kSeekPrimaDelTutto = 16;
+    bool soloSeek = false;  // never read whole for the Seeks' sake (seekOnly)
     int seekLetti = 0;
     int righeTabella = -1;
 

@@ -153,6 +153,7 @@ void Recordset::seek(const QString& comparison, const QVariantList& keys) {
 }
 
 bool Recordset::noMatch() const { return d->noMatch; }
+void Recordset::seekOnly() { d->soloSeek = true; }
 
 void Recordset::moveFirst() {
     d->checkOpen();

@@ -10,7 +10,7 @@
 namespace dao {
 
 bool Recordset::Impl::meglioTutta() {
-    if (++seekLetti <= kSeekPrimaDelTutto) return false;
+    if (soloSeek || ++seekLetti <= kSeekPrimaDelTutto) return false;
     if (righeTabella < 0) {
         // Counted once per connection until this program writes the file: a recordset opened
         // for every run would count the table at every run.

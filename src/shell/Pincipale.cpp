@@ -235,6 +235,7 @@ void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* tes
 
     ctx.dbTesti = apriArchivioAvvio(ctx, QStringLiteral("Testi2000.mdb"));
     ctx.rsTestiVideo = apriTabellaAvvio(ctx.dbTesti, QStringLiteral("TestiVideo"), testiVideo);
+    ctx.rsTestiVideo->seekOnly();  // one row at each opening of a window, for the whole run
     if (!ctx.dbTesti.hasTable(QStringLiteral("MessaggiErrore")))
         throw ErroreAvvio(ctx.dbTesti.path(),
                           QStringLiteral("Manca la tabella MessaggiErrore.\nThe table MessaggiErrore is missing."));

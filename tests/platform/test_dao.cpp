@@ -607,6 +607,29 @@ TEST_F(DaoTabellaLunga, WalksAndSeeksFollowTheKeyOrder) {
     EXPECT_EQ(chiave(*rs), attesa(attese.size() - 1));
 }
 
+// A recordset kept for the run and sought a row at a time (a window's texts) goes on reading
+// through the key however often it is sought, holding only the row found: a row another program
+// stored since (here the same file under another name, whose writes this process does not follow)
+// is found as stored, where rows read once for the whole table would be shown until a requery().
+TEST_F(DaoTabellaLunga, SeekOnlyRecordsetReadsThroughTheKeyHoweverOftenSought) {
+    auto rs = db.openTable(QStringLiteral("Lunga"));
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->seekOnly();
+    for (size_t i = 0; i < attese.size(); i += 3) {
+        if (attese[i].gruppo.at(0).unicode() > 127) continue;  // two groups one key: tried above
+        rs->seek(QStringLiteral("="), QVariantList{attese[i].gruppo, attese[i].n});
+        ASSERT_EQ(chiave(*rs), attesa(i));
+    }
+    const QString altroNome = archive->path() + QStringLiteral(".altro");
+    ASSERT_TRUE(QFile::link(archive->path(), altroNome));
+    dao::Database altro = dao::Database::open(altroNome, testsupport::connect());
+    altro.execute(QStringLiteral("update Lunga set Valore = -1 where Gruppo = 'c' and N = 7"));
+    rs->seek(QStringLiteral("="), QVariantList{QStringLiteral("c"), 7});
+    EXPECT_EQ(rs->value(QStringLiteral("Valore")).toDouble(), -1.0);
+    rs->moveNext();
+    EXPECT_EQ(chiave(*rs), QStringLiteral("c/8"));
+}
+
 TEST_F(DaoTabellaLunga, SoughtRowFollowsWritesAndIsWritable) {
     auto rs = db.openTable(QStringLiteral("Lunga"));
     rs->setIndex(QStringLiteral("PrimaryKey"));

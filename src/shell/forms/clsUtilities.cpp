@@ -16,6 +16,7 @@ clsUtilities::clsUtilities(const platform::AppContext& ctx) : m_ui(ctx.ui) {
     m_db = ctx.openArchive(QStringLiteral("Testi2000.mdb"));
     m_testiVideo = m_db.openTable(QStringLiteral("TestiVideo"));
     m_testiVideo->setIndex(QStringLiteral("PrimaryKey"));
+    m_testiVideo->seekOnly();
 }
 
 clsUtilities::~clsUtilities() {
