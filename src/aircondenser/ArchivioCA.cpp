@@ -1,7 +1,6 @@
 // The axial-condenser engine, archive: its tables for one selection, the compressor and
 // refrigerant lists, the texts of the family's numbered messages.
 #include "CondAssiali.h"
-#include "StatoRunCA.h"
 
 #include "shell/Messaggi.h"
 
@@ -57,7 +56,6 @@ void CondAssiali::apriDB_CND()
         throw;
     }
     m_db = db;
-    statoRunCA(m_ctx).db = db;
 }
 
 void CondAssiali::chiudiDB_CND()

@@ -14,8 +14,9 @@ struct AppContext;
 namespace aircondenser {
 
 struct StatoRunCA {
-    /** The start-up's connection; the engine puts its own here when it opens the archive, the
-     *  distance table staying on the start-up's. */
+    /** The start-up's connection, the distance table's. An input form's engine opens its own and
+     *  closes it with the form (kept here, it would hold a connection of every form after the
+     *  next one's had opened). */
     dao::Database db;
     std::shared_ptr<dao::Recordset> rsDistanza;  // Distanza, primary key
 
