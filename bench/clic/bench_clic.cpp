@@ -10,11 +10,17 @@
 // "costruzione_ms" is the part spent building the window. One click before the timed ones pays
 // what a first run pays once (archives opened, modules and caches loaded).
 //
-// "Apertura/<kind>": the input form opened and closed (60 times, or APERTURE=<n> times); the
-// counter "crescita_kb" is the growth of the process's resident memory per opening, from the 10th
-// opening to the last (what a long session of the user keeps), "heap_kb" the growth of the memory
-// allocated and not freed over the same openings (the resident memory also moves with what the
-// allocator keeps or returns).
+// Memory, each kind in a process of its own started for it (what one kind's openings fill is not
+// already there from another's), with the allocator keeping no freed blocks in its per-thread
+// caches (GLIBC_TUNABLES=glibc.malloc.tcache_count=0), which it would count as allocated:
+// "Apertura/<kind>" the input form opened and closed 60 times (or APERTURE=<n> times), each once it
+// is the active window; "Risultato/<kind>" its result window opened by a click and closed as many
+// times in one opened form. The counter "heap_kb" is the memory allocated and not freed gained per
+// opening from the first opening's end to the last's (goal 0: what the first opening fills, later
+// ones reuse), "heap_coda_kb" the same over the last half of the openings (what a long session
+// keeps gaining once the caches are full); "crescita_kb" and "crescita_coda_kb" the same for the
+// process's resident memory, which also holds what the allocator keeps for later; the time is
+// that of one opening.
 //
 //     xvfb-run -a build/bin/bench_clic --benchmark_min_time=2
 #include <benchmark/benchmark.h>
@@ -34,11 +40,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTimer>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -208,7 +217,6 @@ long memoriaResidenteKb() {
     return letti == 2 ? residenti * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-// The form opened and closed again, as often as the benchmark asks.
 // The bytes the process has allocated and not freed (small blocks and mapped ones), KiB: what the
 // program holds, without the pages the allocator keeps for later or the resident set's noise.
 long heapKb() {
@@ -216,29 +224,95 @@ long heapKb() {
     return long((m.uordblks + m.hblkhd) / 1024);
 }
 
-void BM_Apertura(benchmark::State& state, const Tipo& t) {
-    programma();
-    int aperture = 0;
-    long dopoDieci = 0, heapDopoDieci = 0;
-    for (auto _ : state) {
-        conForm(t, [](QWidget*, QAbstractButton*) {});
+// ---- Memory: each kind in a process of its own --------------------------------------------
+
+// The child ("--memoria <apertura|risultato> <kind> <n>"): the kind's form opened and closed n
+// times, or its result window opened by a click and closed n times in one opened form; prints the
+// milliseconds of one, then the memory allocated and the resident memory (KiB) after the first,
+// after the one halfway and after the last.
+int figlioMemoria(const QString& cosa, const Tipo& t, int volte) {
+    long heap[3] = {}, residente[3] = {};
+    QElapsedTimer orologio;
+    int fatte = 0;
+    auto fatta = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (++aperture == 10) {
-            dopoDieci = memoriaResidenteKb();
-            heapDopoDieci = heapKb();
+        ++fatte;
+        const int i = fatte == 1 ? 0 : fatte == (volte + 1) / 2 ? 1 : 2;
+        heap[i] = heapKb();
+        residente[i] = memoriaResidenteKb();
+        if (fatte == 1) orologio.start();
+    };
+    if (cosa == QLatin1String("apertura")) {
+        while (fatte < volte) {
+            conForm(t, [](QWidget* form, QAbstractButton*) {
+                // Closed once active, as the user's is used: the display activates a window a
+                // moment after showing it, and an active form paints otherwise (focus, colours).
+                QElapsedTimer attesa;
+                attesa.start();
+                while (!form->isActiveWindow() && attesa.elapsed() < 1000)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            });
+            fatta();
         }
+    } else {
+        conForm(t, [&](QWidget*, QAbstractButton* pulsante) {
+            if (!pulsante) return;
+            Osservatore oss(QString::fromLatin1(t.risultato));
+            qApp->installEventFilter(&oss);
+            while (fatte < volte) {
+                oss.inizia();
+                pulsante->click();
+                if (oss.dipintaMs() < 0) break;
+                fatta();
+            }
+            qApp->removeEventFilter(&oss);
+        });
     }
-    if (aperture > 10) {
-        state.counters["crescita_kb"] = double(memoriaResidenteKb() - dopoDieci) / (aperture - 10);
-        state.counters["heap_kb"] = double(heapKb() - heapDopoDieci) / (aperture - 10);
+    if (fatte < volte) return 2;
+    std::printf("%.4f %ld %ld %ld %ld %ld %ld\n", orologio.nsecsElapsed() / 1e6 / (fatte - 1), heap[0], heap[1],
+                heap[2], residente[0], residente[1], residente[2]);
+    return 0;
+}
+
+// "Apertura/<kind>", "Risultato/<kind>": the child run once; the time of one opening, and the
+// growth per opening after the first, and over the last half (whether it levels off).
+void BM_Memoria(benchmark::State& state, const char* cosa, const Tipo& t, int volte) {
+    QProcess figlio;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    // Freed small blocks the allocator keeps in each thread's cache count as allocated: none kept.
+    QString regolazioni = ambiente.value(QStringLiteral("GLIBC_TUNABLES"));
+    if (!regolazioni.isEmpty()) regolazioni += QLatin1Char(':');
+    ambiente.insert(QStringLiteral("GLIBC_TUNABLES"), regolazioni + QStringLiteral("glibc.malloc.tcache_count=0"));
+    figlio.setProcessEnvironment(ambiente);
+    figlio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    for (auto _ : state) {
+        figlio.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--memoria"), QString::fromLatin1(cosa), QString::fromLatin1(t.nome), QString::number(volte)});
+        double ms = 0;
+        long heap[3] = {}, residente[3] = {};
+        const bool letto = figlio.waitForFinished(-1) && figlio.exitStatus() == QProcess::NormalExit &&
+                           figlio.exitCode() == 0 &&
+                           std::sscanf(figlio.readAllStandardOutput().constData(), "%lf %ld %ld %ld %ld %ld %ld", &ms,
+                                       &heap[0], &heap[1], &heap[2], &residente[0], &residente[1], &residente[2]) == 7;
+        if (!letto) return state.SkipWithError("the child failed");
+        state.SetIterationTime(ms / 1e3);
+        const int meta = (volte + 1) / 2;
+        state.counters["heap_kb"] = double(heap[2] - heap[0]) / (volte - 1);
+        state.counters["heap_coda_kb"] = double(heap[2] - heap[1]) / (volte - meta);
+        state.counters["crescita_kb"] = double(residente[2] - residente[0]) / (volte - 1);
+        state.counters["crescita_coda_kb"] = double(residente[2] - residente[1]) / (volte - meta);
+        state.counters["rss_mb"] = residente[2] / 1024.0;
     }
-    state.counters["rss_mb"] = memoriaResidenteKb() / 1024.0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (argc == 5 && std::string(argv[1]) == "--memoria") {
+        const tipiclic::Tipo* t = tipiclic::tipo(QString::fromLatin1(argv[3]));
+        return t ? figlioMemoria(QString::fromLatin1(argv[2]), *t, std::atoi(argv[4])) : 1;
+    }
     for (const Tipo& t : tipi()) {
         benchmark::RegisterBenchmark((std::string("Clic/") + t.nome).c_str(), BM_Clic, t)
             ->UseManualTime()
@@ -247,10 +321,14 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
-    for (const Tipo& t : tipi())
-        benchmark::RegisterBenchmark((std::string("Apertura/") + t.nome).c_str(), BM_Apertura, t)
-            ->Iterations(qEnvironmentVariableIntValue("APERTURE") > 0 ? qEnvironmentVariableIntValue("APERTURE") : 60)
-            ->Unit(benchmark::kMillisecond);
+    const int volte = std::max(3, qEnvironmentVariableIntValue("APERTURE") > 0 ? qEnvironmentVariableIntValue("APERTURE") : 60);
+    for (const char* cosa : {"Apertura", "Risultato"})
+        for (const Tipo& t : tipi())
+            benchmark::RegisterBenchmark((std::string(cosa) + "/" + t.nome).c_str(), BM_Memoria,
+                                         cosa[0] == 'A' ? "apertura" : "risultato", t, volte)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
