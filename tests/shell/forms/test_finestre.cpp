@@ -142,7 +142,9 @@ private slots:
     // The drawings aside wait in one queue and are drawn one after the other on one thread of the
     // pool, however many threads the pool has: each further thread would load its own fonts.
     void drawingsAsideOneAtATime() {
-        QVERIFY(QThreadPool::globalInstance()->maxThreadCount() > 1);
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const auto ripristina = qScopeGuard([pool, n = pool->maxThreadCount()] { pool->setMaxThreadCount(n); });
+        pool->setMaxThreadCount(4);  // threads enough for the drawings to run side by side
         std::atomic<int> inCorso{0}, massimo{0};
         QMutex m;
         QSet<const QThread*> fili;
@@ -163,7 +165,7 @@ private slots:
         std::vector<shell::DisegnoAParte> disegni;
         for (int i = 0; i < 6; ++i) disegni.emplace_back(disegno);
         accodati.release();
-        QThreadPool::globalInstance()->waitForDone();
+        pool->waitForDone();
         for (auto& d : disegni) QVERIFY(!d.prendi().isNull());
         QCOMPARE(massimo.load(), 1);
         QCOMPARE(fili.size(), 1);
