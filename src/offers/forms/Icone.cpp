@@ -1,5 +1,7 @@
 #include "Icone.h"
 
+#include "shell/forms/Immagine.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -27,6 +29,9 @@ QPixmap immagineOfferte(const QString& nome, int lato) {
     return pm;
 }
 
-QIcon iconaOfferte(const QString& nome, int lato) { return QIcon(immagineOfferte(nome, lato)); }
+QIcon iconaOfferte(const QString& nome) {
+    registraRisorse();
+    return shell::iconaSvg(QStringLiteral(":/offerte/icone/%1.svg").arg(nome));
+}
 
 }  // namespace offers

@@ -89,7 +89,7 @@ QToolButton* pulsante(QWidget* parent, const QString& nome, const QString& tag, 
     b->setObjectName(nome);
     shell::setTag(b, tag);
     b->setToolTip(QStringLiteral("*"));  // replaced by the text of the key
-    b->setIcon(iconaOfferte(icona, kIcona));
+    b->setIcon(iconaOfferte(icona));
     b->setIconSize(QSize(kIcona, kIcona));
     b->setAutoRaise(true);
     b->setFixedSize(kIcona + 14, kIcona + 14);

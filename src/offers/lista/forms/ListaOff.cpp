@@ -18,6 +18,7 @@
 #include "shell/forms/Controls.h"
 #include "shell/forms/Traduzione.h"
 #include "shell/forms/Griglia.h"
+#include "shell/forms/Immagine.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/RoutineGriglia.h"
 
@@ -57,7 +58,7 @@ void posiziona(QWidget* w, int left, int top, int width, int height) {
 
 QIcon icona(const QString& nome) {
     registraRisorseLista();
-    return QIcon(QStringLiteral(":/listaoff/icone/%1.svg").arg(nome));  // drawn sharp at any size
+    return shell::iconaSvg(QStringLiteral(":/listaoff/icone/%1.svg").arg(nome));  // drawn sharp at any size
 }
 
 // One family group: a sunken frame headed by its label lbDescr_<indice>, with its boxes below.
