@@ -234,6 +234,7 @@ void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* tes
     ctx.linguaOfferta = ctx.lingua;
 
     ctx.dbTesti = apriArchivioAvvio(ctx, QStringLiteral("Testi2000.mdb"));
+    const dao::ReadTransaction lettura(ctx.dbTesti);
     ctx.rsTestiVideo = apriTabellaAvvio(ctx.dbTesti, QStringLiteral("TestiVideo"), testiVideo);
     ctx.rsTestiVideo->seekOnly();  // one row at each opening of a window, for the whole run
     if (!ctx.dbTesti.hasTable(QStringLiteral("MessaggiErrore")))
@@ -243,6 +244,7 @@ void apriRecordOfferteTesti(platform::AppContext& ctx, const dao::Recordset* tes
 
 void apriTraduzioni(platform::AppContext& ctx) {
     ctx.dbTraduz = apriArchivioAvvio(ctx, QStringLiteral("Traduz2000.mdb"));
+    const dao::ReadTransaction lettura(ctx.dbTraduz);  // the three tables' reads take the file's lock once
     ctx.rsDescrizioni = apriTabellaAvvio(ctx.dbTraduz, QStringLiteral("Descrizioni"));
     ctx.rsErrore = apriTabellaAvvio(ctx.dbTraduz, QStringLiteral("Errore"));
     ctx.rsCompressori = apriTabellaAvvio(ctx.dbTraduz, QStringLiteral("Compressori"));

@@ -141,6 +141,7 @@ void apriUtilita(platform::AppContext& ctx, const CreaOggetti&) {
 void lettureAvvio(platform::AppContext& ctx, const CreaOggetti&) {
     ctx.esportaWord = false;
     apriArchivioOfferte(ctx);  // kept for the run: the reads of start-up share it
+    const dao::ReadTransaction lettura(ctx.dbOfferte);
     calcolaAvvisoAggiornamento(ctx);
     caricaCambioValuta(ctx);
 }
@@ -155,9 +156,13 @@ void passiFamiglie(platform::AppContext& ctx, bool archivioOfferte) {
 
 void archiviFamiglie(platform::AppContext& ctx, const CreaOggetti&) { passiFamiglie(ctx, false); }
 
-void recordOfferteFamiglie(platform::AppContext& ctx, const CreaOggetti&) { passiFamiglie(ctx, true); }
+void recordOfferteFamiglie(platform::AppContext& ctx, const CreaOggetti&) {
+    const dao::ReadTransaction lettura(ctx.dbOfferte);
+    passiFamiglie(ctx, true);
+}
 
 void recordOfferteTesti(platform::AppContext& ctx, const CreaOggetti&) {
+    const dao::ReadTransaction lettura(ctx.dbOfferte);
     apriRecordOfferteTesti(ctx, &ctx.objUtilities->testiVideo());  // TestiVideo is read once
 }
 
