@@ -55,8 +55,7 @@ struct AspettoPannello {
 /** A gradient from (x1, y1) to (x2, y2) in the panel's 0..1 coordinates, from `da` to `a`. */
 QBrush sfumatura(qreal x1, qreal y1, qreal x2, qreal y2, const QColor& da, const QColor& a);
 
-/** A decorative panel painted as `aspetto` says, placed in twips. A gradient is painted in bands of
- *  a few rows: the raster engine then fills it on the painting thread alone. */
+/** A decorative panel painted as `aspetto` says, placed in twips. */
 QWidget* pannello(QWidget* parent, const QString& nome, const AspettoPannello& aspetto, int left, int top, int width,
                   int height);
 
