@@ -262,11 +262,7 @@ bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
 bool salvaCurOffer(platform::AppContext& ctx, qint32 numero) {
     try {
         dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-        // A record that already names the offer is not written again: a write is a commit and
-        // its waits for the disk.
-        const std::vector<std::pair<QString, QVariant>> valori{{QStringLiteral("curOffer"), numero}};
-        shell::Impostazioni impostazioni(db);
-        if (!impostazioni.contiene(valori)) impostazioni.scrivi(valori);
+        shell::Impostazioni(db).scriviSeCambiati({{QStringLiteral("curOffer"), numero}});
         db.close();
         return true;
     } catch (const dao::DaoError&) {

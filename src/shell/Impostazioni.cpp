@@ -49,4 +49,8 @@ void Impostazioni::scrivi(const std::vector<std::pair<QString, QVariant>>& valor
     m_rs->update();
 }
 
+void Impostazioni::scriviSeCambiati(const std::vector<std::pair<QString, QVariant>>& valori) {
+    if (!contiene(valori)) scrivi(valori);
+}
+
 }  // namespace shell

@@ -43,6 +43,9 @@ public:
 
     /** Writes the given columns of the row in one edit (dao::DaoError when the row refuses). */
     void scrivi(const std::vector<std::pair<QString, QVariant>>& valori);
+    /** The same, left unwritten when the row already holds them (contiene): a write is a commit
+     *  and its waits for the disk. */
+    void scriviSeCambiati(const std::vector<std::pair<QString, QVariant>>& valori);
 
     /** The record itself, for the data sheet's generic reader of whole rows. */
     dao::Recordset& record() { return *m_rs; }

@@ -53,22 +53,35 @@ void liberaRighe(const dao::Database& db, const offers::ARKOFF& a, qint32 offert
     db.execute(QStringLiteral("delete from tabellaDescrizioni where Offerta = ? and Stampa is null"), {offerta});
 }
 
+// Ends the transaction of `db` and closes it: committed when `conferma`, else rolled back. The
+// error when the commit failed (and nothing was kept).
+std::optional<dao::DaoError> chiudiTransazione(dao::Database& db, bool conferma) {
+    std::optional<dao::DaoError> errore;
+    try {
+        if (conferma) db.commitTrans();
+        else db.rollback();
+    } catch (const dao::DaoError& e) {
+        if (conferma) errore = e;
+        try {
+            db.rollback();
+        } catch (const dao::DaoError&) {
+        }
+    }
+    if (db.isOpen()) db.close();
+    return errore;
+}
+
 // Runs `scrivi` on a connection of its own in one transaction: all of it or nothing.
 void inTransazione(const platform::AppContext& ctx, const std::function<void(const dao::Database&)>& scrivi) {
     dao::Database db = ctx.openArchive(kOfferte);
     db.beginTrans();
     try {
         scrivi(db);
-        db.commitTrans();
     } catch (...) {
-        try {
-            db.rollback();
-        } catch (const dao::DaoError&) {
-        }
-        db.close();
+        chiudiTransazione(db, false);
         throw;
     }
-    db.close();
+    if (std::optional<dao::DaoError> errore = chiudiTransazione(db, true)) throw *errore;
 }
 
 // The language and the offer shown last, in the settings record, written on the print's own
@@ -77,10 +90,10 @@ void inTransazione(const platform::AppContext& ctx, const std::function<void(con
 // data sheet. The record as the archive holds it now decides: when it already has both (the same
 // offer printed again, or the offer just opened), it is not written at all.
 void salvaLinguaECurOffer(const dao::Database& db, int lingua, qint32 offerta) {
-    const std::vector<std::pair<QString, QVariant>> valori{{QStringLiteral("Lingua"), lingua}, {QStringLiteral("curOffer"), offerta}};
     try {
         shell::Impostazioni archiviate(db);
-        if (!archiviate.vuoto() && !archiviate.contiene(valori)) archiviate.scrivi(valori);
+        if (!archiviate.vuoto())
+            archiviate.scriviSeCambiati({{QStringLiteral("Lingua"), lingua}, {QStringLiteral("curOffer"), offerta}});
     } catch (const dao::DaoError&) {
     }
 }
@@ -144,24 +157,6 @@ bool scriviStampaOfferta(platform::AppContext& ctx, const dao::Database& db, qin
     return true;
 }
 
-// Ends the transaction of `db` and closes it: committed when `conferma`, else rolled back. The
-// reason when the commit failed (and nothing was kept).
-std::optional<QString> chiudiTransazione(dao::Database& db, bool conferma) {
-    std::optional<QString> errore;
-    try {
-        if (conferma) db.commitTrans();
-        else db.rollback();
-    } catch (const dao::DaoError& e) {
-        if (conferma) errore = e.message();
-        try {
-            db.rollback();
-        } catch (const dao::DaoError&) {
-        }
-    }
-    if (db.isOpen()) db.close();
-    return errore;
-}
-
 }  // namespace
 
 // The data sheet of an archived offer read and laid out by its preparation, for the report that
@@ -222,10 +217,10 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
         pronta->report.report = std::make_unique<ReportDocument>(*modello, *dati);
         pronta->report.appReport = std::move(modello);
     }
-    if (const std::optional<QString> errore = commit.get()) {
+    if (const std::optional<dao::DaoError> errore = commit.get()) {
         a.stampaPreparata.clear();
         a.fileReport.clear();
-        mostraErroreStampa(ctx, MsgTabelleStampa, *errore);
+        mostraErroreStampa(ctx, MsgTabelleStampa, errore->message());
         return false;
     }
     a.fileReport = fileReport;
