@@ -57,19 +57,30 @@ class TestFinestre : public QObject {
 private slots:
     // A button's icon is Qt's own SVG icon, pixel for pixel, whether drawn when painted or drawn
     // on another thread during an off-screen pass (which paints nothing of it) and then taken;
-    // pictures with text (the modes) and of another aspect (the flags) included.
+    // a picture with text (the thread loads its own fonts) and of another aspect (the flags)
+    // included.
     void iconsDrawnAsQtDrawsThem() {
-        const char* svgs[] = {":/shell/bandiere/it.svg", ":/shell/modi/catalogo.svg", ":/shell/web.svg", ":/shell/esci.svg"};
+        QTemporaryDir cartella;
+        QVERIFY(cartella.isValid());
+        const QString conTesto = cartella.filePath(QStringLiteral("testo.svg"));
+        {
+            QFile f(conTesto);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><rect x='2' y='2' width='60' height='28' fill='#d9534f'/>"
+                    "<text x='32' y='24' font-family='DejaVu Sans' font-size='20' font-weight='bold' fill='#fff' text-anchor='middle'>PDF</text></svg>");
+        }
+        const QString svgs[] = {QStringLiteral(":/shell/bandiere/it.svg"), conTesto, QStringLiteral(":/shell/modi/catalogo.svg"),
+                                QStringLiteral(":/shell/web.svg"), QStringLiteral(":/shell/esci.svg")};
         const QSize lati[] = {{70, 51}, {24, 24}, {13, 40}};
-        for (const char* svg : svgs)
+        for (const QString& svg : svgs)
             for (const QSize lato : lati)
                 for (const QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled}) {
-                    const QString nome = QStringLiteral("%1 %2x%3 mode %4").arg(QLatin1String(svg)).arg(lato.width()).arg(lato.height()).arg(int(modo));
-                    const QImage atteso = comeArgb(QIcon(QLatin1String(svg)).pixmap(lato, modo).toImage());
+                    const QString nome = QStringLiteral("%1 %2x%3 mode %4").arg(svg).arg(lato.width()).arg(lato.height()).arg(int(modo));
+                    const QImage atteso = comeArgb(QIcon(svg).pixmap(lato, modo).toImage());
                     QVERIFY2(!atteso.isNull(), qPrintable(nome));
-                    QCOMPARE(comeArgb(shell::iconaSvg(QLatin1String(svg)).pixmap(lato, modo).toImage()), atteso);
+                    QCOMPARE(comeArgb(shell::iconaSvg(svg).pixmap(lato, modo).toImage()), atteso);
                     QPixmapCache::clear();  // the icons' pictures are kept there once drawn
-                    const QIcon aParte = shell::iconaSvg(QLatin1String(svg));
+                    const QIcon aParte = shell::iconaSvg(svg);
                     {
                         const shell::DisegniAParte pass;
                         QVERIFY2(aParte.pixmap(lato, modo).isNull(), qPrintable(nome));
