@@ -1,5 +1,6 @@
 #include "ReportDocument.h"
 
+#include "CarattereScheda.h"
 #include "RtfWriter.h"
 #include "shell/Formato.h"
 
@@ -263,7 +264,8 @@ void prepare(QTextDocument& doc, const std::vector<QImage>& images, double width
     doc.documentLayout()->setPaintDevice(&layoutDevice());
     doc.setUseDesignMetrics(true);
     doc.setDocumentMargin(0);
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font;
+    font.setFamilies(famiglieScheda());
     font.setPointSizeF(9);
     doc.setDefaultFont(font);
     for (size_t i = 0; i < images.size(); ++i)
@@ -435,6 +437,7 @@ QPageLayout ReportDocument::pageLayout() {
 
 ReportDocument::ReportDocument(const ReportTemplate& t, const ReportData& data)
     : m_doc(std::make_unique<QTextDocument>()), m_footer(t.footer()), m_data(data) {
+    registraCarattereScheda();
     Filler filler(m_data, m_images);
     m_html = filler.fill(t.body());
     prepare(*m_doc, m_images, contentSize().width());

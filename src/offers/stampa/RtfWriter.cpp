@@ -1,5 +1,7 @@
 #include "RtfWriter.h"
 
+#include "CarattereScheda.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
@@ -88,7 +90,9 @@ void RtfWriter::setPage(double paperW, double paperH, double left, double right,
 }
 
 int RtfWriter::fontIndex(const QString& family) {
-    const QString f = family.isEmpty() ? m_doc.defaultFont().family() : family;
+    QString f = family.isEmpty() ? m_doc.defaultFont().family() : family;
+    // The sheets' own font is the program's: the word file names the font it is a copy of.
+    if (f == famigliaScheda()) f = famigliaSistema();
     qsizetype i = m_fonts.indexOf(f);
     if (i < 0) {
         m_fonts << f;

@@ -5,6 +5,7 @@
 
 #include "offers/Arkoff.h"
 #include "offers/accessori/ClsAccessori.h"
+#include "offers/stampa/CarattereScheda.h"
 #include "offers/stampa/ReportData.h"
 #include "offers/stampa/modStampa.h"
 #include "platform/Paths.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -637,6 +639,47 @@ TEST_F(SchedaTecnica, PdfIsAnA4File) {
     const QString info = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << qPrintable(info);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
+}
+
+// The sheets are set in the program's own copy of DejaVu Sans, which measures every character as
+// the system's does (so pages break as they would in it); the PDF carries that font, and the word
+// file names the system's, which the word processor knows.
+TEST_F(SchedaTecnica, SheetIsSetInItsOwnFontMeasuredAsTheSystemsAndTheWordFileNamesTheSystems) {
+    ASSERT_TRUE(stampa::registraCarattereScheda());
+    const QString testo = QStringLiteral("Potenza frigorifera 123,4 kW  Qualità  Größe  façade  Año  ação  °C m² m³ € − × µ Δ ± ≤ ≥ "
+                                         "Offerta ffi fl «»—“”‘’ Ωλρ Привет ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz");
+    for (const QFont::Weight peso : {QFont::Normal, QFont::Bold}) {
+        QFont propria(stampa::famigliaScheda()), sistema(stampa::famigliaSistema());
+        for (QFont* f : {&propria, &sistema}) {
+            f->setPixelSize(12);
+            f->setWeight(peso);
+        }
+        const QRawFont a = QRawFont::fromFont(propria), b = QRawFont::fromFont(sistema);
+        ASSERT_EQ(a.familyName(), stampa::famigliaScheda());
+        ASSERT_EQ(b.familyName(), stampa::famigliaSistema());
+        EXPECT_EQ(a.style(), b.style());
+        const QList<QPointF> da = a.advancesForGlyphIndexes(a.glyphIndexesForString(testo), QRawFont::UseDesignMetrics);
+        const QList<QPointF> db = b.advancesForGlyphIndexes(b.glyphIndexesForString(testo), QRawFont::UseDesignMetrics);
+        EXPECT_EQ(da, db) << "weight " << int(peso);
+        EXPECT_FALSE(a.glyphIndexesForString(testo).contains(0u));  // every character has its glyph
+    }
+
+    offertaEvaporatore();
+    auto r = apri();
+    const QString file = uscita.filePath(QStringLiteral("caratteri.pdf"));
+    r.report->writePdf(file);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray byte = pdf.readAll();
+    QStringList nomi;  // the fonts the PDF carries
+    for (const auto& m : QRegularExpression(QStringLiteral("/BaseFont /([^\\s/]+)")).globalMatch(QString::fromLatin1(byte))) nomi << m.captured(1);
+    nomi.removeDuplicates();  // a composite font and its descendant
+    nomi.sort();
+    EXPECT_EQ(nomi.join(QLatin1Char(' ')), QStringLiteral("DejaVuSansScheda DejaVuSansScheda-Bold"));
+    const QByteArray rtf = r.report->rtf();
+    const QByteArray tabella = rtf.mid(rtf.indexOf("{\\fonttbl"), rtf.indexOf("}}", rtf.indexOf("{\\fonttbl")) - rtf.indexOf("{\\fonttbl"));
+    EXPECT_TRUE(tabella.contains("DejaVu Sans;")) << tabella.constData();
+    EXPECT_FALSE(tabella.contains("Scheda")) << tabella.constData();
 }
 
 // The model's drawing (a transparent SVG of 1400 x 600) shown 250 units wide: it reaches the PDF
