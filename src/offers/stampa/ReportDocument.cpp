@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -273,6 +274,32 @@ void prepare(QTextDocument& doc, const std::vector<QImage>& images, double width
     doc.setTextWidth(width);
 }
 
+// The sheet into the empty document, laid out once. Replacing the whole document (setHtml) is laid
+// out in steps, as an editor shows a long text while it is still being laid out, and a step ends
+// only past a table: a sheet whose table of lines runs over two pages had it laid out twice. One
+// insertion into the document is laid out in one go; the empty paragraph the document starts with
+// is taken off after it.
+void inserisciFoglio(QTextDocument& doc, const QString& html) {
+    QTextCursor cursore(&doc);
+    cursore.beginEditBlock();
+    cursore.insertHtml(html);
+    cursore.movePosition(QTextCursor::End);
+    if (cursore.block().length() == 1 && cursore.block().previous().isValid()) cursore.deletePreviousChar();
+    cursore.endEditBlock();
+}
+
+// The sheet's title, as its <title> says it: read by the same HTML reader from the head alone.
+QString titolo(const QString& html) {
+    static const QRegularExpression tag(QStringLiteral("<title\\b.*</title>"), QRegularExpression::CaseInsensitiveOption |
+                                                                                 QRegularExpression::DotMatchesEverythingOption |
+                                                                                 QRegularExpression::InvertedGreedinessOption);
+    const QRegularExpressionMatch m = tag.match(html);
+    if (!m.hasMatch()) return {};
+    QTextDocument testa;
+    testa.setHtml(QStringLiteral("<html><head>") + m.captured(0) + QStringLiteral("</head></html>"));
+    return testa.metaInformation(QTextDocument::DocumentTitle);
+}
+
 // After the layout: each picture kept at the size the sheet shows it (its largest use), at the
 // resolution of the PDF. The layout stays as it is: it took the size from the template's width
 // and the picture's aspect, which the reduced picture keeps.
@@ -442,8 +469,8 @@ ReportDocument::ReportDocument(const ReportTemplate& t, const ReportData& data)
     m_html = filler.fill(t.body());
     prepare(*m_doc, m_images, contentSize().width());
     m_doc->setPageSize(contentSize());
-    m_doc->setHtml(m_html);
-    m_title = m_doc->metaInformation(QTextDocument::DocumentTitle);
+    inserisciFoglio(*m_doc, m_html);
+    m_title = titolo(m_html);
     m_doc->documentLayout()->documentSize();  // lays the sheet out now, not at the first paint
     adattaImmagini(*m_doc, m_images);
 }
