@@ -181,11 +181,13 @@ int figlio(int argc, char** argv, const QString& cosa, const QString& cartella) 
 
 std::string g_eseguibile;
 
-// The copy of the program the children start on (made once, dated as an installed program's).
+// The copy of the program the children start on, made once and dated as an installed program's
+// before each child: a child's sheet writes the offers archive, and the next child, started at
+// once, would otherwise find it written a moment ago, as no user starting the program does (the
+// archive layer keeps no idle connection to a file written within the last second).
 const testsupport::CopiedProgram& copia() {
     static const testsupport::CopiedProgram c(testsupport::CopiedProgram::Offerte::Esempi);
-    static const bool datata = (c.datataComeInstallata(), true);
-    (void)datata;
+    c.datataComeInstallata();
     return c;
 }
 
