@@ -1,8 +1,6 @@
 #include "Avvio.h"
 
 #include <QAbstractButton>
-#include <QBackingStore>
-#include <QImage>
 #include <QFontDatabase>
 #include <QLabel>
 
@@ -236,24 +234,6 @@ void selezionaLingua(QWidget* finestra, int lingua) {
         b->click();
 }
 
-// The window's surface (its backing store) made once the window is built, and its memory read
-// through on a thread of its own while the window is loaded, translated and shown: the first
-// paint, which fills every pixel, otherwise meets each of its pages for the first time itself.
-// Reading leaves the pixels alone; the surface keeps its size until the window is painted.
-std::future<void> preparaSuperficie(QWidget& finestra) {
-    finestra.winId();
-    QBackingStore* superficie = finestra.backingStore();
-    if (!superficie) return {};
-    superficie->resize(finestra.size());
-    const auto* immagine = dynamic_cast<const QImage*>(superficie->paintDevice());
-    if (!immagine || immagine->isNull()) return {};
-    const uchar* pixel = immagine->constBits();
-    const qsizetype byte = immagine->sizeInBytes();
-    return std::async(std::launch::async, [pixel, byte] {
-        for (qsizetype i = 0; i < byte; i += 4096) (void)*static_cast<const volatile uchar*>(pixel + i);
-    });
-}
-
 void mostraErroreAvvio(platform::AppContext& ctx, const QString& testo) {
     mostraTesto(ctx, testo, Riquadro(platform::vbCritical, QStringLiteral("Selezione")));
 }
@@ -278,7 +258,6 @@ std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const FinestraPrincipal
             finestra = principale.costruisci(ctx);
             archivi.attendi();
         }
-        const std::future<void> superficie = preparaSuperficie(*finestra);
         if (principale.carica) principale.carica(*finestra);
         selezionaLingua(finestra.get(), ctx.lingua);
         impostaTraduzioniQt(ctx.lingua);
