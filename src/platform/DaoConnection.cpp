@@ -242,11 +242,13 @@ private:
     std::vector<Inattiva> m_inattive;  // the oldest first
 };
 
-// Once, before SQLite starts: no memory statistics, which take one process-wide lock at every
-// allocation and freeing of every connection (the archives open on several threads together).
+// Once, before SQLite starts: the cryptographic library started (avviaCrittografia); no memory
+// statistics, which take one process-wide lock at every allocation and freeing of every
+// connection (the archives open on several threads together).
 void avviaSqlite() {
     static std::once_flag fatto;
     std::call_once(fatto, [] {
+        avviaCrittografia();
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         sqlite3_initialize();
     });

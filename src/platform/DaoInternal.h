@@ -24,6 +24,12 @@ QByteArray rawKeyFor(const QString& password);
 /** The password of a connect string (";pwd=..."). */
 QString passwordFrom(const QString& connect);
 
+// Starts the copy of the cryptographic library linked into the program for the archives without
+// reading the system's configuration file (about 0.5 ms): what that file could change there (the
+// providers, a policy against SHA-1) would only keep the archives from opening. Before the first
+// open; any thread, any number of times.
+void avviaCrittografia();
+
 // --- values (DaoValues.cpp) -----------------------------------------------------------------------
 QString sqliteMessage(sqlite3* db);
 

@@ -176,7 +176,10 @@ void forgetKeys() {
 
 void preparaChiave(const QString& connect) { rawKeyFor(passwordFrom(connect)); }
 
+void avviaCrittografia() { OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr); }
+
 void preparaCifratura() {
+    avviaCrittografia();
     // Page encryption (AES-256-CBC) and page authentication (HMAC-SHA1) of SQLCipher: the first
     // fetch of each loads the providers and builds the algorithm tables; later fetches are cheap.
     EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr));

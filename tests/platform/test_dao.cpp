@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
 
 using dao::DaoError;
 using dao::FieldType;
@@ -75,6 +78,29 @@ TEST(DaoOpen, DamagedFileIsRefused) {
     f.write(QByteArray(2000, 'x'));
     f.close();
     EXPECT_THROW(a.open(), DaoError);
+}
+
+// The archives' encryption does not read the system's configuration of the cryptographic library:
+// one asking for algorithms the library does not offer here (a FIPS-only policy) once kept every
+// archive from opening. Run in a new process, where the library starts under that setting.
+TEST(DaoOpenDeathTest, SystemCryptographyConfigurationIsNotRead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString configurazione = cartella.filePath(QStringLiteral("openssl.cnf"));
+    QFile f(configurazione);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("openssl_conf = avvio\n[avvio]\nalg_section = algoritmi\n[algoritmi]\ndefault_properties = fips=yes\n");
+    f.close();
+    EXPECT_EXIT(
+        {
+            qputenv("OPENSSL_CONF", configurazione.toLocal8Bit());
+            TempArchive a(QStringLiteral("table T\n  Id LONG key\n"), {{QStringLiteral("T"), QStringLiteral("Id\n7\n")}});
+            auto rs = a.open().openTable(QStringLiteral("T"));
+            rs->moveFirst();
+            std::exit(rs->value(QStringLiteral("Id")).toInt() == 7 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(DaoOpen, KeyIsDerivedOncePerPassword) {
