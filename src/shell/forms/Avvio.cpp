@@ -36,15 +36,12 @@ namespace {
 
 // ---- Before Qt ------------------------------------------------------------------------------
 // Caches the start fills later and that need no Qt application, filled while Qt starts
-// (Preparativi) on two threads: the archives' (the key, then the encryption, then the session bus)
-// and the fonts', the longest step, which the first control measured needs. More threads finish
-// no sooner on a busy machine and each costs its own stack, heap and page faults.
-
-enum class FiloPreparativo { Archivi, Caratteri };
+// (Preparativi) on one thread, in the order listed. Qt's start waits on the display for longer
+// than the four steps take together, so a second thread finished them no sooner, and the two
+// working beside Qt's own start cost about 2 ms more processor time than one.
 
 struct Preparativo {
     const char* nome;  // for a reader of this list and a debugger
-    FiloPreparativo filo;
     void (*esegui)(const QString& connessione);
 };
 
@@ -68,41 +65,38 @@ void busSessione(const QString&) {
 #ifdef SELEZIONE_DBUS
     // Accessibility asks for the session bus when the first control gets its text; where no bus
     // is running, the library forks to launch one, and the main window's construction would wait
-    // for that. Qt keeps the connection for the run, so the later query finds it made. Off
-    // screen there is no accessibility and nothing to connect.
+    // for that. Qt keeps the connection for the run, so the later query finds it made. First in
+    // the list: a fork while the process is still small copies and later re-faults fewer pages.
+    // Off screen there is no accessibility and nothing to connect.
     const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
     if (piattaforma.startsWith("offscreen") || piattaforma.startsWith("minimal")) return;
     QDBusConnection::sessionBus();
 #endif
 }
 
-// In each thread's order.
+// The fonts' configuration before the key: Qt's own start reads it as well, a second time when it
+// asks before this read is done.
 const Preparativo kPreparativi[] = {
-    {"archives' key", FiloPreparativo::Archivi, chiaveArchivi},
-    {"encryption's algorithms", FiloPreparativo::Archivi, algoritmiCifratura},
-    {"session bus", FiloPreparativo::Archivi, busSessione},
-    {"fonts' configuration", FiloPreparativo::Caratteri, configurazioneCaratteri},
+    {"session bus", busSessione},
+    {"fonts' configuration", configurazioneCaratteri},
+    {"archives' key", chiaveArchivi},
+    {"encryption's algorithms", algoritmiCifratura},
 };
 
 }  // namespace
 
-Preparativi::Preparativi(const platform::AppContext& ctx) {
-    for (FiloPreparativo filo : {FiloPreparativo::Archivi, FiloPreparativo::Caratteri})
-        m_fili.push_back(std::async(std::launch::async, [filo, connessione = ctx.connectString()] {
-            for (const Preparativo& p : kPreparativi) {
-                if (p.filo != filo) continue;
-                try {
-                    p.esegui(connessione);
-                } catch (...) {
-                    // The step that needs this meets the same fault and reports it.
-                }
-            }
-        }));
-}
+Preparativi::Preparativi(const platform::AppContext& ctx)
+    : m_filo(std::async(std::launch::async, [connessione = ctx.connectString()] {
+          for (const Preparativo& p : kPreparativi) {
+              try {
+                  p.esegui(connessione);
+              } catch (...) {
+                  // The step that needs this meets the same fault and reports it.
+              }
+          }
+      })) {}
 
-Preparativi::~Preparativi() {
-    for (auto& f : m_fili) f.wait();
-}
+Preparativi::~Preparativi() { m_filo.wait(); }
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <vector>
 
 #include "platform/AppContext.h"
 #include "shell/Pincipale.h"
@@ -17,13 +16,13 @@ class QWidget;
 
 namespace shell {
 
-/** The start's work that needs no Qt application, begun before it is made and run on two threads
- *  while Qt starts (see kPreparativi in Avvio.cpp): the archives' key stretched from the settings'
- *  password, the encryption's algorithms looked up and the session bus connected on one, the
- *  fonts' configuration read on the other.
+/** The start's work that needs no Qt application, begun before it is made and run on one thread
+ *  while Qt starts (see kPreparativi in Avvio.cpp): the session bus connected, the fonts'
+ *  configuration read, the archives' key stretched from the settings' password and the
+ *  encryption's algorithms looked up.
  *  Each only fills a cache the later steps would otherwise fill on their own, so Main works
  *  without it, and a failure here is left for the later step to meet and report. The destructor
- *  waits for the threads. */
+ *  waits for the thread. */
 class Preparativi {
 public:
     explicit Preparativi(const platform::AppContext& ctx);
@@ -32,7 +31,7 @@ public:
     Preparativi& operator=(const Preparativi&) = delete;
 
 private:
-    std::vector<std::future<void>> m_fili;
+    std::future<void> m_filo;
 };
 
 /** Creates the long-lived objects of the families that start-up owns (the refrigerant object
