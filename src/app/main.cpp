@@ -1,8 +1,9 @@
 // The program: the run's context, the start's preparations that need no Qt, the Qt application,
 // the message boxes on widgets, then the start-up of the shell, which shows the main window; the
-// event loop runs until it is closed.
+// event loop runs until it is closed, and the run ends (Fine.h).
 
 #include "Famiglie.h"
+#include "Fine.h"
 #include "platform/AppContext.h"
 #include "properties/clsFreon.h"
 #include "shell/forms/Avvio.h"
@@ -39,11 +40,13 @@ int main(int argc, char** argv) {
         c.objFreon = std::make_shared<properties::clsFreon>(c);
     });
     if (!finestra) return 1;
+    int esito = 0;
     if (QCoreApplication::arguments().contains(QStringLiteral("--solo-avvio"))) {
         QCoreApplication::processEvents();  // start-up measure: ends once the window is painted
-        return 0;
+    } else {
+        // While the user looks at the window: what the first click and the first sheet need.
+        const programma::PrimiUsi primiUsi(ctx, programma::kAttesaPrimiUsi);
+        esito = app.exec();
     }
-    // While the user looks at the window: what the first click and the first sheet need.
-    const programma::PrimiUsi primiUsi(ctx, programma::kAttesaPrimiUsi);
-    return app.exec();
+    return programma::termina(ctx, esito);
 }
