@@ -1,5 +1,7 @@
 #include "Immagine.h"
 
+#include "DisegniConservati.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -20,6 +22,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <chrono>
+#include <cstdio>
 
 namespace shell {
 
@@ -98,7 +102,9 @@ void DisegnoAParte::Stato::disegnaQui() {
         if (fase == Fase::Abbandonata) return;
         fase = Fase::InCorso;
     }
+    const auto t0 = std::chrono::steady_clock::now();
     QImage fatta = disegno();
+    if (qEnvironmentVariableIsSet("TEMPI_DISEGNI")) fprintf(stderr, "disegno %dx%d %.3f ms\n", fatta.width(), fatta.height(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     std::lock_guard lock(m);
     immagine = std::move(fatta);
     fase = Fase::Fatta;
@@ -127,7 +133,9 @@ QImage DisegnoAParte::prendi() {
         // Not started yet: drawn here rather than waited for behind the pool's other work.
         m_s->fase = Stato::Fase::Abbandonata;
         lock.unlock();
+        const auto t0 = std::chrono::steady_clock::now();
         QImage immagine = m_s->disegno();
+        if (qEnvironmentVariableIsSet("TEMPI_DISEGNI")) fprintf(stderr, "QUI disegno %dx%d %.3f ms\n", immagine.width(), immagine.height(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         m_s.reset();
         return immagine;
     }
@@ -172,6 +180,27 @@ private:
 };
 
 const QString kPuntatore = QStringLiteral(":/shell/puntatore.svg");
+
+// The keys of the drawings kept from one run to the next: only the program's own pictures (its
+// resources) are kept; a picture read from a file may change under the same name.
+bool daConservare(const QString& svg) { return svg.startsWith(QLatin1String(":/")); }
+
+QByteArray chiaveIcona(const QString& svg, QSize size) {
+    return "icona|" + svg.toUtf8() + '|' + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+}
+
+QByteArray chiaveImmagine(const QString& svg, Immagine::Cornice cornice, qreal margine, QSize size, qreal dpr) {
+    return "immagine|" + svg.toUtf8() + '|' + QByteArray::number(int(cornice)) + '|' + QByteArray::number(margine, 'g', 17) + '|' +
+           QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + '|' + QByteArray::number(dpr, 'g', 17);
+}
+
+// The drawing `disegno` makes, kept under `chiave` unless that is empty (not kept).
+template <class F>
+QImage disegnaEConserva(const QByteArray& chiave, F&& disegno) {
+    QImage img = disegno();
+    if (!chiave.isEmpty()) disegniConservati::conserva(chiave, img);
+    return img;
+}
 
 void disegnaCornice(QPainter& p, const QRectF& all, Immagine::Cornice cornice) {
     if (cornice == Immagine::Cornice::Nessuna) return;
@@ -237,16 +266,23 @@ public:
         if (QPixmapCache::find(chiave.arg(int(mode)), &pm)) return pm;
         if (!QPixmapCache::find(chiave.arg(int(QIcon::Normal)), &pm)) {
             const auto lato = std::make_pair(size.width(), size.height());
+            const QByteArray chiaveTenuta = daConservare(m_svg) ? chiaveIcona(m_svg, size) : QByteArray();
             auto corso = m_inCorso.find(lato);
-            if (corso == m_inCorso.end() && DisegniAParte::attivi()) {
-                m_inCorso.emplace(lato, DisegnoAParte([svg = m_svg, size] { return disegnaIcona(svg, size); }));
+            // Kept from an earlier run, or drawn (aside during a pass off screen) and kept.
+            const QImage tenuta = corso == m_inCorso.end() && !chiaveTenuta.isEmpty() ? disegniConservati::leggi(chiaveTenuta) : QImage();
+            if (corso == m_inCorso.end() && tenuta.isNull() && DisegniAParte::attivi()) {
+                m_inCorso.emplace(lato, DisegnoAParte([svg = m_svg, size, chiaveTenuta] {
+                    return disegnaEConserva(chiaveTenuta, [&] { return disegnaIcona(svg, size); });
+                }));
                 return {};
             }
-            if (corso != m_inCorso.end()) {
+            if (!tenuta.isNull()) {
+                pm = QPixmap::fromImage(tenuta);
+            } else if (corso != m_inCorso.end()) {
                 pm = QPixmap::fromImage(corso->second.prendi());
                 m_inCorso.erase(corso);
             } else {
-                pm = QPixmap::fromImage(disegnaIcona(m_svg, size));
+                pm = QPixmap::fromImage(disegnaEConserva(chiaveTenuta, [&] { return disegnaIcona(m_svg, size); }));
             }
             if (pm.isNull()) return pm;
             QPixmapCache::insert(chiave.arg(int(QIcon::Normal)), pm);
@@ -316,11 +352,17 @@ void Immagine::paintEvent(QPaintEvent* e) {
     const qreal dpr = devicePixelRatioF();
     if (m_aParte.valido()) m_disegno = m_aParte.prendi();
     if (m_disegno.isNull() || m_disegno.size() != size() * dpr || m_disegno.devicePixelRatio() != dpr) {
-        if (DisegniAParte::attivi()) {
-            m_aParte = DisegnoAParte([svg = m_svg, c = m_cornice, m = m_margine, s = size(), dpr] { return disegna(svg, c, m, s, dpr); });
+        // Kept from an earlier run, or drawn (aside during a pass off screen) and kept.
+        const QByteArray chiave = daConservare(m_svg) ? chiaveImmagine(m_svg, m_cornice, m_margine, size(), dpr) : QByteArray();
+        m_disegno = chiave.isEmpty() ? QImage() : disegniConservati::leggi(chiave);
+        if (m_disegno.isNull() && DisegniAParte::attivi()) {
+            m_aParte = DisegnoAParte([svg = m_svg, c = m_cornice, m = m_margine, s = size(), dpr, chiave] {
+                return disegnaEConserva(chiave, [&] { return disegna(svg, c, m, s, dpr); });
+            });
             return;
         }
-        m_disegno = disegna(m_svg, m_cornice, m_margine, size(), dpr);
+        if (m_disegno.isNull())
+            m_disegno = disegnaEConserva(chiave, [&] { return disegna(m_svg, m_cornice, m_margine, size(), dpr); });
     }
     QPainter(this).drawImage(0, 0, m_disegno);
 }

@@ -8,6 +8,7 @@
 #include "shell/Formato.h"
 #include "shell/forms/CodiciAccesso.h"
 #include "shell/forms/DatiVelocita.h"
+#include "shell/forms/DisegniConservati.h"
 #include "shell/forms/Documenti.h"
 #include "shell/forms/Immagine.h"
 #include "shell/forms/Password.h"
@@ -26,6 +27,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -49,12 +52,27 @@ bool conferma(shell::FormAccesso& f, const QString& codice) {
 
 QImage comeArgb(const QImage& img) { return img.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
+// The drawings kept from earlier runs (of this test's own home) forgotten.
+void dimenticaConservati() { QVERIFY(QDir(shell::disegniConservati::cartella()).removeRecursively()); }
+
+QStringList conservati() { return QDir(shell::disegniConservati::cartella()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+// What a picture control paints on a transparent sheet.
+QImage dipinto(QWidget& w) {
+    QImage foglio(w.size(), QImage::Format_ARGB32_Premultiplied);
+    foglio.fill(Qt::transparent);
+    w.render(&foglio, QPoint(), QRegion(), QWidget::DrawChildren);
+    return foglio;
+}
+
 }  // namespace
 
 class TestFinestre : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { dimenticaConservati(); }
+
     // A button's icon is Qt's own SVG icon, pixel for pixel, whether drawn when painted or drawn
     // on another thread during an off-screen pass (which paints nothing of it) and then taken;
     // a picture with text (the thread loads its own fonts) and of another aspect (the flags)
@@ -80,6 +98,7 @@ private slots:
                     QVERIFY2(!atteso.isNull(), qPrintable(nome));
                     QCOMPARE(comeArgb(shell::iconaSvg(svg).pixmap(lato, modo).toImage()), atteso);
                     QPixmapCache::clear();  // the icons' pictures are kept there once drawn
+                    dimenticaConservati();   // ... and on disk for the next run
                     const QIcon aParte = shell::iconaSvg(svg);
                     {
                         const shell::DisegniAParte pass;
@@ -96,22 +115,107 @@ private slots:
             shell::Immagine immagine;
             immagine.setSvg(QStringLiteral(":/shell/logo.svg"), cornice, 0.09);
             immagine.resize(300, 120);
-            const auto dipinto = [&] {
-                QImage foglio(immagine.size(), QImage::Format_ARGB32_Premultiplied);
-                foglio.fill(Qt::transparent);
-                immagine.render(&foglio, QPoint(), QRegion(), QWidget::DrawChildren);
-                return foglio;
-            };
             QImage vuoto(immagine.size(), QImage::Format_ARGB32_Premultiplied);
             vuoto.fill(Qt::transparent);
             {
                 const shell::DisegniAParte pass;
-                QCOMPARE(dipinto(), vuoto);  // started aside, nothing painted
+                QCOMPARE(dipinto(immagine), vuoto);  // started aside, nothing painted
             }
             const QImage atteso = comeArgb(shell::Immagine::disegna(immagine.svg(), cornice, 0.09, immagine.size(), 1.0));
-            QCOMPARE(dipinto(), atteso);
-            QVERIFY(dipinto() != vuoto);
+            QCOMPARE(dipinto(immagine), atteso);
+            QVERIFY(dipinto(immagine) != vuoto);
         }
+    }
+
+    // The pictures and icons drawn in one run are painted in the next from the cache folder at
+    // once, during a pass off screen too, as they were drawn; only the program's own pictures are
+    // kept, and a kept file cut short or damaged is drawn again and written whole.
+    void drawingsKeptForTheNextRun() {
+        using C = shell::Immagine::Cornice;
+        const QString logo = QStringLiteral(":/shell/logo.svg");
+        const QImage atteso = comeArgb(shell::Immagine::disegna(logo, C::SchedaAttiva, 0.09, QSize(300, 120), 1.0));
+        const auto immagine = [&] {
+            auto i = std::make_unique<shell::Immagine>();
+            i->setSvg(logo, C::SchedaAttiva, 0.09);
+            i->resize(300, 120);
+            return i;
+        };
+        QCOMPARE(dipinto(*immagine()), atteso);  // drawn here and kept
+        QCOMPARE(conservati().size(), 1);
+        {
+            auto nuova = immagine();  // as in the next run
+            const shell::DisegniAParte pass;
+            QCOMPARE(dipinto(*nuova), atteso);
+        }
+        const QString web = QStringLiteral(":/shell/web.svg");
+        const QImage icona = comeArgb(QIcon(web).pixmap(QSize(24, 24)).toImage());
+        QCOMPARE(comeArgb(shell::iconaSvg(web).pixmap(QSize(24, 24)).toImage()), icona);
+        QCOMPARE(conservati().size(), 2);
+        QPixmapCache::clear();
+        {
+            const shell::DisegniAParte pass;
+            QCOMPARE(comeArgb(shell::iconaSvg(web).pixmap(QSize(24, 24)).toImage()), icona);
+        }
+
+        // Damaged files: cut short, and a wrong head of the right length.
+        const QDir cartella(shell::disegniConservati::cartella());
+        for (const auto& guasto : {std::function<void(QFile&)>([](QFile& f) { QVERIFY(f.resize(f.size() / 2)); }),
+                                   std::function<void(QFile&)>([](QFile& f) { QVERIFY(f.open(QIODevice::ReadWrite)); f.write("XXXXXXXXXXXX"); f.close(); })}) {
+            QByteArray sano;
+            for (const QString& nome : conservati()) {
+                QFile f(cartella.filePath(nome));
+                if (f.size() < 100000) continue;  // the logo's drawing, not the icon's
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                sano = f.readAll();
+                f.close();
+                guasto(f);
+            }
+            QVERIFY(!sano.isEmpty());
+            auto nuova = immagine();
+            {
+                const shell::DisegniAParte pass;
+                QImage vuoto(nuova->size(), QImage::Format_ARGB32_Premultiplied);
+                vuoto.fill(Qt::transparent);
+                QCOMPARE(dipinto(*nuova), vuoto);  // not taken: drawn aside again
+            }
+            QCOMPARE(dipinto(*nuova), atteso);
+            QList<QByteArray> scritti;
+            for (const QString& nome : conservati()) {
+                QFile f(cartella.filePath(nome));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                scritti << f.readAll();
+            }
+            QVERIFY(scritti.contains(sano));
+        }
+
+        // A picture read from a file is not kept: the file may change under its name.
+        QTemporaryDir dir;
+        const QString propria = dir.filePath(QStringLiteral("propria.svg"));
+        QVERIFY(QFile::copy(logo, propria));
+        shell::Immagine daFile;
+        daFile.setSvg(propria, C::Nessuna);
+        daFile.resize(90, 40);
+        QVERIFY(dipinto(daFile) != QImage());
+        QCOMPARE(conservati().size(), 2);
+    }
+
+    // A kept drawing reads back as it was written, its pixel ratio included; the folder keeps the
+    // latest ones only, however many sizes are drawn.
+    void keptDrawingsRoundTripAndStayFew() {
+        QImage img(7, 5, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qPremultiply(qRgba(x * 30, y * 50, 90, 40 + x * 20)));
+        img.setDevicePixelRatio(2.0);
+        shell::disegniConservati::conserva("prova", img);
+        const QImage letta = shell::disegniConservati::leggi("prova");
+        QCOMPARE(letta, img);
+        QCOMPARE(letta.devicePixelRatio(), 2.0);
+        QVERIFY(shell::disegniConservati::leggi("un'altra").isNull());
+        shell::disegniConservati::conserva("rgb32", img.convertToFormat(QImage::Format_RGB32));  // not kept
+        QVERIFY(shell::disegniConservati::leggi("rgb32").isNull());
+        for (int i = 0; i < shell::disegniConservati::kTenuti + 10; ++i)
+            shell::disegniConservati::conserva("lato " + QByteArray::number(i), img);
+        QCOMPARE(conservati().size(), shell::disegniConservati::kTenuti);
     }
 
     // A drawing on the pool never outlives its owner: dropped before the pool starts it, it is

@@ -1,0 +1,121 @@
+#include "DisegniConservati.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace shell::disegniConservati {
+
+namespace {
+
+// A kept drawing: this head, then the rows of pixels as the image holds them.
+struct Testa {
+    char firma[8];
+    quint32 larghezza;
+    quint32 altezza;
+    quint32 rigaByte;
+    quint32 formato;
+    double dpr;
+};
+static_assert(sizeof(Testa) == 32);
+
+constexpr char kFirma[8] = {'S', 'E', 'L', 'D', 'I', 'S', '0', '1'};
+constexpr quint32 kLatoMassimo = 16384;
+
+// What every key is drawn with besides its own words: Qt's version and the program's file (its
+// path, size and time), so that a drawing of another build is never taken for this one's.
+const QByteArray& impronta() {
+    static const QByteArray fatta = [] {
+        QByteArray i = qVersion();
+        const QString programma = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+        if (programma.isEmpty()) return QByteArray();
+        std::error_code e1, e2;
+        const std::filesystem::path p(programma.toStdString());
+        const auto quando = std::filesystem::last_write_time(p, e1).time_since_epoch().count();
+        const auto quanto = std::filesystem::file_size(p, e2);
+        if (e1 || e2) return QByteArray();
+        i += '|' + programma.toUtf8() + '|' + QByteArray::number(qint64(quanto)) + '|' + QByteArray::number(qint64(quando));
+        return i;
+    }();
+    return fatta;
+}
+
+// The file of `chiave`, or empty when there is no folder or the program's file is unknown.
+QString file(const QByteArray& chiave) {
+    const QString& c = cartella();
+    const QByteArray& i = impronta();
+    if (c.isEmpty() || i.isEmpty()) return {};
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(i);
+    h.addData(QByteArrayView("\n", 1));
+    h.addData(chiave);
+    return c + QLatin1Char('/') + QString::fromLatin1(h.result().toHex()) + QStringLiteral(".img");
+}
+
+// Removes the oldest files beyond the ones kept (a drawing at a size no window uses any more, or
+// a file another run left half written).
+void sfoltisci() {
+    const QFileInfoList tutti = QDir(cartella()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time);
+    for (qsizetype n = kTenuti; n < tutti.size(); ++n) QFile::remove(tutti[n].absoluteFilePath());
+}
+
+}  // namespace
+
+QString cartella() {
+    static const QString c = [] {
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        return base.isEmpty() ? QString() : base + QStringLiteral("/disegni");
+    }();
+    return c;
+}
+
+QImage leggi(const QByteArray& chiave) {
+    const QString percorso = file(chiave);
+    if (percorso.isEmpty()) return {};
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    Testa t{};
+    if (f.read(reinterpret_cast<char*>(&t), sizeof t) != qint64(sizeof t)) return {};
+    if (std::memcmp(t.firma, kFirma, sizeof kFirma) != 0 || t.formato != quint32(QImage::Format_ARGB32_Premultiplied) ||
+        t.larghezza == 0 || t.altezza == 0 || t.larghezza > kLatoMassimo || t.altezza > kLatoMassimo || !(t.dpr > 0 && t.dpr <= 16))
+        return {};
+    QImage img(int(t.larghezza), int(t.altezza), QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull() || quint32(img.bytesPerLine()) != t.rigaByte) return {};
+    const qint64 byte = img.sizeInBytes();
+    if (f.size() != qint64(sizeof t) + byte) return {};
+    if (f.read(reinterpret_cast<char*>(img.bits()), byte) != byte) return {};
+    img.setDevicePixelRatio(t.dpr);
+    return img;
+}
+
+void conserva(const QByteArray& chiave, const QImage& img) {
+    if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const QString percorso = file(chiave);
+    if (percorso.isEmpty()) return;
+    static std::mutex scrittura;  // one writer of this run at a time, so one trims the folder
+    const std::lock_guard lock(scrittura);
+    if (!QDir().mkpath(cartella())) return;
+    Testa t{};
+    std::memcpy(t.firma, kFirma, sizeof kFirma);
+    t.larghezza = quint32(img.width());
+    t.altezza = quint32(img.height());
+    t.rigaByte = quint32(img.bytesPerLine());
+    t.formato = quint32(img.format());
+    t.dpr = img.devicePixelRatio();
+    QSaveFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(reinterpret_cast<const char*>(&t), sizeof t);
+    f.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+    if (f.commit()) sfoltisci();
+}
+
+}  // namespace shell::disegniConservati

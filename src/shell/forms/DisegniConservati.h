@@ -1,0 +1,29 @@
+#pragma once
+// The pictures and icons the windows draw from their SVGs, kept in the user's cache folder from
+// one run to the next: a window's pictures are drawn once for a screen and a program, not at each
+// start. A drawing is kept under a key naming everything it is drawn from (picture, card, size,
+// pixel ratio); the program's file and Qt's version belong to every key, so that another build or
+// another Qt draws them anew. Any thread may call these. A file missing, cut short or damaged is
+// not read (the caller draws the picture again); one that cannot be written is not kept, without
+// a message: the folder only spares drawing time.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace shell::disegniConservati {
+
+/** How many drawings the folder keeps: writing one more removes the oldest beyond them. */
+constexpr int kTenuti = 128;
+
+/** The drawing kept under `chiave`, or a null image. */
+QImage leggi(const QByteArray& chiave);
+
+/** Keeps `img` (32-bit premultiplied; others are not kept) under `chiave`: the file is written
+ *  whole or not at all. */
+void conserva(const QByteArray& chiave, const QImage& img);
+
+/** The folder of the drawings ("disegni" in the application's cache folder). */
+QString cartella();
+
+}  // namespace shell::disegniConservati
