@@ -9,6 +9,9 @@
 #include <QStandardPaths>
 
 #include <cstring>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -61,6 +64,34 @@ QString file(const QByteArray& chiave) {
     return c + QLatin1Char('/') + QString::fromLatin1(h.result().toHex()) + QStringLiteral(".img");
 }
 
+// An image of `larghezza` x `altezza` whose pixels are to be read: a large one gets its memory
+// filled in at once (the kernel maps all its pages in one go) instead of page by page as the read
+// first touches it.
+QImage immagineVuota(int larghezza, int altezza) {
+#ifdef Q_OS_LINUX
+    const qsizetype riga = qsizetype(larghezza) * 4;
+    const size_t byte = size_t(riga) * size_t(altezza);
+    if (byte >= 64 * 1024) {
+        void* p = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED) {
+            struct Memoria {
+                void* p;
+                size_t byte;
+            };
+            return QImage(
+                static_cast<uchar*>(p), larghezza, altezza, riga, QImage::Format_ARGB32_Premultiplied,
+                [](void* m) {
+                    auto* memoria = static_cast<Memoria*>(m);
+                    munmap(memoria->p, memoria->byte);
+                    delete memoria;
+                },
+                new Memoria{p, byte});
+        }
+    }
+#endif
+    return QImage(larghezza, altezza, QImage::Format_ARGB32_Premultiplied);
+}
+
 // Removes the oldest files beyond the ones kept (a drawing at a size no window uses any more, or
 // a file another run left half written).
 void sfoltisci() {
@@ -88,7 +119,7 @@ QImage leggi(const QByteArray& chiave) {
     if (std::memcmp(t.firma, kFirma, sizeof kFirma) != 0 || t.formato != quint32(QImage::Format_ARGB32_Premultiplied) ||
         t.larghezza == 0 || t.altezza == 0 || t.larghezza > kLatoMassimo || t.altezza > kLatoMassimo || !(t.dpr > 0 && t.dpr <= 16))
         return {};
-    QImage img(int(t.larghezza), int(t.altezza), QImage::Format_ARGB32_Premultiplied);
+    QImage img = immagineVuota(int(t.larghezza), int(t.altezza));
     if (img.isNull() || quint32(img.bytesPerLine()) != t.rigaByte) return {};
     const qint64 byte = img.sizeInBytes();
     if (f.size() != qint64(sizeof t) + byte) return {};
