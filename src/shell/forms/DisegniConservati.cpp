@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstring>
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -93,10 +94,17 @@ QImage immagineVuota(int larghezza, int altezza) {
 }
 
 // Removes the oldest files beyond the ones kept (a drawing at a size no window uses any more, or
-// a file another run left half written).
-void sfoltisci() {
-    const QFileInfoList tutti = QDir(cartella()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time);
-    for (qsizetype n = kTenuti; n < tutti.size(); ++n) QFile::remove(tutti[n].absoluteFilePath());
+// a file another run left half written), by number and by size.
+void sfoltisci(const QString& appenaScritto) {
+    QFileInfoList tutti = QDir(cartella()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time);
+    // The one just written counts as the newest, whatever the clock's grain made of its time.
+    const auto scritto = std::find_if(tutti.begin(), tutti.end(), [&](const QFileInfo& f) { return f.absoluteFilePath() == appenaScritto; });
+    if (scritto != tutti.end()) std::rotate(tutti.begin(), scritto, scritto + 1);
+    qint64 byte = 0;
+    for (qsizetype n = 0; n < tutti.size(); ++n) {
+        byte += tutti[n].size();
+        if (n >= kTenuti || byte > kByteTenuti) QFile::remove(tutti[n].absoluteFilePath());
+    }
 }
 
 }  // namespace
@@ -146,7 +154,7 @@ void conserva(const QByteArray& chiave, const QImage& img) {
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write(reinterpret_cast<const char*>(&t), sizeof t);
     f.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
-    if (f.commit()) sfoltisci();
+    if (f.commit()) sfoltisci(QFileInfo(percorso).absoluteFilePath());
 }
 
 }  // namespace shell::disegniConservati

@@ -13,8 +13,10 @@
 
 namespace shell::disegniConservati {
 
-/** How many drawings the folder keeps: writing one more removes the oldest beyond them. */
+/** How many drawings, and how many bytes of them, the folder keeps: writing one more removes the
+ *  oldest beyond either. */
 constexpr int kTenuti = 128;
+constexpr qint64 kByteTenuti = qint64(64) << 20;
 
 /** The drawing kept under `chiave`, or a null image. */
 QImage leggi(const QByteArray& chiave);

@@ -216,6 +216,17 @@ private slots:
         for (int i = 0; i < shell::disegniConservati::kTenuti + 10; ++i)
             shell::disegniConservati::conserva("lato " + QByteArray::number(i), img);
         QCOMPARE(conservati().size(), shell::disegniConservati::kTenuti);
+
+        // ... and as many bytes: large drawings push the oldest out before their number does.
+        QImage grande(1024, 1024, QImage::Format_ARGB32_Premultiplied);
+        grande.fill(Qt::red);
+        const qint64 n = shell::disegniConservati::kByteTenuti / grande.sizeInBytes() + 2;
+        for (qint64 i = 0; i < n; ++i) shell::disegniConservati::conserva("grande " + QByteArray::number(i), grande);
+        qint64 byte = 0;
+        for (const QFileInfo& f : QDir(shell::disegniConservati::cartella()).entryInfoList(QDir::Files | QDir::Hidden)) byte += f.size();
+        QVERIFY(byte <= shell::disegniConservati::kByteTenuti);
+        QVERIFY(byte >= shell::disegniConservati::kByteTenuti - 2 * grande.sizeInBytes());
+        QCOMPARE(shell::disegniConservati::leggi("grande " + QByteArray::number(n - 1)), grande);
     }
 
     // A drawing on the pool never outlives its owner: dropped before the pool starts it, it is
