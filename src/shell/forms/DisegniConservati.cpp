@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -15,6 +14,8 @@
 #endif
 #include <filesystem>
 #include <mutex>
+#include <utility>
+#include <vector>
 #include <system_error>
 
 namespace shell::disegniConservati {
@@ -93,17 +94,31 @@ QImage immagineVuota(int larghezza, int altezza) {
     return QImage(larghezza, altezza, QImage::Format_ARGB32_Premultiplied);
 }
 
-// Removes the oldest files beyond the ones kept (a drawing at a size no window uses any more, or
-// a file another run left half written), by number and by size.
-void sfoltisci(const QString& appenaScritto) {
-    QFileInfoList tutti = QDir(cartella()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time);
-    // The one just written counts as the newest, whatever the clock's grain made of its time.
-    const auto scritto = std::find_if(tutti.begin(), tutti.end(), [&](const QFileInfo& f) { return f.absoluteFilePath() == appenaScritto; });
-    if (scritto != tutti.end()) std::rotate(tutti.begin(), scritto, scritto + 1);
-    qint64 byte = 0;
-    for (qsizetype n = 0; n < tutti.size(); ++n) {
-        byte += tutti[n].size();
-        if (n >= kTenuti || byte > kByteTenuti) QFile::remove(tutti[n].absoluteFilePath());
+// The folder's files as this run knows them, the newest first: listed at the run's first write,
+// then kept up to date by its own writes and removals (another run's writes are seen at the next).
+struct Elenco {
+    bool letto = false;
+    std::vector<std::pair<QString, qint64>> file;  // name, bytes
+};
+
+// Counts the file just written as the newest and removes the oldest beyond the ones kept (drawings
+// at sizes no window uses any more, a file another run left half written), by number and by size.
+void tieni(Elenco& elenco, const QString& nome, qint64 byte) {
+    if (!elenco.letto) {
+        for (const QFileInfo& f : QDir(cartella()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time))
+            elenco.file.emplace_back(f.fileName(), f.size());
+        elenco.letto = true;
+    }
+    std::erase_if(elenco.file, [&](const auto& f) { return f.first == nome; });
+    elenco.file.emplace(elenco.file.begin(), nome, byte);
+    qint64 totale = 0;
+    for (size_t n = 0; n < elenco.file.size();) {
+        if (n < size_t(kTenuti) && totale + elenco.file[n].second <= kByteTenuti) {
+            totale += elenco.file[n++].second;
+            continue;
+        }
+        QFile::remove(cartella() + QLatin1Char('/') + elenco.file[n].first);
+        elenco.file.erase(elenco.file.begin() + qsizetype(n));
     }
 }
 
@@ -140,9 +155,9 @@ void conserva(const QByteArray& chiave, const QImage& img) {
     if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied) return;
     const QString percorso = file(chiave);
     if (percorso.isEmpty()) return;
-    static std::mutex scrittura;  // one writer of this run at a time, so one trims the folder
+    static std::mutex scrittura;  // one writer of this run at a time, over one list of the folder
+    static Elenco elenco;
     const std::lock_guard lock(scrittura);
-    if (!QDir().mkpath(cartella())) return;
     Testa t{};
     std::memcpy(t.firma, kFirma, sizeof kFirma);
     t.larghezza = quint32(img.width());
@@ -150,11 +165,24 @@ void conserva(const QByteArray& chiave, const QImage& img) {
     t.rigaByte = quint32(img.bytesPerLine());
     t.formato = quint32(img.format());
     t.dpr = img.devicePixelRatio();
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(reinterpret_cast<const char*>(&t), sizeof t);
-    f.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
-    if (f.commit()) sfoltisci(QFileInfo(percorso).absoluteFilePath());
+    // Written beside it under a name of this run, then put in its place at once: a reader finds
+    // the whole file or none. A cache needs no wait for the disk.
+    const QString provvisorio = percorso + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    QFile f(provvisorio);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) && !(QDir().mkpath(cartella()) && f.open(QIODevice::WriteOnly | QIODevice::Truncate)))
+        return;
+    const qint64 byte = qint64(sizeof t) + img.sizeInBytes();
+    const bool scritto = f.write(reinterpret_cast<const char*>(&t), sizeof t) == qint64(sizeof t) &&
+                         f.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()) == img.sizeInBytes();
+    f.close();
+    std::error_code errore;
+    if (scritto && f.error() == QFileDevice::NoError)
+        std::filesystem::rename(QFile::encodeName(provvisorio).toStdString(), QFile::encodeName(percorso).toStdString(), errore);
+    if (!scritto || f.error() != QFileDevice::NoError || errore) {
+        QFile::remove(provvisorio);
+        return;
+    }
+    tieni(elenco, QFileInfo(percorso).fileName(), byte);
 }
 
 }  // namespace shell::disegniConservati
