@@ -9,14 +9,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <utility>
+#include <vector>
+
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
-#include <filesystem>
-#include <mutex>
-#include <utility>
-#include <vector>
-#include <system_error>
 
 namespace shell::disegniConservati {
 

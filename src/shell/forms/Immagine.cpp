@@ -22,8 +22,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <chrono>
-#include <cstdio>
 
 namespace shell {
 
@@ -102,9 +100,7 @@ void DisegnoAParte::Stato::disegnaQui() {
         if (fase == Fase::Abbandonata) return;
         fase = Fase::InCorso;
     }
-    const auto t0 = std::chrono::steady_clock::now();
     QImage fatta = disegno();
-    if (qEnvironmentVariableIsSet("TEMPI_DISEGNI")) fprintf(stderr, "disegno %dx%d %.3f ms\n", fatta.width(), fatta.height(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     std::lock_guard lock(m);
     immagine = std::move(fatta);
     fase = Fase::Fatta;
@@ -133,9 +129,7 @@ QImage DisegnoAParte::prendi() {
         // Not started yet: drawn here rather than waited for behind the pool's other work.
         m_s->fase = Stato::Fase::Abbandonata;
         lock.unlock();
-        const auto t0 = std::chrono::steady_clock::now();
         QImage immagine = m_s->disegno();
-        if (qEnvironmentVariableIsSet("TEMPI_DISEGNI")) fprintf(stderr, "QUI disegno %dx%d %.3f ms\n", immagine.width(), immagine.height(), std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         m_s.reset();
         return immagine;
     }
