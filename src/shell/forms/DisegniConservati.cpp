@@ -15,10 +15,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
 namespace shell::disegniConservati {
 
 namespace {
@@ -65,34 +61,6 @@ QString file(const QByteArray& chiave) {
     h.addData(QByteArrayView("\n", 1));
     h.addData(chiave);
     return c + QLatin1Char('/') + QString::fromLatin1(h.result().toHex()) + QStringLiteral(".img");
-}
-
-// An image of `larghezza` x `altezza` whose pixels are to be read: a large one gets its memory
-// filled in at once (the kernel maps all its pages in one go) instead of page by page as the read
-// first touches it.
-QImage immagineVuota(int larghezza, int altezza) {
-#ifdef Q_OS_LINUX
-    const qsizetype riga = qsizetype(larghezza) * 4;
-    const size_t byte = size_t(riga) * size_t(altezza);
-    if (byte >= 64 * 1024) {
-        void* p = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (p != MAP_FAILED) {
-            struct Memoria {
-                void* p;
-                size_t byte;
-            };
-            return QImage(
-                static_cast<uchar*>(p), larghezza, altezza, riga, QImage::Format_ARGB32_Premultiplied,
-                [](void* m) {
-                    auto* memoria = static_cast<Memoria*>(m);
-                    munmap(memoria->p, memoria->byte);
-                    delete memoria;
-                },
-                new Memoria{p, byte});
-        }
-    }
-#endif
-    return QImage(larghezza, altezza, QImage::Format_ARGB32_Premultiplied);
 }
 
 // The folder's files as this run knows them, the newest first: listed at the run's first write,
@@ -143,7 +111,7 @@ QImage leggi(const QByteArray& chiave) {
     if (std::memcmp(t.firma, kFirma, sizeof kFirma) != 0 || t.formato != quint32(QImage::Format_ARGB32_Premultiplied) ||
         t.larghezza == 0 || t.altezza == 0 || t.larghezza > kLatoMassimo || t.altezza > kLatoMassimo || !(t.dpr > 0 && t.dpr <= 16))
         return {};
-    QImage img = immagineVuota(int(t.larghezza), int(t.altezza));
+    QImage img(int(t.larghezza), int(t.altezza), QImage::Format_ARGB32_Premultiplied);
     if (img.isNull() || quint32(img.bytesPerLine()) != t.rigaByte) return {};
     const qint64 byte = img.sizeInBytes();
     if (f.size() != qint64(sizeof t) + byte) return {};
