@@ -177,6 +177,17 @@ bool leggiForma(const QString& s, char16_t d, char16_t g, const QLocale& l, doub
     return true;
 }
 
+// One to three digits not starting with 0, then groups of exactly three after separator `g`, an
+// optional sign before them: how "1.000" or "12,500,000" write a whole number.
+bool migliaiaRaggruppate(QStringView s, char16_t g) {
+    if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) s = s.mid(1);
+    const qsizetype primo = s.indexOf(QChar(g));
+    if (primo < 1 || primo > 3 || s[0] == QLatin1Char('0') || !cifre(s.left(primo))) return false;
+    for (qsizetype i = primo; i < s.size(); i += 4)
+        if (s[i].unicode() != g || i + 4 > s.size() || !cifre(s.mid(i + 1, 3))) return false;
+    return true;
+}
+
 QString preparata(const QString& text, const Notazione& n) {
     QString t = normalizzata(text, n.gruppo);
     if (!n.esponente.isEmpty()) t.replace(n.esponente, QStringLiteral("e"), Qt::CaseInsensitive);
@@ -197,8 +208,10 @@ bool leggiNumero(const QString& text, double* out) {
     const QString t = preparata(text, n);
     if (leggiForma(t, n.decimale, n.gruppo, n.locale, out)) return true;
     // Not the regional notation: the other of "," and "." as the decimal sign, with no grouping.
+    // A whole number grouped by that sign ("1.000", "12.500" where the setting groups with a
+    // blank) reads two ways, as a thousand and as one: it is no number.
     for (const char16_t altro : {u'.', u','})
-        if (altro != n.decimale && leggiForma(t, altro, 0, n.locale, out)) return true;
+        if (altro != n.decimale && !migliaiaRaggruppate(t, altro) && leggiForma(t, altro, 0, n.locale, out)) return true;
     *out = 0;
     return false;
 }

@@ -34,8 +34,10 @@ private:
  *  groups of three (or grouped as the setting itself writes the number), an optional exponent,
  *  blanks around; so "1.000" is one thousand under Italian settings and "1,000" under English
  *  ones. Only when that does not read, the other of "," and "." is taken as the decimal sign,
- *  without grouping: "2,5" is 2.5 and "39.6" is 39.6 under any setting. Returns false (and 0) for
- *  anything else, the empty text and a value that is not finite included. */
+ *  without grouping: "2,5" is 2.5 and "39.6" is 39.6 under any setting; but a whole number grouped
+ *  by that sign ("1.000", "12.500" under French settings, "1,000" under Swiss German ones) reads
+ *  as a thousand as well as one, and is no number. Returns false (and 0) for anything else, the
+ *  empty text and a value that is not finite included. */
 bool leggiNumero(const QString& text, double* out);
 /** The first reading of leggiNumero alone: the text as the regional settings write it. */
 bool leggiNumeroRegionale(const QString& text, double* out);

@@ -174,7 +174,8 @@ TEST(LeggiNumero, ReadsBackWhatThePriceFormatWroteUnderEveryLocale) {
 
 // One table of regional settings: a typed text reads as the setting writes it first ("1.000" a
 // thousand where "." groups, "1,000" where "," does), else with the other of "," and "." as the
-// decimal sign; the rest is refused. And every number the program writes under the setting (its
+// decimal sign, unless it would then read two ways (a whole number grouped by that sign: "1.000"
+// where "," is the decimal sign and a blank groups); the rest is refused. And every number the program writes under the setting (its
 // patterns, its plain text, the setting's own digits, signs and grouping) reads back as itself.
 enum class Scrittura { Punto, PuntoApostrofo, VirgolaPunto, VirgolaSpazio, Araba };
 
@@ -187,7 +188,10 @@ const LocaleDiTabella kLocali[] = {
     {"C", Scrittura::Punto},               {"en_US", Scrittura::Punto},         {"hi_IN", Scrittura::Punto},
     {"de_CH", Scrittura::PuntoApostrofo},  {"it_IT", Scrittura::VirgolaPunto},  {"de_DE", Scrittura::VirgolaPunto},
     {"es_ES", Scrittura::VirgolaPunto},    {"fr_FR", Scrittura::VirgolaSpazio}, {"pt_PT", Scrittura::VirgolaSpazio},
-    {"pl_PL", Scrittura::VirgolaSpazio},   {"ru_RU", Scrittura::VirgolaSpazio}, {"ar_EG", Scrittura::Araba},
+    {"pl_PL", Scrittura::VirgolaSpazio},   {"ru_RU", Scrittura::VirgolaSpazio}, {"fr_CH", Scrittura::VirgolaSpazio},
+    {"fr_CA", Scrittura::VirgolaSpazio},   {"uk_UA", Scrittura::VirgolaSpazio}, {"sv_SE", Scrittura::VirgolaSpazio},
+    {"nb_NO", Scrittura::VirgolaSpazio},   {"cs_CZ", Scrittura::VirgolaSpazio}, {"fi_FI", Scrittura::VirgolaSpazio},
+    {"de_AT", Scrittura::VirgolaSpazio},   {"ar_EG", Scrittura::Araba},         {"ar_SA", Scrittura::Araba},
     {"fa_IR", Scrittura::Araba}};
 
 QLocale localeDi(const char* nome) {
@@ -201,10 +205,12 @@ TEST(LeggiNumero, TypedTextsUnderEveryRegionalSetting) {
         double punto, apostrofo, virgolaPunto, virgolaSpazio, araba;
     };
     const Caso casi[] = {
-        {"1.000", 1, 1, 1000, 1, 1},          {"1,000", 1000, 1, 1, 1, 1},      {"2,5", 2.5, 2.5, 2.5, 2.5, 2.5},
+        {"1.000", 1, 1, 1000, no, no},        {"1,000", 1000, no, 1, 1, no},    {"2,5", 2.5, 2.5, 2.5, 2.5, 2.5},
         {"2.5", 2.5, 2.5, 2.5, 2.5, 2.5},     {"39.6", 39.6, 39.6, 39.6, 39.6, 39.6},
+        {"12.500", 12.5, 12.5, 12500, no, no}, {"-12.500", -12.5, -12.5, -12500, no, no}, {"0.125", 0.125, 0.125, 125, 0.125, 0.125},
+        {"1000.5", 1000.5, 1000.5, 1000.5, 1000.5, 1000.5}, {"01.000", 1, 1, 1000, 1, 1},
         {"1.234,5", no, no, 1234.5, no, no},  {"1,234.5", 1234.5, no, no, no, no},
-        {"2,500", 2500, 2.5, 2.5, 2.5, 2.5},  {"12,5,0", no, no, no, no, no},  {"1 000", no, no, no, 1000, no},
+        {"2,500", 2500, no, 2.5, 2.5, no},    {"12,5,0", no, no, no, no, no},  {"1 000", no, no, no, 1000, no},
         {"1'000", no, 1000, no, no, no},      {"1.000.000", no, no, 1000000, no, no}, {"1’000’000", no, 1000000, no, no, no}};
     for (const auto& l : kLocali) {
         LocaleRegionaleDiProva regionale(localeDi(l.nome));
