@@ -195,6 +195,31 @@ private slots:
         QCOMPARE(ui->beeps, 1);                                         // only the "L" label of the load
     }
 
+    // A label shows a column with its Tag's pattern; saved, it stores the number the load put in
+    // it while it still shows that text (12.6 shown "13" under "#", 3.456 shown "3,46"), and the
+    // number of a text written over it afterwards.
+    void etichettaSalvaIlNumeroCaricato() {
+        QWidget form;
+        auto* peso = new QLabel(&form);
+        auto* qw = new QLabel(&form);
+        setTag(peso, QStringLiteral("Peso"));
+        setTag(qw, QStringLiteral("qw:0.00"));
+        shell::caricaForm(ctx, *riga(1), &form);
+        QCOMPARE(peso->text(), QStringLiteral("13"));
+        QCOMPARE(qw->text(), QStringLiteral("3,46"));
+        auto rs = riga(3);
+        QVERIFY(shell::salvaForm(ctx, *rs, &form));
+        QCOMPARE(riga(3)->value(QStringLiteral("Peso")).toFloat(), 12.6f);
+        QCOMPARE(riga(3)->value(QStringLiteral("qw")).toFloat(), 3.456f);
+
+        qw->setText(QStringLiteral("-"));  // the window's own text for a value it has none of
+        peso->setText(QStringLiteral("7,5"));
+        rs = riga(3);
+        QVERIFY(shell::salvaForm(ctx, *rs, &form));
+        QCOMPARE(riga(3)->value(QStringLiteral("Peso")).toFloat(), 7.5f);
+        QCOMPARE(riga(3)->value(QStringLiteral("qw")).toFloat(), 0.0f);
+    }
+
     // A snapshot stores what the form held when it was taken, whatever the form holds later: the
     // result window stores the inputs of the run it shows.
     void fotoSalvaIValoriDiQuandoFuPresa() {

@@ -40,6 +40,9 @@ const char* const kChiave = "TagChiave";
 const char* const kDigitato = "TagDigitato";  // a text box's column of its typed value
 const char* const kMaiVuota = "TagDigitatoMaiVuota";  // a Null typed value is an older row's
 const QString kLettore = QStringLiteral("lettoreChiave");
+// The number a numeric column loaded into a label, and the text the label shows it with: saved as that number while the label still shows that text.
+const char* const kNumero = "TagNumero";
+const char* const kNumeroTesto = "TagNumeroTesto";
 // Column of a position row saved with empty boxes as Null and list keys (value kFormatoEsatto).
 const QString kFormatoRiga = QStringLiteral("FormatoRiga");
 constexpr int kFormatoEsatto = 2;
@@ -159,7 +162,7 @@ QVariant valoreDaControllo(platform::AppContext& ctx, const ControlloFotografato
             if (colonna.contains(kIndex)) return c.indice;
             return numeroOTesto(c.valore.toString());
         default:
-            return numeroDelValore(ctx, c.valore);
+            return numeroDelValore(ctx, c.numero ? QVariant(*c.numero) : c.valore);
     }
 }
 
@@ -221,9 +224,16 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
             continue;
         }
         const QString s = testoDaCampo(rs, l.colonna, l.formato.isEmpty() ? QStringLiteral("#") : l.formato);
-        if (!lista)
+        if (!lista) {
             setMainValue(l.controllo, s);
-        else if (l.colonna.contains(kIndex) || (k == ControlKind::ComboBox && !l.formato.isEmpty()))
+            // A label shows the column with its pattern ("1.3" for a connection of 1.25): the
+            // number itself is what a save stores.
+            double numero = 0;
+            const bool numerica = tipo < 8 && k == ControlKind::Label;
+            if (numerica && !valoreNumerico(rs.value(l.colonna), &numero)) numero = 0;
+            l.controllo->setProperty(kNumero, numerica ? QVariant(numero) : QVariant());
+            l.controllo->setProperty(kNumeroTesto, numerica ? QVariant(s) : QVariant());
+        } else if (l.colonna.contains(kIndex) || (k == ControlKind::ComboBox && !l.formato.isEmpty()))
             selezionaPosizione(l.controllo, posizioneDaTesto(l.controllo, s));  // saved as its position
         else
             selezionaPosizione(l.controllo, posizioneArchiviata(ctx, l.controllo, s));
@@ -285,6 +295,8 @@ FotoForm fotografaForm(const QWidget* form, bool soloFinestra) {
         c.digitato = w->property(kDigitato).toString();
         c.tipo = int(kindOf(w));
         c.valore = mainValue(w);
+        if (const QVariant n = w->property(kNumero); n.isValid() && c.valore == w->property(kNumeroTesto))
+            c.numero = n.toDouble();
         if (auto cb = qobject_cast<const QComboBox*>(w)) {
             c.lista = true;
             c.indice = cb->currentIndex();

@@ -10,7 +10,9 @@
 // Saving: text and date columns take the control's text (empty -> Null); numeric columns take a
 // check box's state, a combo box's position (column with "Index" or a Tag with a pattern) or text,
 // a list box's position ("Index") or text, any other control's number (control reader); 32-bit
-// integer columns (offer codes, offer keys) are never written: the caller sets them.
+// integer columns (offer codes, offer keys) are never written: the caller sets them. A label that
+// still shows the number a load put in it saves that number, not its text read back: a catalogue's
+// 1.25 shown "1.3" under the pattern "0.0" is stored as 1.25.
 //
 // Offers are re-opened in any language and must come back as they were made, so:
 // - a list declared with dichiaraChiave also stores its choice as a language-independent key (its
@@ -27,6 +29,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/AppContext.h"
@@ -61,6 +64,7 @@ struct ControlloFotografato {
     QString digitato;          // the typed-value column of a box (dichiaraDigitato), or empty
     int tipo = 0;              // its ControlKind
     QVariant valore;           // its main value
+    std::optional<double> numero;  // the number a column loaded into a label that still shows it
     bool lista = false;        // a combo or list box: `indice` is its current position
     int indice = -1;
     QString testo;             // a combo box's current text
