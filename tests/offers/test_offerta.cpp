@@ -21,6 +21,7 @@
 
 #include "Pilota.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -99,9 +100,14 @@ private slots:
     void entrambiISeparatoriDecimali();
     void numeriSottoOgniImpostazioneRegionale_data();
     void numeriSottoOgniImpostazioneRegionale();
+    void migliaiaCheSiLeggonoInDueModiRifiutate_data();
+    void migliaiaCheSiLeggonoInDueModiRifiutate();
     void prezziConSeparatoreDelleMigliaiaConservati_data();
     void prezziConSeparatoreDelleMigliaiaConservati();
-    void trasportoLasciatoComeDigitato();
+    void quantitaVuotaOZeroDiventaUno_data();
+    void quantitaVuotaOZeroDiventaUno();
+    void trasportoScrittoLasciandoLaCasella_data();
+    void trasportoScrittoLasciandoLaCasella();
     void esitiEModi();
     void pulsanteWordSoloConEsportazione();
     void secondaOffertaTrovaIlClientePrecedente();
@@ -165,10 +171,8 @@ void TestOfferta::caselleRifiutateNominate_data() {
     QTest::newRow("sconto con lettere") << "Sconto" << "dieci" << "Sconto";
     QTest::newRow("sconto con migliaia") << "Sconto" << "1.000,5" << "Sconto";
     QTest::newRow("quantità negativa") << "Molt" << "-5" << "Quantità";
-    QTest::newRow("quantità zero") << "Molt" << "0" << "Quantità";
     QTest::newRow("quantità con lettere") << "Molt" << "ab" << "Quantità";
     QTest::newRow("quantità decimale") << "Molt" << "2,5" << "Quantità";
-    QTest::newRow("quantità vuota") << "Molt" << "" << "Quantità";
     QTest::newRow("trasporto negativo") << "Trasporto" << "-100" << "Trasporto";
     QTest::newRow("trasporto con lettere") << "Trasporto" << "100 EUR" << "Trasporto";
 }
@@ -202,7 +206,8 @@ void TestOfferta::caselleRifiutateNominate() {
     QCOMPARE(p.conta(QStringLiteral("Offerte")), 0);
 }
 
-// "2,5" and "2.5" are the same discount under any regional setting, and so stored.
+// "2,5" and "2.5" are the same discount under any regional setting, and so stored; "12,5" and
+// "12.5" the same transport, stored as the box writes it when the offer is made ("13").
 void TestOfferta::entrambiISeparatoriDecimali_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("sconto");
@@ -238,14 +243,15 @@ void TestOfferta::entrambiISeparatoriDecimali() {
     QCOMPARE(s.f->totaleNetto(), 975.0f);
     dao::Recordset& riga = offers::rigaOfferta(p.ctx);
     QCOMPARE(riga.value(QStringLiteral("Sconto")).toFloat(), 2.5f);
-    QCOMPARE(riga.value(QStringLiteral("Trasporto")).toFloat(), 12.5f);
+    QCOMPARE(riga.value(QStringLiteral("Trasporto")).toFloat(), 13.0f);  // as the box shows it, "#,##0"
     QCOMPARE(riga.value(QStringLiteral("TotaleNetto")).toFloat(), 975.0f);
 }
 
 // Under every regional setting: the discount the window writes itself ("10٫00" under Arabic
-// settings) is the discount read; a typed transport is stored as the shared reader reads it, never
-// truncated ("1.000" a thousand where "." groups thousands, "2,5" two and a half), or refused
-// naming the box; a quantity with decimals is refused as no whole number.
+// settings) is the discount read; a typed transport is stored as the shared reader reads it,
+// whole as the box writes it ("1.000" a thousand where "." groups thousands, "2,5" three), or
+// refused naming the box ("1.000" where a blank groups: a thousand or one); a quantity with
+// decimals is refused as no whole number.
 void TestOfferta::numeriSottoOgniImpostazioneRegionale_data() {
     QTest::addColumn<QLocale>("locale");
     for (const char* nome : {"C", "en_US", "it_IT", "de_DE", "de_CH", "fr_FR", "es_ES", "pt_PT", "pl_PL", "ru_RU", "hi_IN",
@@ -290,12 +296,70 @@ void TestOfferta::numeriSottoOgniImpostazioneRegionale() {
         });
         if (numero) {
             QCOMPARE(esito, 0);
-            QCOMPARE(offers::rigaOfferta(p.ctx).value(QStringLiteral("Trasporto")).toFloat(), float(atteso));
+            QCOMPARE(offers::rigaOfferta(p.ctx).value(QStringLiteral("Trasporto")).toFloat(), float(std::round(atteso)));
         } else {
             QCOMPARE(esito, -1);
             QCOMPARE(p.ui->boxes.size(), 1);
             QVERIFY2(p.ui->boxes[0].text.contains(QStringLiteral("Trasporto")), qPrintable(p.ui->boxes[0].text));
         }
+    }
+}
+
+// Where the setting groups thousands with a blank, an apostrophe or an Arabic sign, a transport
+// typed as a thousand grouped by the other sign ("1.000", "12.500"; "1,000" where "." is the
+// decimal sign) would read as a thousand and as one: it is refused naming the box, and no offer is
+// made. A decimal number in either writing, or grouped as the setting groups, is read.
+void TestOfferta::migliaiaCheSiLeggonoInDueModiRifiutate_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("rifiutati");
+    QTest::addColumn<QStringList>("letti");  // "text=value as stored"
+    const QStringList spazio{"1.000", "12.500", "1.000.000"}, letteSpazio{"2.5=3", "2,5=3", "0.125=0", "1 000=1000"};
+    for (const char* nome : {"fr_FR", "fr_CH", "fr_CA", "pt_PT", "pl_PL", "ru_RU", "uk_UA", "sv_SE", "nb_NO", "cs_CZ",
+                             "fi_FI", "de_AT"})
+        QTest::newRow(nome) << QLocale(QString::fromLatin1(nome)) << spazio << letteSpazio;
+    QTest::newRow("de_CH") << QLocale(QStringLiteral("de_CH")) << QStringList{"1,000", "12,500"}
+                           << QStringList{"1.000=1", "2,5=3", "1'000=1000"};
+    for (const char* nome : {"ar_EG", "ar_SA", "fa_IR"})
+        QTest::newRow(nome) << QLocale(QString::fromLatin1(nome)) << QStringList{"1.000", "1,000", "12.500"}
+                            << QStringList{"2.5=3", "2,5=3"};
+}
+
+void TestOfferta::migliaiaCheSiLeggonoInDueModiRifiutate() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, rifiutati);
+    QFETCH(QStringList, letti);
+    m_locale.emplace(locale);
+    Programma p;
+    for (const QString& testo : rifiutati) {
+        p.ui->boxes.clear();
+        Stampa s(p, 1000, 0.0f);
+        QString lasciato;
+        const int esito = s.mostra([&](QWidget* w) {
+            auto* t = figlio<QLineEdit>(w, "Trasporto");
+            t->setFocus();
+            scrivi(t, testo);
+            clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+            lasciato = t->text();
+            if (w->isVisible()) clic(figlio<QToolButton>(w, "mEsci"));
+        });
+        QCOMPARE(esito, -1);
+        QCOMPARE(lasciato, testo);
+        QCOMPARE(p.ui->boxes.size(), 1);
+        QVERIFY2(p.ui->boxes[0].text.contains(QStringLiteral("Trasporto")), qPrintable(p.ui->boxes[0].text));
+    }
+    QCOMPARE(p.conta(QStringLiteral("Offerte")), 0);
+    for (const QString& caso : letti) {
+        const QString testo = caso.section(QLatin1Char('='), 0, 0);
+        p.ui->boxes.clear();
+        Stampa s(p, 1000, 0.0f);
+        const int esito = s.mostra([&](QWidget* w) {
+            scrivi(figlio<QLineEdit>(w, "Trasporto"), testo);
+            clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+        });
+        QCOMPARE(esito, 0);
+        QVERIFY(p.ui->boxes.isEmpty());
+        QCOMPARE(offers::rigaOfferta(p.ctx).value(QStringLiteral("Trasporto")).toFloat(),
+                 caso.section(QLatin1Char('='), 1).toFloat());
     }
 }
 
@@ -333,21 +397,73 @@ void TestOfferta::prezziConSeparatoreDelleMigliaiaConservati() {
     QCOMPARE(s.f->getImportoTot(), 5044.0f);
 }
 
-void TestOfferta::trasportoLasciatoComeDigitato() {
+// Emptying the quantity, or typing 0, turns it into "1"; the amount follows.
+void TestOfferta::quantitaVuotaOZeroDiventaUno_data() {
+    QTest::addColumn<QString>("digitato");
+    QTest::newRow("vuota") << "";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("zero con decimali") << "0,0";
+}
+
+void TestOfferta::quantitaVuotaOZeroDiventaUno() {
+    QFETCH(QString, digitato);
     Programma p;
-    Stampa s(p);
-    QString trasporto, importo;
-    s.mostra([&](QWidget* w) {
+    Stampa s(p, 1000, 10.0f);
+    QString quantita, importo;
+    const int esito = s.mostra([&](QWidget* w) {
+        auto* molt = figlio<QLineEdit>(w, "Molt");
+        scrivi(molt, QStringLiteral("3"));
+        molt->setText(digitato);
+        quantita = molt->text();
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+    });
+    QCOMPARE(quantita, QStringLiteral("1"));
+    QCOMPARE(importo, QStringLiteral("900"));
+    QCOMPARE(esito, 0);
+    QCOMPARE(offers::rigaOfferta(p.ctx).value(QStringLiteral("Quantità")).toFloat(), 1.0f);
+    QVERIFY(p.ui->boxes.isEmpty());
+}
+
+// The transport is written "#,##0" when it loses the focus: the box, the amount and the stored
+// offer carry one figure ("2,5" becomes 3, as the pattern rounds a half away from zero).
+void TestOfferta::trasportoScrittoLasciandoLaCasella_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("mostrato");
+    QTest::addColumn<float>("valore");
+    const QLocale it(QLocale::Italian, QLocale::Italy), en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("it 2,5") << it << "2,5" << "3" << 3.0f;
+    QTest::newRow("it 1.000") << it << "1.000" << "1.000" << 1000.0f;
+    QTest::newRow("it 1234,4") << it << "1234,4" << "1.234" << 1234.0f;
+    QTest::newRow("it vuoto") << it << "" << "0" << 0.0f;
+    QTest::newRow("en 2,5") << en << "2,5" << "3" << 3.0f;
+    QTest::newRow("en 1.000") << en << "1.000" << "1" << 1.0f;
+    QTest::newRow("en 1,000") << en << "1,000" << "1,000" << 1000.0f;
+}
+
+void TestOfferta::trasportoScrittoLasciandoLaCasella() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, digitato);
+    QFETCH(QString, mostrato);
+    QFETCH(float, valore);
+    m_locale.emplace(locale);
+    Programma p;
+    Stampa s(p, 1000, 0.0f);
+    QString lasciato, importo;
+    const int esito = s.mostra([&](QWidget* w) {
         auto* t = figlio<QLineEdit>(w, "Trasporto");
         t->setFocus();
-        scrivi(t, QStringLiteral("1234,4"));
-        importo = figlio<QLabel>(w, "ImportoTotale")->text();  // refreshed while typing
-        figlio<QLineEdit>(w, "Attenzione")->setFocus();        // leaving the box
-        trasporto = t->text();
-        clic(figlio<QToolButton>(w, "mEsci"));
+        scrivi(t, digitato);
+        figlio<QLineEdit>(w, "Attenzione")->setFocus();  // leaving the box
+        lasciato = t->text();
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
     });
-    QCOMPARE(importo, QStringLiteral("2.134"));
-    QCOMPARE(trasporto, QStringLiteral("1234,4"));
+    QCOMPARE(lasciato, mostrato);
+    QCOMPARE(importo, shell::formatta(1000.0 + valore, QStringLiteral("#,##0")));
+    QCOMPARE(esito, 0);
+    QCOMPARE(offers::rigaOfferta(p.ctx).value(QStringLiteral("Trasporto")).toFloat(), valore);
 }
 
 // A customer's name pasted longer than its box is cut on a character: 49 letters and an emoji

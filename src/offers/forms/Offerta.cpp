@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace offers {
 
@@ -263,6 +264,7 @@ void Offerta::costruisci() {
     connect(m_sconto, &QLineEdit::textChanged, this, &Offerta::scontoCambiato);
     connect(m_molt, &QLineEdit::textChanged, this, &Offerta::quantitaCambiata);
     connect(m_trasporto, &QLineEdit::textChanged, this, &Offerta::aggiornaImporto);
+    connect(m_trasporto, &QLineEdit::editingFinished, this, &Offerta::trasportoLasciato);
     connect(m_codice, &QLineEdit::textChanged, this, &Offerta::codiceCambiato);
 
     setTabOrder(m_data, m_ragioneSociale);
@@ -279,7 +281,21 @@ shell::Grandezza Offerta::grandezza(const QLineEdit* casella) const {
     return casella == m_molt ? shell::Grandezza::Pezzi : casella == m_sconto ? shell::Grandezza::Sconto : shell::Grandezza::Prezzo;
 }
 
+void Offerta::scriviNumero(QLineEdit* casella, double valore, int decimali, const QString& pattern) {
+    const double scala = std::pow(10.0, decimali);
+    const double mostrato = std::round(valore * scala) / scala;  // the figure the pattern shows
+    const QString testo = shell::formatta(mostrato, pattern);
+    std::erase_if(m_scritti, [casella](const NumeroScritto& n) { return n.casella == casella; });
+    m_scritti.push_back({casella, testo, mostrato});
+    casella->setText(testo);
+}
+
 shell::EsitoCasella Offerta::lettura(const QLineEdit* casella, double* valore) const {
+    for (const NumeroScritto& n : m_scritti)
+        if (n.casella == casella && n.testo == casella->text()) {
+            *valore = n.valore;
+            return shell::EsitoCasella::Valida;
+        }
     const shell::EsitoCasella esito = shell::leggiCasella(casella->text(), grandezza(casella), valore);
     if (esito != shell::EsitoCasella::Vuota) return esito;
     *valore = 0;
@@ -311,7 +327,7 @@ void Offerta::impostaCodice(qint32 codice) {
     m_codice->setText(shell::formatta(double(codice), QStringLiteral("0")));
 }
 
-void Offerta::impostaSconto(float sconto) { m_sconto->setText(shell::formatta(double(sconto), QStringLiteral("0.00"))); }
+void Offerta::impostaSconto(float sconto) { scriviNumero(m_sconto, double(sconto), 2, QStringLiteral("0.00")); }
 
 void Offerta::impostaPrezzi(float totaleListino, float przMak) {
     m_listino = totaleListino;
@@ -349,6 +365,7 @@ Cliente Offerta::cliente() const {
 void Offerta::attiva() {
     shell::traduciForm(m_ctx, m_ctx.lingua, this);
     m_anteprima[2]->setVisible(m_ctx.esportaWord);
+    trasportoLasciato();
     aggiornaImporto();
     // The discount handler runs once without and once with the discount shown, so the net price
     // and the amount end computed from the discount the box keeps.
@@ -373,9 +390,26 @@ void Offerta::scontoCambiato() {
     aggiornaImporto();
 }
 
-// A quantity that is no whole number of at least one is left as typed: the amount shows nothing
-// until it is corrected, and the offer is not stored with it.
-void Offerta::quantitaCambiata() { aggiornaImporto(); }
+// An empty quantity, or one of 0, becomes "1" (which runs this handler again). Any other quantity
+// that is no whole number of at least one is left as typed: the amount shows nothing until it is
+// corrected, and the offer is not stored with it.
+void Offerta::quantitaCambiata() {
+    double quantita = 0;
+    if (m_molt->text().trimmed().isEmpty() || (shell::leggiNumero(m_molt->text(), &quantita) && quantita == 0)) {
+        m_molt->setText(QStringLiteral("1"));
+        return;
+    }
+    aggiornaImporto();
+}
+
+// The transport as the window writes it, "#,##0": what the amount adds is what the box shows and
+// what the offer stores. A transport that is no sound number is left as typed, for the output
+// buttons to name it.
+void Offerta::trasportoLasciato() {
+    double trasporto = 0;
+    if (lettura(m_trasporto, &trasporto) != shell::EsitoCasella::Valida) return;
+    scriviNumero(m_trasporto, trasporto, 0, QStringLiteral("#,##0"));
+}
 
 void Offerta::aggiornaImporto() {
     double quantita = 0, trasporto = 0;
@@ -397,6 +431,7 @@ void Offerta::uscita(int indice) {
     ARKOFF& a = arkoff(m_ctx);
     {
         platform::BusyGuard attesa(m_ctx.ui.get());
+        trasportoLasciato();  // a button takes the focus from the transport box first
         double n = 0;
         shell::leggiNumero(m_codice->text(), &n);
         try {

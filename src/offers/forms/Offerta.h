@@ -11,7 +11,9 @@
 // computes, and stores those, never the texts it shows (which carry the regional grouping). The
 // quantity (whole, at least 1), discount (0-100 %) and transport (not negative) are read as typed,
 // with either decimal separator (shell/NumeriDigitati.h); a box that holds no such number is named
-// in a message and the offer is not stored until it is corrected.
+// in a message and the offer is not stored until it is corrected. An empty or 0 quantity becomes
+// "1"; the transport is written "#,##0" when it loses the focus and when the window becomes active,
+// so the amount, the stored offer and the data sheet carry the one figure the box shows.
 //
 // The window is created once per run and afterwards only hidden (istanza()): a new offer finds the
 // customer block, quantity, transport and reference of the previous offer of the run, and the
@@ -29,6 +31,7 @@
 #include <QDialog>
 
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -82,6 +85,7 @@ private:
     void costruisci();
     void scontoCambiato();
     void quantitaCambiata();
+    void trasportoLasciato();
     void aggiornaImporto();
     void codiceCambiato();
     void uscita(int indice);  // output button i, -1 for the print button
@@ -92,8 +96,13 @@ private:
     void registraCliente();
     void impostaCliente(const Cliente& c);
     shell::Grandezza grandezza(const QLineEdit* casella) const;
-    /** The number typed in one of the three condition boxes: an empty discount or transport is
-     *  0, an empty quantity is no number. */
+    /** Writes `valore` into a condition box with `pattern` ("0.00", "#,##0", whose places it is
+     *  rounded to) and keeps the number beside the text, so that the box reads as that number
+     *  while it shows the text, never by reading the formatted text again. */
+    void scriviNumero(QLineEdit* casella, double valore, int decimali, const QString& pattern);
+    /** The number in one of the three condition boxes: the one the window wrote while its text is
+     *  still there, else the text as typed; an empty discount or transport is 0, an empty
+     *  quantity is no number. */
     shell::EsitoCasella lettura(const QLineEdit* casella, double* valore) const;
     /** The first condition box that holds no sound number is named in a message and gets the
      *  focus; false then. */
@@ -123,6 +132,13 @@ private:
     float m_listino = 0;         // list price of one unit with accessories
     float m_prezzoProdotto = 0;  // list price of the product alone
     std::optional<float> m_netto;  // net price of one unit, rounded by the price rule; none while the discount is unsound
+    /** A number the window wrote into a condition box and the text it wrote (scriviNumero). */
+    struct NumeroScritto {
+        const QLineEdit* casella;
+        QString testo;
+        double valore;
+    };
+    std::vector<NumeroScritto> m_scritti;
 };
 
 }  // namespace offers

@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -167,6 +168,8 @@ private slots:
 
     void printStepWritesTheOfferAndReportsAfterTheHandler();
     void leavingTheOfferWindowWritesNothing();
+    void theTransportIsOneFigureInTheBoxTheOfferAndTheSheet_data();
+    void theTransportIsOneFigureInTheBoxTheOfferAndTheSheet();
 
 private:
     struct Finestra;
@@ -282,6 +285,56 @@ void TestFrmStampa::leavingTheOfferWindowWritesNothing() {
     QCOMPARE(db.openQuery(QStringLiteral("select count(*) from posEvaporatoriPT"))->value(0).toInt(), 0);
     QVERIFY(prog->righeStampa().isEmpty());
     QVERIFY(r.griglia->isVisible());
+}
+
+// The transport typed in the offer window is written "#,##0" when the box loses the focus: the
+// box, the amount, the stored offer and the data sheet's transport line show one figure.
+void TestFrmStampa::theTransportIsOneFigureInTheBoxTheOfferAndTheSheet_data() {
+    QTest::addColumn<QLocale>("regionale");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<double>("valore");
+    const QLocale it(QLocale::Italian, QLocale::Italy), en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("it_IT 2,5") << it << "2,5" << 3.0;
+    QTest::newRow("it_IT 1.000") << it << "1.000" << 1000.0;
+    QTest::newRow("en_US 2,5") << en << "2,5" << 3.0;
+    QTest::newRow("en_US 1.000") << en << "1.000" << 1.0;
+}
+
+void TestFrmStampa::theTransportIsOneFigureInTheBoxTheOfferAndTheSheet() {
+    QFETCH(QLocale, regionale);
+    QFETCH(QString, digitato);
+    QFETCH(double, valore);
+    prog.reset();
+    locale.reset();  // the setting of init() given back before this row's
+    locale = std::make_unique<shell::LocaleRegionaleDiProva>(regionale);
+    prog = std::make_unique<ProgrammaStampa>();
+    Finestra r(prog->ctx);
+    Desktop desktop;
+    QString lasciato, importo;
+    bool stampato = false;
+    allaFinestra(QStringLiteral("Offerta"), [&](QWidget* w) {
+        auto* trasporto = w->findChild<QLineEdit*>(QStringLiteral("Trasporto"));
+        trasporto->setFocus();
+        trasporto->selectAll();
+        QTest::keyClicks(trasporto, digitato);
+        w->findChild<QLineEdit*>(QStringLiteral("Attenzione"))->setFocus();  // leaving the box
+        lasciato = trasporto->text();
+        importo = w->findChild<QLabel*>(QStringLiteral("ImportoTotale"))->text();
+        w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1"))->click();  // PDF file
+    }, [&] { stampato = stampa::stampaRisultato(prog->ctx, r.finestra, *r.griglia, r.config); });
+    QVERIFY(stampato);
+    const QString figura = shell::formatta(valore, QStringLiteral("#,##0"));
+    QCOMPARE(lasciato, figura);
+    QCOMPARE(importo, shell::formatta(1477.0 + valore, QStringLiteral("#,##0")));  // 1330 + 86 + 61
+    auto o = prog->offerte().openQuery(QStringLiteral("select Trasporto from Offerte where Codice = 1"));
+    QCOMPARE(o->value(0).toDouble(), valore);
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.aperti.size(), 1, 5000);
+    const QString testo = stampatest::testoPdf(desktop.aperti[0]);
+    if (testo.isEmpty()) QSKIP("pdftotext is not installed");
+    QString riga;
+    for (const QString& l : testo.split(QLatin1Char('\n')))
+        if (l.contains(QStringLiteral("Trasporto"))) riga = l.simplified();
+    QCOMPARE(riga, QStringLiteral("Trasporto ") + figura);
 }
 
 QTEST_MAIN(TestFrmStampa)
