@@ -88,15 +88,25 @@ inline QMap<QString, QString> testiCaselle(const QWidget* w) {
     return testi;
 }
 
-/** Closes `w` once `fatto` holds (looked at every 50 ms), at the latest after `attesaMs`; never
- *  waits in place, so the handler that made `w` the active window can go on meanwhile. */
-inline void chiudiQuando(QWidget* w, std::function<bool()> fatto, int attesaMs = 20000) {
+/** Runs `poi` once, when `fatto` holds (looked at every 50 ms) or after `attesaMs` at the latest;
+ *  never waits in place, so the handler that made `w` the active window can go on meanwhile. */
+inline void quando(QWidget* w, std::function<bool()> fatto, std::function<void()> poi, int attesaMs = 20000) {
     auto* attesa = new QTimer(w);
-    QObject::connect(attesa, &QTimer::timeout, w, [w, fatto] {
-        if (fatto()) chiudiDopo(w);
+    auto una = [attesa, poi] {
+        if (!attesa->isActive()) return;
+        attesa->stop();
+        poi();
+    };
+    QObject::connect(attesa, &QTimer::timeout, w, [fatto, una] {
+        if (fatto()) una();
     });
     attesa->start(50);
-    QTimer::singleShot(attesaMs, w, [w] { chiudiDopo(w); });
+    QTimer::singleShot(attesaMs, w, una);
+}
+
+/** Closes `w` once `fatto` holds, at the latest after `attesaMs` (quando). */
+inline void chiudiQuando(QWidget* w, std::function<bool()> fatto, int attesaMs = 20000) {
+    quando(w, std::move(fatto), [w] { chiudiDopo(w); }, attesaMs);
 }
 
 /** In the accessory dialog, ticks up to `quanti` accessories not chosen yet that may be chosen (a
@@ -139,9 +149,10 @@ inline std::function<void(QWidget*, int)> passoOffertaPdf(const QStringList& cli
     };
 }
 
-/** Opens a family of the main window as a user does: the pointer over tile `n` shows its picture,
- *  a click on the picture opens the family. */
+/** Opens a family of the main window as a user does: the pointer moved over tile `n` shows its
+ *  picture, a click on the picture opens the family. */
 inline void apriTessera(QWidget* zv1, int n) {
+    QTest::mouseMove(zv1, QPoint(1, 1));  // from outside the tile: a pointer left over it by an earlier test enters it again
     QTest::mouseMove(zv1->findChild<QWidget*>(QStringLiteral("PicIco_%1").arg(n)));
     QTRY_VERIFY(zv1->findChild<QWidget*>(QStringLiteral("PicImg_%1").arg(n))->isVisible());
     QTest::mouseClick(zv1->findChild<QWidget*>(QStringLiteral("PicImg_%1").arg(n)), Qt::LeftButton);

@@ -143,8 +143,10 @@ bool ClsAccessori::LoadAccessori(const QString& serie, const QString& modello, i
                 a.tecnico = campoIntero(*testi, QStringLiteral("accTecnico")) != 0;
                 a.sigla = campoTesto(*testi, QStringLiteral("Sigla"));
             }
+            // A technical accessory is locked: nobody can take a default one off, so every load
+            // gives it as the first one did (a second offer of the same row keeps it).
             a.selezionato = (contieneCodice(m_selezionati, a.codDescrizione) && !a.tecnico) ||
-                            (a.accDefault == -1 && m_primoCaricamento);
+                            (a.accDefault == -1 && (m_primoCaricamento || a.tecnico));
             a.quantita = 1;
         }
         // Records beyond the load keep what earlier loads left there; nothing reads them.

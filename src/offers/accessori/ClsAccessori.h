@@ -31,7 +31,7 @@ struct Accessorio {
     int quantita = 0;
     bool selezionato = false;
     bool tecnico = false;  // locked in the dialog, left out of the offer's accessory total
-    int accDefault = 0;    // -1: chosen on the first load of a selection
+    int accDefault = 0;    // -1: chosen on the first load of a selection (a technical one on every load)
 };
 
 class ClsAccessori {
@@ -73,7 +73,8 @@ public:
 
     /** Lists the accessories of a series and model (association rows naming them or "*") with the
      *  texts of language `lingua`. The first load of an instance chooses the defaults; every load
-     *  chooses the unlocked accessories whose codes the selection string holds. Returns false when
+     *  chooses the unlocked accessories whose codes the selection string holds, and the locked
+     *  (technical) defaults. Returns false when
      *  the price list could not be read (nothing listed, selection string unchanged). */
     bool LoadAccessori(const QString& serie, const QString& modello, int lingua);
 

@@ -85,12 +85,17 @@ TEST(ClsAccessori, FirstLoadChoosesTheDefaultsLaterLoadsFollowTheSelectionString
     EXPECT_EQ(acc.getAccessoriSelezionati(), "TEC;ISO;ISO32;PIEDI;");
     EXPECT_TRUE(p.ui().boxes.isEmpty());
 
-    // Locked accessories are not restored from the string, defaults are not applied again.
+    // Later loads follow the string; the unlocked defaults are not applied again, the locked one
+    // (which nobody can take off) comes with every load, so two offers of one row carry it alike.
+    acc.PutAccessoriSelezionati(QStringLiteral("ISO32;PIEDI;"));
     ASSERT_TRUE(acc.LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0));
-    EXPECT_EQ(scelti(acc), (QList<int>{ISO, ISO32, PIEDI}));
-    EXPECT_EQ(acc.getAccessoriSelezionati(), "ISO;ISO32;PIEDI;");
+    EXPECT_EQ(scelti(acc), (QList<int>{TEC, ISO32, PIEDI}));
+    EXPECT_EQ(acc.getAccessoriSelezionati(), "TEC;ISO32;PIEDI;");
+    EXPECT_EQ(acc.SiglaChange(QStringLiteral("P15-40")), QStringLiteral("P15-40/D/I32/P"));
     ASSERT_TRUE(acc.LoadAccessori(QStringLiteral("E"), QStringLiteral("P7"), 0));  // TEC is a P7 default too
-    EXPECT_EQ(acc.getAccessoriSelezionati(), "ISO;ISO32;PIEDI;");
+    EXPECT_EQ(acc.getAccessoriSelezionati(), "TEC;ISO32;PIEDI;");
+    ASSERT_TRUE(acc.LoadAccessori(QStringLiteral("C"), QStringLiteral("P15"), 0));  // FILTRO, an unlocked default: not again
+    EXPECT_EQ(acc.getAccessoriSelezionati(), QStringLiteral("PIEDI;"));
 }
 
 TEST(ClsAccessori, OneAccessoryPerCategoryWithMessage9) {
@@ -146,9 +151,10 @@ TEST(ClsAccessori, LockedAccessoryRefusesEveryChange) {
     ASSERT_EQ(p.ui().boxes.size(), 1);
     EXPECT_EQ(p.ui().boxes[0].text, p.messaggio9());
 
-    ASSERT_TRUE(acc.LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0));  // TEC now unchosen
-    EXPECT_FALSE(acc.cambiaScelta(TEC, true));
-    EXPECT_FALSE(acc.getAccessori(TEC).selezionato);
+    ASSERT_TRUE(acc.LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0));  // a locked default: chosen again
+    EXPECT_TRUE(acc.getAccessori(TEC).selezionato);
+    EXPECT_FALSE(acc.cambiaScelta(TEC, false));
+    EXPECT_TRUE(acc.getAccessori(TEC).selezionato);
     EXPECT_EQ(p.ui().boxes.size(), 2);
 
     acc.setBloccato(PIEDI, true);
@@ -193,7 +199,7 @@ TEST(ClsAccessori, TheSelectionStringHoldsWholeCodesOnly) {
     acc.PutAccessoriSelezionati(QStringLiteral("XISO;PIEDIX;SFIATO;"));
     EXPECT_FLOAT_EQ(acc.getTotaleAccessori(), 26.5f);
     ASSERT_TRUE(acc.LoadAccessori(QStringLiteral("E"), QStringLiteral("P15"), 0));
-    EXPECT_EQ(scelti(acc), (QList<int>{SFIATO}));
+    EXPECT_EQ(scelti(acc), (QList<int>{TEC, SFIATO}));  // TEC: the locked default
     // The comparison with the selection string is exact: "iso;" is not ISO's code.
     acc.PutAccessoriSelezionati(QStringLiteral("iso;"));
     EXPECT_EQ(acc.getTotaleAccessori(), 0.0f);

@@ -162,17 +162,17 @@ void TestFrmAccessori::salvaStoresTheSelectionAnnullaDoesNot() {
         QCOMPARE(s.acc().getTotaleAccessori(), 86.0f + 128.0f);
     }
     {
-        // The next Inizio derives the marks from the saved string again (ISO only: ISO32 was refused
-        // at the first dialog but stayed in the string until a save).
+        // The next Inizio derives the marks from the saved string again (ISO: ISO32 was refused at
+        // the first dialog but stayed in the string until a save), and the locked default TEC.
         frmAccessori f(s.ctx());
         f.Inizio();
-        QCOMPARE(segnati(f), (QList<int>{ISO}));
+        QCOMPARE(segnati(f), (QList<int>{TEC, ISO}));
         lista(f)->item(ISO)->setCheckState(Qt::Unchecked);
         lista(f)->item(SFIATO)->setCheckState(Qt::Checked);
         f.show();
         QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("cmdConferma")), Qt::LeftButton);
         QCOMPARE(f.result(), int(QDialog::Accepted));
-        QCOMPARE(s.acc().getAccessoriSelezionati(), QStringLiteral("SFIATO;"));
+        QCOMPARE(s.acc().getAccessoriSelezionati(), QStringLiteral("TEC;SFIATO;"));
     }
 }
 

@@ -30,6 +30,7 @@ class TestPercorso : public QObject {
 
 private slots:
     void evaporatorFromTheMainWindowToThePdf();
+    void twoOffersOfOneRowCarryTheSameModelAndAccessories();
 };
 
 void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
@@ -141,6 +142,88 @@ void TestPercorso::evaporatorFromTheMainWindowToThePdf() {
     finestra.reset();
     shell::chiudiDatabase(ctx);
     QCOMPARE(ui->busyDepth, 0);
+}
+
+// The standard distributor of a plate evaporator is a locked accessory chosen by default: a second
+// offer printed from the same row without opening the accessory dialog carries it as the first
+// did, in its model code ("/D") and in the data sheet's accessory lines.
+void TestPercorso::twoOffersOfOneRowCarryTheSameModelAndAccessories() {
+    testsupport::CopiedProgram copia;
+    platform::AppContext ctx = copia.context();
+    ctx.ui = std::make_shared<testsupport::FakeUi>();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    plate::registraPiastre(*ctx.aperture);
+    {
+        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        db.execute(QStringLiteral("UPDATE Aggiornamenti SET dataUA = ?, Interval = 3650"), {QDateTime::currentDateTime()});
+    }
+    testsupport::DocumentiAperti documenti;
+    std::unique_ptr<QWidget> finestra = shell::Main(ctx, shell::ZV1::principale());
+    QVERIFY(finestra);
+    QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("frmPrincipale")] = testsupport::passoPulsante("cmdEvaporatoriPiastre");
+    p.passi[QStringLiteral("frmEvaporatorePiastre")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdCalcolo")));  // standard packs
+    };
+    // Print, print again once the first sheet is out, close once the second one is; each sheet's
+    // accessory lines as the customer reads them.
+    QStringList righeSchede[2];
+    const auto leggiScheda = [&](int i) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), documenti.aperti[i].toLocalFile(), QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(30000)) return;
+        for (const QString& l : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("A-"))) righeSchede[i] << l.simplified();
+    };
+    p.passi[QStringLiteral("DatiPT")] = [&](QWidget* w, int n) {
+        auto* stampa = w->findChild<QToolButton*>(QStringLiteral("cmdStampa"));
+        const auto uscite = [&documenti, n] { return documenti.aperti.size() == n - 1; };
+        if (n == 1)
+            testsupport::clickDopo(stampa);
+        else if (n == 2)
+            testsupport::quando(w, uscite, [&, stampa] {
+                leggiScheda(0);
+                testsupport::clickDopo(stampa);
+            });
+        else
+            testsupport::quando(w, uscite, [&, w] {
+                if (documenti.aperti.size() == 2) leggiScheda(1);
+                testsupport::chiudiDopo(w);
+            });
+    };
+    p.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({QStringLiteral("Termoidraulica Rossi S.r.l.")});
+    p.esegui([&] { testsupport::apriTessera(finestra.get(), 6); });
+    QCOMPARE(p.visite, (QStringList{"frmPrincipale:1", "frmEvaporatorePiastre:1", "DatiPT:1", "Offerta:1", "DatiPT:2",
+                                    "Offerta:2", "DatiPT:3", "frmEvaporatorePiastre:2", "frmPrincipale:2"}));
+
+    dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+    auto o = db.openQuery(QStringLiteral("SELECT Codice, Modello, Accessori, TotaleListino FROM Offerte ORDER BY Codice"));
+    QCOMPARE(o->recordCount(), 2);
+    const auto offerta = [&] {
+        QStringList righe;
+        auto r = db.openQuery(QStringLiteral("SELECT CodDescrAccessorio, Prezzo FROM Accessori WHERE Offerta = ? ORDER BY CodDescrAccessorio"),
+                              {o->value(QStringLiteral("Codice"))});
+        for (; !r->eof(); r->moveNext())
+            righe << r->value(0).toString() + QLatin1Char('|') + r->value(1).toString();
+        return QStringList{o->value(QStringLiteral("Modello")).toString(), o->value(QStringLiteral("Accessori")).toString(),
+                           o->value(QStringLiteral("TotaleListino")).toString()} + righe;
+    };
+    o->moveFirst();
+    const QStringList prima = offerta();
+    o->moveNext();
+    const QStringList seconda = offerta();
+    QVERIFY2(prima[0].contains(QStringLiteral("/D")), qPrintable(prima.join(QLatin1Char(' '))));
+    QVERIFY2(prima[1].contains(QStringLiteral("A-DIST;")), qPrintable(prima.join(QLatin1Char(' '))));
+    QCOMPARE(seconda, prima);
+    if (righeSchede[0].isEmpty()) QSKIP("pdftotext is not available");
+    QVERIFY2(righeSchede[0].join(QLatin1Char('\n')).contains(QStringLiteral("A-DIST")), qPrintable(righeSchede[0].join(QLatin1Char('\n'))));
+    QCOMPARE(righeSchede[1], righeSchede[0]);
+
+    finestra.reset();
+    shell::chiudiDatabase(ctx);
 }
 
 QTEST_MAIN(TestPercorso)
