@@ -37,14 +37,10 @@ float valoreTesto(const QString& testo) {
     return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f;
 }
 
-std::optional<float> limitePerdita(const QString& testo) {
-    if (testo.trimmed().isEmpty()) return std::nullopt;
-    return valoreTesto(testo);
-}
+float limitePerdita(const QString& testo) { return valoreTesto(testo); }
 
-bool accettazioneWW(float margine, float P, float cap, float dp0, std::optional<float> dpF, float dp1,
-                    std::optional<float> dpC) {
-    return margine < 500 && P >= cap && (!dpF || dp0 <= *dpF) && (!dpC || dp1 <= *dpC);
+bool accettazioneWW(float margine, float P, float cap, float dp0, float dpF, float dp1, float dpC) {
+    return margine < 500 && P >= cap && dp0 <= dpF && dp1 <= dpC;
 }
 
 SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore) : m_ctx(ctx), m_motore(motore) {}
@@ -193,22 +189,22 @@ bool SelezioneWW::valuta(const Candidato& c, const IngressiWW& in, bool limiteFl
     // Flow limit: a side whose drop is over its largest drop gets the flow that gives that drop,
     // its outlet computed by the rating (outlet 0 with a flow given). Each step starts from the
     // typed values of the side it does not limit; the rating of the last step that applies is
-    // the one that counts. An empty largest drop puts no limit on its side.
-    const std::optional<float> dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
-    const auto oltre0 = [&] { return dpF && m_motore.getdpwScambiatoreWW(0) > *dpF; };
-    const auto oltre1 = [&] { return dpC && m_motore.getdpwScambiatoreWW(1) > *dpC; };
+    // the one that counts.
+    const float dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
+    const auto oltre0 = [&] { return m_motore.getdpwScambiatoreWW(0) > dpF; };
+    const auto oltre1 = [&] { return m_motore.getdpwScambiatoreWW(1) > dpC; };
     const auto limitato = [&](const Lato& lato, float dpMax) {
         return Lato{lato.twi, 0, m_motore.maxQwAmmessa(dpMax)};
     };
-    if (oltre0() && oltre1()) valutato = rating(in, limitato(primario, *dpF), limitato(secondario, *dpC));
-    if (!oltre0() && oltre1()) valutato = rating(in, primario, limitato(secondario, *dpC));
-    if (!oltre1() && oltre0()) valutato = rating(in, limitato(primario, *dpF), secondario);
+    if (oltre0() && oltre1()) valutato = rating(in, limitato(primario, dpF), limitato(secondario, dpC));
+    if (!oltre0() && oltre1()) valutato = rating(in, primario, limitato(secondario, dpC));
+    if (!oltre1() && oltre0()) valutato = rating(in, limitato(primario, dpF), secondario);
     return valutato;
 }
 
 void SelezioneWW::scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector<Candidato>& candidati,
                               const IngressiWW& in, const Modo& modo) {
-    const std::optional<float> dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
+    const float dpF = limitePerdita(in.dpMaxF), dpC = limitePerdita(in.dpMaxC);
 
     for (const Candidato& c : candidati) {
         if (corsa.piena()) break;

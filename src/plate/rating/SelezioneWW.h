@@ -57,16 +57,15 @@ struct IngressiWW {
  *  decimal), 0 when it holds none or one beyond a single. */
 float valoreTesto(const QString& testo);
 
-/** The largest pressure drop of a box: none for an empty box (no limit on that side), otherwise
- *  its number (a text that is no number reads as 0). */
-std::optional<float> limitePerdita(const QString& testo);
+/** The largest pressure drop of a box: its number (an empty box, or a text that is no number,
+ *  reads as 0: every positive drop on that side is over it; the form refuses an empty box). */
+float limitePerdita(const QString& testo);
 
 /** The water/water acceptance of a rated candidate when a capacity `cap` (kW) is asked: its
  *  margin below 500 %, its capacity P at least `cap`, and the primary drop dp0 within the primary
  *  side's largest drop dpF, the secondary drop dp1 within dpC (kPa, a drop equal to its largest
- *  passes; a side without a largest drop is not bounded). No margin of the form plays a part. */
-bool accettazioneWW(float margine, float P, float cap, float dp0, std::optional<float> dpF, float dp1,
-                    std::optional<float> dpC);
+ *  passes). No margin of the form plays a part. */
+bool accettazioneWW(float margine, float P, float cap, float dp0, float dpF, float dp1, float dpC);
 
 /** One row of the temperature checks whose condition holds. */
 struct ControlloTemperatura {

@@ -221,9 +221,9 @@ void TestFinestrePiastre2::waterWaterCalculate() {
     QVERIFY(limitate > 0);
     for (const QStringList& r : m_consegne.consegne[0].righe) QVERIFY(r[6].toDouble() <= 35);
 
-    // An empty largest drop puts no limit on its side.
-    c<QLineEdit>(f.get(), "txtDpwMaxF")->clear();
-    c<QLineEdit>(f.get(), "txtDpwMaxC")->clear();
+    // A larger largest drop lets more rows through.
+    scrivi(c<QLineEdit>(f.get(), "txtDpwMaxF"), QStringLiteral("1000"));
+    scrivi(c<QLineEdit>(f.get(), "txtDpwMaxC"), QStringLiteral("1000"));
     QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
     QCOMPARE(m_consegne.consegne.size(), 2);
     QVERIFY(int(m_consegne.consegne[1].righe.size()) > limitate);

@@ -168,7 +168,7 @@ private slots:
         for (const char* n : {"txtPf", "txtPa", "txtTc", "txtTScarico", "txtTwi"})
             riga(ds, {QString::fromLatin1(n)}, QString::fromLatin1(n));
         riga(ds, {QStringLiteral("txtTwu"), QStringLiteral("txtqw")}, QStringLiteral("txtTwu"));
-        for (const char* n : {"txtTwiPri", "txtTwiSec"})
+        for (const char* n : {"txtTwiPri", "txtTwiSec", "txtDpwMaxF", "txtDpwMaxC"})
             riga(ww, {QString::fromLatin1(n)}, QString::fromLatin1(n));
         riga(ww, {QStringLiteral("txtTwuPri"), QStringLiteral("txtqwPri")}, QStringLiteral("txtTwuPri"));
         riga(ww, {QStringLiteral("txtTwuSec"), QStringLiteral("txtqwSec")}, QStringLiteral("txtTwuSec"));

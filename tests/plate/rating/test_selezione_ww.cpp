@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Tabella, ControlliTemperatura,
                              // A box that holds no number takes no part either.
                              CasoControlli{"25", "30", "abc", "30", "2:13:5 3:16:5"}));
 
-TEST(ControlliTemperatura, LimiteVuotoNessunLimite) {
-    EXPECT_FALSE(plate::limitePerdita(QString()).has_value());
-    EXPECT_FALSE(plate::limitePerdita(QStringLiteral("  ")).has_value());
+TEST(ControlliTemperatura, LimiteVuotoLettoComeZero) {
+    EXPECT_EQ(plate::limitePerdita(QString()), 0.0f);
+    EXPECT_EQ(plate::limitePerdita(QStringLiteral("  ")), 0.0f);
     EXPECT_EQ(plate::limitePerdita(QStringLiteral("35")), 35.0f);
     EXPECT_EQ(plate::limitePerdita(QStringLiteral("abc")), 0.0f);
 }
@@ -205,20 +205,27 @@ TEST_F(SelezioneWWTest, PotenzaRaggiuntaEntroLePerdite) {
     }
 }
 
-TEST_F(SelezioneWWTest, PerditaMassimaVuotaNonLimita) {
+// A larger largest drop lets more candidates through; an empty one reads as 0, so every candidate
+// with a drop on that side is over it and refused (the form refuses the empty box before a run).
+TEST_F(SelezioneWWTest, PerditaMassimaLimitaEVuotaValeZero) {
     IngressiWW limitato = ingressi(50);
     EXPECT_EQ(calcola(selezione(), limitato), EsitoCalcoloWW::Potenza);
     const int conLimite = sel().nSel;
 
-    IngressiWW libero = limitato;
-    libero.dpMaxF.clear();
-    libero.dpMaxC.clear();
-    EXPECT_EQ(calcola(selezione(), libero), EsitoCalcoloWW::Potenza);
-    const int senzaLimite = sel().nSel;
-    EXPECT_GT(senzaLimite, conLimite);
+    IngressiWW largo = limitato;
+    largo.dpMaxF = largo.dpMaxC = QStringLiteral("1000");
+    EXPECT_EQ(calcola(selezione(), largo), EsitoCalcoloWW::Potenza);
+    EXPECT_GT(sel().nSel, conLimite);
     bool oltre = false;
     for (int i = 0; i < sel().nSel; ++i) oltre = oltre || riga(i).Dpw1 > 35;
-    EXPECT_TRUE(oltre) << "a candidate over 35 kPa is kept without a limit";
+    EXPECT_TRUE(oltre) << "a candidate over 35 kPa is kept under a largest drop of 1000 kPa";
+
+    for (const bool primario : {true, false}) {
+        IngressiWW vuoto = limitato;
+        (primario ? vuoto.dpMaxF : vuoto.dpMaxC).clear();
+        calcola(selezione(), vuoto);
+        EXPECT_EQ(sel().nSel, 0) << (primario ? "primary" : "secondary");
+    }
 }
 
 struct CasoAccettazione {
@@ -259,8 +266,7 @@ TEST_F(SelezioneWWTest, AccettazioneDallaPotenzaInSuSenzaFinestra) {
     for (float cap : {20.0f, 100.0f}) {
         SCOPED_TRACE(cap);
         IngressiWW in = ingressi(cap);
-        in.dpMaxF.clear();
-        in.dpMaxC.clear();
+        in.dpMaxF = in.dpMaxC = QStringLiteral("1000");
         EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Potenza);
         ASSERT_GT(sel().nSel, 0);
         float massima = 0;
@@ -291,10 +297,9 @@ TEST_F(SelezioneWWTest, LimiteDiPortataSulLatoOltre) {
     EXPECT_EQ(riga(0).Marg, QStringLiteral("-"));
     EXPECT_NE(riga(0).Tu1, 30.0f);
 
-    // Without limits the primary flow is the rating's own.
+    // Under limits it stays within, the primary flow is the rating's own.
     IngressiWW libero = in;
-    libero.dpMaxF.clear();
-    libero.dpMaxC.clear();
+    libero.dpMaxF = libero.dpMaxC = QStringLiteral("1000");
     calcola(selezione(), libero);
     ASSERT_EQ(sel().nSel, 1);
     EXPECT_GT(riga(0).Dpw1, 35.0f);
@@ -302,11 +307,11 @@ TEST_F(SelezioneWWTest, LimiteDiPortataSulLatoOltre) {
 }
 
 TEST_F(SelezioneWWTest, LimiteSoloSulLatoPrimario) {
-    // A largest drop only on the primary side limits that side alone: the secondary follows
-    // the heat the primary side takes up.
+    // A largest drop the primary side alone goes over limits that side alone: the secondary
+    // follows the heat the primary side takes up.
     IngressiWW in = ingressi(0, false, {"P15"});
     in.nPiastre = 10;
-    in.dpMaxC.clear();
+    in.dpMaxC = QStringLiteral("1000");
     EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::NPiastre);
     ASSERT_EQ(sel().nSel, 1);
     motore->setScambiatoreWW(QStringLiteral("P15"), 10, 0, 0, true);

@@ -23,9 +23,9 @@ namespace {
 
 // The quantities of the plate forms' boxes, for the check of typed numbers before a rating. The
 // economizer's "txtTSub" is the subcooled liquid temperature, not a subcooling. Every temperature
-// and power is needed by the rating and may not be left empty; a capacity or a plate count (the run
-// tells which it has, or computes the capacity), a largest pressure drop (empty: no limit), a flow
-// paired with an outlet temperature and the economizer's evaporating pressure paired with its
+// and power is needed by the rating and may not be left empty, nor may a largest pressure drop; a
+// capacity or a plate count (the run tells which it has, or computes the capacity), a flow paired
+// with an outlet temperature and the economizer's evaporating pressure paired with its
 // temperatures may.
 void dichiaraGrandezzePiastre(QWidget* form) {
     using shell::Grandezza;
@@ -51,7 +51,7 @@ void dichiaraGrandezzePiastre(QWidget* form) {
         {"txtqw", true, Grandezza::Portata, A},
         {"txtql", false, Grandezza::Portata, A},
         {"txtPe", false, Grandezza::Pressione, A},
-        {"txtDpwMax", true, Grandezza::PerditaCarico, A},
+        {"txtDpwMax", true, Grandezza::PerditaCarico, R},
         {"txtNPiastre", false, Grandezza::Conteggio, A},
     };
     for (QLineEdit* casella : form->findChildren<QLineEdit*>()) {
