@@ -97,8 +97,11 @@ std::optional<famiglia::CorsaForm> SelezioneEvapCond::corsaStandard(const Ingres
     if (candidati.empty()) return std::nullopt;  // no standard pack for the chosen models: nothing to say
     famiglia::CorsaForm corsa = corsaCandidati(
         std::move(candidati), in, noCap ? Accettazione::Potenza : Accettazione::Finestra, true, false, condensatore());
-    // The same message for both duties: a standard run that finds nothing says so.
-    corsa.nessuna = [this] { famiglia::messaggioControllo(m_ctx, QStringLiteral("6")); };
+    // An evaporator's standard run that accepts nothing says so; a condenser's is silent.
+    if (condensatore())
+        corsa.nessuna = [] {};
+    else
+        corsa.nessuna = [this] { famiglia::messaggioControllo(m_ctx, QStringLiteral("6")); };
     return corsa;
 }
 

@@ -158,22 +158,28 @@ TEST_F(SelezionePiastre, StandardRunMessages) {
     attendiMessaggioA("3");
     EXPECT_EQ(finestra.preparazioni, 0);
 
-    // Nothing accepted: "6" for the evaporator and, as well, for the condenser (form c: the
-    // range check's text for 1, OK only, the application's title).
-    for (DovereEvapCond d : {DovereEvapCond::Evaporatore, DovereEvapCond::Condensatore}) {
-        SCOPED_TRACE(int(d));
-        ui.boxes.clear();
-        in = d == DovereEvapCond::Evaporatore ? evaporatore() : condensatore();
-        in.cap = 100000;
-        calcola(selezione(d), in);
-        EXPECT_EQ(sel.nSel, 0);
-        ASSERT_EQ(ui.boxes.size(), 1);
-        int stile = 0;
-        EXPECT_EQ(ui.boxes[0].text, shell::controllaValore(ctx, stile, 1, QStringLiteral("6")));
-        EXPECT_FALSE(ui.boxes[0].text.isEmpty());
-        EXPECT_EQ(ui.boxes[0].style, 0);
-        EXPECT_EQ(ui.boxes[0].title, QString::fromLatin1(famiglia::kTitoloApplicazione));
-    }
+    // Nothing accepted: "6" for the evaporator (form c: the range check's text for 1, OK only,
+    // the application's title); the condenser's standard run is silent and shows no window.
+    ui.boxes.clear();
+    in = evaporatore();
+    in.cap = 100000;
+    calcola(selezione(DovereEvapCond::Evaporatore), in);
+    EXPECT_EQ(sel.nSel, 0);
+    ASSERT_EQ(ui.boxes.size(), 1);
+    int stile = 0;
+    EXPECT_EQ(ui.boxes[0].text, shell::controllaValore(ctx, stile, 1, QStringLiteral("6")));
+    EXPECT_FALSE(ui.boxes[0].text.isEmpty());
+    EXPECT_EQ(ui.boxes[0].style, 0);
+    EXPECT_EQ(ui.boxes[0].title, QString::fromLatin1(famiglia::kTitoloApplicazione));
+
+    ui.boxes.clear();
+    finestra.consegnato.reset();
+    in = condensatore();
+    in.cap = 100000;
+    calcola(selezione(DovereEvapCond::Condensatore), in);
+    EXPECT_EQ(sel.nSel, 0);
+    EXPECT_TRUE(ui.boxes.isEmpty());
+    EXPECT_FALSE(finestra.consegnato);
 }
 
 // --- plate-count run --------------------------------------------------------------------------
