@@ -116,10 +116,11 @@ ColonnePosizione colonnePosizioneCA(const IngressiCA& in, const RigaSceltaCA& ri
         c.emplace_back(QLatin1String(n), v > 0 ? QVariant(v) : QVariant());
     }
     for (const char* n : {"MA", "BMP"}) c.emplace_back(QLatin1String(n), testo(shell::getCampoTesto(catalogo, QLatin1String(n))));
-    // Several circuits: each circuit has its own connections (CircuitiCNDAria), the unit none.
+    // Several circuits: each circuit has its own connections (CircuitiCNDAria), the unit "-".
     for (const char* n : {"de", "du"}) {
         const float v = famiglia::numeroCampo(catalogo, QLatin1String(n));
-        c.emplace_back(QLatin1String(n), multi || !(v > 0) ? QVariant() : QVariant(shell::testoNumero(v)));
+        c.emplace_back(QLatin1String(n), multi ? QVariant(QStringLiteral("-"))
+                                               : v > 0 ? QVariant(shell::testoNumero(v)) : QVariant());
     }
     return c;
 }

@@ -81,10 +81,10 @@ TEST_F(Posizione, ThePositionHoldsTheRequestTheRatingAndTheCatalogueRow) {
         bool distanze;        // the distance table was there
         const char* disegno;
         const char* ma;
-        const char* refrigerante, *de, *du;  // stored; no connections: none (each circuit has its own)
+        const char* refrigerante, *de, *du;  // stored; several circuits: "-" (each circuit has its own)
     } casi[] = {
         {"one circuit, horizontal, a drawing", 1, true, true, "D-CA-1", "1 x 0.45 A 400V", "R404A", "22", "16"},
-        {"several circuits, vertical, no drawing", 3, false, true, "", "", "-", nullptr, nullptr},
+        {"several circuits, vertical, no drawing", 3, false, true, "", "", "-", "-", "-"},
         {"no distance table: the catalogue's level", 1, true, false, "", "", "R404A", "22", "16"},
     };
     qint32 codice = 40;
