@@ -17,10 +17,10 @@ so the catalogue and the selection agree. RK (small) offers 2 or 4 passes (Tipo 
 tubes across the centre row, DiametroTubi, Nc and Ncw tube rows crossed in cross-flow and in a
 baffle window) is what the rating reads for the baffle count, the shell velocity and the shell
 pressure drop. The baffles are chosen per duty as the rating chooses them: the first odd count
-whose spacing gives more than 1.5 m/s across the bundle, the spacing kept between a fifth of the
-shell's inside diameter (50 mm at least) and the inside diameter; the shell coefficient is taken
-at 1.5 m/s. Checked here at both nominal points: tube velocity inside the Default window, shell
-pressure drop below dpmmax, buildable spacing.
+whose spacing gives more than 1.5 m/s across the bundle, the spacing no closer than a fifth of
+the shell's inside diameter (50 mm at least); the shell coefficient is taken at 1.5 m/s. Checked
+here at both nominal points: tube velocity inside the Default window, shell pressure drop below
+dpmmax, buildable spacing.
 
     python3 data/tools/catalogo_acquaacqua_ft.py
 """
@@ -52,8 +52,8 @@ def vel_mantello(Mm_lh, C, D, Sp, n1, passo):
 def setti(A, K, Mm_lh, n1, C, Sp, D):
     """Baffle count of a duty, as the rating counts it: the first odd count from 3 whose spacing
     (A - K - 200 shared) gives more than 1.5 m/s across the bundle, the spacing kept buildable: at
-    most the shell's inside diameter, at least a fifth of it and 50 mm (the largest buildable count
-    when no count reaches 1.5 m/s)."""
+    least a fifth of the shell's inside diameter and 50 mm (the largest buildable count when no
+    count reaches 1.5 m/s)."""
     L = A - K - 200
     Di = C - 2 * Sp
     minimo = max(0.2 * Di, 50.0)
@@ -61,9 +61,6 @@ def setti(A, K, Mm_lh, n1, C, Sp, D):
     while True:
         passo = L / n
         v = vel_mantello(Mm_lh, C, D, Sp, n1, passo)
-        if passo > Di and n + 2 <= 99:
-            n += 2
-            continue
         if v > 1.5 or n + 2 > 100 or L / (n + 2) < minimo:
             return n, passo, v
         n += 2
@@ -154,7 +151,7 @@ def modelli():
         r1 = rating(g, passi[0], 40, 34, 15, 20)
         r2 = rating(g, passi[1], 40, 30, 15, 20)
         for r, p in ((r1, passi[0]), (r2, passi[1])):
-            ok = VTMIN < r["vt"] < VTMAX and r["dpm"] < DPMMAX and max(0.2 * g["Di"], 50) - 0.5 <= r["passo"] <= g["Di"]
+            ok = VTMIN < r["vt"] < VTMAX and r["dpm"] < DPMMAX and max(0.2 * g["Di"], 50) - 0.5 <= r["passo"]
             controlli.append(ok)
             print(f"{serie} {nome:>4} {p}P S={g['S']:6.2f} Q={r['Q']:6.1f} Mt={r['Mt']:6.2f} Mm={r['Mm']:6.2f} "
                   f"vt={r['vt']:.2f} dpt={r['dpt']:5.1f} baffles={r['ns']:2d} spacing={r['passo']:5.0f}/"

@@ -254,20 +254,15 @@ qint16 calcolaSettiWW(int A, int K, double portata, int NTubi1, double* velocita
                       double DiametroTubi, double* passo) {
     if (A == 0) return 0;
     const float L = float(A - K - 200);
-    // Segmental baffles are built no closer than a fifth of the shell's bore (and 50 mm) and no
-    // farther apart than the bore: closer the shell cannot be assembled (a small shell at a low
-    // flow would take 89 baffles 22 mm apart), farther the tubes are not held. Within these
-    // spacings the count is the first one above 1.5 m/s, or the most baffles the bound allows;
+    // Segmental baffles are built no closer than a fifth of the shell's bore (and 50 mm): closer
+    // the shell cannot be assembled (a small shell at a low flow would take 89 baffles 22 mm
+    // apart). The count is the first one above 1.5 m/s, or the most baffles that spacing allows;
     // a shell too short for 3 baffles at the closest spacing keeps 3, never fewer.
     const float Di = float(C) - 2.0f * float(SpMantello);
     const float minimo = std::max(Di / 5.0f, 50.0f);
     qint16 n = 3;
     for (;;) {
         const double p = double(L / float(n));
-        if (float(p) > Di && n + 2 < 100) {  // wider than the bore: one more pair of baffles
-            n += 2;
-            continue;
-        }
         const float v = velMantelloWW(portata, double(float(C)), double(float(DiametroTubi)), double(float(SpMantello)),
                                       NTubi1, double(float(p)));
         if (passo) *passo = p;

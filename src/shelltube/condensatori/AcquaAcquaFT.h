@@ -39,9 +39,9 @@ struct GeometriaMantello {
 float velMantelloWW(double portata, double C, double DiametroTubi, double SpMantello, int NTubi1, double passo);
 
 /** Baffle count of a duty's shell flow: the fewest of 3, 5, 7, ... 99 baffles sharing A - K - 200
- *  whose spacing gives a shell velocity above 1.5 m/s, the spacing kept buildable, between
- *  max(a fifth of the shell's bore C - 2 SpMantello, 50 mm) and the bore (the most baffles that
- *  bound allows when none reaches 1.5 m/s); `*velocita` and `*passo` receive that velocity and
+ *  whose spacing gives a shell velocity above 1.5 m/s, the spacing kept buildable, no closer
+ *  than max(a fifth of the shell's bore C - 2 SpMantello, 50 mm) (the most baffles that bound
+ *  allows when none reaches 1.5 m/s); `*velocita` and `*passo` receive that velocity and
  *  spacing. 0 (outputs untouched) for a model without a length A. */
 qint16 calcolaSettiWW(int A, int K, double portata, int NTubi1, double* velocita, double C, double SpMantello,
                       double DiametroTubi, double* passo);

@@ -67,12 +67,11 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
         return m;
     }
 
-    // The baffles of a row: spaced within the buildable bound, and the fewest above 1.5 m/s (the
+    // The baffles of a row: no closer than the buildable bound, and the fewest above 1.5 m/s (the
     // velocity shown to 0.1 m/s) unless the bound allows no more.
     void settiDelDuty(const shell::RigaSelezione& r, const char* caso) {
         const Mantello m = mantello(r.Serie, r.Modello.section(QLatin1Char(' '), 0, 0));
         EXPECT_GE(m.passo(r.Setti), m.minimo - 0.5) << caso << " " << qPrintable(r.SiglaCompleta) << " " << r.Setti;
-        EXPECT_LE(m.passo(r.Setti), m.Di + 0.5) << caso << " " << qPrintable(r.SiglaCompleta) << " " << r.Setti;
         if (!m.alMassimo(r.Setti)) {
             EXPECT_GE(r.vm, 1.5f) << caso << " " << qPrintable(r.SiglaCompleta);
         }
@@ -340,6 +339,31 @@ TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
     }
 }
 
+TEST_F(AcquaAcqua, UnMantelloGiaVeloceATreSettiNeTieneTre) {
+    // A shell flow that runs above 1.5 m/s with 3 baffles keeps 3, spaced wider than the bore:
+    // forced to the bore's spacing these shells would take 13 or more baffles at 4-7 m/s and
+    // leave the pressure drop limit. The rows are listed and balance.
+    struct Caso {
+        const char* modello;
+        double Mt, Mm;  // m3/h, the tube flow about the model's nominal one
+    };
+    for (const Caso& c : {Caso{"520", 76.8, 614.6}, Caso{"700", 107, 855.8}, Caso{"950", 151.6, 1212.7}}) {
+        InputAcquaAcqua in = input(QStringLiteral("RL"), 0);
+        in.modelli = {QLatin1String(c.modello)};
+        in.conTt2 = in.conTm2 = false;
+        in.Mt = c.Mt;
+        in.Mm = c.Mm;
+        sel.ClearSel();
+        ASSERT_EQ(calcoloScambiatoriWW(ft, sel, in).righe, 1) << c.modello;
+        const auto r = sel.rigaN(0);
+        EXPECT_EQ(r.Setti, 3) << c.modello;
+        EXPECT_GE(r.vm, 1.5f) << c.modello;
+        const Mantello m = mantello(r.Serie, QLatin1String(c.modello));
+        EXPECT_GT(m.passo(r.Setti), m.Di) << c.modello;
+        bilanci(in, c.modello);
+    }
+}
+
 TEST_F(AcquaAcqua, AcquaDiMareNelMantello) {
     // Sea water across the shell has its own film (base 2050, no conductivity ratio): at the
     // same four temperatures every model rates about a fifth below fresh water, where the fluids'
@@ -407,7 +431,7 @@ TEST(AcquaAcquaMantello, SettiVelocitaPerditaEAttacco) {
     // A model without its length: no baffles, the outputs untouched.
     EXPECT_EQ(calcolaSettiWW(0, 160, 5000, 4, &v, 114, 5, 19.05, &passo), 0);
     EXPECT_EQ(v, -1);
-    // The first count above 1.5 m/s within the buildable spacings, max(bore / 5, 50 mm) .. bore.
+    // The first count above 1.5 m/s, spaced no closer than max(bore / 5, 50 mm).
     struct Caso {
         const char* nome;
         int A, K;
@@ -417,8 +441,8 @@ TEST(AcquaAcquaMantello, SettiVelocitaPerditaEAttacco) {
     const Caso casi[] = {
         // 300 mm shared, bore 104 mm: 3 baffles 100 mm apart already above 1.5 m/s
         {"fast at three", 660, 160, 200000, 114, 3},
-        // 2040 mm shared: 3 baffles would be 680 mm apart, wider than the bore; 21 are 97 mm apart
-        {"fast, bore bound", 2400, 160, 200000, 114, 21},
+        // 2040 mm shared: 3 baffles 680 mm apart, wider than the bore, already give 2.9 m/s
+        {"fast at three, wide spacing", 2400, 160, 200000, 114, 3},
         // 23 baffles give 1.46 m/s, 25 give 1.59
         {"first above 1.5 m/s", 2400, 160, 13000, 114, 25},
         // never 1.5 m/s: the most baffles 50 mm apart allows (39 at 52 mm, not 99 at 21 mm)
