@@ -7,12 +7,14 @@ data/archivi/Listino/Listino.acquaacquaFT.csv and the series drawings disegni/RK
 Bundles of plain copper tubes 19.05 x 1.0 mm (17 mm bore: 817 l/h per tube at 1 m/s), triangular
 pitch 25 mm, carbon-steel shell with segmental baffles; one liquid in the tubes, the other across
 the baffles. The rated capacities (Pt2p, Pt4p) and nominal tube flows (PH2O2p, PH2O4p) are those
-of the program's own temperature variant at the form's opening duty, clean surfaces:
+of the program's own temperature variant at the form's opening duty, clean surfaces, with the
+shell film at the 1.5 m/s the baffles are spaced for:
 
   first pass option:  tubes 40 -> 34 degC, shell 15 -> 20 degC (water both sides)
   second pass option: tubes 40 -> 30 degC, shell 15 -> 20 degC
 
-so the catalogue and the selection agree. RK (small) offers 2 or 4 passes (Tipo 1), RL (large)
+so the catalogue and the selection agree where the shell reaches 1.5 m/s at that point (the
+program takes a slower shell's film at its own velocity and rates RK 20-60 below these). RK (small) offers 2 or 4 passes (Tipo 1), RL (large)
 1 or 2 passes (Tipo 0). The shell geometry (C shell outside diameter, SpMantello wall, NTubi1
 tubes across the centre row, DiametroTubi, Nc and Ncw tube rows crossed in cross-flow and in a
 baffle window) is what the rating reads for the baffle count, the shell velocity and the shell

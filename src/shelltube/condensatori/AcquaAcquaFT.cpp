@@ -17,7 +17,7 @@ namespace {
 
 namespace Fl = properties::Interpolazioni;
 
-// Shell cross-flow velocity the baffles are spaced for, and at which the shell film is taken, m/s.
+// Shell cross-flow velocity the baffles are spaced for, and the most the shell film is taken at, m/s.
 constexpr float kVelocitaMantello = 1.5f;
 constexpr float kAlesaggio = 17.0f;  // tube bore, mm (kAreaAcquaAcqua)
 constexpr short kAcquaDiMare = 18;   // the fluid list's sea water: the shell film has its own base
@@ -127,13 +127,16 @@ Limiti leggiLimiti(CondensatoriFT& ft) {
     return {n("Vtmin"), n("Vtmax"), n("dpmmax"), n("FAttrito")};
 }
 
-// Film coefficients, W/(m2 K): the tubes at their velocity, the shell at the 1.5 m/s its baffles
-// are spaced for (sea water with its own base and no conductivity ratio).
+// Film coefficients, W/(m2 K), the water law v^0.8 (41.6 Tm + 2850) scaled by the conductivity
+// ratio: the tubes at their velocity; the shell at the 1.5 m/s its baffles are spaced for, or at
+// its own cross-flow velocity vm when the closest buildable spacing leaves it slower (taken at
+// 1.5 m/s there, a shell at 0.3 m/s would be credited with 3.6 times its film). Sea water across
+// the shell has its own base and no conductivity ratio.
 float alfaTubi(float vt, float Tmt, const Proprieta& p) {
     return std::pow(vt, 0.8f) * (41.6f * Tmt + 2850.0f) * p.k / 0.6f;
 }
-float alfaMantello(short fluido, float Tmm, const Proprieta& p) {
-    const float v08 = std::pow(kVelocitaMantello, 0.8f);
+float alfaMantello(short fluido, float vm, float Tmm, const Proprieta& p) {
+    const float v08 = std::pow(std::min(vm, kVelocitaMantello), 0.8f);
     if (fluido == kAcquaDiMare) return v08 * (41.6f * Tmm + 2050.0f);
     return v08 * (41.6f * Tmm + 2850.0f) * p.k / 0.6f;
 }
@@ -196,8 +199,8 @@ bool valuta(const DatiAcquaAcqua& d, const ModelloWW& m, float segno, Punto* p) 
     p->vm = float(vm);
     p->passo = passo;
     const float Tmt = float((d.Tt1 + p->Tt2) / 2), Tmm = float((d.Tm1 + p->Tm2) / 2);
-    const float U = float(comune::coeffGlobale(alfaTubi(p->vt, Tmt, p->pt), alfaMantello(d.fluidoMantello, Tmm, p->pm),
-                                               d.Rf)) *
+    const float U = float(comune::coeffGlobale(alfaTubi(p->vt, Tmt, p->pt),
+                                               alfaMantello(d.fluidoMantello, p->vm, Tmm, p->pm), d.Rf)) *
                     m.KCorr;
     const std::optional<float> dT = lmtd(differenzaA(d, p->Tm2, segno), differenzaB(p->Tt2, d, segno));
     if (!dT || !(U > 0)) return false;
@@ -410,9 +413,10 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
 
         double Q = tubiData ? std::fabs(dTt) * double(pt0.cp) * d.Mt * double(pt0.rho) / 3.6e9
                             : std::fabs(dTm) * double(pm0.cp) * d.Mm * double(pm0.rho) / 3.6e9;
-        // The capacity the rating gives falls as the working capacity grows (the temperature
-        // differences shrink): a bracket around the balance keeps every step inside it, so the
-        // iteration neither oscillates nor runs into a temperature cross.
+        // The capacity the rating gives falls behind the working capacity as it grows (the
+        // temperature differences shrink; a flow that follows from it raises its film only as its
+        // 0.8th power): a bracket around the balance keeps every step inside it, so the iteration
+        // neither oscillates nor runs into a temperature cross.
         double basso = 0, alto = std::numeric_limits<double>::infinity();
         bool convergente = false;
         Punto r;

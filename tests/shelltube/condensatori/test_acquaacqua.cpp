@@ -1,8 +1,8 @@
 // The water/water rating over the bundled RK and RL series: the catalogue rates at its own nominal
-// point, both sides balance over the envelope a user can type, the usual duties list models and the
-// two variants agree on them, the trends an engineer expects, impossible duties list nothing; the
-// shell side's baffle count (per duty, within the buildable spacings), velocity and pressure drop,
-// the connection size, the rows and the grid.
+// point where the shell gets to 1.5 m/s, both sides balance over the envelope a user can type, the
+// usual duties list models and the two variants agree on them, the trends an engineer expects,
+// impossible duties list nothing; the shell side's baffle count (per duty, within the buildable
+// spacings), velocity, film and pressure drop, the connection size, the rows and the grid.
 #include <gtest/gtest.h>
 
 #include "FixtureCondFT.h"
@@ -83,9 +83,11 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
             const auto& r = sel.rigaN(i);
             const double Qt = calore(in.fluidoTubi, in.Tt1, r.Tt2, r.Mt);
             const double Qm = calore(in.fluidoMantello, in.Tm1, r.Tm2, r.Mm);
-            // one shown decimal of flow and outlet temperature
-            const double tolT = 0.01 * r.Qn + r.Qn * (0.05 / std::max(0.05f, r.Mt) + 0.05 / std::fabs(r.Tt2 - in.Tt1));
-            const double tolM = 0.01 * r.Qn + r.Qn * (0.05 / std::max(0.05f, r.Mm) + 0.05 / std::fabs(r.Tm2 - in.Tm1));
+            // one shown decimal of capacity, flow and outlet temperature (a shown x is x +- 0.05, up
+            // to 0.05 / (x - 0.05) of the true value)
+            auto quota = [](double x) { return 0.05 / std::max(0.05, x - 0.05); };
+            const double tolT = 0.01 * r.Qn + 0.05 + r.Qn * (quota(r.Mt) + quota(std::fabs(r.Tt2 - in.Tt1)));
+            const double tolM = 0.01 * r.Qn + 0.05 + r.Qn * (quota(r.Mm) + quota(std::fabs(r.Tm2 - in.Tm1)));
             EXPECT_NEAR(Qt, r.Qn, tolT) << caso << " " << qPrintable(r.SiglaCompleta);
             EXPECT_NEAR(Qm, r.Qn, tolM) << caso << " " << qPrintable(r.SiglaCompleta);
             // counter-flow: neither stream passes the other's inlet
@@ -109,22 +111,33 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
 }  // namespace
 
 TEST_F(AcquaAcqua, IlCatalogoSiRiproduceAlSuoPuntoNominale) {
+    // The catalogue rates its bundles with the shell film at the 1.5 m/s the baffles are spaced
+    // for: where the shell gets there at the nominal point (RK 80 and larger, every RL) the rating
+    // gives the catalogue's capacity; the small RK shells stay slower there and, their film taken
+    // at their own velocity, rate below it (or under the tube velocity window).
     for (const char* serie : {"RK", "RL"}) {
         for (int pos : {0, 1}) {
             InputAcquaAcqua in = input(QLatin1String(serie), pos);
             ASSERT_GE(in.modelli.size(), 6) << serie;
             sel.ClearSel();
             const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
-            EXPECT_EQ(e.righe, in.modelli.size()) << serie << " " << pos;
+            int alNominale = 0;
             for (int i = 0; i < sel.nSel; ++i) {
                 const auto& r = sel.rigaN(i);
                 ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{r.Serie, r.Modello.section(QLatin1Char(' '), 0, 0)});
                 const float nominale =
                     shell::getCampoNumero(ft.rsCondensatori(), pos == 0 ? QStringLiteral("Pt2p") : QStringLiteral("Pt4p"));
-                EXPECT_NEAR(r.Qn, nominale, 0.02 * nominale + 0.6) << qPrintable(r.SiglaCompleta);
+                if (r.vm >= 1.5f) {
+                    EXPECT_NEAR(r.Qn, nominale, 0.02 * nominale + 0.6) << qPrintable(r.SiglaCompleta);
+                    ++alNominale;
+                } else {
+                    EXPECT_LT(r.Qn, 0.9f * nominale) << qPrintable(r.SiglaCompleta) << " at " << r.vm << " m/s";
+                }
                 EXPECT_TRUE(r.Modello.endsWith(QStringLiteral(" %1P").arg(in.passi))) << qPrintable(r.Modello);
                 EXPECT_EQ(r.ModelloSTD, r.Serie + QLatin1Char('-') + r.Modello.section(QLatin1Char(' '), 0, 0));
             }
+            EXPECT_EQ(alNominale, QLatin1String(serie) == QLatin1String("RL") ? in.modelli.size() : 3)
+                << serie << " " << pos << ", " << e.righe << " rows";
             bilanci(in, serie);
         }
     }
@@ -191,7 +204,7 @@ TEST_F(AcquaAcqua, IDutyUsualiElencanoModelliELeDueVariantiConcordano) {
         {"RK", 0, 35, 29, 10, 15, 0},  {"RL", 0, 45, 39, 20, 25, 0},  {"RK", 1, 45, 35, 20, 25, 0},
         {"RL", 1, 50, 40, 25, 30, 0},  {"RK", 0, 55, 45, 20, 30, 0},  {"RK", 0, 55, 45, 20, 25, 0},
         {"RL", 1, 55, 45, 20, 30, 0},
-        {"RK", 0, 40, 34, 10, 14, 50}, {"RK", 1, 40, 30, 15, 20, 100}, {"RL", 0, 40, 34, 15, 20, 200},
+        {"RK", 0, 40, 34, 10, 14, 30}, {"RK", 1, 40, 30, 15, 20, 100}, {"RL", 0, 40, 34, 15, 20, 200},
         {"RL", 1, 40, 30, 15, 20, 500},
     };
     for (const Duty& duty : duties) {
@@ -296,9 +309,9 @@ TEST_F(AcquaAcqua, TendenzeDaIngegnere) {
 TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
     // Each duty counts its own baffles: at a fixed tube flow more shell flow reaches 1.5 m/s with
     // fewer baffles (never more), every count within the buildable spacings; the capacity grows
-    // with the shell flow (the shell outlet stays nearer its inlet), while the overall coefficient
-    // does not follow the shell velocity, the shell film being taken at 1.5 m/s (within 3 %: the
-    // tube film moves with its mean temperature).
+    // with the shell flow (the shell outlet stays nearer its inlet). The overall coefficient rises
+    // with the shell velocity below 1.5 m/s and no further above it, the shell film being taken
+    // at 1.5 m/s there (within 3 %: the tube film moves with its mean temperature).
     for (const char* serie : {"RK", "RL"}) {
         const InputAcquaAcqua base = input(QLatin1String(serie), 0);
         for (const QString& modello : base.modelli) {
@@ -312,7 +325,7 @@ TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
                 const double a = base.Tt1 - r.Tm2, b = r.Tt2 - base.Tm1;
                 return r.Qn * 1000.0 / (S * (a - b) / std::log(a / b));
             };
-            shell::RigaSelezione prec{}, prima{};
+            shell::RigaSelezione prec{}, veloce{};
             int righe = 0;
             for (double f : {0.6, 0.8, 1.0, 1.2, 1.4}) {
                 InputAcquaAcqua in = base;
@@ -328,15 +341,75 @@ TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
                 if (prec.Qn > 0) {
                     EXPECT_LE(r.Setti, prec.Setti) << serie << " " << qPrintable(modello) << " x" << f;
                     EXPECT_GT(r.Qn, prec.Qn) << serie << " " << qPrintable(modello) << " x" << f;
+                    if (prec.vm < 1.5f) {
+                        EXPECT_GT(coefficiente(r), coefficiente(prec))
+                            << serie << " " << qPrintable(modello) << " at " << prec.vm << " -> " << r.vm << " m/s";
+                    }
                 }
-                if (righe == 1) prima = r;
+                if (r.vm >= 1.5f && veloce.Qn == 0) veloce = r;
                 prec = r;
             }
             EXPECT_GE(righe, 3) << serie << " " << qPrintable(modello);
-            EXPECT_NEAR(coefficiente(prec), coefficiente(prima), 0.03 * coefficiente(prima))
-                << serie << " " << qPrintable(modello) << " shell flow " << prima.Mm << " -> " << prec.Mm;
+            if (veloce.Qn > 0) {
+                EXPECT_NEAR(coefficiente(prec), coefficiente(veloce), 0.03 * coefficiente(veloce))
+                    << serie << " " << qPrintable(modello) << " shell flow " << veloce.Mm << " -> " << prec.Mm;
+            }
         }
     }
+}
+
+TEST_F(AcquaAcqua, IlFilmDelMantelloAllaSuaVelocita) {
+    // RK 20 4P at its nominal tube flow, the shell flow typed for 0.3, 0.8, 1.5 and 2 m/s across
+    // the bundle (39 baffles 51 mm apart for the first three, 7 baffles 286 mm apart for the
+    // last). Each row's overall coefficient is the water law's, v^0.8 (41.6 Tm + 2850) lambda / 0.6
+    // on each side: the shell at the row's own velocity below 1.5 m/s, at 1.5 m/s from there on.
+    // So it rises with the velocity up to 1.5 m/s and no further, and a slow shell is not credited
+    // with the film of one at 1.5 m/s (0.3 m/s: about 0.4 times the coefficient).
+    struct Caso {
+        double v, Mm;  // m/s, m3/h
+        int setti;
+    };
+    const Caso casi[] = {{0.3, 1.55, 39}, {0.8, 4.14, 39}, {1.5, 7.76, 39}, {2.0, 57.6, 7}};
+    const InputAcquaAcqua base = input(QStringLiteral("RK"), 1);
+    ASSERT_EQ(base.passi, 4);
+    dao::Recordset& rs = ft.rsCondensatori();
+    rs.seek(QStringLiteral("="), QVariantList{QStringLiteral("RK"), QStringLiteral("20")});
+    ASSERT_FALSE(rs.noMatch());
+    auto campo = [&](const char* c) { return double(shell::getCampoNumero(rs, QLatin1String(c))); };
+    const double S = campo("SupScambio"), KCorr = campo("KCorr"), Mt = campo("PH2O4p");
+    const double vt = Mt * 1000 / (campo("NTubiTot") * 817 / base.passi);
+    auto lambda = [&](double T) {
+        properties::Interpolazioni::caricaCoeffFluido(run.ctx(), 0);
+        float k = 0, cp = 0, rho = 0, mu = 0;
+        properties::Interpolazioni::interpolaFluido(run.ctx(), float(T), 0, k, cp, rho, mu);
+        return double(k);
+    };
+    auto alfa = [&](double v, double T) { return std::pow(v, 0.8) * (41.6 * T + 2850) * lambda(T) / 0.6; };
+    double U[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const Caso& c = casi[i];
+        InputAcquaAcqua in = base;
+        in.modelli = {QStringLiteral("20")};
+        in.conTt2 = in.conTm2 = false;
+        in.Mt = Mt;
+        in.Mm = c.Mm;
+        sel.ClearSel();
+        ASSERT_EQ(calcoloScambiatoriWW(ft, sel, in).righe, 1) << c.v;
+        const auto r = sel.rigaN(0);
+        bilanci(in, "RK 20 4P");
+        EXPECT_EQ(r.Setti, c.setti) << c.v;
+        EXPECT_FLOAT_EQ(r.vm, float(c.v)) << c.v;
+        // from the row: U = Q / (S LMTD), its outlets shown to 0.1 K on ends of 15 K and more
+        const double a = in.Tt1 - r.Tm2, b = r.Tt2 - in.Tm1;
+        U[i] = r.Qn * 1000.0 / (S * (a - b) / std::log(a / b));
+        const double legge = KCorr / (1 / alfa(vt, (in.Tt1 + r.Tt2) / 2) +
+                                      1 / alfa(std::min(c.v, 1.5), (in.Tm1 + r.Tm2) / 2));
+        EXPECT_NEAR(U[i], legge, 0.025 * legge) << c.v << " m/s, " << r.Qn << " kW";
+    }
+    EXPECT_LT(U[0], 0.5 * U[3]);
+    EXPECT_LT(U[0], U[1]);
+    EXPECT_LT(U[1], U[2]);
+    EXPECT_NEAR(U[3], U[2], 0.01 * U[2]);
 }
 
 TEST_F(AcquaAcqua, UnMantelloGiaVeloceATreSettiNeTieneTre) {
@@ -366,12 +439,13 @@ TEST_F(AcquaAcqua, UnMantelloGiaVeloceATreSettiNeTieneTre) {
 
 TEST_F(AcquaAcqua, AcquaDiMareNelMantello) {
     // Sea water across the shell has its own film (base 2050, no conductivity ratio): at the
-    // same four temperatures every model rates about a fifth below fresh water, where the fluids'
-    // properties alone would move it by less than 1 %.
+    // same four temperatures a model whose shell runs at 1.5 m/s rates about a fifth below fresh
+    // water, where the fluids' properties alone would move it by less than 1 %; a slower shell
+    // loses more (less capacity, less shell flow, a slower film).
     for (const char* serie : {"RK", "RL"}) {
         InputAcquaAcqua dolce = input(QLatin1String(serie), 0);
         sel.ClearSel();
-        ASSERT_EQ(calcoloScambiatoriWW(ft, sel, dolce).righe, dolce.modelli.size()) << serie;
+        ASSERT_GE(calcoloScambiatoriWW(ft, sel, dolce).righe, 3) << serie;
         std::vector<shell::RigaSelezione> acqua;
         for (int i = 0; i < sel.nSel; ++i) acqua.push_back(sel.rigaN(i));
         InputAcquaAcqua mare = dolce;
@@ -385,11 +459,13 @@ TEST_F(AcquaAcqua, AcquaDiMareNelMantello) {
             for (const auto& a : acqua) {
                 if (a.SiglaCompleta != r.SiglaCompleta) continue;
                 EXPECT_LT(r.Qn, 0.9f * a.Qn) << qPrintable(r.SiglaCompleta) << " " << r.Qn / a.Qn;
-                EXPECT_GT(r.Qn, 0.75f * a.Qn) << qPrintable(r.SiglaCompleta);
+                if (r.vm >= 1.5f) {
+                    EXPECT_GT(r.Qn, 0.75f * a.Qn) << qPrintable(r.SiglaCompleta);
+                }
                 ++confrontate;
             }
         }
-        EXPECT_GE(confrontate, 5) << serie;
+        EXPECT_GE(confrontate, 3) << serie;
     }
 }
 

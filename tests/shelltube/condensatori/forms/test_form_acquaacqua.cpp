@@ -168,7 +168,9 @@ void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {
     m_form->setConsegna(&c);
     m_form->Tasti_Click(0);
     QCOMPARE(c.preparate, 1);
-    QVERIFY(c.righe.size() >= 6);
+    // the opening duty lists RK 45 and up; RK 20 and 30, their shells at 0.6-0.8 m/s, would need
+    // a tube flow under the velocity window
+    QVERIFY(c.righe.size() >= 5);
     QCOMPARE(c.righe.front().size(), 13);
     QVERIFY(c.righe.front().at(0).startsWith(QLatin1String("RK ")));
     QVERIFY(!m_form->inputCorsa().conRichiesta);  // no capacity typed: the offer stores none
