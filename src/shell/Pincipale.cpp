@@ -67,13 +67,24 @@ dao::Database archivioOfferte(const platform::AppContext& ctx, bool* proprio) {
     return *proprio ? apriArchivioAvvio(ctx, kOfferte) : ctx.dbOfferte;
 }
 
+// A file that is not there: when its folder is missing too (a data folder not installed), the
+// folder is named, the first one missing on the way to the file, not a file inside it.
+ErroreAvvio fileMancante(const QString& percorso) {
+    QString cartella = QFileInfo(percorso).absolutePath();
+    if (QFileInfo(cartella).isDir())
+        return ErroreAvvio(percorso, QStringLiteral("Il file manca.\nThe file is missing."));
+    for (QString sopra = QFileInfo(cartella).absolutePath(); sopra != cartella && !QFileInfo(sopra).isDir();
+         sopra = QFileInfo(sopra).absolutePath())
+        cartella = sopra;
+    return ErroreAvvio(cartella, QStringLiteral("La cartella manca.\nThe folder is missing."));
+}
+
 }  // namespace
 
 ErroreAvvio erroreArchivio(const platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio) {
     const QString percorso = archivio.isEmpty() ? e.file() : archivio;
     if (percorso.isEmpty()) return ErroreAvvio(ctx.dataFolder, e.message());
-    if (e.code() == dao::ErrFileNotFound && !QFileInfo(percorso).isFile())
-        return ErroreAvvio(percorso, QStringLiteral("Il file manca.\nThe file is missing."));
+    if (e.code() == dao::ErrFileNotFound && !QFileInfo(percorso).isFile()) return fileMancante(percorso);
     if (e.code() != dao::ErrNotADatabase) return ErroreAvvio(percorso, e.message());
     // The same password opens the other archives: this file is at fault. It opens none: the
     // password is, and the settings file is named with its setting.
@@ -92,8 +103,7 @@ ErroreAvvio erroreArchivio(const platform::AppContext& ctx, const dao::DaoError&
 
 dao::Database apriArchivioAvvio(const platform::AppContext& ctx, const QString& nome) {
     const QString percorso = ctx.dataFile(nome);
-    if (!QFileInfo(percorso).isFile())
-        throw ErroreAvvio(percorso, QStringLiteral("Il file manca.\nThe file is missing."));
+    if (!QFileInfo(percorso).isFile()) throw fileMancante(percorso);
     try {
         return dao::Database::open(percorso, ctx.connectString());
     } catch (const dao::DaoError& e) {

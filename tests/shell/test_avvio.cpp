@@ -252,6 +252,8 @@ private slots:
         } righe[] = {
             {"missing file", "rm Traduz2000.mdb", "Traduz2000.mdb", "missing"},
             {"missing texts", "rm Testi2000.mdb", "Testi2000.mdb", "missing"},
+            // No data folder at all: the folder is named, not the first archive looked for in it.
+            {"missing data folder", "rmdir", "/Archivi\n", "La cartella manca.|The folder is missing."},
             {"missing table", "drop Traduz2000.mdb Errore", "Traduz2000.mdb", "Errore"},
             {"missing form texts", "drop Testi2000.mdb TestiVideo", "Testi2000.mdb", "TestiVideo"},
             {"missing distances", "drop CNDAssiali2000.mdb Distanza", "CNDAssiali2000.mdb", "Distanza"},
@@ -263,7 +265,8 @@ private slots:
              "password degli archivi (Password nella sezione [Archivi]) è errata|"
              "archives' password (Password in section [Archivi]) is wrong"},
             {"damaged file", "garbage Offerte2000.mdb", "Offerte2000.mdb", "è danneggiato|is damaged"},
-            {"damaged refrigerants", "garbage Refrigeranti2000.mdb", "Refrigeranti2000.mdb", "è danneggiato|is damaged"},
+            {"damaged refrigerants", "garbage Refrigeranti2000.mdb", "Refrigeranti2000.mdb",
+             "è danneggiato|is damaged"},
             // The settings file: named with what is wrong, never an archive opened with its password.
             {"settings missing", "ini rm", "selezione.ini", "is missing"},
             {"settings zero length", "ini empty", "selezione.ini", "is empty"},
@@ -271,12 +274,14 @@ private slots:
             {"settings binary", "ini binary", "selezione.ini", "is damaged"},
             {"settings not UTF-8", "ini latin1", "selezione.ini", "is damaged"},
             {"settings a folder", "ini folder", "selezione.ini", "cannot be read"},
-            {"settings without password", "ini nopassword", "selezione.ini", "password is missing (Password in section [Archivi])"},
+            {"settings without password", "ini nopassword", "selezione.ini",
+             "password is missing (Password in section [Archivi])"},
             {"settings with empty password", "ini emptypassword", "selezione.ini", "password is missing"},
             // Two faults: the message names the one of the step listed first in the start.
             {"objects and texts", "objects rm Testi2000.mdb", "Refrigeranti2000.mdb", "missing"},
             {"texts and distances", "rm Testi2000.mdb rm CNDAssiali2000.mdb", "Testi2000.mdb", "missing"},
-            {"settings and translations", "empty Offerte2000.mdb Default rm Traduz2000.mdb", "Offerte2000.mdb", "Default"},
+            {"settings and translations", "empty Offerte2000.mdb Default rm Traduz2000.mdb", "Offerte2000.mdb",
+             "Default"},
             {"distances and translations", "drop CNDAssiali2000.mdb Distanza rm Traduz2000.mdb", "CNDAssiali2000.mdb",
              "Distanza"},
         };
@@ -290,11 +295,12 @@ private slots:
         QFETCH(QString, cosa);
         Avvio a;
         // Faults one after the other: "rm FILE", "drop FILE TABLE", "empty FILE TABLE", "password",
-        // "garbage FILE", "objects" (the families' objects fail).
+        // "garbage FILE", "objects" (the families' objects fail), "rmdir" (the data folder goes).
         QStringList g = guasto.split(QLatin1Char(' '));
         while (!g.isEmpty()) {
             const QString op = g.takeFirst();
             if (op == QLatin1String("rm")) QVERIFY(QFile::remove(a.ctx.dataFile(g.takeFirst())));
+            if (op == QLatin1String("rmdir")) QVERIFY(QDir(a.ctx.dataFolder).removeRecursively());
             if (op == QLatin1String("drop")) {
                 const QString f = g.takeFirst();
                 a.sql(f, QStringLiteral("DROP TABLE \"%1\"").arg(g.takeFirst()));
