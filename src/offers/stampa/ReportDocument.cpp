@@ -412,6 +412,7 @@ void collect(const QTextDocument& doc, QTextFrame* frame, std::vector<Line>& out
 
 // Writes an export under a temporary name beside it and renames it over the old one, so a reader
 // finds the previous file or the whole new one and a failure leaves the previous file as it was.
+// A program killed meanwhile leaves the temporary file: the next export removes it (modStampa).
 // Not synced to the disk as QSaveFile would: an export is made again at every print and opened at
 // once, and the wait for the disk was 1-15 ms of a sheet on a busy disk (up to 90).
 void writeAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {

@@ -16,10 +16,14 @@
 #include <QStandardPaths>
 #include <QUuid>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <functional>
 #include <future>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace stampa {
 
@@ -339,11 +343,18 @@ QString cartellaDocumenti() {
 
 namespace {
 
+constexpr int kNomiPerCartella = 100;  // pdf_report.pdf, pdf_report-2.pdf ... pdf_report-100.pdf
+
 // The n-th name of an export: the plain name first, then "pdf_report-2.pdf", "pdf_report-3.pdf"...
 QString nomeNumerato(const QString& nome, int n) {
     if (n == 1) return nome;
     const QFileInfo f(nome);
     return QStringLiteral("%1-%2.%3").arg(f.completeBaseName()).arg(n).arg(f.suffix());
+}
+
+// The hidden lock file that holds the export name `file` of `cartella` for the program that writes it.
+QString fileBlocco(const QDir& cartella, const QString& file) {
+    return cartella.filePath(QLatin1Char('.') + file + QStringLiteral(".lock"));
 }
 
 enum class Prenotazione { Presa, Occupata, CartellaNonScrivibile };
@@ -352,7 +363,7 @@ enum class Prenotazione { Presa, Occupata, CartellaNonScrivibile };
 // next export of the kind goes elsewhere). A lock left by a program that has ended is taken over.
 Prenotazione prenota(const QString& file, std::shared_ptr<QLockFile>& tenuta) {
     const QFileInfo f(file);
-    auto blocco = std::make_shared<QLockFile>(f.absoluteDir().filePath(QLatin1Char('.') + f.fileName() + QStringLiteral(".lock")));
+    auto blocco = std::make_shared<QLockFile>(fileBlocco(f.absoluteDir(), f.fileName()));
     blocco->setStaleLockTime(0);  // held as long as its program runs, however long
     if (blocco->tryLock(0)) {
         tenuta = std::move(blocco);
@@ -366,7 +377,6 @@ Prenotazione prenota(const QString& file, std::shared_ptr<QLockFile>& tenuta) {
 // other's sheets), else the first numbered name nobody holds; in the user's documents folder when
 // the program folder cannot be written (a system-wide install).
 QString destinazioneEsportazione(platform::AppContext& ctx, const QString& nome) {
-    constexpr int kNomiPerCartella = 100;
     offers::ARKOFF& a = offers::arkoff(ctx);
     std::shared_ptr<QLockFile>& tenuta = a.esportazioniTenute[nome];
     for (const QString& cartella : {ctx.programFolder, cartellaDocumenti()}) {
@@ -374,7 +384,7 @@ QString destinazioneEsportazione(platform::AppContext& ctx, const QString& nome)
         const QDir dir(cartella);
         for (int n = 1; n <= kNomiPerCartella; ++n) {
             const QString file = dir.filePath(nomeNumerato(nome, n));
-            if (tenuta && QFileInfo(tenuta->fileName()) == QFileInfo(dir.filePath(QLatin1Char('.') + QFileInfo(file).fileName() + QStringLiteral(".lock"))))
+            if (tenuta && QFileInfo(tenuta->fileName()) == QFileInfo(fileBlocco(dir, QFileInfo(file).fileName())))
                 return file;  // this run's own name: replaced by every export of the kind
             std::shared_ptr<QLockFile> nuova;
             const Prenotazione p = prenota(file, nuova);
@@ -388,12 +398,55 @@ QString destinazioneEsportazione(platform::AppContext& ctx, const QString& nome)
     throw ReportError(ReportError::ExportFailed, QDir(ctx.programFolder).filePath(nome));
 }
 
+// The export name whose file `nome` is while it is being written (the export's name followed by
+// "." and 8 hexadecimal digits, see ReportDocument), or empty for any other file.
+QString esportazioneInScrittura(const QString& nome) {
+    static const QRegularExpression provvisorio(QStringLiteral("^(.+)\\.[0-9a-f]{8}$"));
+    static const QSet<QString> nomi = [] {
+        QSet<QString> n;
+        for (const int modo : {UscitaWord, UscitaPdf})
+            for (int i = 1; i <= kNomiPerCartella; ++i) n.insert(nomeNumerato(nomeEsportazione(modo), i));
+        return n;
+    }();
+    const QRegularExpressionMatch m = provvisorio.match(nome);
+    return m.hasMatch() && nomi.contains(m.captured(1)) ? m.captured(1) : QString();
+}
+
+// Removes from `cartella` the files exports were being written to when their program was killed:
+// those of a name that no running program holds. A name another running program holds is left
+// alone (its file may be the one it writes now); this run's own names have no file in writing,
+// each export being written whole before the next. Links and folders are never the program's.
+void rimuoviRestiEsportazioni(platform::AppContext& ctx, const QDir& cartella) {
+    const offers::ARKOFF& a = offers::arkoff(ctx);
+    const auto nostro = [&a](const QString& blocco) {
+        return std::any_of(a.esportazioniTenute.begin(), a.esportazioniTenute.end(), [&](const auto& t) {
+            return t.second && QFileInfo(t.second->fileName()) == QFileInfo(blocco);
+        });
+    };
+    std::map<QString, bool> liberi;                 // export name: no other running program holds it
+    std::vector<std::shared_ptr<QLockFile>> prese;  // the names taken while their files go
+    for (const QFileInfo& f : cartella.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const QString esportazione = esportazioneInScrittura(f.fileName());
+        if (esportazione.isEmpty()) continue;
+        auto libero = liberi.find(esportazione);
+        if (libero == liberi.end()) {
+            std::shared_ptr<QLockFile> presa;
+            const bool si = nostro(fileBlocco(cartella, esportazione)) ||
+                            prenota(cartella.filePath(esportazione), presa) == Prenotazione::Presa;
+            if (presa) prese.push_back(std::move(presa));
+            libero = liberi.emplace(esportazione, si).first;
+        }
+        if (libero->second) QFile::remove(f.absoluteFilePath());
+    }
+}
+
 }  // namespace
 
 QString esportaReport(platform::AppContext& ctx, const ReportDocument& report, int modo) {
     const QString nome = nomeEsportazione(modo);
     if (nome.isEmpty()) throw ReportError(ReportError::ExportFailed, QStringLiteral("output mode %1").arg(modo));
     const QString file = destinazioneEsportazione(ctx, nome);
+    rimuoviRestiEsportazioni(ctx, QFileInfo(file).absoluteDir());
     if (modo == UscitaWord) report.writeWord(file);
     else report.writePdf(file);
     return file;

@@ -96,8 +96,9 @@ QString cartellaDocumenti();
  *  program (a colleague on the same shared folder) holds that name; then under the first of
  *  "pdf_report-2.pdf", "pdf_report-3.pdf"... that nobody holds. A name is held by a hidden lock
  *  file beside it from the first export of the run to its end. When the program folder cannot be
- *  written, the same names are used in the user's documents folder. Throws
- *  ReportError(ExportFailed). */
+ *  written, the same names are used in the user's documents folder. The files a killed program
+ *  left there while it wrote an export ("pdf_report.pdf." and 8 hexadecimal digits) go with it,
+ *  those of a name another running program holds excepted. Throws ReportError(ExportFailed). */
 QString esportaReport(platform::AppContext& ctx, const ReportDocument& report, int modo);
 
 /** Shows the translated message of a failure with its reason. */

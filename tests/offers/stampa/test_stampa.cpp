@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLockFile>
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -751,6 +752,79 @@ TEST_F(SchedaTecnica, TwoProgramsOnOneFolderEachPrintTheirOwnOffer) {
     offers::arkoff(prog.ctx).esportazioniTenute.clear();
     platform::AppContext terzo = platform::AppContext::forProgramFolder(prog.folder());
     EXPECT_EQ(QFileInfo(stampa::esportaReport(terzo, *mio.report, stampa::UscitaPdf)).fileName(), QStringLiteral("pdf_report.pdf"));
+}
+
+// The lock a killed program left on an export name: Qt's own lock file, naming a process that has
+// ended.
+void bloccoDiUnProgrammaFinito(const QString& file) {
+    QTemporaryDir dir;
+    QLockFile vivo(dir.filePath(QStringLiteral("vivo.lock")));
+    ASSERT_TRUE(vivo.tryLock(0));
+    QFile f(vivo.fileName());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray testo = f.readAll();
+    QProcess finito;
+    finito.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
+    ASSERT_TRUE(finito.waitForStarted(30000));
+    const qint64 pid = finito.processId();
+    ASSERT_TRUE(finito.waitForFinished(30000));
+    testo.replace(0, testo.indexOf('\n'), QByteArray::number(pid));
+    QFile bloccato(file);
+    ASSERT_TRUE(bloccato.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+    bloccato.write(testo);
+}
+
+// A program killed while it exported leaves the file it was writing ("pdf_report.pdf." and eight
+// hexadecimal digits) in the program folder. The next export removes those of every name that no
+// running program holds, whether the killed program's lock is left or gone; the file of a
+// colleague's program that still runs (it may be writing it now) and every file not of the
+// pattern stay.
+TEST_F(SchedaTecnica, ExportRemovesWhatKilledExportsLeft) {
+    offertaEvaporatore();
+    auto r = apri();
+    const QDir cartella(prog.folder());
+    const auto scrivi = [&](const QString& nome) {
+        testsupport::writeFile(cartella.filePath(nome), QStringLiteral("x"));
+    };
+    platform::AppContext collega = platform::AppContext::forProgramFolder(prog.folder());
+    collega.ui = std::make_shared<testsupport::FakeUi>();
+    ASSERT_EQ(QFileInfo(stampa::esportaReport(collega, *r.report, stampa::UscitaPdf)).fileName(),
+              QStringLiteral("pdf_report.pdf"));
+    const QString delCollega = QStringLiteral("pdf_report.pdf.a1b2c3d4");
+    scrivi(delCollega);
+    bloccoDiUnProgrammaFinito(cartella.filePath(QStringLiteral(".pdf_report-3.pdf.lock")));
+    const QStringList lasciati = {
+        QStringLiteral("pdf_report-3.pdf.0badcafe"), QStringLiteral("pdf_report-2.pdf.00000000"),
+        QStringLiteral("word_report.doc.deadbeef"), QStringLiteral("word_report-7.doc.9f8e7d6c")};
+    const QStringList altrui = {
+        QStringLiteral("pdf_report.pdf.bak"),          QStringLiteral("pdf_report.pdf.0BADCAFE"),
+        QStringLiteral("pdf_report.pdf.0badcafe1"),    QStringLiteral("mio_pdf_report.pdf.12345678"),
+        QStringLiteral("pdf_report-101.pdf.12345678"), QStringLiteral("pdf_report.doc.12345678")};
+    for (const QStringList& nomi : {lasciati, altrui})
+        for (const QString& nome : nomi) scrivi(nome);
+    // Of the pattern, but not the program's files: a folder, and a link to a file elsewhere.
+    ASSERT_TRUE(cartella.mkdir(QStringLiteral("pdf_report-4.pdf.11111111")));
+    testsupport::writeFile(uscita.filePath(QStringLiteral("altrove.pdf")), QStringLiteral("altrove"));
+    ASSERT_TRUE(QFile::link(uscita.filePath(QStringLiteral("altrove.pdf")),
+                            cartella.filePath(QStringLiteral("pdf_report-5.pdf.22222222"))));
+
+    EXPECT_EQ(QFileInfo(stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf)).fileName(),
+              QStringLiteral("pdf_report-2.pdf"));
+    for (const QString& nome : lasciati) EXPECT_FALSE(QFileInfo::exists(cartella.filePath(nome))) << qPrintable(nome);
+    for (const QString& nome : altrui + QStringList{delCollega})
+        EXPECT_TRUE(QFileInfo::exists(cartella.filePath(nome))) << qPrintable(nome);
+    EXPECT_TRUE(QFileInfo(cartella.filePath(QStringLiteral("pdf_report-4.pdf.11111111"))).isDir());
+    EXPECT_TRUE(QFileInfo(cartella.filePath(QStringLiteral("pdf_report-5.pdf.22222222"))).isSymLink());
+    QFile altrove(uscita.filePath(QStringLiteral("altrove.pdf")));
+    ASSERT_TRUE(altrove.open(QIODevice::ReadOnly));
+    EXPECT_EQ(altrove.readAll(), QByteArray("altrove"));
+
+    // The colleague's program ends: the next export, of either kind, takes its leftover too.
+    offers::arkoff(collega).esportazioniTenute.clear();
+    stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
+    EXPECT_FALSE(QFileInfo::exists(cartella.filePath(delCollega)));
+    for (const QString& nome : altrui) EXPECT_TRUE(QFileInfo::exists(cartella.filePath(nome))) << qPrintable(nome);
+    offers::arkoff(prog.ctx).esportazioniTenute.clear();
 }
 
 // Two programs on one archive preview the same archived offer at the same moment, each in its own
