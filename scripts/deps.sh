@@ -5,7 +5,7 @@
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-  libsqlcipher-dev libssl-dev
+  libsqlcipher-dev libssl-dev zlib1g-dev
   fonts-dejavu-core openssl
 )
 TEST_PACKAGES=(

@@ -39,6 +39,14 @@ void writeFile(const QString& path, const QString& text) {
     f.write(text.toUtf8());
 }
 
+qint64 statoProcesso(const char* voce) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& riga : f.readAll().split('\n'))
+        if (riga.startsWith(voce)) return riga.mid(qsizetype(qstrlen(voce))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
 std::unique_ptr<dao::Recordset> nuovaPosizione(const dao::Database& db, const QString& tabella, qint32 codice) {
     auto pos = db.openTable(tabella);
     pos->addNew();

@@ -69,4 +69,8 @@ std::unique_ptr<dao::Recordset> nuovaPosizione(const dao::Database& db, const QS
 /** Writes a text file (UTF-8). */
 void writeFile(const QString& path, const QString& text);
 
+/** A size of this process from /proc/self/status in kB, e.g. "VmRSS:" (its resident memory) or
+ *  "VmPeak:" (the largest its address space has been); -1 when not known. */
+qint64 statoProcesso(const char* voce);
+
 }  // namespace testsupport

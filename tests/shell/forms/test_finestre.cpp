@@ -129,19 +129,22 @@ private slots:
 
     // The pictures and icons drawn in one run are painted in the next from the cache folder at
     // once, during a pass off screen too, as they were drawn; only the program's own pictures are
-    // kept, and a kept file cut short or damaged is drawn again and written whole.
+    // kept, and a kept file that is not the drawing whole (cut short, damaged, another drawing's
+    // of the same size, a pixel changed) is drawn again, as a fresh drawing, and written whole.
     void drawingsKeptForTheNextRun() {
         using C = shell::Immagine::Cornice;
         const QString logo = QStringLiteral(":/shell/logo.svg");
         const QImage atteso = comeArgb(shell::Immagine::disegna(logo, C::SchedaAttiva, 0.09, QSize(300, 120), 1.0));
-        const auto immagine = [&] {
+        const auto immagine = [&](C cornice = C::SchedaAttiva) {
             auto i = std::make_unique<shell::Immagine>();
-            i->setSvg(logo, C::SchedaAttiva, 0.09);
+            i->setSvg(logo, cornice, 0.09);
             i->resize(300, 120);
             return i;
         };
         QCOMPARE(dipinto(*immagine()), atteso);  // drawn here and kept
         QCOMPARE(conservati().size(), 1);
+        const QDir cartella(shell::disegniConservati::cartella());
+        const QString fileLogo = cartella.filePath(conservati().first());
         {
             auto nuova = immagine();  // as in the next run
             const shell::DisegniAParte pass;
@@ -156,37 +159,72 @@ private slots:
             const shell::DisegniAParte pass;
             QCOMPARE(comeArgb(shell::iconaSvg(web).pixmap(QSize(24, 24)).toImage()), icona);
         }
+        // The same picture in the other card: a drawing of the same size and bytes.
+        const QImage altro = comeArgb(shell::Immagine::disegna(logo, C::Scheda, 0.09, QSize(300, 120), 1.0));
+        QVERIFY(altro != atteso);
+        QCOMPARE(dipinto(*immagine(C::Scheda)), altro);
+        QString fileAltro;
+        for (const QString& nome : conservati())
+            if (cartella.filePath(nome) != fileLogo &&
+                QFileInfo(cartella.filePath(nome)).size() == QFileInfo(fileLogo).size())
+                fileAltro = cartella.filePath(nome);
+        QVERIFY(!fileAltro.isEmpty());
 
-        // Damaged files: cut short, and a wrong head of the right length.
-        const QDir cartella(shell::disegniConservati::cartella());
-        for (const auto& guasto : {std::function<void(QFile&)>([](QFile& f) { QVERIFY(f.resize(f.size() / 2)); }),
-                                   std::function<void(QFile&)>([](QFile& f) { QVERIFY(f.open(QIODevice::ReadWrite)); f.write("XXXXXXXXXXXX"); f.close(); })}) {
-            QByteArray sano;
-            for (const QString& nome : conservati()) {
-                QFile f(cartella.filePath(nome));
-                if (f.size() < 100000) continue;  // the logo's drawing, not the icon's
-                QVERIFY(f.open(QIODevice::ReadOnly));
-                sano = f.readAll();
-                f.close();
-                guasto(f);
+        const auto scambia = [&](QFile&) {
+            const QString via = fileLogo + QStringLiteral(".via");
+            QVERIFY(QFile::rename(fileLogo, via) && QFile::rename(fileAltro, fileLogo) &&
+                    QFile::rename(via, fileAltro));
+        };
+        const auto cambiaPixel = [](QFile& f) {
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            for (const qint64 dove : {f.size() / 2, f.size() - 7}) {  // two pixels' bytes
+                QVERIFY(f.seek(dove));
+                char c = 0;
+                QVERIFY(f.getChar(&c));
+                QVERIFY(f.seek(dove));
+                QVERIFY(f.putChar(char(c ^ 0x20)));
             }
-            QVERIFY(!sano.isEmpty());
+            f.close();
+        };
+        const struct {
+            const char* nome;
+            std::function<void(QFile&)> guasto;
+        } guasti[] = {
+            {"cut short", [](QFile& f) { QVERIFY(f.resize(f.size() / 2)); }},
+            {"wrong head",
+             [](QFile& f) {
+                 QVERIFY(f.open(QIODevice::ReadWrite));
+                 f.write("XXXXXXXXXXXX");
+                 f.close();
+             }},
+            {"swapped with another drawing of its size", scambia},
+            {"pixel bytes changed", cambiaPixel},
+        };
+        for (const auto& g : guasti) {
+            QFile f(fileLogo);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray sano = f.readAll();
+            f.close();
+            g.guasto(f);
             auto nuova = immagine();
             {
                 const shell::DisegniAParte pass;
                 QImage vuoto(nuova->size(), QImage::Format_ARGB32_Premultiplied);
                 vuoto.fill(Qt::transparent);
-                QCOMPARE(dipinto(*nuova), vuoto);  // not taken: drawn aside again
+                QVERIFY2(dipinto(*nuova) == vuoto, g.nome);  // not taken: drawn aside again
             }
-            QCOMPARE(dipinto(*nuova), atteso);
-            QList<QByteArray> scritti;
-            for (const QString& nome : conservati()) {
-                QFile f(cartella.filePath(nome));
-                QVERIFY(f.open(QIODevice::ReadOnly));
-                scritti << f.readAll();
-            }
-            QVERIFY(scritti.contains(sano));
+            QVERIFY2(dipinto(*nuova) == atteso, g.nome);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll() == sano, g.nome);
+            f.close();
         }
+        // The other drawing of the swap, read under its name, is not taken either.
+        auto seconda = immagine(C::Scheda);
+        {
+            const shell::DisegniAParte pass;
+            QVERIFY(dipinto(*seconda) != altro);
+        }
+        QCOMPARE(dipinto(*seconda), altro);
 
         // A picture read from a file is not kept: the file may change under its name.
         QTemporaryDir dir;
@@ -196,7 +234,7 @@ private slots:
         daFile.setSvg(propria, C::Nessuna);
         daFile.resize(90, 40);
         QVERIFY(dipinto(daFile) != QImage());
-        QCOMPARE(conservati().size(), 2);
+        QCOMPARE(conservati().size(), 3);
     }
 
     // A kept drawing reads back as it was written, its pixel ratio included; the folder keeps the
@@ -227,6 +265,85 @@ private slots:
         QVERIFY(byte <= shell::disegniConservati::kByteTenuti);
         QVERIFY(byte >= shell::disegniConservati::kByteTenuti - 2 * grande.sizeInBytes());
         QCOMPARE(shell::disegniConservati::leggi("grande " + QByteArray::number(n - 1)), grande);
+    }
+
+    // The folder of the drawings is the program's own. Its own drawings beyond the ones kept go,
+    // never another file there; a link at a drawing's name, or at the name an older build wrote
+    // one under before renaming it, is neither read nor written through (its target stays as it
+    // was); and when the folder itself is a link to another folder, nothing there is read,
+    // written or removed.
+    void keptDrawingsTouchOnlyTheirOwnFiles() {
+        namespace dc = shell::disegniConservati;
+        QImage img(6, 4, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(10, 120, 200));
+        QVERIFY(QDir().mkpath(dc::cartella()));
+        QDir cartella(dc::cartella());
+        const QStringList altrui = {QStringLiteral("appunti.txt"), QStringLiteral(".nascosto"),
+                                    QStringLiteral("0123456789abcdef0123456789abcdef01234567.img.bak"),
+                                    QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567.img")};
+        for (const QString& nome : altrui) testsupport::writeFile(cartella.filePath(nome), nome);
+        for (int i = 0; i < dc::kTenuti + 10; ++i) dc::conserva("altrui " + QByteArray::number(i), img);
+        for (const QString& nome : altrui) QCOMPARE(leggi(cartella.filePath(nome)), nome);
+        QCOMPARE(conservati().size(), dc::kTenuti + altrui.size());
+
+        // Links at a drawing's name and at the temporary name of an older build.
+        dimenticaConservati();
+        dc::conserva("prova", img);
+        QCOMPARE(conservati().size(), 1);
+        const QString nome = cartella.filePath(conservati().first());
+        QTemporaryDir altrove;
+        const QString buono = altrove.filePath(QStringLiteral("buono.img")),
+                      vittima = altrove.filePath(QStringLiteral("vittima"));
+        QVERIFY(QFile::rename(nome, buono));  // a whole drawing of the key, elsewhere
+        testsupport::writeFile(vittima, QStringLiteral("vittima"));
+        QVERIFY(QFile::link(buono, nome));
+        QVERIFY(dc::leggi("prova").isNull());
+        QVERIFY(QFile::link(vittima, nome + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid())));
+        QVERIFY(QFile::remove(nome));
+        QVERIFY(QFile::link(vittima, nome));
+        dc::conserva("prova", img);
+        QCOMPARE(leggi(vittima), QStringLiteral("vittima"));
+        QVERIFY(!QFileInfo(nome).isSymLink());
+        QCOMPARE(dc::leggi("prova"), img);
+
+        // A head that claims the largest drawing over a file of a few bytes: refused before the
+        // image is allocated (the process's address space never grows by the size it claims).
+        QFile f(nome);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const quint32 lato = 16384, riga = lato * 4;
+        QVERIFY(f.seek(8));  // width, height and row bytes
+        for (const quint32 v : {lato, lato, riga})
+            QCOMPARE(f.write(reinterpret_cast<const char*>(&v), sizeof v), qint64(sizeof v));
+        f.close();
+        const qint64 richiestoKb = qint64(riga) * lato / 1024;
+        const qint64 picco = testsupport::statoProcesso("VmPeak:"), ora = testsupport::statoProcesso("VmSize:");
+        if (picco >= ora + richiestoKb / 2)
+            QSKIP("the process's address space was larger before: the test would not see it");
+        QVERIFY(dc::leggi("prova").isNull());
+        QVERIFY2(testsupport::statoProcesso("VmPeak:") < ora + richiestoKb / 2, "the claimed size was allocated");
+
+        // The folder a link to another folder, one with files of the drawings' names too.
+        dimenticaConservati();
+        QTemporaryDir linkata;
+        for (int i = 0; i < 20; ++i)
+            testsupport::writeFile(linkata.filePath(QStringLiteral("foto%1.jpg").arg(i)), QStringLiteral("foto"));
+        testsupport::writeFile(linkata.filePath(QFileInfo(nome).fileName()), QStringLiteral("omonimo"));
+        const auto contenuto = [&] {
+            QStringList c;
+            for (const QFileInfo& i :
+                 QDir(linkata.path())
+                     .entryInfoList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+                c << i.fileName() + QLatin1Char(' ') + QString::number(i.size()) + QLatin1Char(' ') +
+                         i.lastModified().toString(Qt::ISODateWithMs);
+            return c;
+        };
+        const QStringList prima = contenuto();
+        QVERIFY(QFile::link(linkata.path(), dc::cartella()));
+        const auto togli = qScopeGuard([&] { QFile::remove(dc::cartella()); });
+        for (int i = 0; i < dc::kTenuti + 10; ++i) dc::conserva("linkata " + QByteArray::number(i), img);
+        dc::conserva("prova", img);
+        QVERIFY(dc::leggi("prova").isNull());
+        QCOMPARE(contenuto(), prima);
     }
 
     // A drawing on the pool never outlives its owner: dropped before the pool starts it, it is
