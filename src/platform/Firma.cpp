@@ -1,5 +1,7 @@
 #include "Firma.h"
 
+#include <QBuffer>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -32,29 +34,53 @@ Chiave leggiChiave(const QByteArray& testo) {
     return Chiave(d2i_PUBKEY(nullptr, &p, long(der.decoded.size())));
 }
 
-bool verifica(EVP_PKEY* chiave, const QByteArray& dati, const QByteArray& firma) {
+// `inizio` and then `resto` from `da` to its end, against one reading of the signature.
+bool verifica(EVP_PKEY* chiave, const QByteArray& inizio, QIODevice& resto, qint64 da, const QByteArray& firma) {
     std::unique_ptr<EVP_MD_CTX, LiberaContesto> ctx(EVP_MD_CTX_new());
-    if (!ctx) return false;
-    // Ed25519 signs the message itself; RSA and EC a SHA-256 digest of it.
-    const EVP_MD* md = EVP_PKEY_get_id(chiave) == EVP_PKEY_ED25519 ? nullptr : EVP_sha256();
-    if (EVP_DigestVerifyInit(ctx.get(), nullptr, md, nullptr, chiave) != 1) return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(firma.constData()), size_t(firma.size()),
-                            reinterpret_cast<const unsigned char*>(dati.constData()), size_t(dati.size())) == 1;
+    if (!ctx || !resto.seek(da)) return false;
+    const auto* f = reinterpret_cast<const unsigned char*>(firma.constData());
+    // Ed25519 signs the message itself, in one go; RSA and EC a SHA-256 digest of it, fed in pieces.
+    if (EVP_PKEY_get_id(chiave) == EVP_PKEY_ED25519) {
+        const QByteArray tutto = inizio + resto.readAll();
+        return EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, chiave) == 1 &&
+               EVP_DigestVerify(ctx.get(), f, size_t(firma.size()),
+                                reinterpret_cast<const unsigned char*>(tutto.constData()), size_t(tutto.size())) == 1;
+    }
+    if (EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, chiave) != 1 ||
+        EVP_DigestVerifyUpdate(ctx.get(), inizio.constData(), size_t(inizio.size())) != 1)
+        return false;
+    QByteArray pezzo(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = resto.read(pezzo.data(), pezzo.size());
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (EVP_DigestVerifyUpdate(ctx.get(), pezzo.constData(), size_t(n)) != 1) return false;
+    }
+    return EVP_DigestVerifyFinal(ctx.get(), f, size_t(firma.size())) == 1;
 }
 
 }  // namespace
 
 bool firmaValida(const QByteArray& dati, const QByteArray& firma, const QByteArray& chiavePubblica) {
+    QBuffer resto;
+    resto.setData(dati);
+    return resto.open(QIODevice::ReadOnly) && firmaValida(QByteArray(), resto, firma, chiavePubblica);
+}
+
+bool firmaValida(const QByteArray& inizio, QIODevice& resto, const QByteArray& firma,
+                 const QByteArray& chiavePubblica) {
     const Chiave chiave = leggiChiave(chiavePubblica);
     if (!chiave || firma.isEmpty()) return false;
-    if (verifica(chiave.get(), dati, firma)) return true;
+    const qint64 da = resto.pos();
+    if (verifica(chiave.get(), inizio, resto, da, firma)) return true;
     // The same signature published as base64 text, on one line or broken over several (as
     // "openssl base64" writes it).
     QByteArray testo;
     for (const char c : firma)
         if (!std::isspace(static_cast<unsigned char>(c))) testo += c;
     const auto decodificata = QByteArray::fromBase64Encoding(testo, QByteArray::AbortOnBase64DecodingErrors);
-    return decodificata && !decodificata.decoded.isEmpty() && verifica(chiave.get(), dati, decodificata.decoded);
+    return decodificata && !decodificata.decoded.isEmpty() &&
+           verifica(chiave.get(), inizio, resto, da, decodificata.decoded);
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+class QIODevice;
+
 namespace platform {
 
 /** Whether `firma` is a signature of `dati` by the private key of `chiavePubblica`. The key is a
@@ -15,5 +17,10 @@ namespace platform {
  *  or the same bytes in base64, on one line or broken over several. False for an empty or
  *  unreadable key or signature. */
 bool firmaValida(const QByteArray& dati, const QByteArray& firma, const QByteArray& chiavePubblica);
+
+/** The same for `inizio` followed by what `resto` holds from its position to its end, read in
+ *  pieces: a file is checked without being held in memory (whole only under an Ed25519 key, which
+ *  signs the message itself, not a digest of it). */
+bool firmaValida(const QByteArray& inizio, QIODevice& resto, const QByteArray& firma, const QByteArray& chiavePubblica);
 
 }  // namespace platform

@@ -4,15 +4,23 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <optional>
+#include <system_error>
 
 namespace shell {
 
 namespace {
+
+constexpr qint64 kBlocco = 1 << 20;  // bytes of the download read from the network at a time
 
 // The published signature file: the version line "Versione: 5.1" and, after its line end, the
 // signature of that line (line end included) followed by the update.
@@ -33,6 +41,46 @@ std::optional<FirmaPubblicata> leggiFirmaPubblicata(const QByteArray& testo) {
     return f;
 }
 
+// The file a download is written to as it arrives: beside its place, under a name nobody can
+// foresee, made by this download alone (never a file or a link already there), and removed unless
+// it takes its place.
+class FileParziale {
+public:
+    explicit FileParziale(const QString& destinazione) {
+        for (int tentativo = 0; tentativo < 8 && !m_file.isOpen(); ++tentativo) {
+            m_file.setFileName(destinazione + QStringLiteral(".%1").arg(QRandomGenerator::system()->generate64(), 16,
+                                                                        16, QLatin1Char('0')));
+            if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly)) break;
+        }
+    }
+    ~FileParziale() {
+        if (!m_messo && m_file.isOpen()) m_file.remove();
+    }
+    FileParziale(const FileParziale&) = delete;
+    FileParziale& operator=(const FileParziale&) = delete;
+
+    bool aperto() const { return m_file.isOpen(); }
+    QFile& file() { return m_file; }
+
+    /** Puts the file at `destinazione` in place of the earlier one: executable, on the disk first
+     *  (it is run as soon as it is there). */
+    bool metti(const QString& destinazione) {
+        if (!m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther) ||
+            !m_file.flush() || ::fsync(m_file.handle()) != 0)
+            return false;
+        std::error_code errore;
+        std::filesystem::rename(QFile::encodeName(m_file.fileName()).toStdString(),
+                                QFile::encodeName(destinazione).toStdString(), errore);
+        m_messo = !errore;
+        return m_messo;
+    }
+
+private:
+    QFile m_file;
+    bool m_messo = false;
+};
+
 }  // namespace
 
 TrasferimentoInternet::TrasferimentoInternet(QObject* parent) : QObject(parent) {
@@ -47,65 +95,86 @@ void TrasferimentoInternet::setStato(int s) {
     if (m_segui) m_segui(s);
 }
 
-TrasferimentoInternet::Risposta TrasferimentoInternet::fetch(const QUrl& url, qint64 maxBytes) {
+TrasferimentoInternet::Risposta TrasferimentoInternet::fetch(const QUrl& url, qint64 maxBytes,
+                                                             const QDeadlineTimer& scadenza, QIODevice* file) {
     Risposta r;
+    m_stato = icNone;
+    setStato(icHostResolvingHost);
+    if (scadenza.hasExpired()) {
+        r.esito = Esito::Scaduto;
+        setStato(icError);
+        return r;
+    }
     QNetworkRequest req(url);
     // An https address may only be redirected to another https address.
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    m_stato = icNone;
-    setStato(icHostResolvingHost);
 
     QNetworkReply* reply = m_nam.get(req);
     m_reply = reply;
+    reply->setReadBufferSize(kBlocco);  // the network is read no faster than the bytes are written
     QEventLoop loop;
-    QTimer inactivity;
-    inactivity.setSingleShot(true);
-    bool scaduto = false, troppoGrande = false;
-    connect(&inactivity, &QTimer::timeout, reply, [&] {
+    QTimer limite;
+    limite.setSingleShot(true);
+    bool scaduto = false, troppoGrande = false, nonScritto = false;
+    qint64 ricevuti = 0;
+    connect(&limite, &QTimer::timeout, reply, [&] {
         scaduto = true;
         reply->abort();
     });
-    connect(reply, &QNetworkReply::socketStartedConnecting, this, [this, &inactivity] {
+    // What has arrived goes to the file at once, counted: what is held in memory is one piece.
+    const auto leggi = [&] {
+        while (!troppoGrande && !nonScritto && reply->bytesAvailable() > 0) {
+            const QByteArray pezzo = reply->read(kBlocco);
+            ricevuti += pezzo.size();
+            if (ricevuti > maxBytes)
+                troppoGrande = true;
+            else if (!file)
+                r.dati += pezzo;
+            else if (file->write(pezzo) != pezzo.size())
+                nonScritto = true;
+            if (troppoGrande || nonScritto) reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::readyRead, this, leggi);
+    connect(reply, &QNetworkReply::socketStartedConnecting, this, [this] {
         setStato(icHostResolved);
         setStato(icConnecting);
-        inactivity.start(m_timeoutMs);
     });
     connect(reply, &QNetworkReply::encrypted, this, [this] { setStato(icConnected); });
-    connect(reply, &QNetworkReply::requestSent, this, [this, &inactivity] {
+    connect(reply, &QNetworkReply::requestSent, this, [this] {
         setStato(icConnected);
         setStato(icRequesting);
         setStato(icRequestSent);
-        inactivity.start(m_timeoutMs);
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] { setStato(icReceivingResponse); });
-    connect(reply, &QNetworkReply::downloadProgress, this, [&, maxBytes](qint64 received, qint64 total) {
-        inactivity.start(m_timeoutMs);
-        if (received > maxBytes || total > maxBytes) {
+    connect(reply, &QNetworkReply::downloadProgress, this, [&, maxBytes](qint64, qint64 total) {
+        if (total > maxBytes) {  // announced larger than accepted: not waited for
             troppoGrande = true;
             reply->abort();
         }
     });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    inactivity.start(m_timeoutMs);
+    limite.start(int(std::clamp<qint64>(scadenza.remainingTime(), 0, std::numeric_limits<int>::max())));
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    inactivity.stop();
+    limite.stop();
+    if (reply->error() == QNetworkReply::NoError) leggi();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (scaduto) {
         r.esito = Esito::Scaduto;
     } else if (m_cancelled) {
         r.esito = Esito::Annullato;
-    } else if (troppoGrande || reply->error() != QNetworkReply::NoError || status != 200) {
+    } else if (troppoGrande || nonScritto || reply->error() != QNetworkReply::NoError || status != 200) {
         r.esito = Esito::Fallito;
     } else {
         r.esito = Esito::Verificato;  // fetched; the caller checks it
-        r.dati = reply->readAll();
     }
     if (r.esito == Esito::Verificato) {
         setStato(icResponseReceived);
         setStato(icResponseCompleted);
     } else {
+        r.dati.clear();
         setStato(icError);
     }
     m_reply = nullptr;
@@ -122,27 +191,24 @@ TrasferimentoInternet::Esito TrasferimentoInternet::scaricaVerificato(const QUrl
         bool& busy;
         ~Libera() { busy = false; }
     } libera{m_busy};
+    const QDeadlineTimer scadenza(m_timeoutMs);  // one for the file and its signature together
 
-    Risposta file = fetch(url, kMaxBytes);
+    FileParziale parziale(destFile);
+    if (!parziale.aperto()) return Esito::Fallito;
+    const Risposta file = fetch(url, kMaxBytes, scadenza, &parziale.file());
     if (file.esito != Esito::Verificato) return file.esito;
 
     QUrl firmaUrl = url;
     firmaUrl.setPath(url.path() + QStringLiteral(".sig"));
-    Risposta firma = fetch(firmaUrl, 16384);  // an RSA-4096 signature in base64 is under 1 KB
+    const Risposta firma = fetch(firmaUrl, 16384, scadenza);  // an RSA-4096 signature in base64 is under 1 KB
     if (firma.esito == Esito::Scaduto || firma.esito == Esito::Annullato) return firma.esito;
     if (firma.esito != Esito::Verificato || !m_verifica) return Esito::NonVerificato;
     const std::optional<FirmaPubblicata> pubblicata = leggiFirmaPubblicata(firma.dati);
-    if (!pubblicata || !m_verifica(pubblicata->riga + file.dati, pubblicata->firma)) return Esito::NonVerificato;
+    if (!pubblicata || !parziale.file().seek(0) || !m_verifica(pubblicata->riga, parziale.file(), pubblicata->firma))
+        return Esito::NonVerificato;
     // Signed, so its version is the maker's: an older release served again is not installed.
     if (pubblicata->versione <= m_versione) return Esito::NonPiuRecente;
-
-    // Written whole under a temporary name and renamed, so a failure keeps the earlier file.
-    QSaveFile out(destFile);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file.dati) != file.dati.size() || !out.commit())
-        return Esito::Fallito;
-    QFile::setPermissions(destFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    return Esito::Verificato;
+    return parziale.metti(destFile) ? Esito::Verificato : Esito::Fallito;
 }
 
 void TrasferimentoInternet::cancel() {

@@ -1,16 +1,18 @@
 #pragma once
-// The update download of the main window: fetches a whole file over HTTPS into memory, checks it
-// against the maker's signature published beside it (the same address followed by ".sig") and
-// only then writes it, whole, in place of the earlier file. A digest fetched from the same server
-// would prove nothing against that server: only the maker's private key makes a signature that
-// the public key of the settings accepts. It reports the transfer states by
-// number as the main window's status sentences count them, and waits for the end of a transfer
-// in a local event loop, so the window keeps painting and shows each state as it comes.
+// The update download of the main window: fetches a whole file over HTTPS, written as it arrives
+// to a file of its own beside its place (never into memory), checks it against the maker's
+// signature published beside it (the same address followed by ".sig") and only then puts it, whole,
+// in place of the earlier file. A digest fetched from the same server would prove nothing against
+// that server: only the maker's private key makes a signature that the public key of the settings
+// accepts. It reports the transfer states by number as the main window's status sentences count
+// them, and waits for the end of a transfer in a local event loop, so the window keeps painting
+// and shows each state as it comes.
 //
 // Refused without contacting anybody: an address that is not HTTPS. Refused after the transfer:
-// a failed or timed-out fetch, a missing signature or version, one that does not verify, and a
-// signed release not newer than the running program (an old one served again). The earlier file is
-// kept in every refused case.
+// a failed fetch, one larger than kMaxBytes, one not done within the request time-out (the whole
+// download's, however the server sends), a missing signature or version, one that does not
+// verify, and a signed release not newer than the running program (an old one served again). The
+// earlier file is kept in every refused case, and nothing of the refused download.
 //
 // It is built into the module "selezione_rete" (the program loads the network only when a
 // download starts) and linked directly by the tests.
@@ -18,6 +20,7 @@
 #include "Scaricamento.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -50,8 +53,6 @@ public:
 
     explicit TrasferimentoInternet(QObject* parent = nullptr);
 
-    /** Time without data after which a request is abandoned (seconds; 120 by default). */
-    int requestTimeout() const { return m_timeoutMs / 1000; }
     void setRequestTimeout(int seconds) override { m_timeoutMs = seconds * 1000; }
     /** Milliseconds, for tests that cannot wait two minutes. */
     void setRequestTimeoutMs(int ms) { m_timeoutMs = ms; }
@@ -61,7 +62,7 @@ public:
 
     void setVerificaFirma(VerificaFirma f) override { m_verifica = std::move(f); }
     void setVersioneProgramma(const QVersionNumber& versione) override { m_versione = versione; }
-    /** Fetches `url` and its signature, checks the file and writes it to `destFile` (replacing it
+    /** Fetches `url` and its signature, checks the file and puts it at `destFile` (replacing it
      *  atomically, executable). Returns when the transfer has ended. */
     Esito scaricaVerificato(const QUrl& url, const QString& destFile) override;
 
@@ -71,7 +72,7 @@ public:
     /** Besides the signal stateChanged. */
     void seguiStati(std::function<void(int)> f) override { m_segui = std::move(f); }
 
-    /** Largest file accepted (bytes). */
+    /** Largest file accepted (bytes, counted as they are written). */
     static constexpr qint64 kMaxBytes = 512LL * 1024 * 1024;
 
 signals:
@@ -82,7 +83,9 @@ private:
         Esito esito = Esito::Fallito;
         QByteArray dati;
     };
-    Risposta fetch(const QUrl& url, qint64 maxBytes);
+    /** Fetches `url` by `scadenza`, at most `maxBytes` of it: written to `file` as it arrives, or
+     *  without one into the answer. */
+    Risposta fetch(const QUrl& url, qint64 maxBytes, const QDeadlineTimer& scadenza, QIODevice* file = nullptr);
     void setStato(int s);
 
     QNetworkAccessManager m_nam;

@@ -478,7 +478,9 @@ bool ZV1::prova() {
     m_inet->setVersioneProgramma(kVersioneProgramma);
     // Only what the maker signed runs: the key is the settings', never the server's.
     m_inet->setVerificaFirma([chiave = m_ctx.settings.text(QLatin1String(platform::Settings::UpdateKey)).toLatin1()](
-                                 const QByteArray& dati, const QByteArray& firma) { return platform::firmaValida(dati, firma, chiave); });
+                                 const QByteArray& riga, QIODevice& file, const QByteArray& firma) {
+        return platform::firmaValida(riga, file, firma, chiave);
+    });
     bool avviato = false;
     if (!m_inet->stillExecuting()) {
         Scaricamento::Esito esito;

@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP(S) server on 127.0.0.1 for the download tests: answers GET requests from a table
-// of paths, leaves chosen paths unanswered (to run into the time-out) and counts connections.
+// of paths, leaves chosen paths unanswered (to run into the time-out), drips others a byte at a
+// time, sends others without end, and counts connections.
 // HTTPS uses a self-signed certificate made on the spot with the openssl command.
 
 #include <QByteArray>
@@ -18,6 +19,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -50,9 +52,14 @@ public:
     }
 
     QMap<QByteArray, Risposta> routes;
-    QSet<QByteArray> silent;  // paths answered with nothing at all
+    QSet<QByteArray> silent;     // paths answered with nothing at all
+    QMap<QByteArray, int> drip;  // paths answered one byte every so many ms (of a body of kGocce)
+    QSet<QByteArray> endless;    // paths answered with a body without length and without end
     int connections = 0;
+    qint64 sentEndless = 0;  // body bytes sent of the endless paths
     QList<QByteArray> requested;
+
+    static constexpr int kGocce = 60;
 
 private:
     void start() {
@@ -73,6 +80,36 @@ private:
             buffer->remove(0, end + 4);
             requested << path;
             if (silent.contains(path)) return;
+            if (drip.contains(path)) {
+                s->write("HTTP/1.1 200 X\r\nContent-Length: " + QByteArray::number(kGocce) +
+                         "\r\nConnection: close\r\n\r\n");
+                auto* goccia = new QTimer(s);
+                connect(goccia, &QTimer::timeout, s, [s, goccia, n = 0]() mutable {
+                    s->write("x");
+                    if (++n == kGocce) goccia->stop();
+                });
+                goccia->start(drip.value(path));
+                return;
+            }
+            if (endless.contains(path)) {
+                // As fast as the client reads, with at most about a megabyte waiting here.
+                s->write("HTTP/1.1 200 X\r\nConnection: close\r\n\r\n");
+                const auto ancora = [this, s] {
+                    const auto* ssl = qobject_cast<QSslSocket*>(s);
+                    const QByteArray pezzo(256 * 1024, 'x');
+                    while (s->state() == QAbstractSocket::ConnectedState &&
+                           s->bytesToWrite() + (ssl ? ssl->encryptedBytesToWrite() : 0) < (1 << 20)) {
+                        s->write(pezzo);
+                        sentEndless += pezzo.size();
+                    }
+                };
+                connect(s, &QTcpSocket::bytesWritten, s, ancora);
+                // Under TLS that tells the bytes encrypted; the network takes them later.
+                if (auto* ssl = qobject_cast<QSslSocket*>(s))
+                    connect(ssl, &QSslSocket::encryptedBytesWritten, s, ancora);
+                ancora();
+                return;
+            }
             const Risposta r = routes.value(path, Risposta{404, "not found", {}});
             QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nContent-Length: " +
                               QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n";

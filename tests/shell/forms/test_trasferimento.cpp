@@ -8,10 +8,16 @@
 #include "platform/Firma.h"
 #include "shell/forms/TrasferimentoInternet.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 using shell::TrasferimentoInternet;
 using Esito = TrasferimentoInternet::Esito;
@@ -19,6 +25,22 @@ using testsupport::Risposta;
 
 namespace {
 const QByteArray kProgramma = "#!/bin/sh\necho aggiornamento\n";
+
+// How much the resident memory may grow while a download runs (kB): not by the body. The address
+// checker keeps the blocks freed meanwhile resident for a while (its quarantine, 256 MB), and the
+// body still must not come on top of it.
+#if defined(__SANITIZE_ADDRESS__)
+#define CONTROLLO_INDIRIZZI 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CONTROLLO_INDIRIZZI 1
+#endif
+#endif
+#ifdef CONTROLLO_INDIRIZZI
+constexpr qint64 kCrescitaKb = TrasferimentoInternet::kMaxBytes * 3 / 4 / 1024;
+#else
+constexpr qint64 kCrescitaKb = 100 * 1024;
+#endif
 
 QByteArray leggi(const QString& f) {
     QFile file(f);
@@ -34,7 +56,9 @@ class TestTrasferimento : public QObject {
 
     // As the main window does it: the maker's public key of the settings checks the signature.
     void verificaConLaChiave(TrasferimentoInternet& t) {
-        t.setVerificaFirma([k = m_chiavi.pubblica()](const QByteArray& d, const QByteArray& f) { return platform::firmaValida(d, f, k); });
+        t.setVerificaFirma([k = m_chiavi.pubblica()](const QByteArray& riga, QIODevice& file, const QByteArray& f) {
+            return platform::firmaValida(riga, file, f, k);
+        });
     }
 
 private slots:
@@ -155,6 +179,9 @@ private slots:
         QSignalSpy states(&t, &TrasferimentoInternet::stateChanged);
         QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), esito);
         QVERIFY(!t.stillExecuting());
+        // Nothing beside the update: the file it was written to as it came is gone either way.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("upgrade.exe")});
         if (esito == Esito::Verificato) {
             QCOMPARE(leggi(dest), kProgramma);
             QVERIFY(QFile::permissions(dest) & QFile::ExeOwner);
@@ -173,6 +200,91 @@ private slots:
             QCOMPARE(states.last().first().toInt(),
                      firmaScaricata ? int(TrasferimentoInternet::icResponseCompleted) : int(TrasferimentoInternet::icError));
         }
+    }
+
+    // One deadline for the whole download, the signature's transfer included: a server that sends
+    // a byte every second, with the file or with its signature, is given up when the download's
+    // time is over, however often its bytes come. Nothing is written, not even a part of the file.
+    void slowServerRefusedAtTheDeadline_data() {
+        QTest::addColumn<QByteArray>("lento");
+        QTest::newRow("the file drips") << QByteArray("/home/software/upgrade/upgrade.exe");
+        QTest::newRow("its signature drips") << QByteArray("/home/software/upgrade/upgrade.exe.sig");
+    }
+    void slowServerRefusedAtTheDeadline() {
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        QFETCH(QByteArray, lento);
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
+        const QByteArray path = "/home/software/upgrade/upgrade.exe";
+        https.routes[path] = {200, kProgramma, {}};
+        https.routes[path + ".sig"] = {200, m_chiavi.firmaAggiornamento(kProgramma, "5.1"), {}};
+        https.drip[lento] = 1000;
+        QTemporaryDir dir;
+        TrasferimentoInternet t;
+        verificaConLaChiave(t);
+        constexpr int kScadenzaMs = 2500;
+        t.setRequestTimeoutMs(kScadenzaMs);
+        QSignalSpy states(&t, &TrasferimentoInternet::stateChanged);
+        QElapsedTimer tempo;
+        tempo.start();
+        QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dir.filePath(QStringLiteral("upgrade.exe"))),
+                 Esito::Scaduto);
+        const qint64 trascorsi = tempo.elapsed();
+        QVERIFY2(trascorsi > kScadenzaMs * 3 / 4 && trascorsi < kScadenzaMs + 5000,
+                 qPrintable(QString::number(trascorsi)));
+        QCOMPARE(states.last().first().toInt(), int(TrasferimentoInternet::icError));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // A body without length and without end is refused once the bytes written reach the largest
+    // file accepted (512 MB). They go to the file as they come, so the process's memory does not
+    // grow with them; and nothing of the refused download is kept.
+    void endlessBodyRefusedAtTheCap() {
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
+        const QByteArray path = "/home/software/upgrade/upgrade.exe";
+        https.endless << path;
+        QTemporaryDir dir;
+        const QString dest = dir.filePath(QStringLiteral("upgrade.exe"));
+        testsupport::writeFile(dest, QStringLiteral("vecchio"));
+        TrasferimentoInternet t;
+        verificaConLaChiave(t);
+        const qint64 propria = testsupport::statoProcesso("VmRSS:");
+        QVERIFY(propria > 0);
+        qint64 massima = propria;
+        QTimer campione;
+        connect(&campione, &QTimer::timeout, this,
+                [&] { massima = std::max(massima, testsupport::statoProcesso("VmRSS:")); });
+        campione.start(10);
+        QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), Esito::Fallito);
+        campione.stop();
+        QVERIFY2(https.sentEndless >= TrasferimentoInternet::kMaxBytes, qPrintable(QString::number(https.sentEndless)));
+        QVERIFY2(massima - propria < kCrescitaKb,
+                 qPrintable(QStringLiteral("%1 kB more resident memory").arg(massima - propria)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("upgrade.exe")});
+        QCOMPARE(leggi(dest), QByteArray("vecchio"));
+    }
+
+    // A link at the update's name (planted, or the user's) is replaced by the verified file: what
+    // it points to is never written.
+    void linkAtTheDestinationIsReplaced() {
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
+        const QByteArray path = "/home/software/upgrade/upgrade.exe";
+        https.routes[path] = {200, kProgramma, {}};
+        https.routes[path + ".sig"] = {200, m_chiavi.firmaAggiornamento(kProgramma, "5.1"), {}};
+        QTemporaryDir dir, altrove;
+        const QString dest = dir.filePath(QStringLiteral("upgrade.exe")),
+                      bersaglio = altrove.filePath(QStringLiteral("bersaglio"));
+        testsupport::writeFile(bersaglio, QStringLiteral("bersaglio"));
+        QVERIFY(QFile::link(bersaglio, dest));
+        TrasferimentoInternet t;
+        verificaConLaChiave(t);
+        QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), Esito::Verificato);
+        QVERIFY(!QFileInfo(dest).isSymLink());
+        QCOMPARE(leggi(dest), kProgramma);
+        QCOMPARE(leggi(bersaglio), QByteArray("bersaglio"));
     }
 
     void redirectToPlainHttpIsRefused() {

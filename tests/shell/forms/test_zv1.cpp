@@ -7,15 +7,18 @@
 #include "ServerLocale.h"
 #include "TestSupport.h"
 
+#include "shell/Moduli.h"
 #include "shell/forms/Avvio.h"
 #include "shell/forms/Finestre.h"
 #include "shell/forms/RegistroAperture.h"
+#include "shell/forms/TrasferimentoInternet.h"
 #include "shell/forms/ZV1.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -118,6 +121,25 @@ struct Avvio {
     }
 };
 
+// The program's update download, its two minutes shortened for the case that waits them out
+// (while scadenzaBreveMs is set); registered in place of the module's own.
+int scadenzaBreveMs = 0;
+
+class TrasferimentoProva : public shell::TrasferimentoInternet {
+public:
+    void setRequestTimeout(int seconds) override {
+        if (scadenzaBreveMs > 0)
+            setRequestTimeoutMs(scadenzaBreveMs);
+        else
+            TrasferimentoInternet::setRequestTimeout(seconds);
+    }
+};
+
+class FabbricaProva : public shell::FabbricaTrasferimento {
+public:
+    std::unique_ptr<shell::Scaricamento> crea() override { return std::make_unique<TrasferimentoProva>(); }
+};
+
 QColor bianco() { return QColor(Qt::white); }
 
 // The Yes button of a question box, as Qt itself writes it.
@@ -143,7 +165,10 @@ class TestZV1 : public QObject {
     testsupport::CertificatoProva m_tls;
 
 private slots:
-    void initTestCase() { m_tls.crea(); }
+    void initTestCase() {
+        m_tls.crea();
+        shell::registraModulo(shell::kModuloRete, []() -> QObject* { return new FabbricaProva; });
+    }
 
     // The window is built and painted by the widget style alone (no style sheet, whose style
     // re-polishes every control at show), in the colours of its design.
@@ -553,6 +578,43 @@ private slots:
         QVERIFY(stato->isVisible());
         QCOMPARE(stato->geometry(), posto->geometry());
         QCOMPARE(stato->font(), posto->font());
+        QCOMPARE(a.ui->busyDepth, 0);
+    }
+
+    // A server that sends the update a byte a second holds the window no longer than the
+    // download's deadline: the user is told that the download failed or timed out, nothing is
+    // written in the data folder and the button works again.
+    void slowUpdateServerIsGivenUp() {
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        Avvio a(0);
+        QVERIFY(a.avvia());
+        testsupport::ChiaviFirma chiavi;
+        QVERIFY(chiavi.ok());
+        a.ctx.settings.setValue(QLatin1String(platform::Settings::UpdateKey), QString::fromLatin1(chiavi.pubblica()));
+        const QByteArray programma = "#!/bin/sh\necho aggiornamento\n";
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
+        https.drip["/home/software/upgrade/upgrade.exe"] = 1000;
+        https.routes["/home/software/upgrade/upgrade.exe.sig"] = {200, chiavi.firmaAggiornamento(programma, "5.1"), {}};
+        a.c<QLabel>(QStringLiteral("txtURL"))
+            ->setText(https.base("https") + QStringLiteral("/home/software/upgrade/upgrade.exe"));
+        const auto cartella = [&] {
+            return QDir(a.ctx.dataFolder)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList prima = cartella();
+        const QVariant ultimo = a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA"));
+        scadenzaBreveMs = 2000;
+        const auto ripristina = qScopeGuard([] { scadenzaBreveMs = 0; });
+        QElapsedTimer tempo;
+        tempo.start();
+        QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
+        QVERIFY2(tempo.elapsed() < scadenzaBreveMs + 5000, qPrintable(QString::number(tempo.elapsed())));
+        QCOMPARE(a.ui->boxes.size(), 1);
+        QCOMPARE(a.ui->boxes[0].text, a.testo(0, QStringLiteral("d14")));
+        QVERIFY(!a.ui->boxes[0].text.isEmpty());
+        QCOMPARE(cartella(), prima);
+        QCOMPARE(a.memorizzato(QStringLiteral("Aggiornamenti"), QStringLiteral("dataUA")), ultimo);
+        QVERIFY(a.c(QStringLiteral("cmdApriURL"))->isEnabled());
         QCOMPARE(a.ui->busyDepth, 0);
     }
 
