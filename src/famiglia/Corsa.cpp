@@ -100,14 +100,15 @@ const RisultatoSelezione& CorsaSelezione::consegna(bool calcStandard, IngressiCo
 int eseguiCorsa(platform::AppContext& ctx, ConsegnaRisultati* consegna, const CorsaForm& c) {
     shell::clsSel& sel = selezioneCondivisa(ctx);
     CorsaSelezione corsa(ctx, sel, consegna, c.colonne, c.apriArchivio, c.preparaSubito);
-    if (c.righe && !c.righe(corsa)) return 0;
+    std::optional<IngressiCorsa> ingressi = c.righe(corsa);
+    if (!ingressi) return 0;
     if (sel.nSel <= 0) {
         corsa.fineAttesa();
         if (c.nessuna) c.nessuna();
         return 0;
     }
     const int righe = sel.nSel;
-    corsa.consegna(c.calcStandard, c.ingressi);
+    corsa.consegna(c.calcStandard, std::move(*ingressi));
     return righe;
 }
 

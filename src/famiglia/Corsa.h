@@ -4,16 +4,21 @@
 // the columns of a result grid and the grid filler, the acceptance window around the required
 // capacity, and the interface through which a run hands its sorted list to a result window.
 //
-// A selection run of an input form, in short:
-//     famiglia::CorsaSelezione corsa(ctx, sel, consegna, colonne);   // busy pointer, window ready
-//     for (const auto& candidato : candidati) {
-//         if (corsa.piena()) break;
-//         ... rate the candidate; P = capacity ...
-//         if (!finestra.accetta(P)) continue;
-//         corsa.scriviRiga([&](shell::clsSel& s) { s.oSerie("E"); s.oModello(...); ... });
-//     }
-//     if (corsa.righe() == 0) { famiglia::messaggioInformativo(ctx, "2"); return; }
-//     corsa.consegna();                                // sorted list -> result window
+// A family gives the run of its input form as a CorsaForm, and the form's calculate button runs it
+// (FormSelezione::eseguiCorsa, or eseguiCorsa below in a test), in short:
+//     famiglia::CorsaForm corsa;
+//     corsa.colonne = colonneX();                              // the result grid's columns
+//     corsa.righe = [&](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {
+//         for (const auto& candidato : candidati) {
+//             if (c.piena()) break;
+//             ... rate the candidate; P = capacity ...
+//             if (!finestra.accetta(P)) continue;
+//             c.scriviRiga([&](shell::clsSel& s) { s.oSerie("E"); s.oModello(...); ... });
+//         }
+//         return famiglia::IngressiCorsa::di(record);         // the run's record, with the list
+//     };
+//     corsa.nessuna = [&] { famiglia::messaggioInformativo(ctx, "2"); };
+//     eseguiCorsa(corsa);   // busy pointer, window prepared, rows, sorted grid, hand-off
 //
 // The result window's side of the hand-off (a dialog registered under its name) is in
 // forms/ConsegnaFinestra.h.
@@ -88,7 +93,8 @@ public:
 };
 
 /** The inputs a run rated, typed: the family's record, which its result window builds the offer
- *  position from (never from the input form's boxes). Empty for a run that gives none. */
+ *  position from (never from the input form's boxes). Every run gives one (CorsaForm::righe); an
+ *  empty one is refused at the hand-off. */
 class IngressiCorsa {
 public:
     IngressiCorsa() = default;
@@ -108,9 +114,9 @@ public:
     }
 
     bool vuoti() const { return !m_consegna; }
-    /** Hands the record to `destinatario`: false when it takes no record of this type (a window
-     *  registered for another form), true when it took it or there is none. */
-    bool consegnaA(RiceveIngressi& destinatario) const { return !m_consegna || m_consegna(destinatario); }
+    /** Hands the record to `destinatario`: false when there is none or it takes no record of this
+     *  type (a window registered for another form), true when it took it. */
+    bool consegnaA(RiceveIngressi& destinatario) const { return m_consegna && m_consegna(destinatario); }
 
 private:
     std::function<bool(RiceveIngressi&)> m_consegna;
@@ -123,8 +129,8 @@ struct RisultatoSelezione {
     std::vector<QStringList> righe;  // texts of the grid rows, cheapest first
     int colore = 0;                  // text colour of the whole grid: 0 black, 255 red
     bool calcStandard = false;       // a run over the standard models only
-    /** The typed inputs the run rated (the family's own record; empty when it gives none): the
-     *  result window builds the offer position from them, not from the input form's boxes. */
+    /** The typed inputs the run rated (the family's own record): the result window builds the
+     *  offer position from them, not from the input form's boxes. */
     IngressiCorsa ingressi;
 };
 
@@ -196,16 +202,17 @@ private:
 /** What a family gives a selection run: the result grid's columns and its rows. */
 struct CorsaForm {
     ColonneGriglia colonne;
-    /** Rates the candidates and writes the rows into the run's list: through corsa.scriviRiga,
-     *  or a logic run filling corsa.selezione(). False when it has told the user why nothing is
-     *  listed (call corsa.fineAttesa() before a message box). */
-    std::function<bool(CorsaSelezione& corsa)> righe;
+    /** Rates the candidates and writes the rows into the run's list (through corsa.scriviRiga, or
+     *  a logic run filling corsa.selezione()) and returns the run's record, the family's typed
+     *  inputs as the run rated them, which the hand-off gives the result window with the list
+     *  (IngressiCorsa::di). Nothing when it has told the user why nothing is listed (call
+     *  corsa.fineAttesa() before a message box). */
+    std::function<std::optional<IngressiCorsa>(CorsaSelezione& corsa)> righe;
     /** What a run that listed nothing says. */
     std::function<void()> nessuna;
     bool apriArchivio = false;  // the result window opens its model database first
     bool preparaSubito = true;  // false: the window is loaded only for a list to show
     bool calcStandard = false;  // a run over the standard models only
-    IngressiCorsa ingressi;     // the typed inputs rated, handed with the list (RisultatoSelezione)
 };
 
 /** The selection run of an input form (FormSelezione::eseguiCorsa), which tests drive without a

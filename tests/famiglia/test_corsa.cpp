@@ -138,7 +138,7 @@ TEST_F(Corsa, AFormsRunPreparesRatesAndHandsOffOrSaysWhyNothingIsListed) {
         corsa.apriArchivio = true;
         corsa.preparaSubito = c.preparaSubito;
         corsa.calcStandard = true;
-        corsa.righe = [&](famiglia::CorsaSelezione& r) {
+        corsa.righe = [&](famiglia::CorsaSelezione& r) -> std::optional<famiglia::IngressiCorsa> {
             passi << QStringLiteral("righe %1").arg(ui->busyDepth);
             for (int i = 0; i < c.righe; ++i) {
                 // Dearer first: the hand-off lists the cheapest first.
@@ -155,7 +155,8 @@ TEST_F(Corsa, AFormsRunPreparesRatesAndHandsOffOrSaysWhyNothingIsListed) {
                     ++lista.nSel;
                 }
             }
-            return c.esitoRighe;
+            if (!c.esitoRighe) return std::nullopt;
+            return famiglia::IngressiCorsa::di(c.righe);  // the run's record
         };
         corsa.nessuna = [&] { passi << QStringLiteral("nessuna %1").arg(ui->busyDepth); };
 
@@ -171,6 +172,7 @@ TEST_F(Corsa, AFormsRunPreparesRatesAndHandsOffOrSaysWhyNothingIsListed) {
                       (QStringList{QStringLiteral("M%1").arg(c.righe - 1), QString::number(1000 - 100 * (c.righe - 1))}));
             EXPECT_EQ(consegna.ricevuto.righe.back(), (QStringList{"M0", "1000"}));
             EXPECT_TRUE(consegna.ricevuto.calcStandard);
+            EXPECT_FALSE(consegna.ricevuto.ingressi.vuoti());
         }
     }
 }
@@ -185,7 +187,7 @@ TEST_F(Corsa, AFormsRunThatFailsRatingRestoresThePointerAndHandsNothing) {
     } consegna(passi);
     famiglia::CorsaForm corsa;
     corsa.preparaSubito = false;
-    corsa.righe = [](famiglia::CorsaSelezione& r) -> bool {
+    corsa.righe = [](famiglia::CorsaSelezione& r) -> std::optional<famiglia::IngressiCorsa> {
         r.scriviRiga([](shell::clsSel& s) { s.oModello(QStringLiteral("A")); });
         throw std::runtime_error("catalogue unreadable");
     };
@@ -196,9 +198,9 @@ TEST_F(Corsa, AFormsRunThatFailsRatingRestoresThePointerAndHandsNothing) {
 
     // Without a result window the run ends with the sorted list.
     sel.ClearSel();
-    corsa.righe = [](famiglia::CorsaSelezione& r) {
+    corsa.righe = [](famiglia::CorsaSelezione& r) -> std::optional<famiglia::IngressiCorsa> {
         for (float listino : {30.0f, 10.0f, 20.0f}) r.scriviRiga([&](shell::clsSel& s) { s.oListino(listino); });
-        return true;
+        return famiglia::IngressiCorsa::di(3);
     };
     EXPECT_EQ(famiglia::eseguiCorsa(ctx, nullptr, corsa), 3);
     sel.CurIndex = 0;
@@ -221,7 +223,8 @@ TEST(Colonne, MarginShowsNumbersByTheirPatternAndOtherTextAsItIs) {
 }
 
 // The record a run rated reaches a window that takes that record, typed; a window that takes
-// another record refuses it (a registration fault the frame reports) instead of getting nothing.
+// another record, or a run that gives none, is refused (a fault the frame reports) instead of a
+// window left without its inputs.
 TEST(IngressiCorsa, TheRecordReachesOnlyAWindowThatTakesItsType) {
     struct Evaporatore {
         double cap = 0;
@@ -252,9 +255,10 @@ TEST(IngressiCorsa, TheRecordReachesOnlyAWindowThatTakesItsType) {
     EXPECT_TRUE(famiglia::IngressiCorsa::di(Condensatore{80}).consegnaA(entrambi));
     EXPECT_EQ(entrambi.preso, "condensatore");
 
-    // A run that rated no record hands nothing and refuses no window.
+    // No record is refused as a record of another type is: no window is left without its inputs.
     EXPECT_TRUE(famiglia::IngressiCorsa{}.vuoti());
-    EXPECT_TRUE(famiglia::IngressiCorsa{}.consegnaA(altra));
+    EXPECT_FALSE(famiglia::IngressiCorsa{}.consegnaA(altra));
+    EXPECT_FALSE(famiglia::IngressiCorsa{}.consegnaA(entrambi));
 }
 
 }  // namespace

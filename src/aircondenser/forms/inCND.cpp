@@ -414,7 +414,7 @@ int inCND::calcoloCondAssiali()
     const IngressoCA in = ingresso();
     famiglia::CorsaForm corsa;
     corsa.colonne = colonneCA();
-    corsa.righe = [&](famiglia::CorsaSelezione& c) {
+    corsa.righe = [&](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {
         EsitoControlli controlli;
         const EsitoSelezione esito = m_motore.calcoloCondAssiali(in, &controlli, &c);
         if (!controlli.ok) {
@@ -422,17 +422,16 @@ int inCND::calcoloCondAssiali()
             const shell::MessaggioNumerato m = controlli.ultimoNumero ? shell::messaggioNumerato(m_ctx, controlli.ultimoNumero)
                                                                       : shell::MessaggioNumerato{};
             shell::mostraTesto(m_ctx, controlli.testo, shell::Riquadro(m.trovato ? m.stile : platform::vbExclamation, m.titolo));
-            return false;
+            return std::nullopt;
         }
         if (!in.multiCircuito) shell::pulisciGriglia(griglia());
         if (esito.n == 0) {
             c.fineAttesa();
             shell::mostraMessaggio(m_ctx, esito.messaggio ? esito.messaggio : int(MsgNessunModello));
-            return false;
+            return std::nullopt;
         }
         // The run's record goes with its list (the frame hands it over once the rows are in).
-        corsa.ingressi = famiglia::IngressiCorsa::di(ingressiCA(m_ctx, m_motore, in, esito));
-        return true;
+        return famiglia::IngressiCorsa::di(ingressiCA(m_ctx, m_motore, in, esito));
     };
     return eseguiCorsa(corsa);
 }

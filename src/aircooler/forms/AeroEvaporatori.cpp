@@ -229,20 +229,20 @@ void AeroEvaporatori::calcolo() {
     const QString serie = voce ? codiceSerie(voce->text()) : QString();
     const QStringList modelli = famiglia::modelliScelti(m_ui->lstModelli);
     famiglia::CorsaForm corsa;
-    corsa.ingressi = famiglia::IngressiCorsa::di(ingressi(r));  // what the offer position is made from
     corsa.colonne = Aeroevap::colonneAE();
     corsa.apriArchivio = true;
     // The window is loaded after the run: its offer kind follows the catalogue of this run.
     corsa.preparaSubito = false;
-    corsa.righe = [&](famiglia::CorsaSelezione& c) {
+    corsa.righe = [&](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {
         bool fuoriTabella = false;
-        if (CalcoloAeroevaporatori(m_ctx, m_modulo, c.selezione(), r, serie, modelli, &fuoriTabella)) return true;
+        if (CalcoloAeroevaporatori(m_ctx, m_modulo, c.selezione(), r, serie, modelli, &fuoriTabella))
+            return famiglia::IngressiCorsa::di(ingressi(r));  // what the offer position is made from
         c.fineAttesa();
         // A request outside the correction table has had its one box already.
         if (!fuoriTabella)
             shell::mostraMessaggio(m_ctx, QStringLiteral("AENoScelta"),
                                    {platform::vbExclamation | platform::vbOKOnly, QStringLiteral(" "), {}, true});
-        return false;
+        return std::nullopt;
     };
     eseguiCorsa(corsa);
 }

@@ -246,7 +246,7 @@ void INDryCooler::Calcolo() {
     // The result window is loaded only for a list to show, so that no hidden window lies among
     // the form's controls when the next run saves them.
     corsa.preparaSubito = false;
-    corsa.righe = [&](famiglia::CorsaSelezione& c) {
+    corsa.righe = [&](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {
         // The last inputs: row 0 of AppDc, which the result window loads its echo from.
         if (const auto& appDc = statoRunDC(m_ctx).rsAppDc) {
             dao::Recordset& rs = *appDc;
@@ -262,13 +262,12 @@ void INDryCooler::Calcolo() {
         if (selezioneDC(m_ctx, m_archivio, in, c.selezione(), correzione) == EsitoSelezioneDC::FluidoFuoriCampo) {
             c.fineAttesa();
             shell::mostraMessaggio(m_ctx, kFluidoFuoriCampo);
-            return false;
+            return std::nullopt;
         }
         m_richiesta = in;
         // The run's record, its capacity and flow completed: what the result window, its
         // recalculation and the offer position take.
-        corsa.ingressi = famiglia::IngressiCorsa::di(in);
-        return true;
+        return famiglia::IngressiCorsa::di(in);
     };
     corsa.nessuna = [&] { shell::mostraMessaggio(m_ctx, kNessunModello); };
     eseguiCorsa(corsa);

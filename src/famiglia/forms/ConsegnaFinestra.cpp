@@ -35,10 +35,13 @@ void ConsegnaFinestra::consegna(const RisultatoSelezione& risultato) {
     FinestraRisultati* r = risultati();
     if (!r) return;
     // The window registered under the form's window name takes the record the form's run rated;
-    // any other is a registration fault, reported as a failing window, never a silent position
-    // without its inputs.
+    // another window, or a run that handed no record, is a fault reported as a failing window,
+    // never a silent position without its inputs.
     if (!risultato.ingressi.consegnaA(*r))
-        throw std::logic_error("The result window " + m_nome.toStdString() + " takes no inputs of this form's runs.");
+        throw std::logic_error(risultato.ingressi.vuoti() ? "The run handed the result window " + m_nome.toStdString() +
+                                                                " no inputs."
+                                                          : "The result window " + m_nome.toStdString() +
+                                                                " takes no inputs of this form's runs.");
     r->impostaFotoIngresso(m_modulo ? shell::fotografaForm(m_modulo, true) : shell::FotoForm{});
     scriviGriglia(r->grModelli(), risultato);
     r->initDati(0);

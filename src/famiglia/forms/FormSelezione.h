@@ -10,7 +10,12 @@
 //         frmX(ctx, parent) : FormSelezione(ctx, parent, "DatiX") {
 //             ui.setupUi(this);
 //             carica([&] { ... fill lists, defaults; may throw dao::DaoError ... });
-//             connect(cmdCalcolo, clicked, [this] { calcola([&] { run(m_consegna); }); });
+//             connect(cmdCalcolo, clicked, [this] {
+//                 calcola([&] {                                  // boxes checked first
+//                     if (!controlliX(ingressi())) return;        // the family's checks (logic)
+//                     eseguiCorsa(corsaX(ingressi()));            // a famiglia::CorsaForm (Corsa.h)
+//                 });
+//             });
 //         }
 //     };
 
@@ -34,7 +39,6 @@ public:
     /** Where the runs hand their sorted list: the result window registered under the form's
      *  window name unless set otherwise (tests). */
     void setConsegna(ConsegnaRisultati* consegna) { m_consegna = consegna; }
-    ConsegnaFinestra& consegnaFinestra() const { return *m_finestra; }
     /** The load step succeeded: the calculate button works. */
     bool caricato() const { return m_caricato; }
 

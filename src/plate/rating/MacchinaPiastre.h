@@ -21,7 +21,7 @@
 // (FormSelezione::eseguiCorsa). A selection gives it the run, in short:
 //     famiglia::CorsaForm corsa;
 //     corsa.colonne = colonneTabellaA();
-//     corsa.righe = [=](famiglia::CorsaSelezione& c) {
+//     corsa.righe = [=](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {
 //         for (const Candidato& k : candidati) {
 //             if (c.piena()) break;
 //             ... rate k with the engine; P = capacity ...
@@ -29,7 +29,7 @@
 //             c.impostaColore(coloreVelocita(vAcqua, vFreon));
 //             c.scriviRiga([&](shell::clsSel& s) { s.oSerie("E"); ... });
 //         }
-//         return true;
+//         return famiglia::IngressiCorsa::di(in);   // the run's record, handed with the list
 //     };
 //     corsa.nessuna = [=] { famiglia::messaggioInformativo(ctx, "2"); };
 //

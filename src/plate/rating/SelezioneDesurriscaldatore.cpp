@@ -87,12 +87,12 @@ famiglia::CorsaForm SelezioneDesurriscaldatore::corsaCandidati(std::vector<Candi
                                                                const IngressiDesurriscaldatore& in, bool finestra,
                                                                bool calcStandard) {
     famiglia::CorsaForm form;
-    form.ingressi = famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaB();
     form.calcStandard = calcStandard;
-    form.righe = [this, candidati = std::move(candidati), in, finestra](famiglia::CorsaSelezione& corsa) {
+    form.righe = [this, candidati = std::move(candidati), in, finestra](famiglia::CorsaSelezione& corsa)
+                   -> std::optional<famiglia::IngressiCorsa> {
         scriviRighe(corsa, candidati, in, finestra);
-        return true;
+        return famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     };
     return form;
 }

@@ -79,13 +79,13 @@ famiglia::CorsaForm SelezioneEconomizzatore::corsaCandidati(std::vector<Candidat
                                                             const IngressiEconomizzatore& in, double cap, bool finestra,
                                                             bool apriArchivio) {
     famiglia::CorsaForm form;
-    form.ingressi = famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaD();
     form.apriArchivio = apriArchivio;
     // Economizer rows keep black text: no velocity colour.
-    form.righe = [this, candidati = std::move(candidati), in, cap, finestra](famiglia::CorsaSelezione& corsa) {
+    form.righe = [this, candidati = std::move(candidati), in, cap, finestra](famiglia::CorsaSelezione& corsa)
+                   -> std::optional<famiglia::IngressiCorsa> {
         scriviRighe(corsa, candidati, in, cap, finestra);
-        return true;
+        return famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     };
     return form;
 }

@@ -117,14 +117,14 @@ famiglia::CorsaForm SelezioneEvapCond::corsaCandidati(std::vector<Candidato> can
                                                       Accettazione accettazione, bool margineNumerico,
                                                       bool apriArchivio, bool calcStandard) {
     famiglia::CorsaForm form;
-    form.ingressi = famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaA();
     form.apriArchivio = apriArchivio;
     form.calcStandard = calcStandard;
     form.righe = [this, candidati = std::move(candidati), in, accettazione,
-                  margineNumerico](famiglia::CorsaSelezione& corsa) {
+                  margineNumerico](famiglia::CorsaSelezione& corsa)
+                   -> std::optional<famiglia::IngressiCorsa> {
         scriviRighe(corsa, candidati, in, accettazione, margineNumerico);
-        return true;
+        return famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     };
     return form;
 }

@@ -158,12 +158,12 @@ famiglia::CorsaForm SelezioneWW::corsaNPiastre(const IngressiWW& in) {
 famiglia::CorsaForm SelezioneWW::corsaCandidati(std::vector<Candidato> candidati, const IngressiWW& in,
                                                 const Modo& modo) {
     famiglia::CorsaForm form;
-    form.ingressi = famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     form.colonne = colonneTabellaC();
     form.calcStandard = modo.calcStandard;
-    form.righe = [this, candidati = std::move(candidati), in, modo](famiglia::CorsaSelezione& corsa) {
+    form.righe = [this, candidati = std::move(candidati), in, modo](famiglia::CorsaSelezione& corsa)
+                   -> std::optional<famiglia::IngressiCorsa> {
         scriviRighe(corsa, candidati, in, modo);
-        return true;
+        return famiglia::IngressiCorsa::di(in);  // the offer position is built from the inputs rated
     };
     return form;
 }

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <stdexcept>
+
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "offers/accessori/ClsAccessori.h"
@@ -278,6 +280,9 @@ private slots:
         famiglia::RisultatoSelezione r;
         r.righe = righeEvaporatore(*ctx.objSel);
         r.colore = 255;
+        // A hand-off without the run's record is refused before the window shows anything.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, consegna.consegna(r));
+        r.ingressi = famiglia::IngressiCorsa::di(IngressiEvapCond{});
         QStringList pannello;
         testsupport::Pilota m;
         m.passi[QStringLiteral("DatiPT")] = [&](QWidget* d, int) {

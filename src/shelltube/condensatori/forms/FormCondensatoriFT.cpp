@@ -167,11 +167,10 @@ void FormCondensatoriFT::corsaCondensatori(const QComboBox* passi, const QString
                                            const std::function<void(shell::clsSel&)>& righe) {
     famiglia::CorsaForm corsa;
     corsa.colonne = colonneCondFT();
-    corsa.righe = [&](famiglia::CorsaSelezione& c) {
+    corsa.righe = [&](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {
         leggiPassi(passi);
         righe(c.selezione());
-        corsa.ingressi = famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
-        return true;
+        return famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
     };
     corsa.nessuna = [&] {
         shell::mostraMessaggio(m_ctx, nessuno, {platform::vbExclamation | platform::vbOKOnly, QString(), {}, true});

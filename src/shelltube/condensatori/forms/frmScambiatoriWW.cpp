@@ -277,14 +277,13 @@ void frmScambiatoriWW::Tasti_Click(int indice) {
         if (!controlliSWWFT()) return;
         famiglia::CorsaForm corsa;
         corsa.colonne = colonneWWFT();
-        corsa.righe = [this, &corsa](famiglia::CorsaSelezione& c) {
+        corsa.righe = [this](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {
             m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(ui->cmbPassi))));
             m_corsa = input();
             const EsitoAcquaAcqua e = calcoloScambiatoriWW(m_ft, c.selezione(), m_corsa);
             if (e.portataTubiDerivata)
                 ui->txtPAFT->setText(shell::formatta(*e.portataTubiDerivata, QStringLiteral("0.0")));
-            corsa.ingressi = famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
-            return true;
+            return famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
         };
         corsa.nessuna = [this] {
             shell::mostraMessaggio(m_ctx, QStringLiteral("SWWFTNoSce"),

@@ -266,13 +266,12 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
         }
         famiglia::CorsaForm corsa;
         corsa.colonne = colonneEvapFT();
-        corsa.righe = [&](famiglia::CorsaSelezione& c) {
+        corsa.righe = [&](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {
             if (calcoloFasciTubieri() && !gelo.isEmpty()) {
                 c.fineAttesa();
                 shell::mostraTesto(m_ctx, gelo, {platform::vbExclamation, QString()});
             }
-            corsa.ingressi = famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
-            return true;
+            return famiglia::IngressiCorsa::di(ingressiRisultati());  // goes with the list
         };
         corsa.nessuna = [&] {
             if (gelo.isEmpty()) {
