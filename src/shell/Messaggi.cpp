@@ -117,10 +117,6 @@ bool ControlloIngressi::controllaValore(float valore, const QString& codice) {
     return !t.isEmpty();
 }
 
-void ControlloIngressi::aggiungiMessaggio(const QString& codice) {
-    m_testo += getMessaggio(m_ctx, m_stile, codice) + kDueACapo;
-}
-
 bool ControlloIngressi::esito(platform::AppContext& ctx, const QString& testo, int stile) {
     if (testo.isEmpty()) return true;
     if (stile == 0) {

@@ -35,10 +35,6 @@ public:
     explicit ControlloIngressi(platform::AppContext& ctx) : m_ctx(ctx) {}
     /** A range check (see controllaValore); returns whether it failed. */
     bool controllaValore(float valore, const QString& codice);
-    /** A rule reported by its coded message: the text followed by two line breaks. */
-    void aggiungiMessaggio(const QString& codice);
-    /** Makes the findings blocking, whatever their types. */
-    void bloccante() { m_stile = 0; }
     QString testo() const { return m_testo; }
     int stile() const { return m_stile; }
     /** No finding: true. Otherwise a beep and one box titled " ": stop icon and OK when a

@@ -29,15 +29,4 @@ bool riapriPosizione(platform::AppContext& ctx, const shell::RichiestaRiapertura
     return trovata;
 }
 
-bool riapriPosizione(platform::AppContext& ctx, const shell::RichiestaRiapertura& r, const QString& form,
-                     const QString& tabella, const std::function<void(QDialog&, dao::Recordset&)>& prima) {
-    if (!ctx.aperture) return false;
-    std::unique_ptr<QDialog> f = ctx.aperture->creaForm(form, ctx, r.padre);
-    if (!f) return false;
-    return riapriPosizione(ctx, r, *f, tabella, [&](QDialog& d, dao::Recordset& pos) {
-        if (prima) prima(d, pos);
-        shell::caricaForm(ctx, pos, &d);
-    });
-}
-
 }  // namespace famiglia

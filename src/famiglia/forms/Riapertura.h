@@ -10,7 +10,7 @@
 //     offers::registraRiapertura(registro, offers::riaperture::apriDC,
 //         [](platform::AppContext& ctx, qint32 numero, bool apriScheda, QWidget* lista) {
 //             ... open the archives, build the form ...
-//             famiglia::riapriPosizione(ctx, {numero, apriScheda, lista}, form, "posDryCoolers");
+//             famiglia::riapriPosizione(ctx, {numero, apriScheda, lista}, form, "posDrycoolers");
 //         });
 
 #include "shell/forms/RegistroAperture.h"
@@ -43,11 +43,5 @@ using MostraForm = std::function<void(QDialog& form)>;
  *  not shown. Returns whether the offer's row was found and loaded. */
 bool riapriPosizione(platform::AppContext& ctx, const shell::RichiestaRiapertura& r, QDialog& form,
                      const QString& tabella, const CaricaPosizione& carica = {}, const MostraForm& mostra = {});
-
-/** The same for a form the registry builds by its name `form` (one that needs nothing open
- *  beforehand): `prima` runs on the loaded row before the Tag binding (what a form must set
- *  first). A form nobody registered opens nothing. */
-bool riapriPosizione(platform::AppContext& ctx, const shell::RichiestaRiapertura& r, const QString& form,
-                     const QString& tabella, const std::function<void(QDialog&, dao::Recordset&)>& prima = {});
 
 }  // namespace famiglia
