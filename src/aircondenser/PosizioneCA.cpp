@@ -73,13 +73,14 @@ QString chiaveDisegnoCA(const IngressiCA& in, const dao::Recordset& catalogo)
     return catalogo.value(QStringLiteral("BMP")).toString() + QLatin1Char('-') + suffissoInstallazione(in);
 }
 
-ColonnePosizione colonnePosizioneCA(const IngressiCA& in, const RigaSceltaCA& riga, const dao::Recordset& catalogo,
-                                    const QString& disegno, const QString& modello)
+famiglia::ColonnePosizione colonnePosizioneCA(const IngressiCA& in, const RigaSceltaCA& riga,
+                                              const dao::Recordset& catalogo, const QString& disegno,
+                                              const QString& modello)
 {
     const IngressoCA& r = in.richiesta;
     const bool multi = piuCircuiti(in);
     const auto testo = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
-    ColonnePosizione c{
+    famiglia::ColonnePosizione c{
         {QStringLiteral("Disegno"), testo(disegno)},
         {QStringLiteral("instCA"), r.orizzontale},
         {QStringLiteral("Tipo"), codiceTipoScheda(int(famiglia::numeroCampo(catalogo, QStringLiteral("Tipo"))))},
@@ -87,8 +88,8 @@ ColonnePosizione colonnePosizioneCA(const IngressiCA& in, const RigaSceltaCA& ri
         {QStringLiteral("Modello"), modello},
         {QStringLiteral("Mod"), codiceInstallatoCA(in, catalogo)},
         // The request (the air temperature is also the input form's box, which a re-opened offer
-        // gets back).
-        {QStringLiteral("TaCA"), r.tAria},
+        // gets back: the run's number over the box's text).
+        {QStringLiteral("TaCA"), r.tAria, true},
         {QStringLiteral("ALT"), r.altitudine},
         {QStringLiteral("Margine"), r.margine},
         {QStringLiteral("LSMAX"), r.limiteSonoro + r.tolleranza},
@@ -97,7 +98,8 @@ ColonnePosizione colonnePosizioneCA(const IngressiCA& in, const RigaSceltaCA& ri
         {QStringLiteral("INST"), r.orizzontale ? -1 : 0},
         {QStringLiteral("TCR"), in.tcRichiesta},
         {QStringLiteral("PCondCA"), in.potenzaRichiesta},
-        {QStringLiteral("RefrigCA"), multi ? QStringLiteral("-") : in.refrigerante},
+        // Over the form's refrigerant list: "-" for a unit with several circuits.
+        {QStringLiteral("RefrigCA"), multi ? QStringLiteral("-") : in.refrigerante, true},
         {QStringLiteral("NCirc"), numeroCircuiti(in)},
         {QStringLiteral("PrzAcc"), 0},
         // The row's rating.
@@ -123,13 +125,6 @@ ColonnePosizione colonnePosizioneCA(const IngressiCA& in, const RigaSceltaCA& ri
                                                : v > 0 ? QVariant(shell::testoNumero(v)) : QVariant());
     }
     return c;
-}
-
-void scriviPosizioneCA(dao::Recordset& pos, const ColonnePosizione& colonne)
-{
-    pos.edit();
-    for (const auto& [nome, valore] : colonne) pos.setValue(nome, valore);
-    pos.update();
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include "ControlliCA.h"
 #include "SelezioneCA.h"
 
+#include "famiglia/Posizione.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -69,18 +71,14 @@ QString codiceInstallatoCA(const IngressiCA& in, const dao::Recordset& catalogo)
 /** The key of the model's drawing in TDisegno (drawing base code, "-H" or "-V"). */
 QString chiaveDisegnoCA(const IngressiCA& in, const dao::Recordset& catalogo);
 
-/** Named columns of a position row and their values (a null value stores none). */
-using ColonnePosizione = std::vector<std::pair<QString, QVariant>>;
-
 /** The position's columns for the chosen row `riga` of model `catalogo` (its DatiTec row):
  *  the request, the row's rating, the catalogue row, the drawing code `disegno` (empty: none)
  *  and the model text `modello` as the offer names it (with the accessories' suffixes).
  *  Connection sizes are texts, none for several circuits, whose connections are each
  *  circuit's; a dimension or connection the model has none of (0 in the catalogue) is none. */
-ColonnePosizione colonnePosizioneCA(const IngressiCA& in, const RigaSceltaCA& riga, const dao::Recordset& catalogo,
-                                    const QString& disegno, const QString& modello);
-/** Writes the columns into the position row (edit ... update). Throws dao::DaoError. */
-void scriviPosizioneCA(dao::Recordset& pos, const ColonnePosizione& colonne);
+famiglia::ColonnePosizione colonnePosizioneCA(const IngressiCA& in, const RigaSceltaCA& riga,
+                                              const dao::Recordset& catalogo, const QString& disegno,
+                                              const QString& modello);
 
 /** The offer's circuit rows (CircuitiCNDAria), one per buffer row numbered from 1 in order, in
  *  place of any the offer number had. Throws dao::DaoError. */

@@ -9,17 +9,18 @@ std::unique_ptr<dao::Recordset> rigaModelloAE(const dao::Database& catalogo, con
     return catalogo.openQuery(QStringLiteral("select * from AeroEvaporatori where Serie = ? and Modello = ?"), {serie, modello});
 }
 
-ColonnePosizione colonnePosizioneAE(const IngressiAE& in, const shell::clsSel& sel, const dao::Recordset* modello) {
+famiglia::ColonnePosizione colonnePosizioneAE(const IngressiAE& in, const shell::clsSel& sel,
+                                              const dao::Recordset* modello) {
     const RichiestaAE& r = in.richiesta;
-    ColonnePosizione c{{QStringLiteral("Serie"), sel.iSerie()},
-                       {QStringLiteral("Modello"), sel.iModello()},
-                       {QStringLiteral("PotCalc"), sel.iQt()}};
+    famiglia::ColonnePosizione c{{QStringLiteral("Serie"), sel.iSerie()},
+                                 {QStringLiteral("Modello"), sel.iModello()},
+                                 {QStringLiteral("PotCalc"), sel.iQt()}};
     // An empty capacity box asks for every model: the offer then holds no required capacity and
     // no margin, and the data sheet prints neither.
     if (r.potenza > 0) {
         c.push_back({QStringLiteral("Riserva"), sel.iRis()});
     } else {
-        c.push_back({QStringLiteral("PotRic"), QVariant()});
+        c.push_back({QStringLiteral("PotRic"), QVariant(), true});  // over the capacity box, empty
         c.push_back({QStringLiteral("Riserva"), QVariant()});
     }
     c.push_back({QStringLiteral("Posizione"), in.catalogo});
@@ -44,12 +45,6 @@ ColonnePosizione colonnePosizioneAE(const IngressiAE& in, const shell::clsSel& s
         c.push_back({QStringLiteral("FrecciaAria"), sel.iFrecciaAria()});
     }
     return c;
-}
-
-void scriviPosizioneAE(dao::Recordset& pos, const ColonnePosizione& colonne) {
-    pos.edit();
-    for (const ColonnaPosizione& c : colonne) pos.setValue(c.nome, c.valore);
-    pos.update();
 }
 
 }  // namespace aircooler

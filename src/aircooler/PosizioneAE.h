@@ -5,9 +5,11 @@
 //
 //     sel.CurIndex = row;                                  // the chosen row
 //     auto m = rigaModelloAE(catalogue, sel.iSerie(), sel.iModello());
-//     scriviPosizioneAE(posizione, colonnePosizioneAE(ingressi, sel, m->eof() ? nullptr : m.get()));
+//     return colonnePosizioneAE(ingressi, sel, m->eof() ? nullptr : m.get());   // to the print step's write
 
 #include "CalcoloAE.h"
+
+#include "famiglia/Posizione.h"
 
 #include "platform/Dao.h"
 
@@ -23,12 +25,6 @@ class clsSel;
 
 namespace aircooler {
 
-/** One column of the position and its value; a null value stores Null. */
-struct ColonnaPosizione {
-    QString nome;
-    QVariant valore;
-};
-using ColonnePosizione = std::vector<ColonnaPosizione>;
 
 /** The model's row of the catalogue's model table (read on the connection `catalogo`). */
 std::unique_ptr<dao::Recordset> rigaModelloAE(const dao::Database& catalogo, const QString& serie, const QString& modello);
@@ -42,9 +38,7 @@ std::unique_ptr<dao::Recordset> rigaModelloAE(const dao::Database& catalogo, con
  *  - with the catalogue row `modello` (null: the model is not in the catalogue, none of these):
  *    de, du, Volume, Peso1, Peso2, Disegno as the catalogue holds them, PortataAria, Superficie
  *    as a number (0 for a text that is none) and the row's FrecciaAria. */
-ColonnePosizione colonnePosizioneAE(const IngressiAE& in, const shell::clsSel& sel, const dao::Recordset* modello);
-
-/** Writes the columns into the position row `pos` (edit, values, update). */
-void scriviPosizioneAE(dao::Recordset& pos, const ColonnePosizione& colonne);
+famiglia::ColonnePosizione colonnePosizioneAE(const IngressiAE& in, const shell::clsSel& sel,
+                                              const dao::Recordset* modello);
 
 }  // namespace aircooler

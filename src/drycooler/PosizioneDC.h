@@ -14,6 +14,8 @@
 
 #include "RicalcoloDC.h"
 
+#include "famiglia/Posizione.h"
+
 namespace platform {
 struct AppContext;
 }
@@ -32,9 +34,6 @@ struct IngressiSelezioneDC;
 /** Position table of both kinds. */
 inline constexpr const char* kPosizioneDC = "posDrycoolers";
 
-/** A position's named columns in the order they are set; an invalid QVariant stores Null. */
-using ColonneDC = std::vector<std::pair<QString, QVariant>>;
-
 /** The model offered as the catalogue holds it. */
 struct ModelloOffertoDC {
     /** The catalogue positioned on the model's DatiTec row; null when it has no row for it. */
@@ -48,9 +47,9 @@ struct ModelloOffertoDC {
  *  names (accessory letters included), the drawing, the air flow, the fluid's name in the offer
  *  language, and the model's catalogue data (fans, surface, volume, weight, dimensions,
  *  connections). */
-ColonneDC posizioneRisultatoDC(platform::AppContext& ctx, const IngressiSelezioneDC& corsa,
-                               const shell::RigaSelezione& riga, const QString& modello,
-                               const ModelloOffertoDC& offerto);
+famiglia::ColonnePosizione posizioneRisultatoDC(platform::AppContext& ctx, const IngressiSelezioneDC& corsa,
+                                                const shell::RigaSelezione& riga, const QString& modello,
+                                                const ModelloOffertoDC& offerto);
 
 /** What a recalculation offers: the inputs and results of its last rating, the fluid of its list,
  *  and what the result window showed of the run (capacity asked, kW; the reserve of its row, %). */
@@ -65,10 +64,7 @@ struct RicalcoloOffertoDC {
  *  conditions as rated (the altitude included), the listening distance of the run, what the result
  *  window showed of the run, and, of the model offered (also after a switch of its fan connection,
  *  a model the result window never listed), its catalogue data and its sound power and pressure. */
-ColonneDC posizioneRicalcoloDC(platform::AppContext& ctx, const IngressiSelezioneDC& corsa,
-                               const RicalcoloOffertoDC& ricalcolo, const ModelloOffertoDC& offerto);
-
-/** Sets `colonne` into the row's pending edit (begun when there is none); the caller updates. */
-void impostaColonne(dao::Recordset& posizione, const ColonneDC& colonne);
+famiglia::ColonnePosizione posizioneRicalcoloDC(platform::AppContext& ctx, const IngressiSelezioneDC& corsa,
+                                                const RicalcoloOffertoDC& ricalcolo, const ModelloOffertoDC& offerto);
 
 }  // namespace drycooler

@@ -36,6 +36,9 @@ struct StampaRisultati {
     QString nf;                // Offerte.NF
     QString codiceStampa;      // description code of the product line of the print tables
     QString tabellaPosizione;  // the family's position table, e.g. "posEvaporatoriPT"
+    /** The position also stores the result window's own tagged controls (its model panel) after
+     *  the input form's; false where the family's named columns give all the window shows. */
+    bool controlliFinestra = true;
 };
 
 struct ConfigurazioneRisultati : FinestraModelli, StampaRisultati {

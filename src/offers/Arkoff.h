@@ -22,7 +22,7 @@
 //     if (finestra.mostra() < 0) return;                       // left: nothing was written
 //     if (!offers::confermaOfferta(ctx, "posEvaporatoriPT", [&](offers::ScritturaOfferta& s) {
 //             s.offerta.edit(); /* Selezione, CodDescr, Accessori, ... */ s.offerta.update();
-//             return shell::salvaForm(ctx, s.posizione, inputForm);   // and the named columns
+//             return scriviPosizione(s);   // the window's one write of the position row
 //         })) return;                                          // nothing of the offer was kept
 //     offers::salvaCurOffer(ctx, offers::arkoff(ctx).numeroOfferta);
 //     ... print tables, fileReport, formulaSelezione = offers::formulaOfferta(codice), timer

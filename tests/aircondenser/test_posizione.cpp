@@ -28,9 +28,12 @@ struct Posizione : testcnd::Motore {
                                  {tipo, ma});
     }
     // The stored position row of `colonne` under a new offer number.
-    std::unique_ptr<dao::Recordset> memorizza(qint32 codice, const ColonnePosizione& colonne)
+    std::unique_ptr<dao::Recordset> memorizza(qint32 codice, const famiglia::ColonnePosizione& colonne)
     {
-        scriviPosizioneCA(*testsupport::nuovaPosizione(offerte, QStringLiteral("posCNDAssiali"), codice), colonne);
+        auto pos = testsupport::nuovaPosizione(offerte, QStringLiteral("posCNDAssiali"), codice);
+        pos->edit();
+        famiglia::impostaColonne(*pos, colonne);
+        pos->update();
         return offerte.openQuery(QStringLiteral("select * from posCNDAssiali where Offerta = ?"), {codice});
     }
 };

@@ -14,7 +14,7 @@ namespace {
 
 using aircooler::Pannello;
 
-std::map<QString, QVariant> perNome(const aircooler::ColonnePosizione& colonne) {
+std::map<QString, QVariant> perNome(const famiglia::ColonnePosizione& colonne) {
     std::map<QString, QVariant> m;
     for (const auto& c : colonne) {
         EXPECT_FALSE(m.count(c.nome)) << "column written twice: " << c.nome.toStdString();
@@ -104,7 +104,9 @@ TEST_F(PosizioneScritta, ThePositionTableHoldsTheModelAsOffered) {
     pos->setValue(QStringLiteral("Offerta"), 41);
     pos->update();
     pos->seek(QStringLiteral("="), 41);
-    aircooler::scriviPosizioneAE(*pos, aircooler::colonnePosizioneAE(in, sel, modello.get()));
+    pos->edit();
+    famiglia::impostaColonne(*pos, aircooler::colonnePosizioneAE(in, sel, modello.get()));
+    pos->update();
     pos->close();
 
     auto letto = db.openQuery(QStringLiteral("select * from posAeroevaporatori where Offerta = 41"));

@@ -30,11 +30,11 @@ struct PosizioneDC : testdc::OfferteDC {
         return in;
     }
     /** `colonne` into a new position row of offer `codice`, in one edit; the row as stored. */
-    std::unique_ptr<dao::Recordset> scrivi(qint32 codice, const ColonneDC& colonne) {
+    std::unique_ptr<dao::Recordset> scrivi(qint32 codice, const famiglia::ColonnePosizione& colonne) {
         auto pos = nuovaPosizione(codice);
         pos->edit();
         pos->setValue(QStringLiteral("Mrpm"), 1);  // what a tagged control stored before
-        impostaColonne(*pos, colonne);
+        famiglia::impostaColonne(*pos, colonne);
         EXPECT_TRUE(pos->editing());  // the caller updates: the row is written once
         pos->update();
         return riga(QString::fromLatin1(kPosizioneDC), codice);

@@ -43,6 +43,9 @@ protected:
         etichetta->setText(cella(riga, 0));
         mostrati << cella(riga, 0);
     }
+    std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta&) override {
+        return famiglia::ColonnePosizione{};
+    }
 };
 
 }  // namespace

@@ -38,7 +38,8 @@ float numeroTesto(const QString& t)
 
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCA()
 {
-    // The kind by model type is set for each print (adattaStampa).
+    // The kind by model type is set for each print (adattaStampa). The position takes the panel's
+    // values as numbers from the run, not the panel's tagged labels.
     static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
         {QString::fromLatin1(kFinestraRisultati), QStringLiteral("CONDENSATORI ASSIALI - RISULTATI"), 0, 0, 6600, 2700},
         {{QStringLiteral("Modello"), QStringLiteral("d28"), 1500},
@@ -49,7 +50,7 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiCA()
          {QStringLiteral("Listino"), QStringLiteral("d29"), 1300}},
         5, {QStringLiteral("d31"), QStringLiteral("d30"), QStringLiteral("d32"), QStringLiteral("d33")},
         {QStringLiteral("CA"), QStringLiteral("CA"), QStringLiteral("7_CA.rpt"), QStringLiteral("STAMPA_DATICA"),
-         QStringLiteral("CA"), QStringLiteral("posCNDAssiali")});
+         QStringLiteral("CA"), QStringLiteral("posCNDAssiali"), false});
     return c;
 }
 
@@ -71,15 +72,6 @@ DatiCA::DatiCA(platform::AppContext& ctx, QWidget* form)
         pannello->PNC_0->setVisible(v == 0);
         pannello->PNC_1->setVisible(v != 0);
     });
-    // After the accessory dialog the model caption carries the chosen accessories' suffixes.
-    if (auto* accessori = findChild<QToolButton*>(QStringLiteral("cmdAccessori")))
-        connect(accessori, &QToolButton::clicked, this, [this] {
-            if (grModelli().rows() == 0 || !m_ctx.objSel) return;
-            offers::frmAccessori dlg(m_ctx, this);
-            dlg.modBase = baseAccessori();
-            dlg.Inizio();
-            pannello->lbModello->setText(dlg.lbModelloText());
-        });
     caricaFinestra();
     // The family's accessory rows carry the series as "CA-" & series ("CL" is a shell-and-tube
     // series too).
@@ -222,19 +214,28 @@ void DatiCA::adattaStampa(stampa::ConfigStampa& c)
     c.completaOfferta = [](dao::Recordset& o) { o.setValue(QStringLiteral("NFDescr"), QStringLiteral("STAMPADESCR")); };
 }
 
-bool DatiCA::completaPosizione(offers::ScritturaOfferta& s)
+std::optional<famiglia::ColonnePosizione> DatiCA::colonnePosizione(const offers::ScritturaOfferta& s)
 {
-    // The input form's tagged controls as the run handed its list over; the panel's values from
-    // the run's record, the chosen row and the catalogue row, not from the panel's rounded texts.
-    if (!m_ingressi || !m_modelli || !shell::salvaFoto(m_ctx, s.posizione, fotoIngresso())) return false;
+    // The panel's values from the run's record, the chosen row and the catalogue row, not from
+    // the panel's rounded texts (the window's tagged controls are not stored).
+    if (!m_ingressi || !m_modelli) return std::nullopt;
     m_modelli->seek(QStringLiteral("="), m_codiceModello);
-    if (m_modelli->noMatch()) return false;
-    scriviPosizioneCA(s.posizione, colonnePosizioneCA(*m_ingressi, m_riga, *m_modelli, m_disegno,
-                                                      s.offerta.value(QStringLiteral("Modello")).toString()));
-    // The circuits of the unit with their results on the model shown; a stale row of a reused
-    // number is replaced.
+    if (m_modelli->noMatch()) return std::nullopt;
+    return colonnePosizioneCA(*m_ingressi, m_riga, *m_modelli, m_disegno,
+                              s.offerta.value(QStringLiteral("Modello")).toString());
+}
+
+bool DatiCA::scriviTabelleOfferta(offers::ScritturaOfferta& s)
+{
+    // A stale row of a reused number is replaced.
     scriviCircuitiCA(s.db, s.codice, m_circuiti);
     return true;
+}
+
+void DatiCA::accessoriScelti(offers::frmAccessori& dialogo)
+{
+    dialogo.Inizio();  // the choice as the dialog left it
+    pannello->lbModello->setText(dialogo.lbModelloText());
 }
 
 }  // namespace aircondenser

@@ -56,7 +56,11 @@ public:
 protected:
     void mostraModello(int riga) override;
     QString baseAccessori() const override;
-    bool completaPosizione(offers::ScritturaOfferta& s) override;
+    std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override;
+    /** The unit's circuits with their results on the model shown (CircuitiCNDAria). */
+    bool scriviTabelleOfferta(offers::ScritturaOfferta& s) override;
+    /** The model caption carries the chosen accessories' suffixes. */
+    void accessoriScelti(offers::frmAccessori& dialogo) override;
     void adattaStampa(stampa::ConfigStampa& c) override;
 
 private:

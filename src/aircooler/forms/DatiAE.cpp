@@ -61,10 +61,6 @@ DatiAE::DatiAE(platform::AppContext& ctx, QWidget* form)
     m_lbModello = new QLabel(&OLE1());
     m_lbModello->setObjectName(QStringLiteral("lbModello"));
     m_lbModello->setStyleSheet(QStringLiteral("color: #1d4f91; font-weight: bold; background: transparent;"));
-    // The print button first checks the model's price row.
-    auto* stampaBtn = findChild<QToolButton*>(QStringLiteral("cmdStampa"));
-    disconnect(stampaBtn, &QToolButton::clicked, this, nullptr);
-    connect(stampaBtn, &QToolButton::clicked, this, [this] { stampa(); });
     caricaFinestra();
 }
 
@@ -118,9 +114,9 @@ void DatiAE::mostraModello(int riga) {
 
 QString DatiAE::baseAccessori() const { return m_ctx.objSel->iSiglaCompleta(); }
 
-bool DatiAE::stampa() {
+bool DatiAE::stampaPossibile() {
     shell::Griglia& g = grModelli();
-    if (g.rows() == 0 || !m_ctx.objSel || !m_ingressi) return false;
+    if (!m_ingressi) return false;
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = g.row();
     // One price for one model: the offer is priced on the row the selection priced it by; without
@@ -139,7 +135,6 @@ bool DatiAE::stampa() {
         messaggio(m_ctx, e.message());
         return false;
     }
-    cmdStampa_Click();
     return true;
 }
 
@@ -150,14 +145,13 @@ void DatiAE::adattaStampa(stampa::ConfigStampa& c) {
     }
 }
 
-bool DatiAE::completaPosizione(offers::ScritturaOfferta& s) {
-    if (!m_ingressi || !DatiModelli::completaPosizione(s)) return false;
+std::optional<famiglia::ColonnePosizione> DatiAE::colonnePosizione(const offers::ScritturaOfferta&) {
+    if (!m_ingressi) return std::nullopt;
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = grModelli().row();
     initDB();
     const auto modello = rigaModelloAE(m_dbAE, sel.iSerie(), sel.iModello());
-    scriviPosizioneAE(s.posizione, colonnePosizioneAE(*m_ingressi, sel, modello->eof() ? nullptr : modello.get()));
-    return true;
+    return colonnePosizioneAE(*m_ingressi, sel, modello->eof() ? nullptr : modello.get());
 }
 
 }  // namespace aircooler

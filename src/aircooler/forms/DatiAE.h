@@ -48,16 +48,14 @@ public:
     void impostaIngressi(const IngressiAE& ingressi) override { m_ingressi = ingressi; }
     const std::optional<IngressiAE>& ingressi() const { return m_ingressi; }
 
-    /** The print button: refused with a message when the chosen model has no price row (no offer
-     *  window, nothing written); otherwise the print step of the base. Returns whether the print
-     *  step ran (never without the run's inputs). */
-    bool stampa();
-
 protected:
+    /** The print: refused with a message when the chosen model has no price row (no offer window,
+     *  nothing written), and never without the run's inputs. */
+    bool stampaPossibile() override;
     void mostraModello(int riga) override;
     QString baseAccessori() const override;
     void adattaStampa(stampa::ConfigStampa& c) override;
-    bool completaPosizione(offers::ScritturaOfferta& s) override;
+    std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override;
 
 private:
     void chiudiDB();

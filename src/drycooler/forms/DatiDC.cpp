@@ -17,6 +17,7 @@
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/Arkoff.h"
 #include "offers/accessori/forms/frmAccessori.h"
+#include "offers/stampa/forms/StepStampa.h"
 #include "platform/AppContext.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
@@ -42,7 +43,9 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiDC() {
              {QStringLiteral("Perdita di carico [kPa]"), QStringLiteral("d31"), 1350},
              {QStringLiteral("Prezzo di listino"), QStringLiteral("d22"), 1500}},
             6, {QStringLiteral("d25"), QStringLiteral("d24"), QStringLiteral("d26"), QStringLiteral("d21")},
-            {tipo.selezione, tipo.selezione, tipo.report, tipo.nf, tipo.selezione, QString::fromLatin1(kPosizioneDC)});
+            // The position takes the panel's values as numbers from the run, not its tagged labels.
+            {tipo.selezione, tipo.selezione, tipo.report, tipo.nf, tipo.selezione, QString::fromLatin1(kPosizioneDC),
+             false});
     }();
     return c;
 }
@@ -67,11 +70,6 @@ DatiDC::DatiDC(platform::AppContext& ctx, QWidget* form)
     if (auto* strip = qobject_cast<QHBoxLayout*>(findChild<QFrame*>(QStringLiteral("SSPanel2"))->layout()))
         strip->insertWidget(strip->indexOf(pulsante("mEsci")), ricalcolo);
     connect(ricalcolo, &QToolButton::clicked, this, &DatiDC::attivaRicalcolo);
-
-    // The copy takes the columns model to sound power; the model text follows the accessories.
-    for (const char* nome : {"cmdCopia", "cmdAccessori"}) pulsante(nome)->disconnect(this);
-    connect(pulsante("cmdCopia"), &QToolButton::clicked, this, &DatiDC::copiaDC);
-    connect(pulsante("cmdAccessori"), &QToolButton::clicked, this, &DatiDC::accessoriDC);
     caricaFinestra();
 }
 
@@ -180,13 +178,11 @@ void DatiDC::mostraDisegno(const QString& bmp) {
     OLE1().setDisegno(m_rsDisegno->value(QStringLiteral("Disegno")).toByteArray());
 }
 
-void DatiDC::copiaDC() { shell::copiaGriglia(grModelli(), 4); }
-
 QString DatiDC::baseAccessori() const { return getModelloDC(m_ctx.objSel->iSiglaCompleta(), orizzontale()); }
 
 
-bool DatiDC::completaPosizione(offers::ScritturaOfferta& s) {
-    if (!m_ingressi || !m_ctx.objSel) return false;  // no run: nothing to offer
+std::optional<famiglia::ColonnePosizione> DatiDC::colonnePosizione(const offers::ScritturaOfferta& s) {
+    if (!m_ingressi || !m_ctx.objSel) return std::nullopt;  // no run: nothing to offer
     ModelloOffertoDC offerto;
     if (m_archivio.posizionaModello(cella(grModelli().row(), 0))) {
         offerto.catalogo = &m_archivio;
@@ -197,30 +193,22 @@ bool DatiDC::completaPosizione(offers::ScritturaOfferta& s) {
     // The row chosen as the run rated it; the model as the offer names it (accessory letters
     // included).
     const shell::RigaSelezione& riga = m_ctx.objSel->rigaN(m_ctx.objSel->CurIndex);
-    const ColonneDC colonne = posizioneRisultatoDC(m_ctx, *m_ingressi, riga,
-                                                   s.offerta.value(QStringLiteral("Modello")).toString(), offerto);
-    // The input form's tagged controls as the run handed its list over, the named columns over
-    // them: the row is written once.
-    if (!shell::salvaFoto(m_ctx, s.posizione, fotoIngresso(), [&](dao::Recordset& pos) { impostaColonne(pos, colonne); }))
-        return false;
+    return posizioneRisultatoDC(m_ctx, *m_ingressi, riga, s.offerta.value(QStringLiteral("Modello")).toString(),
+                                offerto);
+}
+
+bool DatiDC::scriviTabelleOfferta(offers::ScritturaOfferta& s) {
     scriviDescrDC(m_ctx, s.db, s.codice);
-    s.offerta.edit();
-    s.offerta.setValue(QStringLiteral("NFDescr"), tipoOffertaDC(false).nfDescr);
-    s.offerta.update();
     return true;
 }
 
-void DatiDC::accessoriDC() {
-    if (grModelli().rows() == 0 || !m_ctx.objSel) return;
-    allineaPannello();
-    if (accessori()) m_ctx.objAccessori = accessori();
-    m_ctx.objSel->CurIndex = grModelli().row();
-    offers::frmAccessori dlg(m_ctx, this);
-    dlg.modBase = baseAccessori();
-    dlg.Inizio();
-    dlg.exec();
-    dlg.Inizio();
-    pannello->lbModello->setText(dlg.lbModelloText());
+void DatiDC::adattaStampa(stampa::ConfigStampa& c) {
+    c.completaOfferta = [](dao::Recordset& o) { o.setValue(QStringLiteral("NFDescr"), tipoOffertaDC(false).nfDescr); };
+}
+
+void DatiDC::accessoriScelti(offers::frmAccessori& dialogo) {
+    dialogo.Inizio();  // the choice as the dialog left it
+    pannello->lbModello->setText(dialogo.lbModelloText());
 }
 
 void DatiDC::caricaPosizione(const dao::Recordset& pos) {

@@ -63,10 +63,6 @@ public:
      *  row for it, or is not open). */
     QString codiceDisegno(const dao::Recordset& modello, bool orizzontale) const;
 
-    /** Copies the grid's columns model to sound power. */
-    void copiaDC();
-    /** The accessories of the current row; the model text takes the letters of the ticked ones. */
-    void accessoriDC();
     /** Fills the recalculation window for the model shown, rates it once and shows it modally;
      *  afterwards the grid's current row is selected again. */
     void attivaRicalcolo();
@@ -83,11 +79,17 @@ protected:
     void mostraModello(int riga) override;
     /** The accessory dialog's and the print's base model: the row's full code and " H" or " V". */
     QString baseAccessori() const override;
-    /** The position: the input form's tagged controls as the run handed its list over, then over
-     *  them the named columns of the run's record, the row offered and its catalogue row
-     *  (PosizioneDC.h), in one write of the row; the offer's print texts. False without a run's
-     *  record. */
-    bool completaPosizione(offers::ScritturaOfferta& s) override;
+    /** The position's named columns: the run's record, the row offered and its catalogue row
+     *  (PosizioneDC.h). Nothing without a run's record. */
+    std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override;
+    /** The offer's print texts (Descr). */
+    bool scriviTabelleOfferta(offers::ScritturaOfferta& s) override;
+    /** The offer's description kind. */
+    void adattaStampa(stampa::ConfigStampa& c) override;
+    /** The copy takes the grid's columns model to sound power. */
+    int ultimaColonnaCopiata() const override { return 4; }
+    /** The model text takes the letters of the ticked accessories. */
+    void accessoriScelti(offers::frmAccessori& dialogo) override;
 
 private:
     /** The installation's air flow of the run (horizontal without a record). */

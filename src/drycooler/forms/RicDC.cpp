@@ -11,6 +11,7 @@
 #include "drycooler/PosizioneDC.h"
 #include "drycooler/SuonoDC.h"
 #include "famiglia/forms/NumeriCaselle.h"
+#include "famiglia/forms/ScritturaPosizione.h"
 #include "properties/Interpolazioni.h"
 #include "properties/forms/ListeProprieta.h"
 #include "shell/Formato.h"
@@ -272,7 +273,7 @@ bool RicDC::stampaRicalcolo() {
         o.setValue(QStringLiteral("NFDescr"), tipo.nfDescr);
         o.setValue(QStringLiteral("Modello"), modello);  // the accessory letters it shows are part of it
     };
-    c.completaPosizione = [&](offers::ScritturaOfferta& s) {
+    c.scriviPosizione = [&](offers::ScritturaOfferta& s) {
         ModelloOffertoDC offerto;
         // The drawing of the model offered, also when the result window shows another (a re-opened
         // offer's window shows none).
@@ -284,13 +285,10 @@ bool RicDC::stampaRicalcolo() {
         }
         const RicalcoloOffertoDC offerta{m_offertoIn, m_offerto, qint16(ui->TFluido->currentIndex()),
                                          m_dati->potenzaRichiesta(), m_dati->riserva()};
-        const ColonneDC colonne = posizioneRicalcoloDC(m_ctx, m_corsa, offerta, offerto);
-        // The input form's tagged controls as the run handed its list over, then this window's;
-        // over them as numbers the named columns of the model offered, the recalculation and the
-        // run: the row is written once.
-        shell::FotoForm foto = m_dati->fotoIngresso();
-        for (shell::ControlloFotografato& c : shell::fotografaForm(this, false).controlli) foto.controlli.push_back(std::move(c));
-        if (!shell::salvaFoto(m_ctx, s.posizione, foto, [&](dao::Recordset& pos) { impostaColonne(pos, colonne); }))
+        // The input form's tagged controls as the run handed its list over, then this window's, and
+        // as numbers the named columns of the model offered, the recalculation and the run.
+        if (!famiglia::scriviPosizione(m_ctx, s.posizione, m_dati->fotoIngresso(), shell::fotografaForm(this, false),
+                                       posizioneRicalcoloDC(m_ctx, m_corsa, offerta, offerto)))
             return false;
         scriviDescrDC(m_ctx, s.db, s.codice);
         return true;

@@ -5,6 +5,7 @@
 #include "ui_DatiModelli.h"
 
 #include "DisegnoModello.h"
+#include "ScritturaPosizione.h"
 
 #include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
@@ -226,7 +227,7 @@ void DatiModelli::grModelli_Click() {
     if (m_pronto) caricaDatiModello();
 }
 
-void DatiModelli::copiaGrid() { shell::copiaGriglia(*ui->grModelli, ui->grModelli->cols() - 1); }
+void DatiModelli::copiaGrid() { shell::copiaGriglia(*ui->grModelli, ultimaColonnaCopiata()); }
 
 void DatiModelli::attivaAccessori() {
     if (!m_accessori) m_accessori = std::make_shared<offers::ClsAccessori>(m_ctx);
@@ -249,14 +250,14 @@ QString DatiModelli::baseAccessori() const {
 
 QString DatiModelli::codiceBase() const { return baseAccessori(); }
 
-bool DatiModelli::completaPosizione(offers::ScritturaOfferta& s) { return salvaControlli(s.posizione); }
-
-bool DatiModelli::salvaControlli(dao::Recordset& posizione) {
-    if (!m_formIngresso) return true;
-    shell::FotoForm foto = m_fotoIngresso;
-    for (auto& c : shell::fotografaForm(this, true).controlli) foto.controlli.push_back(std::move(c));
-    return shell::salvaFoto(m_ctx, posizione, foto);
+bool DatiModelli::scriviPosizioneOfferta(offers::ScritturaOfferta& s) {
+    const std::optional<ColonnePosizione> colonne = colonnePosizione(s);
+    if (!colonne) return false;
+    const shell::FotoForm finestra = m_conf.controlliFinestra ? shell::fotografaForm(this, true) : shell::FotoForm{};
+    return scriviPosizione(m_ctx, s.posizione, m_fotoIngresso, finestra, *colonne) && scriviTabelleOfferta(s);
 }
+
+int DatiModelli::ultimaColonnaCopiata() const { return ui->grModelli->cols() - 1; }
 
 void DatiModelli::cmdAccessori_Click() {
     if (ui->grModelli->rows() == 0 || !m_ctx.objSel) return;
@@ -267,6 +268,7 @@ void DatiModelli::cmdAccessori_Click() {
     dlg.modBase = baseAccessori();
     dlg.Inizio();
     dlg.exec();
+    accessoriScelti(dlg);
 }
 
 void DatiModelli::cmdStampa_Click() {
@@ -276,6 +278,7 @@ void DatiModelli::cmdStampa_Click() {
         shell::mostraTesto(m_ctx, motivo, {platform::vbOKOnly + platform::vbCritical, QString::fromLatin1(famiglia::kTitoloApplicazione), {}, true});
         return;
     }
+    if (!stampaPossibile()) return;
     // The offer takes the grid's current row and the panel together: both on the same row.
     allineaPannello();
     attivaAccessori();
@@ -288,7 +291,7 @@ void DatiModelli::cmdStampa_Click() {
     c.nf = m_conf.nf;
     c.codiceStampa = m_conf.codiceStampa;
     c.codiceBase = [this] { return codiceBase(); };
-    c.completaPosizione = [this](offers::ScritturaOfferta& s) { return completaPosizione(s); };
+    c.scriviPosizione = [this](offers::ScritturaOfferta& s) { return scriviPosizioneOfferta(s); };
     adattaStampa(c);
     stampa::stampaRisultato(m_ctx, *this, *ui->grModelli, c);
 }

@@ -13,7 +13,14 @@
 //             caricaFinestra();                      // load step: translation, accessories
 //         }
 //         void mostraModello(int riga) override { ... fill the panel for grid row `riga` ... }
+//         std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override {
+//             return colonnePosizioneX(m_ingressi, rigaScelta(), catalogo);  // logic: PosizioneX.cpp
+//         }
 //     };
+// The base owns the buttons: a family changes what they do through the hooks below (a check
+// before the print, the copy's last column, what follows the accessory dialog), never by
+// reconnecting a button. The print writes the offer position itself (scriviPosizioneOfferta):
+// the family gives its named columns only.
 //
 // The input forms reach the windows through the run's open-action registry and drive them through
 // FinestraRisultati (ConsegnaFinestra.h). The panel always shows the grid's current row, whether
@@ -23,12 +30,14 @@
 #include "ConsegnaFinestra.h"
 
 #include "famiglia/ConfigurazioneRisultati.h"
+#include "famiglia/Posizione.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -37,6 +46,7 @@ class QTimer;
 
 namespace offers {
 class ClsAccessori;
+class frmAccessori;
 struct ScritturaOfferta;
 }  // namespace offers
 namespace stampa {
@@ -88,7 +98,8 @@ public:
     void initDati(int riga = 0) override;
     /** The grid texts of a run: one row per list, the grid's text colour (0 black, 255 red). */
     void riempi(const std::vector<QStringList>& righe, int colore = 0);
-    /** Copies every row of the grid to the clipboard (cells by tabs, rows by carriage returns). */
+    /** Copies every row of the grid to the clipboard (cells by tabs, rows by carriage returns), the
+     *  columns up to ultimaColonnaCopiata(). */
     void copiaGrid();
 
     /** The input form's tagged controls as the run handed its list over. */
@@ -128,11 +139,22 @@ protected:
     /** Base code the print step gives the accessory dialog: the accessory dialog's base unless
      *  the family's print names the model otherwise. */
     virtual QString codiceBase() const;
-    /** The position row of the offer: the input form's tagged controls (as the run handed its
-     *  list over) and the window's own. False when a value could not be stored. */
-    virtual bool completaPosizione(offers::ScritturaOfferta& s);
-    /** What completaPosizione stores by default, for a family's override. */
-    bool salvaControlli(dao::Recordset& posizione);
+    /** The family's named columns of the offer position for the grid's current row (the run's
+     *  list's CurIndex is that row): from the run's record, the chosen row and the model's
+     *  catalogue row, a column a tagged control names too declared ColonnaPosizione::sopraControlli.
+     *  Nothing when no position can be made (no run, a model missing from the catalogue). */
+    virtual std::optional<ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) = 0;
+    /** What the family writes of the offer besides its position row, in the same transaction, once
+     *  the row is written (rows of a table of its own). False when a write failed. */
+    virtual bool scriviTabelleOfferta(offers::ScritturaOfferta&) { return true; }
+    /** A check of the print button before the print step, after the base's own (a grid with rows,
+     *  motivoSenzaOfferta): false when it has told the user why no offer is made. */
+    virtual bool stampaPossibile() { return true; }
+    /** The last grid column the copy button copies (from 0). */
+    virtual int ultimaColonnaCopiata() const;
+    /** What follows the accessory dialog once it has closed (`dialogo` is still there): a family
+     *  that shows the model code with the accessories' suffixes takes it here. */
+    virtual void accessoriScelti(offers::frmAccessori& dialogo) { Q_UNUSED(dialogo); }
     /** The print step's values for the grid's current row, set from the configuration: a family
      *  whose rows differ in kind or price key adjusts them here. */
     virtual void adattaStampa(stampa::ConfigStampa&) {}
@@ -147,6 +169,11 @@ protected:
     platform::AppContext& m_ctx;
 
 private:
+    /** The print step's write of the position row (ScritturaPosizione.h): the input form's tagged
+     *  controls as the run handed its list over, the window's own where the configuration stores
+     *  them (controlliFinestra), the family's named columns (colonnePosizione); then the family's
+     *  other tables of the offer (scriviTabelleOfferta). */
+    bool scriviPosizioneOfferta(offers::ScritturaOfferta& s);
     void posizionaTitoli();
     void caricaDatiModello();
     /** Makes sure the window has its accessory selection and that it is the run's current one. */

@@ -1,5 +1,6 @@
 #include "PosizionePiastre.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,14 +21,16 @@ class Scrittore {
 public:
     explicit Scrittore(const FontiPosizione& f) : m_f(f) {}
 
-    ValoriPosizione valori;
+    famiglia::ColonnePosizione valori;
 
-    void testo(const QString& colonna, const QString& v) { valori.emplace_back(colonna, QVariant(v)); }
-    void numero(const QString& colonna, float v) { valori.emplace_back(colonna, QVariant(v)); }
-    void doppio(const QString& colonna, double v) { valori.emplace_back(colonna, QVariant(v)); }
+    void testo(const QString& colonna, const QString& v) { valori.push_back({colonna, QVariant(v)}); }
+    void numero(const QString& colonna, float v) { valori.push_back({colonna, QVariant(v)}); }
+    void doppio(const QString& colonna, double v) { valori.push_back({colonna, QVariant(v)}); }
 
+    /** A value the panel computes (a pack length or weight grown by the plate count), over the
+     *  window's label loaded with the catalogue's column of the same name. */
     void pannello(const QString& colonna, int i) {
-        numero(colonna, numeroLetto(m_f.pannello ? m_f.pannello(i) : QString()));
+        valori.push_back({colonna, numeroLetto(m_f.pannello ? m_f.pannello(i) : QString()), true});
     }
     /** A box's value as rated, when the form showed the box with something in it. */
     void casella(const QString& colonna, const CaselleDate& date, CasellaOfferta c, float v) {
@@ -108,7 +111,7 @@ const QStringList& colonneDaiControlli() {
     return colonne;
 }
 
-ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosizione& f) {
+famiglia::ColonnePosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosizione& f) {
     Scrittore s(f);
     const shell::RigaSelezione& r = f.riga;
     const ProdottoPiastre p = c.prodotto;
@@ -163,6 +166,23 @@ ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosiz
             break;
     }
     return s.valori;
+}
+
+famiglia::ColonnePosizione colonnePosizionePiastre(const ConfigurazionePiastre& c, const FontiPosizione& f) {
+    famiglia::ColonnePosizione colonne = valoriPosizione(c, f);
+    const QStringList& dalForm = colonneDaiControlli();
+    // The row's margin and its flows and hot outlet as rated, over the form's list and boxes of
+    // the same columns (the typed flow of a water/water side, the margin chosen).
+    static const QStringList valutate{QStringLiteral("Margine"), QStringLiteral("QW"), QStringLiteral("QWC"),
+                                      QStringLiteral("TwoutCaldo")};
+    for (famiglia::ColonnaPosizione& colonna : colonne)
+        colonna.sopraControlli |= dalForm.contains(colonna.nome) || valutate.contains(colonna.nome);
+    for (const QString& nome : dalForm) {
+        const bool data = std::any_of(colonne.begin(), colonne.end(),
+                                      [&](const famiglia::ColonnaPosizione& x) { return x.nome == nome; });
+        if (!data) colonne.push_back({nome, QVariant(), true});
+    }
+    return colonne;
 }
 
 }  // namespace plate

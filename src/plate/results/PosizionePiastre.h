@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ConfigurazioniPiastre.h"
+#include "famiglia/Posizione.h"
 #include "plate/rating/SelezioneDesurriscaldatore.h"
 #include "plate/rating/SelezioneEconomizzatore.h"
 #include "plate/rating/SelezioneEvapCond.h"
@@ -39,17 +40,20 @@ struct FontiPosizione {
     IngressiPiastre ingressi;
 };
 
-/** Column name and value, in the order they are written. A text column gets a QString, a number
- *  column a float (a double for PEvap and the economizer's evaporating temperatures). Columns the
- *  window does not write are left out. */
-using ValoriPosizione = std::vector<std::pair<QString, QVariant>>;
+/** The position's values for the chosen row: column name and value, a text column a QString, a
+ *  number column a float (a double for PEvap and the economizer's evaporating temperatures).
+ *  Columns the window does not write are left out. */
+famiglia::ColonnePosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosizione& f);
 
-ValoriPosizione valoriPosizione(const ConfigurazionePiastre& c, const FontiPosizione& f);
-
-/** The columns valoriPosizione may take from the input form's values. The print step empties
- *  them first: the input form's Tag binding also stores its boxes there, hidden or not, and a box
- *  the form hides must stay off the data sheet. */
+/** The columns valoriPosizione may take from the input form's values. The input form's Tag
+ *  binding names them too, hidden boxes included, and a box the form hides must stay off the data
+ *  sheet: they are the window's, never the boxes'. */
 const QStringList& colonneDaiControlli();
+
+/** The named columns the print step writes: valoriPosizione, and every column of
+ *  colonneDaiControlli it gives no value empty; those, the row's margin, its flows and its hot
+ *  outlet are declared over the input form's boxes, the panel's over the window's labels. */
+famiglia::ColonnePosizione colonnePosizionePiastre(const ConfigurazionePiastre& c, const FontiPosizione& f);
 
 /** The number a text shows as the control reader reads it: regional settings, 0 when it is no
  *  number or beyond the single range. */

@@ -9,7 +9,7 @@
 #include "CondensatoriFT.h"
 
 #include "shell/clsSel.h"
-#include "shelltube/comune/PosizioneFT.h"
+#include "famiglia/Posizione.h"
 
 namespace shelltube::condensatori {
 
@@ -36,11 +36,11 @@ struct IngressiCFTWW {
 /** The named columns of a condenser or desuperheater position for the chosen row `riga`: the
  *  row's code and catalogue model, its numbers as rated, the refrigerant drop 0, the tube-length
  *  code, no required capacity when the run had none. */
-comune::ValoriPosizione valoriPosizioneCFT(const IngressiCFT& ingressi, const shell::RigaSelezione& riga);
+famiglia::ColonnePosizione valoriPosizioneCFT(const IngressiCFT& ingressi, const shell::RigaSelezione& riga);
 
 /** The named columns of a water/water position for the chosen row `riga`: the row's code, the
  *  series and catalogue model as they are (the re-opening selects them again), both sides'
  *  numbers as rated, the baffle count, no required capacity when the run had none. */
-comune::ValoriPosizione valoriPosizioneCFTWW(const IngressiCFTWW& ingressi, const shell::RigaSelezione& riga);
+famiglia::ColonnePosizione valoriPosizioneCFTWW(const IngressiCFTWW& ingressi, const shell::RigaSelezione& riga);
 
 }  // namespace shelltube::condensatori

@@ -7,7 +7,7 @@
 #include "SelezioneEvapFT.h"
 
 #include "shell/clsSel.h"
-#include "shelltube/comune/PosizioneFT.h"
+#include "famiglia/Posizione.h"
 
 #include <QStringList>
 
@@ -34,7 +34,7 @@ struct IngressiFT {
  *  pitch in the words of the form's list, no required capacity when the run had none, and from
  *  `modello` (the catalogue row of the model; null: left out) dimensions, weight, volumes,
  *  connections and drawing. */
-comune::ValoriPosizione valoriPosizioneFT(const IngressiFT& ingressi, const shell::RigaSelezione& riga,
+famiglia::ColonnePosizione valoriPosizioneFT(const IngressiFT& ingressi, const shell::RigaSelezione& riga,
                                           const dao::Recordset* modello);
 
 }  // namespace shelltube::evaporatori

@@ -13,6 +13,7 @@
 #include "shell/Formato.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
+#include "shell/forms/TagBinding.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -203,14 +204,13 @@ struct TestFrmStampa::Finestra {
         config.nf = QStringLiteral("STAMPA_DATIPT");
         config.codiceStampa = QStringLiteral("PT");
         config.codiceBase = [&ctx] { return ctx.objSel->iModello() + QLatin1Char('-') + QString::number(ctx.objSel->iPiastre()); };
-        config.formIngresso = &ingresso;
-        config.completaPosizione = [](offers::ScritturaOfferta& s) {
-            s.posizione.edit();
-            s.posizione.setValue(QStringLiteral("Modello"), QStringLiteral("W-P15"));
-            s.posizione.setValue(QStringLiteral("NP"), 40);
-            s.posizione.setValue(QStringLiteral("Qt"), 52.3f);
-            s.posizione.update();
-            return true;
+        // The window's write: the input form's tagged box, and named columns over it.
+        config.scriviPosizione = [&ctx, this](offers::ScritturaOfferta& s) {
+            return shell::salvaFoto(ctx, s.posizione, shell::fotografaForm(&ingresso, false), [](dao::Recordset& p) {
+                p.setValue(QStringLiteral("Modello"), QStringLiteral("W-P15"));
+                p.setValue(QStringLiteral("NP"), 40);
+                p.setValue(QStringLiteral("Qt"), 52.3f);
+            });
         };
         finestra.show();
     }

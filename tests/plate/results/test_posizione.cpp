@@ -16,9 +16,9 @@ namespace {
 // The values of a position as a map, column -> value.
 QMap<QString, QVariant> mappa(ProdottoPiastre p, const FontiPosizione& f) {
     QMap<QString, QVariant> m;
-    for (const auto& [colonna, valore] : valoriPosizione(configurazione(p), f)) {
-        EXPECT_FALSE(m.contains(colonna)) << colonna.toStdString() << " written twice";
-        m.insert(colonna, valore);
+    for (const famiglia::ColonnaPosizione& c : valoriPosizione(configurazione(p), f)) {
+        EXPECT_FALSE(m.contains(c.nome)) << c.nome.toStdString() << " written twice";
+        m.insert(c.nome, c.valore);
     }
     return m;
 }

@@ -8,14 +8,13 @@
 #include <optional>
 
 using namespace shelltube::condensatori;
-using shelltube::comune::ValoriPosizione;
 
 namespace {
 
-std::optional<QVariant> colonna(const ValoriPosizione& v, const char* nome) {
+std::optional<QVariant> colonna(const famiglia::ColonnePosizione& v, const char* nome) {
     std::optional<QVariant> r;
-    for (const auto& [c, valore] : v)
-        if (c == QLatin1String(nome)) r = valore;
+    for (const famiglia::ColonnaPosizione& c : v)
+        if (c.nome == QLatin1String(nome)) r = c.valore;
     return r;
 }
 
@@ -41,7 +40,7 @@ TEST(PosizioneCondFT, CondensatoriEDesurriscaldatori) {
         r.Tw2 = 34.9f;
         r.Dpw = 27.3f;
         r.Mf = 4012.0f;
-        const ValoriPosizione v = valoriPosizioneCFT(in, r);
+        const famiglia::ColonnePosizione v = valoriPosizioneCFT(in, r);
         EXPECT_EQ(colonna(v, "Condensatore"), QVariant(QString::fromLatin1(c.sigla)));
         EXPECT_EQ(colonna(v, "Modello"), QVariant(QString::fromLatin1(c.modello)));
         EXPECT_EQ(colonna(v, "qw"), QVariant(36.1f));
@@ -73,7 +72,7 @@ TEST(PosizioneCondFT, AcquaAcqua) {
         r.vm = 1.5f;
         r.Dpm = 22.0f;
         r.Setti = 17;
-        const ValoriPosizione v = valoriPosizioneCFTWW(in, r);
+        const famiglia::ColonnePosizione v = valoriPosizioneCFTWW(in, r);
         EXPECT_EQ(colonna(v, "Condensatore"), QVariant(QStringLiteral("RK 30 2P")));
         EXPECT_EQ(colonna(v, "Serie"), QVariant(QStringLiteral("RK")));
         EXPECT_EQ(colonna(v, "Modello"), QVariant(QStringLiteral("30")));

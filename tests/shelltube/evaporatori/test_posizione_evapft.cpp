@@ -10,13 +10,12 @@ using namespace testevapft;
 
 namespace {
 
-using shelltube::comune::ValoriPosizione;
 
 // The value a column is left with (the last one written), and whether it is written at all.
-std::optional<QVariant> colonna(const ValoriPosizione& v, const char* nome) {
+std::optional<QVariant> colonna(const famiglia::ColonnePosizione& v, const char* nome) {
     std::optional<QVariant> r;
-    for (const auto& [c, valore] : v)
-        if (c == QLatin1String(nome)) r = valore;
+    for (const famiglia::ColonnaPosizione& c : v)
+        if (c.nome == QLatin1String(nome)) r = c.valore;
     return r;
 }
 
@@ -59,7 +58,7 @@ TEST(PosizioneEvapFT, IlRecordDecideColonnaTreSettiEPotenzaRichiesta) {
         in.vociSetti = kSetti;
         shell::RigaSelezione riga = rigaEC1();
         riga.Passo = c.passo;
-        const ValoriPosizione v = valoriPosizioneFT(in, riga, nullptr);
+        const famiglia::ColonnePosizione v = valoriPosizioneFT(in, riga, nullptr);
         EXPECT_EQ(colonna(v, c.colonna3), QVariant(17.26f));
         EXPECT_FALSE(colonna(v, c.altra));
         EXPECT_EQ(colonna(v, "Evaporatore"), QVariant(QStringLiteral("EC1 100 R")));
@@ -81,7 +80,7 @@ TEST(PosizioneEvapFT, DatiDelModelloDallaRigaDelCatalogo) {
     RunEvapFT r;
     ASSERT_TRUE(r.archivio->cercaModello(QStringLiteral("EC1"), QStringLiteral("100")));
     const dao::Recordset& m = r.archivio->rsEvaporatori();
-    const ValoriPosizione v = valoriPosizioneFT(IngressiFT{}, rigaEC1(), &m);
+    const famiglia::ColonnePosizione v = valoriPosizioneFT(IngressiFT{}, rigaEC1(), &m);
     for (const char* c : {"A", "B", "C", "L", "Peso", "Vr", "Vw", "d2", "d3"}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(colonna(v, c), QVariant(shell::getCampoNumero(m, QString::fromLatin1(c))));

@@ -11,7 +11,6 @@
 #include "shell/Impostazioni.h"
 #include "shell/Letture.h"
 #include "shell/forms/Controls.h"
-#include "shell/forms/TagBinding.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RoutineGriglia.h"
@@ -108,8 +107,7 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
                 riga.totaleNetto = offerta.totaleNetto();
                 riga.sconto = offerta.sconto();
                 offers::scriviRigaOfferta(ctx, s.offerta, riga, config.completaOfferta);
-                if (config.formIngresso && !shell::salvaForm(ctx, s.posizione, config.formIngresso)) return false;
-                return !config.completaPosizione || config.completaPosizione(s);
+                return !config.scriviPosizione || config.scriviPosizione(s);
             });
             if (griglia) griglia->setCol(0);
             if (confermata) {

@@ -5,20 +5,16 @@
 // arms the window's one-shot 500 ms timer "Timer1" whose event produces the report (viewer or
 // exported file), so the report comes after the print button's handler has returned.
 //
-// A result window configures it once with its family's values and calls it from its button:
-//     static const stampa::ConfigStampa config = [] {
-//         stampa::ConfigStampa c;
-//         c.tabellaPosizione = "posEvaporatoriPT"; c.colonnaPrezzo = 7; c.selezione = "PT";
-//         c.codDescr = "PT"; c.fileReport = "7_PT.rpt"; c.nf = "STAMPA_DATIPT"; c.codiceStampa = "PT";
-//         return c;
-//     }();
-//     void DatiPT::cmdStampa_Click() {
-//         stampa::ConfigStampa c = config;
-//         c.codiceBase = [&] { return sel.iModello() + "-" + QString::number(sel.iPiastre()); };
-//         c.formIngresso = inputForm;                       // its Tags fill the position row
-//         c.completaPosizione = [&](offers::ScritturaOfferta& s) { ... named columns ...; return true; };
-//         stampa::stampaRisultato(ctx, *this, *grModelli, c);
-//     }
+// The result-window base (famiglia/forms/DatiModelli.h) fills it from its configuration and calls
+// it from the print button; the position row is the window's to write:
+//     stampa::ConfigStampa c;
+//     c.tabellaPosizione = "posEvaporatoriPT"; c.colonnaPrezzo = 7; c.selezione = "PT";
+//     c.codDescr = "PT"; c.fileReport = "7_PT.rpt"; c.nf = "STAMPA_DATIPT"; c.codiceStampa = "PT";
+//     c.codiceBase = [&] { return sel.iModello() + "-" + QString::number(sel.iPiastre()); };
+//     c.scriviPosizione = [&](offers::ScritturaOfferta& s) {
+//         return famiglia::scriviPosizione(ctx, s.posizione, fotoIngresso, fotoFinestra, colonne);
+//     };
+//     stampa::stampaRisultato(ctx, *this, *grModelli, c);
 
 #include "offers/Arkoff.h"
 
@@ -53,11 +49,10 @@ struct ConfigStampa {
     /** True where the base code is set while the offer row is completed instead of before the offer
      *  window (shell-and-tube evaporators). */
     bool baseDopoOfferta = false;
-    /** The input form whose tagged controls fill the position row (none: only the named columns). */
-    QWidget* formIngresso = nullptr;
-    /** The family's named columns of the position row, written after the tagged controls: edit,
-     *  set, update `s.posizione`. False (or a dao::DaoError) when a value could not be stored. */
-    std::function<bool(offers::ScritturaOfferta& s)> completaPosizione;
+    /** Writes the offer's position row `s.posizione` (the row keyed by the offer exists; the
+     *  window's one write, famiglia/forms/ScritturaPosizione.h) and whatever else of the offer
+     *  the family keeps. False (or a dao::DaoError) when a value could not be stored. */
+    std::function<bool(offers::ScritturaOfferta& s)> scriviPosizione;
     /** The product's own price (PrzMak) from the price cell; the cell itself when not set. The
      *  shell-and-tube evaporators take their price-list price. */
     std::function<float(float prezzoCella)> prezzoProdotto;

@@ -140,26 +140,16 @@ QString DatiPiastre::codiceBase() const {
     return sel.iModello() + QLatin1Char('-') + QString::number(sel.iPiastre());
 }
 
-bool DatiPiastre::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's tagged controls (a list left without a choice, as the water/water margin
-    // that no run reads, stores no value), then the named columns from the chosen row, the panel
-    // and the inputs the run rated (the margin of the row among them).
-    salvaControlli(s.posizione);
-    s.posizione.edit();
-    for (const QString& colonna : colonneDaiControlli()) s.posizione.setValue(colonna, QVariant());
-    for (const auto& [colonna, valore] : valoriPosizioneCorrente()) s.posizione.setValue(colonna, valore);
-    s.posizione.update();
-    return true;
-}
-
-ValoriPosizione DatiPiastre::valoriPosizioneCorrente() const {
+std::optional<famiglia::ColonnePosizione> DatiPiastre::colonnePosizione(const offers::ScritturaOfferta&) {
+    // The named columns from the chosen row, the panel and the inputs the run rated (the margin
+    // of the row among them); the input form's boxes of those columns are the window's.
     FontiPosizione f;
     const int riga = grModelli().row();
     // The grid's row i lists row i of the sorted selection list.
     if (m_ctx.objSel && riga >= 0 && riga < m_ctx.objSel->nSel) f.riga = m_ctx.objSel->rigaN(riga);
     f.pannello = [this](int i) { return casella(i); };
     f.ingressi = m_ingressi;
-    return valoriPosizione(m_conf, f);
+    return colonnePosizionePiastre(m_conf, f);
 }
 
 }  // namespace plate

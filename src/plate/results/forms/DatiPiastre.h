@@ -67,8 +67,6 @@ public:
     void impostaIngressi(const IngressiDesurriscaldatore& in) override { m_ingressi = in; }
     void impostaIngressi(const IngressiWW& in) override { m_ingressi = in; }
     void impostaIngressi(const IngressiEconomizzatore& in) override { m_ingressi = in; }
-    /** The named columns of the position row for the grid's current row (print step). */
-    ValoriPosizione valoriPosizioneCorrente() const;
 
 protected:
     void mostraModello(int riga) override;
@@ -76,7 +74,7 @@ protected:
     void segnalaArchivio(const dao::DaoError& e);
     QString baseAccessori() const override;
     QString codiceBase() const override;
-    bool completaPosizione(offers::ScritturaOfferta& s) override;
+    std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override;
 
 private:
     void svuotaPannello();

@@ -156,17 +156,11 @@ void DatiCFT::adattaStampa(stampa::ConfigStampa& c) {
     };
 }
 
-bool DatiCFT::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's tagged controls as the run handed its list over, and this window's panel
-    // (the dialogs opened over the window carry text keys in their Tags, which are not the
-    // position's).
-    if (!shell::salvaFoto(m_ctx, s.posizione, fotoIngresso())) return false;
-    if (!shell::salvaForm(m_ctx, s.posizione, pannelloModello())) return false;
+std::optional<famiglia::ColonnePosizione> DatiCFT::colonnePosizione(const offers::ScritturaOfferta&) {
     // The chosen row's numbers as the rating wrote them, not the grid's texts read back.
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = grModelli().row();
-    comune::scriviPosizione(s.posizione, valoriPosizioneCFT(m_ingressi, sel.rigaN(sel.CurIndex)));
-    return true;
+    return valoriPosizioneCFT(m_ingressi, sel.rigaN(sel.CurIndex));
 }
 
 }  // namespace shelltube::condensatori

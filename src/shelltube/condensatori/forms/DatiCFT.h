@@ -55,7 +55,7 @@ public:
 
 protected:
     void mostraModello(int riga) override;
-    bool completaPosizione(offers::ScritturaOfferta& s) override;
+    std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override;
     void adattaStampa(stampa::ConfigStampa& c) override;
 
 private:

@@ -109,17 +109,11 @@ void DatiCFTWW::mostraModello(int riga) {
     sel.CurIndex = riga;
 }
 
-bool DatiCFTWW::completaPosizione(offers::ScritturaOfferta& s) {
-    // The input form's tagged controls as the run handed its list over, and this window's panel
-    // (the dialogs opened over the windows carry text keys in their Tags, which are not the
-    // position's).
-    if (!shell::salvaFoto(m_ctx, s.posizione, fotoIngresso())) return false;
-    if (!shell::salvaForm(m_ctx, s.posizione, pannelloModello())) return false;
+std::optional<famiglia::ColonnePosizione> DatiCFTWW::colonnePosizione(const offers::ScritturaOfferta&) {
     // The chosen row's numbers as the rating wrote them, not the grid's texts read back.
     shell::clsSel& sel = *m_ctx.objSel;
     sel.CurIndex = grModelli().row();
-    comune::scriviPosizione(s.posizione, valoriPosizioneCFTWW(m_ingressi, sel.rigaN(sel.CurIndex)));
-    return true;
+    return valoriPosizioneCFTWW(m_ingressi, sel.rigaN(sel.CurIndex));
 }
 
 }  // namespace shelltube::condensatori

@@ -46,7 +46,7 @@ public:
 
 protected:
     void mostraModello(int riga) override;
-    bool completaPosizione(offers::ScritturaOfferta& s) override;
+    std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override;
     QString motivoSenzaOfferta() const override;
 
 private:

@@ -51,11 +51,6 @@ DatiFT::DatiFT(platform::AppContext& ctx, QWidget* form)
     l->addWidget(m_area);
     m_area->installEventFilter(this);
     connect(pannello->cmdDati, &QPushButton::clicked, this, &DatiFT::cmdDati_Click);
-    // The print button checks the model's price row before the shared print step.
-    if (auto* stampa = findChild<QToolButton*>(QStringLiteral("cmdStampa"))) {
-        stampa->disconnect(this);
-        connect(stampa, &QToolButton::clicked, this, &DatiFT::cmdStampaFT_Click);
-    }
     // A model-data label that shows exactly "0" shows "-".
     caricaFinestra();
 }
@@ -101,22 +96,20 @@ void DatiFT::mostraModello(int riga) {
     sel.CurIndex = riga;
 }
 
-bool DatiFT::completaPosizione(offers::ScritturaOfferta& s) {
-    if (!DatiModelli::completaPosizione(s)) return false;
+std::optional<famiglia::ColonnePosizione> DatiFT::colonnePosizione(const offers::ScritturaOfferta&) {
     shell::clsSel& sl = *m_ctx.objSel;
     sl.CurIndex = grModelli().row();
     const shell::RigaSelezione& riga = sl.rigaN(sl.CurIndex);
     ArchivioEvapFT* archivio = m_ingressi.archivio;
     const bool modello = archivio && archivio->cercaModello(riga.Serie, riga.Modello);
-    comune::scriviPosizione(s.posizione,
-                            valoriPosizioneFT(m_ingressi, riga, modello ? &archivio->rsEvaporatori() : nullptr));
-    return true;
+    return valoriPosizioneFT(m_ingressi, riga, modello ? &archivio->rsEvaporatori() : nullptr);
 }
 
-void DatiFT::cmdStampaFT_Click() {
+// The print checks the model's own price row before the shared print step.
+bool DatiFT::stampaPossibile() {
     shell::clsSel& sel = *m_ctx.objSel;
     const int riga = grModelli().row();
-    if (grModelli().rows() == 0 || riga < 0 || riga >= sel.nSel) return;
+    if (riga < 0 || riga >= sel.nSel) return false;
     sel.CurIndex = riga;
     const QString codice = QStringLiteral("E-") + sel.iSerie() + sel.iModello();
     // The model's own price row: without it no offer can be made.
@@ -129,9 +122,9 @@ void DatiFT::cmdStampaFT_Click() {
     }
     if (!trovato) {
         shell::mostraTesto(m_ctx, QStringLiteral("Listino.mdb: ") + codice, {platform::vbCritical, QString(), {}, true});
-        return;
+        return false;
     }
-    cmdStampa_Click();
+    return true;
 }
 
 void DatiFT::cmdDati_Click() {

@@ -45,12 +45,12 @@ public:
     void initDati(int riga = 0) override;
 
     void cmdDati_Click();
-    /** The print button: the model's own price row must exist, then the shared print step. */
-    void cmdStampaFT_Click();
 
 protected:
     void mostraModello(int riga) override;
-    bool completaPosizione(offers::ScritturaOfferta& s) override;
+    std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override;
+    /** The model's own price row must exist: without it the print says so and makes no offer. */
+    bool stampaPossibile() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
