@@ -6,22 +6,173 @@
 
 namespace plate {
 
-bool clsScambiatoriPiastre::wwPossibile(const DatiScambiatore& r, const RigaModello& riga, float Cap, double twi1,
-                                        double twu1, float qwr1, double twi2, double twu2, float qwr2) {
+// The caller's two sides: side 1 (primary) the cold fluid heating from twi1 to twu1, side 2
+// (secondary) the hot one cooling from twi2 to twu2, flows in l/h, the capacity in kW. The rating
+// writes what it finds back into them (see calcoloScambiatoreWW).
+struct clsScambiatoriPiastre::LatiWW {
+    float& Cap;
+    double& twi1;
+    double& twu1;
+    float& qwr1;
+    double& twi2;
+    double& twu2;
+    float& qwr2;
+};
+
+// The last step of the water/water search: the primary and secondary flows (l/h), the heat the
+// primary side takes up (W), the plates' capacity (W), and whether the two met.
+struct clsScambiatoriPiastre::PassoWW {
+    float q1 = 0, q2 = 0, Q1 = 0;
+    double pot = 0;
+    bool convergente = false;
+};
+
+bool clsScambiatoriPiastre::wwPossibile(const DatiScambiatore& r, const RigaModello& riga, const LatiWW& x) {
     // The hot side must enter above the cold one, every outlet that is given must lie between
     // the two inlets (the cold side heats up, the hot one cools down), and a typed flow must lie
     // within the pack's channel-flow window. A temperature that is no number refuses too.
-    const bool uscita1Data = Cap > 0 || !(qwr1 > 0);
-    const bool uscita2Data = Cap > 0 || !(qwr2 > 0);
-    bool possibile = twi1 < twi2 && !(Cap < 0);
-    if (uscita1Data) possibile = possibile && twu1 > twi1 && twu1 < twi2;
-    if (uscita2Data) possibile = possibile && twu2 < twi2 && twu2 > twi1;
-    if (!(Cap > 0)) {
-        possibile = possibile && !(qwr1 < 0) && !(qwr2 < 0);
-        if (qwr1 > 0) possibile = possibile && entroFinestra(riga, r.NC, qwr1);
-        if (qwr2 > 0) possibile = possibile && entroFinestra(riga, r.NC, qwr2);
+    const bool uscita1Data = x.Cap > 0 || !(x.qwr1 > 0);
+    const bool uscita2Data = x.Cap > 0 || !(x.qwr2 > 0);
+    bool possibile = x.twi1 < x.twi2 && !(x.Cap < 0);
+    if (uscita1Data) possibile = possibile && x.twu1 > x.twi1 && x.twu1 < x.twi2;
+    if (uscita2Data) possibile = possibile && x.twu2 < x.twi2 && x.twu2 > x.twi1;
+    if (!(x.Cap > 0)) {
+        possibile = possibile && !(x.qwr1 < 0) && !(x.qwr2 < 0);
+        if (x.qwr1 > 0) possibile = possibile && entroFinestra(riga, r.NC, x.qwr1);
+        if (x.qwr2 > 0) possibile = possibile && entroFinestra(riga, r.NC, x.qwr2);
     }
     return possibile;
+}
+
+bool clsScambiatoriPiastre::wwGela(const LatiWW& x) const {
+    // Neither fluid may freeze: the cold side enters at its lowest, the hot side leaves at its
+    // lowest (checked again on the outlet a typed hot flow gives).
+    return x.twi1 < puntoCongelamento(*m_primario->fluido) ||
+           ((x.Cap > 0 || !(x.qwr2 > 0)) && x.twu2 < puntoCongelamento(*m_secondario->fluido));
+}
+
+double clsScambiatoriPiastre::latoPrimarioWW(const DatiScambiatore& r, LatiWW& x, float qMedio, float tMedio,
+                                             PassoWW& p) {
+    // The primary (cold) side of one step: its flow from the capacity, as typed (its outlet then
+    // the middle of the outlet bracket) or the middle of the flow bracket; the heat it takes up.
+    // Returns its film coefficient.
+    properties::clsFluidi& f1 = *m_primario->fluido;
+    f1.getParametriFluido(float(x.twi1));
+    if (x.Cap > 0) {
+        p.q1 = float(f1.getQw(x.Cap, x.twi1, x.twu1, f1.CP, f1.d) * 1000);
+        x.qwr1 = p.q1;
+    } else if (x.qwr1 > 0) {
+        x.twu1 = tMedio;
+        p.q1 = x.qwr1;
+    } else {
+        p.q1 = qMedio;
+    }
+    const float vel1 = getVwPiastre(p.q1 / float(r.NC - 1), r.Hm, r.L);
+    m_fluido = &f1;
+    const double a1 = getAlfaAcqua(vel1) * 1.1;
+    p.Q1 = float(f1.getQt(p.q1, x.twu1, x.twi1, f1.CP, f1.d));  // W, q1 being in l/h
+    return a1;
+}
+
+double clsScambiatoriPiastre::latoSecondarioWW(const DatiScambiatore& r, LatiWW& x, PassoWW& p) {
+    // The secondary (hot) side of one step: it gives up the heat the primary side takes up.
+    // Returns its film coefficient.
+    properties::clsFluidi& f2 = *m_secondario->fluido;
+    f2.getParametriFluido(float(x.twi2));
+    if (x.Cap > 0) {
+        p.q2 = float(f2.getQw(x.Cap, x.twi2, x.twu2, f2.CP, f2.d) * 1000);
+        x.qwr2 = p.q2;
+    } else if (x.qwr2 > 0) {
+        p.q2 = x.qwr2;
+        x.twu2 = x.twi2 - f2.getDT(p.Q1, p.q2, x.twi2, f2.CP, f2.d);
+        if (x.twi1 + 1 > x.twu2) {
+            // The hot side may not end below the cold inlet + 1 K: more hot flow is needed.
+            x.twu2 = x.twi1 + 1;
+            p.q2 = float(f2.getQw(p.Q1, x.twi2, x.twu2, f2.CP, f2.d));
+        }
+    } else {
+        p.q2 = float(f2.getQw(p.Q1, x.twi2, x.twu2, f2.CP, f2.d));
+    }
+    const float vel2 = getVwPiastre(p.q2 / float(r.NC), r.Hm, r.L);
+    m_fluido = &f2;
+    return getAlfaAcqua(vel2) * 1.1;
+}
+
+clsScambiatoriPiastre::PassoWW clsScambiatoriPiastre::cercaBilancioWW(const DatiScambiatore& r, const RigaModello& riga,
+                                                                      LatiWW& x) {
+    // With the capacity given one step rates the pack. Otherwise bisection: on the primary
+    // outlet between the two inlets when the primary flow is typed, else on the primary flow
+    // within the model's flow window, until the plates carry the heat the primary side takes up.
+    const float kNP = fattoreNPiastre(r.NPiastre);
+    float qmin = float(riga.qwmin * r.NC);
+    float qmax = float(riga.qwmax * r.NC);
+    float lo = float(x.twi1), hi = float(x.twi2);
+    PassoWW p;
+    for (int passo = 0; passo < kPassiMassimi; ++passo) {
+        const double a1 = latoPrimarioWW(r, x, (qmin + qmax) / 2, (lo + hi) / 2, p);
+        const double a2 = latoSecondarioWW(r, x, p);
+        // Counterflow.
+        const float dTa = float(x.twi2 - x.twu1);
+        const float dTb = float(x.twu2 - x.twi1);
+        const float lmtd = dTa / dTb == 1.0f ? dTa : mediaLogaritmica(dTa, dTb);
+        const float K = calcoloK(float(a1), float(a2), r.FSporc, r.FSporcsec);
+        p.pot = K * r.S * lmtd * kNP * r.Kbase;
+        if (std::fabs(p.pot - p.Q1) <= 10) {
+            p.convergente = true;
+        } else if (float(p.pot) < p.Q1) {
+            // The plates carry less than the primary side takes up: a cooler primary outlet, or
+            // less primary flow.
+            if (x.qwr1 > 0)
+                hi = float(x.twu1);
+            else
+                qmax = p.q1;
+        } else {
+            if (x.qwr1 > 0)
+                lo = float(x.twu1);
+            else
+                qmin = p.q1;
+        }
+        // The outlet bracket closes far below 0.01 K, which on a large flow leaves hundreds of
+        // watts between the plates and the water.
+        if (!(x.Cap <= 0 && !p.convergente && std::fabs(qmax - qmin) >= 0.1f && std::fabs(hi - lo) >= 1e-4f)) break;
+    }
+    return p;
+}
+
+bool clsScambiatoriPiastre::risultatiWW(DatiScambiatore& r, const RigaModello& riga, const LatiWW& x, const PassoWW& p,
+                                        double rif) {
+    properties::clsFluidi& f1 = *m_primario->fluido;
+    properties::clsFluidi& f2 = *m_secondario->fluido;
+    const bool finito = std::isfinite(p.pot) && std::isfinite(p.Q1);
+    // A search that ended on its bracket is kept only when the plates and the primary side
+    // agree (one that ran into the end of the flow window is rejected).
+    bool valido =
+        finito && (x.Cap > 0 || p.convergente || bilancioChiuso(p.pot, p.Q1)) && x.twu2 >= puntoCongelamento(f2);
+    if (valido) {
+        r.Pot = p.pot / 1000;
+        r.qw = p.q1;
+        r.qw2 = p.q2;
+    } else {
+        r.Pot = 0;
+        r.qw = 0;
+        r.qw2 = 0;
+    }
+    r.Tu1 = float(x.twu1);
+    r.Tu2 = float(x.twu2);
+    // Both sides' drops by the model's law, corrected with the fourth root of the density over
+    // viscosity ratio of each fluid at its inlet temperature.
+    r.dpw = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, r.qw / 1000) * correzioneViscosita(rif, f1, 0.25);
+    r.dpw2 = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, r.qw2 / 1000) * correzioneViscosita(rif, f2, 0.25);
+    // Connection limit: more than 3.1 m/s in the primary connection rejects the candidate. A
+    // model without a connection diameter has no limit.
+    r.vAttacco = riga.STDSald > 0 ? getVattacco(float(r.qw), riga.STDSald) : 0.0f;
+    if (r.vAttacco > 3.1f) {
+        r.Pot = 0;
+        valido = false;
+    }
+    r.Marg = margine(r.Pot, x.Cap);
+    r.accettato = valido;
+    return valido;
 }
 
 bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, double& twu1, float& qwr1,
@@ -34,123 +185,19 @@ bool clsScambiatoriPiastre::calcoloScambiatoreWW(float& Cap, double& twi1, doubl
         azzeraRisultati(r);
         return false;
     }
-    if (!wwPossibile(r, riga, Cap, twi1, twu1, qwr1, twi2, twu2, qwr2)) {
+    LatiWW lati{Cap, twi1, twu1, qwr1, twi2, twu2, qwr2};
+    const auto rifiuta = [&] {
         azzeraRisultati(r);
         r.Marg = margine(0, Cap);
         return false;
-    }
+    };
+    if (!wwPossibile(r, riga, lati)) return rifiuta();
     const double rif = rapportoAcquaRiferimento();
-    const float kNP = fattoreNPiastre(r.NPiastre);
-    float qmin = float(riga.qwmin * r.NC);
-    float qmax = float(riga.qwmax * r.NC);
-    float lo = float(twi1), hi = float(twi2);
     caricaFluido(*m_primario, fluido1);
     caricaFluido(*m_secondario, fluido2);
-    properties::clsFluidi& f1 = *m_primario->fluido;
-    properties::clsFluidi& f2 = *m_secondario->fluido;
-    // Neither fluid may freeze: the cold side enters at its lowest, the hot side leaves at its
-    // lowest (checked again on the outlet a typed hot flow gives).
-    if (twi1 < puntoCongelamento(f1) || ((Cap > 0 || !(qwr2 > 0)) && twu2 < puntoCongelamento(f2))) {
-        azzeraRisultati(r);
-        r.Marg = margine(0, Cap);
-        return false;
-    }
-
-    float q1 = 0, q2 = 0, Q1 = 0;
-    double pot = 0;
-    bool convergente = false;
-    for (int passo = 0; passo < kPassiMassimi; ++passo) {
-        // Primary (cold) side.
-        f1.getParametriFluido(float(twi1));
-        if (Cap > 0) {
-            q1 = float(f1.getQw(Cap, twi1, twu1, f1.CP, f1.d) * 1000);
-            qwr1 = q1;
-        } else if (qwr1 > 0) {
-            twu1 = (lo + hi) / 2;
-            q1 = qwr1;
-        } else {
-            q1 = (qmin + qmax) / 2;
-        }
-        const float vel1 = getVwPiastre(q1 / float(r.NC - 1), r.Hm, r.L);
-        m_fluido = &f1;
-        const double a1 = getAlfaAcqua(vel1) * 1.1;
-        Q1 = float(f1.getQt(q1, twu1, twi1, f1.CP, f1.d));  // W, q1 being in l/h
-
-        // Secondary (hot) side: it gives up the heat the primary side takes up.
-        f2.getParametriFluido(float(twi2));
-        if (Cap > 0) {
-            q2 = float(f2.getQw(Cap, twi2, twu2, f2.CP, f2.d) * 1000);
-            qwr2 = q2;
-        } else if (qwr2 > 0) {
-            q2 = qwr2;
-            twu2 = twi2 - f2.getDT(Q1, q2, twi2, f2.CP, f2.d);
-            if (twi1 + 1 > twu2) {
-                // The hot side may not end below the cold inlet + 1 K: more hot flow is needed.
-                twu2 = twi1 + 1;
-                q2 = float(f2.getQw(Q1, twi2, twu2, f2.CP, f2.d));
-            }
-        } else {
-            q2 = float(f2.getQw(Q1, twi2, twu2, f2.CP, f2.d));
-        }
-        const float vel2 = getVwPiastre(q2 / float(r.NC), r.Hm, r.L);
-        m_fluido = &f2;
-        const double a2 = getAlfaAcqua(vel2) * 1.1;
-
-        // Counterflow.
-        const float dTa = float(twi2 - twu1);
-        const float dTb = float(twu2 - twi1);
-        const float lmtd = dTa / dTb == 1.0f ? dTa : mediaLogaritmica(dTa, dTb);
-        const float K = calcoloK(float(a1), float(a2), r.FSporc, r.FSporcsec);
-        pot = K * r.S * lmtd * kNP * r.Kbase;
-        if (std::fabs(pot - Q1) <= 10) {
-            convergente = true;
-        } else if (float(pot) < Q1) {
-            // The plates carry less than the primary side takes up: a cooler primary outlet, or
-            // less primary flow.
-            if (qwr1 > 0)
-                hi = float(twu1);
-            else
-                qmax = q1;
-        } else {
-            if (qwr1 > 0)
-                lo = float(twu1);
-            else
-                qmin = q1;
-        }
-        // The outlet bracket closes far below 0.01 K, which on a large flow leaves hundreds of
-        // watts between the plates and the water.
-        if (!(Cap <= 0 && !convergente && std::fabs(qmax - qmin) >= 0.1f && std::fabs(hi - lo) >= 1e-4f)) break;
-    }
-
-    const bool finito = std::isfinite(pot) && std::isfinite(Q1);
-    // A search that ended on its bracket is kept only when the plates and the primary side
-    // agree (one that ran into the end of the flow window is rejected).
-    bool valido = finito && (Cap > 0 || convergente || bilancioChiuso(pot, Q1)) && twu2 >= puntoCongelamento(f2);
-    if (valido) {
-        r.Pot = pot / 1000;
-        r.qw = q1;
-        r.qw2 = q2;
-    } else {
-        r.Pot = 0;
-        r.qw = 0;
-        r.qw2 = 0;
-    }
-    r.Tu1 = float(twu1);
-    r.Tu2 = float(twu2);
-    // Both sides' drops by the model's law, corrected with the fourth root of the density over
-    // viscosity ratio of each fluid at its inlet temperature.
-    r.dpw = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, r.qw / 1000) * correzioneViscosita(rif, f1, 0.25);
-    r.dpw2 = perditaCaricoAcqua(r.codModello, r.NPiastre, r.NC, r.qw2 / 1000) * correzioneViscosita(rif, f2, 0.25);
-    // Connection limit: more than 3.1 m/s in the primary connection rejects the candidate. A
-    // model without a connection diameter has no limit.
-    r.vAttacco = riga.STDSald > 0 ? getVattacco(float(r.qw), riga.STDSald) : 0.0f;
-    if (r.vAttacco > 3.1f) {
-        r.Pot = 0;
-        valido = false;
-    }
-    r.Marg = margine(r.Pot, Cap);
-    r.accettato = valido;
-    return valido;
+    if (wwGela(lati)) return rifiuta();
+    const PassoWW p = cercaBilancioWW(r, riga, lati);
+    return risultatiWW(r, riga, lati, p, rif);
 }
 
 float clsScambiatoriPiastre::maxQwAmmessa(float dpMax) {

@@ -298,9 +298,19 @@ private:
                                    double af, float kNP);
     bool calcoloEvapCnd(bool condensatore, const QString& refr, double Te, double DTSurr, double Tc, double DTSub,
                         double capRichiesta);
-    // Water/water and economizer: the inputs a pack can meet at all.
-    static bool wwPossibile(const DatiScambiatore& r, const RigaModello& riga, float Cap, double twi1, double twu1,
-                            float qwr1, double twi2, double twu2, float qwr2);
+    // Water/water: the caller's sides as the rating reads and writes them back, and the last step
+    // of its search. The steps of the rating: the inputs a pack can meet at all, a fluid that
+    // would freeze, each side of one step of the search (each returns its film coefficient), the
+    // search, and the results written into r.
+    struct LatiWW;
+    struct PassoWW;
+    static bool wwPossibile(const DatiScambiatore& r, const RigaModello& riga, const LatiWW& x);
+    bool wwGela(const LatiWW& x) const;
+    double latoPrimarioWW(const DatiScambiatore& r, LatiWW& x, float qMedio, float tMedio, PassoWW& p);
+    double latoSecondarioWW(const DatiScambiatore& r, LatiWW& x, PassoWW& p);
+    PassoWW cercaBilancioWW(const DatiScambiatore& r, const RigaModello& riga, LatiWW& x);
+    bool risultatiWW(DatiScambiatore& r, const RigaModello& riga, const LatiWW& x, const PassoWW& p, double rif);
+    // Economizer: the inputs a pack can meet at all.
     static bool economizzatorePossibile(const DatiScambiatore& r, const RigaModello& riga, double Cap, double qlRic,
                                         double Te, double Tc, double TSub);
     double densitaTP(double T, double P);
