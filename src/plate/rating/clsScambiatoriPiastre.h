@@ -310,9 +310,21 @@ private:
     double latoSecondarioWW(const DatiScambiatore& r, LatiWW& x, PassoWW& p);
     PassoWW cercaBilancioWW(const DatiScambiatore& r, const RigaModello& riga, LatiWW& x);
     bool risultatiWW(DatiScambiatore& r, const RigaModello& riga, const LatiWW& x, const PassoWW& p, double rif);
-    // Economizer: the inputs a pack can meet at all.
+    // Economizer: what both sides read at every step, and the rating before its closing steps.
+    // The steps of the rating: the inputs a pack can meet at all, the evaporating state (returns
+    // the mean evaporating temperature), the rating with the capacity given (with the liquid flow
+    // typed, the subcooled temperature that gives the capacity) or the search without it, and the
+    // closing steps.
+    struct CondizioniECO;
+    struct PassoECO;
     static bool economizzatorePossibile(const DatiScambiatore& r, const RigaModello& riga, double Cap, double qlRic,
                                         double Te, double Tc, double TSub);
+    double statoEvaporazioneECO(DatiScambiatore& r, double Te, double Tc, double& TeDew, double& Pe);
+    PassoECO potenzaDataECO(const DatiScambiatore& r, const CondizioniECO& c, double Cap, double qlRic, double& TSub);
+    bool sottoraffreddamentoECO(const CondizioniECO& c, float DHt, double& TSub);
+    PassoECO cercaLiquidoECO(const DatiScambiatore& r, const RigaModello& riga, const CondizioniECO& c, double qlRic,
+                             double& TSub);
+    bool risultatiECO(DatiScambiatore& r, const PassoECO& p, double Cap, double TSub);
     double densitaTP(double T, double P);
     // A flow (l/h) of the whole pack within the model's channel-flow window (qwmin..qwmax per
     // channel, nc channels).
