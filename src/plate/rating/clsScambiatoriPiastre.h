@@ -298,6 +298,19 @@ private:
                                    double af, float kNP);
     bool calcoloEvapCnd(bool condensatore, const QString& refr, double Te, double DTSurr, double Tc, double DTSub,
                         double capRichiesta);
+    // Desuperheater: what every step of its search reads, and the search's last step. The steps
+    // of the rating: a rejected candidate cleared, the inputs a pack can meet at all, one step of
+    // the search (the gas's heat into the fluid, then the plates' capacity), the search on the gas
+    // outlet, and the acceptance and results written into r.
+    struct CondizioniDES;
+    struct PassoDES;
+    static bool rifiutaDES(DatiScambiatore& r, double Pa);
+    bool desPossibile(const DatiScambiatore& r, double tgMin, double TScarico, double Pf, double Pa) const;
+    void caloreGasDES(const DatiScambiatore& r, const CondizioniDES& c, bool portataData, PassoDES& p);
+    double potenzaPiastreDES(const DatiScambiatore& r, const CondizioniDES& c, const PassoDES& p, float dT2) const;
+    PassoDES cercaUscitaGasDES(const DatiScambiatore& r, const CondizioniDES& c, bool portataData, float qData);
+    bool risultatiDES(DatiScambiatore& r, const CondizioniDES& c, const PassoDES& p, bool portataData, double rif,
+                      double Pa);
     // Water/water: the caller's sides as the rating reads and writes them back, and the last step
     // of its search. The steps of the rating: the inputs a pack can meet at all, a fluid that
     // would freeze, each side of one step of the search (each returns its film coefficient), the
