@@ -51,51 +51,63 @@ bool clsScambiatoriPiastre::wwGela(const LatiWW& x) const {
            ((x.Cap > 0 || !(x.qwr2 > 0)) && x.twu2 < puntoCongelamento(*m_secondario->fluido));
 }
 
+bool clsScambiatoriPiastre::portataDaCapacitaWW(properties::clsFluidi& f, float Cap, double ti, double tu, float& q,
+                                                float& qwr) {
+    // A side of one step: its fluid's properties at its inlet and, with the capacity given, the
+    // flow (l/h) that carries it between the side's two temperatures, written back as the side's
+    // flow. False without a capacity: the side finds its flow its own way.
+    f.getParametriFluido(float(ti));
+    if (!(Cap > 0)) return false;
+    q = float(f.getQw(Cap, ti, tu, f.CP, f.d) * 1000);
+    qwr = q;
+    return true;
+}
+
+double clsScambiatoriPiastre::alfaLatoWW(const DatiScambiatore& r, properties::clsFluidi& f, float q, float canali) {
+    // The film coefficient of a side's flow q (l/h) in its channels, at its fluid's loaded
+    // properties.
+    const float vel = getVwPiastre(q / canali, r.Hm, r.L);
+    m_fluido = &f;
+    return getAlfaAcqua(vel) * 1.1;
+}
+
 double clsScambiatoriPiastre::latoPrimarioWW(const DatiScambiatore& r, LatiWW& x, float qMedio, float tMedio,
                                              PassoWW& p) {
-    // The primary (cold) side of one step: its flow from the capacity, as typed (its outlet then
-    // the middle of the outlet bracket) or the middle of the flow bracket; the heat it takes up.
-    // Returns its film coefficient.
+    // The primary (cold) side of one step, in NC - 1 channels: its flow from the capacity, as
+    // typed (its outlet then the middle of the outlet bracket) or the middle of the flow bracket;
+    // the heat it takes up. Returns its film coefficient.
     properties::clsFluidi& f1 = *m_primario->fluido;
-    f1.getParametriFluido(float(x.twi1));
-    if (x.Cap > 0) {
-        p.q1 = float(f1.getQw(x.Cap, x.twi1, x.twu1, f1.CP, f1.d) * 1000);
-        x.qwr1 = p.q1;
-    } else if (x.qwr1 > 0) {
-        x.twu1 = tMedio;
-        p.q1 = x.qwr1;
-    } else {
-        p.q1 = qMedio;
+    if (!portataDaCapacitaWW(f1, x.Cap, x.twi1, x.twu1, p.q1, x.qwr1)) {
+        if (x.qwr1 > 0) {
+            x.twu1 = tMedio;
+            p.q1 = x.qwr1;
+        } else {
+            p.q1 = qMedio;
+        }
     }
-    const float vel1 = getVwPiastre(p.q1 / float(r.NC - 1), r.Hm, r.L);
-    m_fluido = &f1;
-    const double a1 = getAlfaAcqua(vel1) * 1.1;
+    const double a1 = alfaLatoWW(r, f1, p.q1, float(r.NC - 1));
     p.Q1 = float(f1.getQt(p.q1, x.twu1, x.twi1, f1.CP, f1.d));  // W, q1 being in l/h
     return a1;
 }
 
 double clsScambiatoriPiastre::latoSecondarioWW(const DatiScambiatore& r, LatiWW& x, PassoWW& p) {
-    // The secondary (hot) side of one step: it gives up the heat the primary side takes up.
-    // Returns its film coefficient.
+    // The secondary (hot) side of one step, in NC channels: it gives up the heat the primary side
+    // takes up. Returns its film coefficient.
     properties::clsFluidi& f2 = *m_secondario->fluido;
-    f2.getParametriFluido(float(x.twi2));
-    if (x.Cap > 0) {
-        p.q2 = float(f2.getQw(x.Cap, x.twi2, x.twu2, f2.CP, f2.d) * 1000);
-        x.qwr2 = p.q2;
-    } else if (x.qwr2 > 0) {
-        p.q2 = x.qwr2;
-        x.twu2 = x.twi2 - f2.getDT(p.Q1, p.q2, x.twi2, f2.CP, f2.d);
-        if (x.twi1 + 1 > x.twu2) {
-            // The hot side may not end below the cold inlet + 1 K: more hot flow is needed.
-            x.twu2 = x.twi1 + 1;
+    if (!portataDaCapacitaWW(f2, x.Cap, x.twi2, x.twu2, p.q2, x.qwr2)) {
+        if (x.qwr2 > 0) {
+            p.q2 = x.qwr2;
+            x.twu2 = x.twi2 - f2.getDT(p.Q1, p.q2, x.twi2, f2.CP, f2.d);
+            if (x.twi1 + 1 > x.twu2) {
+                // The hot side may not end below the cold inlet + 1 K: more hot flow is needed.
+                x.twu2 = x.twi1 + 1;
+                p.q2 = float(f2.getQw(p.Q1, x.twi2, x.twu2, f2.CP, f2.d));
+            }
+        } else {
             p.q2 = float(f2.getQw(p.Q1, x.twi2, x.twu2, f2.CP, f2.d));
         }
-    } else {
-        p.q2 = float(f2.getQw(p.Q1, x.twi2, x.twu2, f2.CP, f2.d));
     }
-    const float vel2 = getVwPiastre(p.q2 / float(r.NC), r.Hm, r.L);
-    m_fluido = &f2;
-    return getAlfaAcqua(vel2) * 1.1;
+    return alfaLatoWW(r, f2, p.q2, float(r.NC));
 }
 
 clsScambiatoriPiastre::PassoWW clsScambiatoriPiastre::cercaBilancioWW(const DatiScambiatore& r, const RigaModello& riga,

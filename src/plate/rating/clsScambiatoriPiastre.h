@@ -313,12 +313,15 @@ private:
                       double Pa);
     // Water/water: the caller's sides as the rating reads and writes them back, and the last step
     // of its search. The steps of the rating: the inputs a pack can meet at all, a fluid that
-    // would freeze, each side of one step of the search (each returns its film coefficient), the
-    // search, and the results written into r.
+    // would freeze, each side of one step of the search (each returns its film coefficient; what
+    // both do, a flow from the given capacity and a film coefficient, apart), the search, and the
+    // results written into r.
     struct LatiWW;
     struct PassoWW;
     static bool wwPossibile(const DatiScambiatore& r, const RigaModello& riga, const LatiWW& x);
     bool wwGela(const LatiWW& x) const;
+    static bool portataDaCapacitaWW(properties::clsFluidi& f, float Cap, double ti, double tu, float& q, float& qwr);
+    double alfaLatoWW(const DatiScambiatore& r, properties::clsFluidi& f, float q, float canali);
     double latoPrimarioWW(const DatiScambiatore& r, LatiWW& x, float qMedio, float tMedio, PassoWW& p);
     double latoSecondarioWW(const DatiScambiatore& r, LatiWW& x, PassoWW& p);
     PassoWW cercaBilancioWW(const DatiScambiatore& r, const RigaModello& riga, LatiWW& x);
