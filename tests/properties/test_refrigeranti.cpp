@@ -75,8 +75,8 @@ TEST(Miscele, RebuiltDatabaseIsReadAgain) {
     EXPECT_FALSE(Refrigeranti::stato(prog.ctx).dbMiscele.isOpen());
 }
 
-// Reference values of the shared data README (NIST WebBook, Moran & Shapiro, mixture model,
-// manufacturer tables) with the agreement it states for each source.
+// Reference values of the tables' notes, data/riferimenti/refrigerants/README.md (NIST WebBook,
+// Moran & Shapiro, mixture model, manufacturer tables), with the agreement it states for each source.
 struct Riferimento {
     const char* refr;
     double T;
