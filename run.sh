@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and its archives (no test, no benchmark), then starts it on the bundled data.
+# SELEZIONE_JOBS limits the build's parallelism (default: the number of cores).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/deps.sh"

@@ -2,7 +2,8 @@
 # Builds everything and runs every test headless, once under each of the regional settings the
 # program must work under: the C locale, a comma locale (Italian: "1.234,5") and a locale with a
 # group separator the program's own number texts must survive (Spanish: "1.234,5" and "9.361").
-# SELEZIONE_LOCALI overrides the list (e.g. SELEZIONE_LOCALI=C ./test.sh); arguments go to ctest.
+# SELEZIONE_LOCALI overrides the list (e.g. SELEZIONE_LOCALI=C ./test.sh); SELEZIONE_JOBS limits
+# the build's and the tests' parallelism (default: the number of cores); arguments go to ctest.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/deps.sh"
@@ -16,7 +17,7 @@ for l in "${LOCALI[@]}"; do
   echo "=== Tests under LC_ALL=$l ==="
   inizio=$SECONDS
   LC_ALL="$l" LANG="$l" LANGUAGE= QT_QPA_PLATFORM=offscreen \
-    ctest --output-on-failure --parallel "$(nproc)" "$@" || esito=1
+    ctest --output-on-failure --parallel "$JOBS" "$@" || esito=1
   echo "=== LC_ALL=$l: $((SECONDS - inizio)) s ==="
 done
 exit $esito

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian packages the build, the program and the tests need; installs the missing ones.
 # Sourced by run.sh and test.sh.
+#   SELEZIONE_JOBS   build parallelism, and test.sh's test parallelism (default: the number of cores)
 # What the program needs to build and run (run.sh), and what the tests add (test.sh).
 PACKAGES=(
   cmake ninja-build g++ pkg-config
@@ -42,15 +43,17 @@ install_missing_packages() {
   echo "  packages installed."
 }
 
+JOBS="${SELEZIONE_JOBS:-$(nproc)}"
+
 # configure_and_build <build dir> <ON|OFF: tests> [target]: configures and builds everything, or
-# only `target`.
+# only `target`, with $JOBS jobs.
 configure_and_build() {
   local build_dir="$1" tests="$2" target="${3:-}"
   cmake -S "$ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$tests" >/dev/null
   if [ -n "$target" ]; then
-    cmake --build "$build_dir" --parallel "$(nproc)" --target "$target"
+    cmake --build "$build_dir" --parallel "$JOBS" --target "$target"
   else
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    cmake --build "$build_dir" --parallel "$JOBS"
   fi
 }
 
