@@ -8,15 +8,19 @@
 
 #include "DaoInternal.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/kdf.h>
 #include <openssl/sha.h>
 
 #include <QHash>
 #include <QMutex>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace dao {
 
@@ -136,7 +140,7 @@ private:
 
 }  // namespace
 
-QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
+QByteArray pbkdf2Sha256Rounds(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
     if (rounds < 1 || length < 1) throw DaoError(-1, QStringLiteral("key derivation failed"));
     const HmacSha256 hmac(password);
     QByteArray out(length, Qt::Uninitialized);
@@ -158,6 +162,40 @@ QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int 
     }
     OPENSSL_cleanse(u, sizeof u);
     OPENSSL_cleanse(t, sizeof t);
+    return out;
+}
+
+namespace {
+
+// The library's PBKDF2, looked up once for the run; each derivation takes a context of its own. The
+// library is started first: a lookup would otherwise start it with the system's configuration file.
+EVP_KDF* pbkdf2() {
+    static EVP_KDF* const kdf = [] {
+        avviaCrittografia();
+        return EVP_KDF_fetch(nullptr, OSSL_KDF_NAME_PBKDF2, nullptr);
+    }();
+    return kdf;
+}
+
+}  // namespace
+
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int length) {
+    EVP_KDF* const kdf = pbkdf2();
+    const std::unique_ptr<EVP_KDF_CTX, decltype(&EVP_KDF_CTX_free)> ctx(kdf ? EVP_KDF_CTX_new(kdf) : nullptr,
+                                                                        &EVP_KDF_CTX_free);
+    if (!ctx || rounds < 1 || length < 1) throw DaoError(-1, QStringLiteral("key derivation failed"));
+    std::uint64_t iterations = std::uint64_t(rounds);
+    const OSSL_PARAM params[] = {
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_PASSWORD, const_cast<char*>(password.constData()),
+                                          size_t(password.size())),
+        OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT, const_cast<char*>(salt.constData()),
+                                          size_t(salt.size())),
+        OSSL_PARAM_construct_uint64(OSSL_KDF_PARAM_ITER, &iterations),
+        OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, const_cast<char*>(OSSL_DIGEST_NAME_SHA2_256), 0),
+        OSSL_PARAM_construct_end()};
+    QByteArray out(length, Qt::Uninitialized);
+    if (EVP_KDF_derive(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), size_t(length), params) != 1)
+        throw DaoError(-1, QStringLiteral("key derivation failed"));
     return out;
 }
 

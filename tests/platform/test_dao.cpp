@@ -133,6 +133,34 @@ TEST(DaoOpen, KeyStretchingIsPbkdf2HmacSha256) {
         EXPECT_EQ(dao::pbkdf2Sha256(c.password, c.salt, c.rounds, c.length).toHex(), QByteArray(c.hex)) << c.password.left(10).constData();
 }
 
+// The library's PBKDF2 gives the key the rounds composed here give, so that every archive keyed by
+// them still opens: passwords shorter than, as long as and longer than the hash block, text beyond
+// ASCII, the settings' own password; no salt, the archives' salt and rounds; keys ending inside a
+// hash and over several.
+TEST(DaoOpen, LibraryStretchingGivesTheComposedRoundsKey) {
+    const QByteArray passwords[] = {"",
+                                    "q",
+                                    testsupport::password().toUtf8(),
+                                    QByteArray(63, 'p'),
+                                    QByteArray(64, 'p'),
+                                    QByteArray(65, 'p'),
+                                    QStringLiteral(u"Schl\u00fcssel \u20ac").toUtf8()};
+    struct Corsa {
+        QByteArray salt;
+        int rounds, length;
+    };
+    const Corsa corse[] = {
+        {"selezione-archivi-v1", 20000, 32}, {"", 1, 1}, {"NaCl", 2, 33}, {QByteArray(16, '\xa5'), 1000, 100}};
+    for (size_t p = 0; p < std::size(passwords); ++p)
+        for (size_t c = 0; c < std::size(corse); ++c) {
+            const Corsa& k = corse[c];
+            // Compared without printing: one of them is the archives' key.
+            EXPECT_TRUE(dao::pbkdf2Sha256(passwords[p], k.salt, k.rounds, k.length) ==
+                        dao::pbkdf2Sha256Rounds(passwords[p], k.salt, k.rounds, k.length))
+                << "password " << p << ", run " << c;
+        }
+}
+
 TEST_F(DaoTest, TableWalksInKeyOrderWithoutRegardToCase) {
     auto rs = db.openTable(QStringLiteral("modelli"));
     rs->setIndex(QStringLiteral("Primarykey"));
