@@ -248,8 +248,6 @@ QVariant coerce(FieldType t, const QVariant& v);
 /** PBKDF2-HMAC-SHA256 (RFC 8018) of `password` with `salt` over `rounds` rounds, `length` bytes:
  *  how the archives' key is stretched from the settings' password. */
 QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int length);
-/** The same derivation composed here from the hash's rounds, to be checked against the library's. */
-QByteArray pbkdf2Sha256Rounds(const QByteArray& password, const QByteArray& salt, int rounds, int length);
 /** Number of key derivations performed so far in this process (one per distinct password). */
 int keyDerivations();
 /** Forgets the keys derived so far and closes the idle connections, so the next open derives

@@ -128,37 +128,14 @@ TEST(DaoOpen, KeyStretchingIsPbkdf2HmacSha256) {
         // No password; a key of exactly one hash block, no salt and a length ending inside a block.
         {"", "selezione-archivi-v1", 3, 20, "eaf3f5cc550bf7e02927819c5edab6d4b7220303"},
         {QByteArray(64, 'x'), "", 2, 40, "ba535c31bdc5b38965436bd250e858323c5112d033c08433f9da94b6da64bcab9dc37ac1d734e5c7"},
+        // Keys the archives were given before the library stretched them: text beyond ASCII with the
+        // archives' salt and rounds, a key one byte longer than the hash block, a length one past it.
+        {QStringLiteral(u"Schl\u00fcssel \u20ac").toUtf8(), "selezione-archivi-v1", 20000, 32,
+         "b1789035d27864522b2dcf90688ac52d58184b893a28f0834f9be91141e5aae3"},
+        {QByteArray(65, 'p'), "NaCl", 2, 33, "15a62149f909e904a4d2d790cacbfc839ce3548e72dc0a8030962523daeacd80ee"},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(dao::pbkdf2Sha256(c.password, c.salt, c.rounds, c.length).toHex(), QByteArray(c.hex)) << c.password.left(10).constData();
-}
-
-// The library's PBKDF2 gives the key the rounds composed here give, so that every archive keyed by
-// them still opens: passwords shorter than, as long as and longer than the hash block, text beyond
-// ASCII, the settings' own password; no salt, the archives' salt and rounds; keys ending inside a
-// hash and over several.
-TEST(DaoOpen, LibraryStretchingGivesTheComposedRoundsKey) {
-    const QByteArray passwords[] = {"",
-                                    "q",
-                                    testsupport::password().toUtf8(),
-                                    QByteArray(63, 'p'),
-                                    QByteArray(64, 'p'),
-                                    QByteArray(65, 'p'),
-                                    QStringLiteral(u"Schl\u00fcssel \u20ac").toUtf8()};
-    struct Corsa {
-        QByteArray salt;
-        int rounds, length;
-    };
-    const Corsa corse[] = {
-        {"selezione-archivi-v1", 20000, 32}, {"", 1, 1}, {"NaCl", 2, 33}, {QByteArray(16, '\xa5'), 1000, 100}};
-    for (size_t p = 0; p < std::size(passwords); ++p)
-        for (size_t c = 0; c < std::size(corse); ++c) {
-            const Corsa& k = corse[c];
-            // Compared without printing: one of them is the archives' key.
-            EXPECT_TRUE(dao::pbkdf2Sha256(passwords[p], k.salt, k.rounds, k.length) ==
-                        dao::pbkdf2Sha256Rounds(passwords[p], k.salt, k.rounds, k.length))
-                << "password " << p << ", run " << c;
-        }
 }
 
 TEST_F(DaoTest, TableWalksInKeyOrderWithoutRegardToCase) {
