@@ -128,8 +128,8 @@ TEST(DaoOpen, KeyStretchingIsPbkdf2HmacSha256) {
         // No password; a key of exactly one hash block, no salt and a length ending inside a block.
         {"", "selezione-archivi-v1", 3, 20, "eaf3f5cc550bf7e02927819c5edab6d4b7220303"},
         {QByteArray(64, 'x'), "", 2, 40, "ba535c31bdc5b38965436bd250e858323c5112d033c08433f9da94b6da64bcab9dc37ac1d734e5c7"},
-        // Keys the archives were given before the library stretched them: text beyond ASCII with the
-        // archives' salt and rounds, a key one byte longer than the hash block, a length one past it.
+        // Text beyond ASCII with the archives' salt and rounds; a key one byte longer than the hash
+        // block, a length one byte past a hash.
         {QStringLiteral(u"Schl\u00fcssel \u20ac").toUtf8(), "selezione-archivi-v1", 20000, 32,
          "b1789035d27864522b2dcf90688ac52d58184b893a28f0834f9be91141e5aae3"},
         {QByteArray(65, 'p'), "NaCl", 2, 33, "15a62149f909e904a4d2d790cacbfc839ce3548e72dc0a8030962523daeacd80ee"},
