@@ -25,7 +25,7 @@ void selezione(benchmark::State& state, bool uscitaData) {
     for (auto _ : state) {
         // The largest series choice a user can make: every series in turn, every model, every pitch.
         for (const QString& s : serie) {
-            DatiEvapFT d;
+            CaselleEvapFT d;
             d.refrigerante = QStringLiteral("R407C");
             d.codiceRefrigerante = 4;
             d.serie = s;

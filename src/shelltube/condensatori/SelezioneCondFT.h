@@ -27,6 +27,7 @@ struct InputComuneFT {
     short fluido = 0;
     bool conUscita = false;  // the outlet box holds text: temperature variant
     float portata = 0;       // m3/h
+    bool conPortata = false;  // the flow box holds text
     double Rf = 0;
     QStringList modelli;
     QString serie;

@@ -103,7 +103,7 @@ bool EvaporatoriFT::dentroTabella(float T) {
     return rho > 0;
 }
 
-bool EvaporatoriFT::avvio(const IngressiEvapFT& in) {
+bool EvaporatoriFT::avvio(const CondizioniEvapFT& in) {
     m_freon.setFreon(in.refrigerante);
     if (!Fl::stato(m_ctx).dbFluidi.isOpen()) Fl::apriFluidi(m_ctx);
     Fl::caricaCoeffFluido(m_ctx, in.fluido);
@@ -113,7 +113,7 @@ bool EvaporatoriFT::avvio(const IngressiEvapFT& in) {
     return proprieta((in.Tw1 + in.Tw2) / 2);
 }
 
-bool EvaporatoriFT::leggiModello(const IngressiEvapFT& in, const QString& nome, Modello& m) {
+bool EvaporatoriFT::leggiModello(const CondizioniEvapFT& in, const QString& nome, Modello& m) {
     if (!m_archivio.cercaModello(in.serie, nome)) return false;
     const dao::Recordset& rs = m_archivio.rsEvaporatori();
     m.serie = shell::getCampoTesto(rs, QStringLiteral("Serie"));
@@ -148,7 +148,7 @@ bool EvaporatoriFT::leggiModello(const IngressiEvapFT& in, const QString& nome, 
     return true;
 }
 
-float EvaporatoriFT::aFreon(const Modello& m, const IngressiEvapFT& in, float Q, float& G) const {
+float EvaporatoriFT::aFreon(const Modello& m, const CondizioniEvapFT& in, float Q, float& G) const {
     G = float(double(Q) * 860.0 / (double(m.nTubiTotale) * in.dh));
     const float base = float(4180.0 + 20.3 * G);
     return float(double(base) * in.fCorrKI * m.KR);
@@ -175,7 +175,7 @@ bool EvaporatoriFT::dpAcquaMantello(float portata, float Tm, float passo, qint16
     return std::isfinite(dp);
 }
 
-bool EvaporatoriFT::accetta(const IngressiEvapFT& in, const Modello& m, int arr, ArrangiamentoEvapFT& a, float G,
+bool EvaporatoriFT::accetta(const CondizioniEvapFT& in, const Modello& m, int arr, ArrangiamentoEvapFT& a, float G,
                            float Tm, bool datoTw) {
     const float portata = a.portata;  // m3/h
     if (datoTw && portata > m.Mm) return false;
@@ -209,7 +209,7 @@ bool EvaporatoriFT::accetta(const IngressiEvapFT& in, const Modello& m, int arr,
     return true;
 }
 
-bool EvaporatoriFT::limitiUscita(const IngressiEvapFT& in, float Tw2) const {
+bool EvaporatoriFT::limitiUscita(const CondizioniEvapFT& in, float Tw2) const {
     // The outlet is rated to well under 0.01 K: a row at the edge of a range stays listed in
     // both variants (an outlet typed at 2 K approach comes back as 1.9999 K).
     constexpr float kTolleranza = 0.01f;
@@ -218,7 +218,7 @@ bool EvaporatoriFT::limitiUscita(const IngressiEvapFT& in, float Tw2) const {
     return !fuoriCampo(kCampoApproccio, Tw2 - in.Te, kTolleranza);
 }
 
-bool EvaporatoriFT::capacita(const IngressiEvapFT& in, const Modello& m, int arr, float S, Stato& s) {
+bool EvaporatoriFT::capacita(const CondizioniEvapFT& in, const Modello& m, int arr, float S, Stato& s) {
     // Fluid properties at the mean water temperature; none outside the fluid's table.
     s.Tm = (in.Tw1 + s.Tw2) / 2;
     if (!dentroTabella(s.Tw2) || !proprieta(s.Tm)) return false;
@@ -233,7 +233,7 @@ bool EvaporatoriFT::capacita(const IngressiEvapFT& in, const Modello& m, int arr
     return std::isfinite(s.Qc) && s.Qc > 0;
 }
 
-int EvaporatoriFT::righe(const IngressiEvapFT& in, bool datoTw, const Ammesso& ammesso, const Risolvi& risolvi,
+int EvaporatoriFT::righe(const CondizioniEvapFT& in, bool datoTw, const Ammesso& ammesso, const Risolvi& risolvi,
                          const ScriviRiga& scrivi) {
     int righe = 0;
     for (const QString& nome : in.modelli) {
@@ -262,7 +262,7 @@ int EvaporatoriFT::righe(const IngressiEvapFT& in, bool datoTw, const Ammesso& a
     return righe;
 }
 
-int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi) {
+int EvaporatoriFT::calcoloEvapFT_Tw(CondizioniEvapFT& in, const ScriviRiga& scrivi) {
     m_portataDerivata = 0;
     if (!avvio(in) || !(in.Tw2 > in.Te) || !(in.Tw1 > in.Tw2) || !dentroTabella(in.Tw2)) return 0;
     const float dT = in.Tw1 - in.Tw2;
@@ -303,7 +303,7 @@ int EvaporatoriFT::calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi
     return n;
 }
 
-int EvaporatoriFT::calcoloEvapFT_Qw(IngressiEvapFT& in, const ScriviRiga& scrivi) {
+int EvaporatoriFT::calcoloEvapFT_Qw(CondizioniEvapFT& in, const ScriviRiga& scrivi) {
     if (!avvio(in)) return 0;
     // The typed flow, or each model's nominal one; a model whose maximum it exceeds is not rated.
     const float ricevuta = in.portata;

@@ -53,8 +53,9 @@ float velAcquaMantello(float portata, float C, float dTubi, float spMantello, qi
  *  `lForcina` mm, divided by the refrigerant factor. */
 float dpFreonEvapFT(float G, float lForcina, double fCorrKI);
 
-/** The inputs of one run, as the input form gives them. */
-struct IngressiEvapFT {
+/** The conditions one rating runs at, as the selection derives them from the boxes (enthalpy
+ *  difference, capacity window, refrigerant factor). */
+struct CondizioniEvapFT {
     QString refrigerante;        // text of cboRefFT
     float Tc = 40;               // condensing temperature
     float sottoraffreddamento = 3;
@@ -109,9 +110,9 @@ public:
 
     /** Outlet-temperature-given variant; returns the rows written. With in.Qt > 0 the derived
      *  flow (l/h) is in portataDerivata() and the flow-given variant has rated the models. */
-    int calcoloEvapFT_Tw(IngressiEvapFT& in, const ScriviRiga& scrivi);
+    int calcoloEvapFT_Tw(CondizioniEvapFT& in, const ScriviRiga& scrivi);
     /** Flow-given variant; returns the rows written. */
-    int calcoloEvapFT_Qw(IngressiEvapFT& in, const ScriviRiga& scrivi);
+    int calcoloEvapFT_Qw(CondizioniEvapFT& in, const ScriviRiga& scrivi);
 
     float portataDerivata() const { return m_portataDerivata; }
 
@@ -129,13 +130,13 @@ private:
         float passo[4] = {0, 0, 0, 0};  // 1 standard, 2 intermediate, 3 reduced
         float Ld1 = 0, kCorr = 0, KR = 1, lForcina = 0, Nc = 0, Ncw = 0, Sw = 0, dpAttacchi = 0, d2 = 0, d3 = 0;
     };
-    bool avvio(const IngressiEvapFT& in);
+    bool avvio(const CondizioniEvapFT& in);
     bool proprieta(float T);
     bool dentroTabella(float T);
-    bool leggiModello(const IngressiEvapFT& in, const QString& nome, Modello& m);
+    bool leggiModello(const CondizioniEvapFT& in, const QString& nome, Modello& m);
     float aAcqua(const Modello& m, float v, float Tm) const;
-    float aFreon(const Modello& m, const IngressiEvapFT& in, float Q, float& G) const;
-    bool accetta(const IngressiEvapFT& in, const Modello& m, int arr, ArrangiamentoEvapFT& a, float G, float Tm,
+    float aFreon(const Modello& m, const CondizioniEvapFT& in, float Q, float& G) const;
+    bool accetta(const CondizioniEvapFT& in, const Modello& m, int arr, ArrangiamentoEvapFT& a, float G, float Tm,
                  bool datoTw);
     // The state of one evaluation: working capacity or flow, outlet, and what the model gives.
     struct Stato {
@@ -146,17 +147,17 @@ private:
     };
     /** Completes `s` (its capacity or flow, and outlet given) for the model at pitch `arr`;
      *  false when the outlet lies outside the fluid's table or no capacity results. */
-    bool capacita(const IngressiEvapFT& in, const Modello& m, int arr, float S, Stato& s);
+    bool capacita(const CondizioniEvapFT& in, const Modello& m, int arr, float S, Stato& s);
     using Ammesso = std::function<bool(const Modello&)>;
     using Risolvi = std::function<bool(const Modello&, int arr, float S, Stato&)>;
     /** Rates the run's models at the pitches asked for, each with its surface after the
      *  superheat correction, and passes the accepted arrangements to `scrivi`; returns the rows
      *  written. `ammesso` drops a model before its rating; `risolvi` brings the model at one
      *  pitch to its balance (false: no solution, or one outside the outlet's limits). */
-    int righe(const IngressiEvapFT& in, bool datoTw, const Ammesso& ammesso, const Risolvi& risolvi,
+    int righe(const CondizioniEvapFT& in, bool datoTw, const Ammesso& ammesso, const Risolvi& risolvi,
               const ScriviRiga& scrivi);
     /** The form's blocking outlet checks: approach, superheat against the mean water. */
-    bool limitiUscita(const IngressiEvapFT& in, float Tw2) const;
+    bool limitiUscita(const CondizioniEvapFT& in, float Tw2) const;
     bool fuoriCampo(const QString& codice, float valore, float tolleranza = 0) const;
 
     platform::AppContext& m_ctx;

@@ -4,7 +4,7 @@
 
 namespace shelltube::evaporatori {
 
-famiglia::ColonnePosizione valoriPosizioneFT(const IngressiFT& in, const shell::RigaSelezione& riga,
+famiglia::ColonnePosizione valoriPosizioneFT(const IngressiEvapFT& in, const shell::RigaSelezione& riga,
                                           const dao::Recordset* modello) {
     // The row's series, its outlet or flow as rated, its baffle pitch and the capacity asked are
     // the run's, over the form's boxes of those columns; the model's data are the catalogue's,
@@ -26,7 +26,7 @@ famiglia::ColonnePosizione valoriPosizioneFT(const IngressiFT& in, const shell::
     if (riga.Passo >= 1 && riga.Passo < in.vociSetti.size())
         v.emplace_back(QStringLiteral("DistSetti"), in.vociSetti.at(riga.Passo), sopra);
     // No required capacity typed: none stored (the data sheet leaves the line out).
-    if (!in.dati.conRichiesta) v.emplace_back(QStringLiteral("QtRic"), QVariant(), sopra);
+    if (!in.caselle.conRichiesta) v.emplace_back(QStringLiteral("QtRic"), QVariant(), sopra);
     // The model's data the data sheet shows beside the duty.
     if (modello) {
         for (const char* c : {"A", "B", "C", "L", "Peso", "Vr", "Vw", "d2", "d3"})

@@ -64,8 +64,8 @@ bool ScrittoreRigheEvapFT::scrivi(const ArrangiamentoEvapFT& a) {
     return true;
 }
 
-IngressiEvapFT SelezioneEvapFT::ingressi(const DatiEvapFT& d) {
-    IngressiEvapFT in;
+CondizioniEvapFT SelezioneEvapFT::condizioni(const CaselleEvapFT& d) {
+    CondizioniEvapFT in;
     in.refrigerante = d.refrigerante;
     in.Tc = d.Tc;
     in.sottoraffreddamento = d.sottoraffreddamento;
@@ -94,12 +94,12 @@ IngressiEvapFT SelezioneEvapFT::ingressi(const DatiEvapFT& d) {
     return in;
 }
 
-EsitoEvapFT SelezioneEvapFT::calcola(const DatiEvapFT& d) {
+EsitoEvapFT SelezioneEvapFT::calcola(const CaselleEvapFT& d) {
     m_sel.ClearSel();
     EsitoEvapFT esito;
     // The models are sought one by one: in one read of the archive, not one each.
     const dao::ReadTransaction lettura(m_archivio.db());
-    IngressiEvapFT in = ingressi(d);
+    CondizioniEvapFT in = condizioni(d);
     EvaporatoriFT rating(m_ctx, m_archivio, m_freon);
     ScrittoreRigheEvapFT scrittore(m_ctx, m_sel, m_archivio.prezziSerie(d.serie), d.Qrichiesta);
     const auto scrivi = [&](const ArrangiamentoEvapFT& a) { return scrittore.scrivi(a); };

@@ -22,7 +22,7 @@ class clsSel;
 namespace shelltube::evaporatori {
 
 /** What the form's boxes hold, read as numbers (a text that is no number reads as 0). */
-struct DatiEvapFT {
+struct CaselleEvapFT {
     QString refrigerante;        // text of cboRefFT
     qint32 codiceRefrigerante = 0;  // its item data (CodiceMiscela)
     float Te = 2, dTsurr = 4, Tc = 40, sottoraffreddamento = 3;
@@ -80,10 +80,10 @@ public:
 
     /** Empties the list, rates and writes the accepted arrangements, sorts them by list price.
      *  Database errors (a missing archive) are dao::DaoError for the caller. */
-    EsitoEvapFT calcola(const DatiEvapFT& d);
+    EsitoEvapFT calcola(const CaselleEvapFT& d);
 
     /** The inputs of the rating the boxes give (enthalpy difference, window, factor). */
-    IngressiEvapFT ingressi(const DatiEvapFT& d);
+    CondizioniEvapFT condizioni(const CaselleEvapFT& d);
 
 private:
     platform::AppContext& m_ctx;

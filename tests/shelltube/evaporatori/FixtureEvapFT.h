@@ -27,8 +27,8 @@ struct RunEvapFT {
     shell::clsSel& sel() { return *run.ctx().objSel; }
 
     /** The form's defaults on a series, every model chosen; the refrigerant code from the list. */
-    DatiEvapFT dati(const QString& serie, const QString& refr = QStringLiteral("R22")) {
-        DatiEvapFT d;
+    CaselleEvapFT caselle(const QString& serie, const QString& refr = QStringLiteral("R22")) {
+        CaselleEvapFT d;
         d.refrigerante = refr;
         for (const RefrigeranteEvap& r : archivio->refrigeranti())
             if (r.nome == refr) d.codiceRefrigerante = r.codice;
@@ -38,7 +38,7 @@ struct RunEvapFT {
         return d;
     }
 
-    EsitoEvapFT calcola(const DatiEvapFT& d) { return SelezioneEvapFT(ctx(), *archivio, *freon, sel()).calcola(d); }
+    EsitoEvapFT calcola(const CaselleEvapFT& d) { return SelezioneEvapFT(ctx(), *archivio, *freon, sel()).calcola(d); }
 
     testsupport::ProgrammaAvviato run;
     std::unique_ptr<ArchivioEvapFT> archivio;

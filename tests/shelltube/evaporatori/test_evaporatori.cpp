@@ -24,7 +24,7 @@ struct Envelope : ::testing::Test {
     RunEvapFT r;
 
     using Righe = std::vector<ArrangiamentoEvapFT>;
-    Righe rate(IngressiEvapFT in, bool datoTw) {
+    Righe rate(CondizioniEvapFT in, bool datoTw) {
         EvaporatoriFT rating(r.ctx(), *r.archivio, *r.freon);
         Righe out;
         const auto scrivi = [&](const ArrangiamentoEvapFT& a) {
@@ -37,13 +37,13 @@ struct Envelope : ::testing::Test {
             rating.calcoloEvapFT_Qw(in, scrivi);
         return out;
     }
-    IngressiEvapFT ingressi(const DatiEvapFT& d) {
-        return SelezioneEvapFT(r.ctx(), *r.archivio, *r.freon, r.sel()).ingressi(d);
+    CondizioniEvapFT condizioni(const CaselleEvapFT& d) {
+        return SelezioneEvapFT(r.ctx(), *r.archivio, *r.freon, r.sel()).condizioni(d);
     }
     // The duty `d` with a listed row's model, baffle pitch and flow given: the flow variant's
     // way back to that row.
-    static DatiEvapFT conPortataDellaRiga(const DatiEvapFT& d, const ArrangiamentoEvapFT& a) {
-        DatiEvapFT q = d;
+    static CaselleEvapFT conPortataDellaRiga(const CaselleEvapFT& d, const ArrangiamentoEvapFT& a) {
+        CaselleEvapFT q = d;
         q.modelli = QStringList{a.modello};
         q.setti = qint16(QStringLiteral(" SIR").indexOf(a.lettera));
         q.uscitaData = false;
@@ -74,14 +74,14 @@ TEST_F(Envelope, OgniRigaAccettataEFisicamentePlausibile) {
                 int accettate = 0;
                 for (const QString& modello : r.archivio->modelliEvap(serie)) {
                     for (float f : {0.6f, 1.0f, 1.5f}) {
-                        DatiEvapFT d = r.dati(serie, refr);
+                        CaselleEvapFT d = r.caselle(serie, refr);
                         d.modelli = QStringList{modello};
                         d.Te = Te;
                         d.fluido = fluido;
                         d.Tw1 = Te + 10;
                         d.uscitaData = false;
                         d.portata = f * Mn(serie, modello);
-                        const IngressiEvapFT in = ingressi(d);
+                        const CondizioniEvapFT in = condizioni(d);
                         for (const ArrangiamentoEvapFT& a : rate(in, false)) {
                             SCOPED_TRACE(qPrintable(QStringLiteral("%1 Te %2 %3 %4%5 x%6")
                                                         .arg(refr).arg(Te).arg(serie, modello, a.lettera).arg(f)));
@@ -113,10 +113,10 @@ TEST_F(Envelope, RiferimentoDelCatalogo) {
     // standard pitch. Capacities close to the nominal ones, growing with the size, coefficients
     // and pressure drops in the published bands.
     for (const QString& serie : kSerie) {
-        DatiEvapFT d = r.dati(serie, serie.startsWith(QLatin1String("EF")) ? QStringLiteral("R134a") : QStringLiteral("R22"));
+        CaselleEvapFT d = r.caselle(serie, serie.startsWith(QLatin1String("EF")) ? QStringLiteral("R134a") : QStringLiteral("R22"));
         d.setti = 1;
         float precedente = 0;
-        const Righe righe = rate(ingressi(d), true);
+        const Righe righe = rate(condizioni(d), true);
         ASSERT_EQ(righe.size(), size_t(d.modelli.size())) << qPrintable(serie);
         for (const ArrangiamentoEvapFT& a : righe) {
             SCOPED_TRACE(qPrintable(serie + QLatin1Char(' ') + a.modello));
@@ -139,14 +139,14 @@ TEST_F(Envelope, PotenzaCresceConLApproccio) {
         for (const QString& modello : r.archivio->modelliEvap(serie)) {
             float precedente = 0;
             for (float Te : {5.f, 4.f, 3.f, 2.f, 1.f}) {  // approach 2 to 6 K
-                DatiEvapFT d = r.dati(serie);
+                CaselleEvapFT d = r.caselle(serie);
                 d.modelli = QStringList{modello};
                 d.setti = 1;
                 d.Te = Te;
                 // A fixed flow, so the limits do not change with the capacity.
                 d.uscitaData = false;
                 d.portata = Mn(serie, modello);
-                const Righe righe = rate(ingressi(d), false);
+                const Righe righe = rate(condizioni(d), false);
                 ASSERT_EQ(righe.size(), 1u) << qPrintable(serie + modello) << " Te " << Te;
                 EXPECT_GT(righe[0].Q, precedente) << qPrintable(serie + modello) << " Te " << Te;
                 precedente = righe[0].Q;
@@ -161,12 +161,12 @@ TEST_F(Envelope, PerditaDiCaricoCresceConLaPortata) {
             for (qint16 setti : {qint16(1), qint16(2), qint16(3)}) {
                 float dpPrec = 0, qPrec = 0;
                 for (float f : {0.5f, 0.7f, 0.9f, 1.1f, 1.3f}) {
-                    DatiEvapFT d = r.dati(serie);
+                    CaselleEvapFT d = r.caselle(serie);
                     d.modelli = QStringList{modello};
                     d.setti = setti;
                     d.uscitaData = false;
                     d.portata = f * Mn(serie, modello);
-                    const Righe righe = rate(ingressi(d), false);
+                    const Righe righe = rate(condizioni(d), false);
                     if (righe.empty()) continue;  // outside the velocity or pressure-drop limits
                     EXPECT_GT(righe[0].dpw, dpPrec) << qPrintable(serie + modello) << " " << setti << " x" << f;
                     EXPECT_GT(righe[0].Q, qPrec) << qPrintable(serie + modello) << " " << setti << " x" << f;
@@ -188,27 +188,27 @@ TEST_F(Envelope, LeDueVariantiConcordano) {
         for (float Te : {-10.f, -4.f, 1.f, 2.f, 6.f, 10.f}) {
             for (const QString& serie : kSerie) {
                 for (float approccio : {2.f, 4.f, 6.f}) {
-                    DatiEvapFT d = r.dati(serie, refr);
+                    CaselleEvapFT d = r.caselle(serie, refr);
                     d.fluido = Te < 2 ? kGlicole35 : 0;
                     d.Te = Te;
                     d.Tw2 = Te + approccio;
                     d.Tw1 = d.Tw2 + 5;
-                    for (const ArrangiamentoEvapFT& a : rate(ingressi(d), true)) {
+                    for (const ArrangiamentoEvapFT& a : rate(condizioni(d), true)) {
                         // A row on the 100 kPa pressure-drop limit may leave it on the 10^-5 rounding.
                         if (a.dpw > 99.5f) continue;
                         const QString cosa = QStringLiteral("%1 Te %2 +%3 %4 %5%6")
                                                  .arg(refr).arg(Te).arg(approccio).arg(serie, a.modello, a.lettera);
-                        const DatiEvapFT q = conPortataDellaRiga(d, a);
-                        const Righe righe = rate(ingressi(q), false);
+                        const CaselleEvapFT q = conPortataDellaRiga(d, a);
+                        const Righe righe = rate(condizioni(q), false);
                         ASSERT_EQ(righe.size(), 1u) << qPrintable(cosa);
                         EXPECT_NEAR(righe[0].Q, a.Q, 0.005 * a.Q) << qPrintable(cosa);
                         EXPECT_NEAR(righe[0].Tw2, d.Tw2, 0.1) << qPrintable(cosa);
                         ++andata;
                         // And back: the outlet found, given, gives the flow.
-                        DatiEvapFT t = q;
+                        CaselleEvapFT t = q;
                         t.uscitaData = true;
                         t.Tw2 = righe[0].Tw2;
-                        const Righe indietro = rate(ingressi(t), true);
+                        const Righe indietro = rate(condizioni(t), true);
                         ASSERT_EQ(indietro.size(), 1u) << qPrintable(cosa);
                         EXPECT_NEAR(indietro[0].portata, a.portata, 0.005 * a.portata) << qPrintable(cosa);
                         EXPECT_NEAR(indietro[0].Q, righe[0].Q, 0.005 * a.Q) << qPrintable(cosa);
@@ -232,16 +232,16 @@ TEST_F(Envelope, SaltoFuoriDalCampoConsigliatoElencatoDaEntrambeLeVarianti) {
     };
     for (const Caso& c : {Caso{2, 20, 6, 0}, Caso{-4, 16, 2, kGlicole35}, Caso{4, 23, 8, 0}}) {
         for (const QString& serie : kSerie) {
-            DatiEvapFT d = r.dati(serie, serie.startsWith(QLatin1String("EF")) ? QStringLiteral("R134a") : QStringLiteral("R22"));
+            CaselleEvapFT d = r.caselle(serie, serie.startsWith(QLatin1String("EF")) ? QStringLiteral("R134a") : QStringLiteral("R22"));
             d.Te = c.Te;
             d.fluido = c.fluido;
             d.Tw1 = c.Tw1;
             d.Tw2 = c.Tw2;
-            const Righe righe = rate(ingressi(d), true);
+            const Righe righe = rate(condizioni(d), true);
             EXPECT_FALSE(righe.empty()) << qPrintable(serie) << " " << c.Tw1 << " -> " << c.Tw2;
             for (const ArrangiamentoEvapFT& a : righe) {
                 const QString cosa = QStringLiteral("%1 %2%3 %4->%5").arg(serie, a.modello, a.lettera).arg(c.Tw1).arg(c.Tw2);
-                const Righe indietro = rate(ingressi(conPortataDellaRiga(d, a)), false);
+                const Righe indietro = rate(condizioni(conPortataDellaRiga(d, a)), false);
                 ASSERT_EQ(indietro.size(), 1u) << qPrintable(cosa);
                 EXPECT_NEAR(indietro[0].Q, a.Q, 0.005 * a.Q) << qPrintable(cosa);
                 EXPECT_NEAR(indietro[0].Tw2, c.Tw2, 0.1) << qPrintable(cosa);
@@ -261,14 +261,14 @@ TEST_F(Envelope, DutyStandardElencaModelli) {
             for (const QString& serie : kSerie) {
                 const QStringList modelli = r.archivio->modelliEvap(serie);
                 for (const QString& q : {modelli.at(1), modelli.at(modelli.size() / 2), modelli.at(modelli.size() - 2)}) {
-                    DatiEvapFT d = r.dati(serie, refr);
+                    CaselleEvapFT d = r.caselle(serie, refr);
                     d.fluido = Te < 2 ? kGlicole35 : 0;
                     d.Te = Te;
                     d.Tw2 = Te + 5;
                     d.Tw1 = d.Tw2 + 5;
                     d.Qrichiesta = q.toFloat() * (d.fluido == 0 ? 1.0f : 0.75f);
                     d.margine = 20;
-                    const Righe righe = rate(ingressi(d), true);
+                    const Righe righe = rate(condizioni(d), true);
                     EXPECT_FALSE(righe.empty()) << qPrintable(refr) << " Te " << Te << " " << qPrintable(serie) << " "
                                                 << qPrintable(q);
                     for (const ArrangiamentoEvapFT& a : righe) {
@@ -285,12 +285,12 @@ TEST_F(Envelope, DutyStandardElencaModelli) {
 TEST_F(Envelope, UscitaSottoLaTabellaDelFluidoNonEUnRisultato) {
     // Water cannot be rated below its first tabulated point: a model that would take the water
     // under 0 degC is dropped, never listed with the properties of an earlier temperature.
-    DatiEvapFT d = r.dati(QStringLiteral("EC1"));
+    CaselleEvapFT d = r.caselle(QStringLiteral("EC1"));
     d.Te = -8;
     d.Tw1 = 6;
     d.uscitaData = false;
     d.portata = 1.0;
-    for (const ArrangiamentoEvapFT& a : rate(ingressi(d), false)) EXPECT_GE(a.Tw2, 0.0f) << qPrintable(a.modello);
+    for (const ArrangiamentoEvapFT& a : rate(condizioni(d), false)) EXPECT_GE(a.Tw2, 0.0f) << qPrintable(a.modello);
 }
 
 TEST(FormuleEvapFT, VelocitaEPerdite) {

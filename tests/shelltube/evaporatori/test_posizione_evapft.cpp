@@ -52,9 +52,9 @@ TEST(PosizioneEvapFT, IlRecordDecideColonnaTreSettiEPotenzaRichiesta) {
                          {false, 4, true, "qw", "twout", nullptr}};   // beyond the list
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.colonna3 + std::to_string(c.passo));
-        IngressiFT in;
+        IngressiEvapFT in;
         in.colonnaTw2 = c.colonnaTw2;
-        in.dati.conRichiesta = c.conRichiesta;
+        in.caselle.conRichiesta = c.conRichiesta;
         in.vociSetti = kSetti;
         shell::RigaSelezione riga = rigaEC1();
         riga.Passo = c.passo;
@@ -80,7 +80,7 @@ TEST(PosizioneEvapFT, DatiDelModelloDallaRigaDelCatalogo) {
     RunEvapFT r;
     ASSERT_TRUE(r.archivio->cercaModello(QStringLiteral("EC1"), QStringLiteral("100")));
     const dao::Recordset& m = r.archivio->rsEvaporatori();
-    const famiglia::ColonnePosizione v = valoriPosizioneFT(IngressiFT{}, rigaEC1(), &m);
+    const famiglia::ColonnePosizione v = valoriPosizioneFT(IngressiEvapFT{}, rigaEC1(), &m);
     for (const char* c : {"A", "B", "C", "L", "Peso", "Vr", "Vw", "d2", "d3"}) {
         SCOPED_TRACE(c);
         EXPECT_EQ(colonna(v, c), QVariant(shell::getCampoNumero(m, QString::fromLatin1(c))));

@@ -83,7 +83,7 @@ TEST(RigheEvapFT, CodiceAccessoriImplicitiEPrezzo) {
 
 TEST(RigheEvapFT, LeVariantiDecidonoLaColonnaTreEOrdinanoPerPrezzo) {
     RunEvapFT r;
-    DatiEvapFT d = r.dati(QStringLiteral("EC2"));
+    CaselleEvapFT d = r.caselle(QStringLiteral("EC2"));
 
     // Outlet given, no capacity: flows in column 3, every size listed.
     EsitoEvapFT e = r.calcola(d);
@@ -136,13 +136,13 @@ TEST(RigheEvapFT, UnModelloSenzaPrezzoNonEElencato) {
         db.execute(QStringLiteral("delete from Listino where CodiceProdotto in ('E-EC1100', 'E-EC180-TL')"));
         db.close();
     }
-    auto modelli = [&](const DatiEvapFT& d) {
+    auto modelli = [&](const CaselleEvapFT& d) {
         QStringList m;
         const int n = r.calcola(d).righe;
         for (int i = 0; i < n; ++i) m << r.sel().rigaN(i).Modello;
         return m;
     };
-    DatiEvapFT d = r.dati(QStringLiteral("EC1"));
+    CaselleEvapFT d = r.caselle(QStringLiteral("EC1"));
     d.setti = 1;
     QStringList m = modelli(d);
     EXPECT_FALSE(m.contains(QStringLiteral("100")));

@@ -98,6 +98,7 @@ void FormCondensatoriFT::leggiComuni(InputComuneFT& in) const {
     in.fluido = short(c<QComboBox>("cboFluido")->currentIndex());
     in.conUscita = !c<QLineEdit>("txtUAFT")->text().trimmed().isEmpty();
     in.portata = valore("txtPAFT");
+    in.conPortata = !c<QLineEdit>("txtPAFT")->text().trimmed().isEmpty();
     in.Rf = double(valore("txtFSporc"));
     in.modelli = modelliScelti();
     in.serie = c<QComboBox>("cmbSerie")->currentText();
@@ -146,14 +147,6 @@ void FormCondensatoriFT::riempiPassi(QComboBox* passi, int tipo) {
 
 void FormCondensatoriFT::leggiPassi(const QComboBox* passi) {
     m_ft.nPassi = qint16(shell::interoArrotondato(double(shell::valoreControllo(passi))));
-}
-
-QString FormCondensatoriFT::controlloFluido(int fluido, float twout, int& stile) const {
-    QString nome;
-    if (!fluidoNonAdatto(m_ctx, fluido, twout, &nome)) return {};
-    stile = 0;
-    int st = 1;
-    return shell::getMessaggio(m_ctx, st, QStringLiteral("CFTGlic")) + QLatin1Char(' ') + nome;
 }
 
 shell::clsSel& FormCondensatoriFT::nuovaSelezione() {

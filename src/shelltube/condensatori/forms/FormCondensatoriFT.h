@@ -78,11 +78,6 @@ protected:
     /** The archive's pass count from the pass list's text. */
     void leggiPassi(const QComboBox* passi);
 
-    /** The fluid check of the water outlet: when the chosen fluid's property table does not reach
-     *  `twout`, the coded message "CFTGlic" with the next fluid that does; the check's style turns
-     *  to 0 (the calculation must not start). Empty when the fluid suits. */
-    QString controlloFluido(int fluido, float twout, int& stile) const;
-
     /** The form's selection run (FormSelezione::eseguiCorsa) on the condenser grid columns:
      *  the archive's pass count read from `passi`, then `righe` rates into the run's list; a run
      *  that lists nothing is a beep and the "no model" message `nessuno` of the form's product. */

@@ -4,6 +4,8 @@
 
 #include "frmDesurriscaldatori.h"
 
+#include "shelltube/condensatori/ControlliCondFT.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,18 +136,8 @@ void frmCondensatoriFTin::caricaPosizione(const dao::Recordset& posizione) {
 float frmCondensatoriFTin::valore(const QLineEdit* casella) const { return shell::getValoreControllo(m_ctx, casella); }
 
 bool frmCondensatoriFTin::controlliCFT() {
-    int stile = 1;
-    QString testo;
-    const bool uscita = !ui->txtUAFT->text().trimmed().isEmpty();
-    const float twin = valore(ui->txtIAFT), tc = valore(ui->txtTC), twout = valore(ui->txtUAFT);
-    if (uscita) testo += shell::controllaValore(m_ctx, stile, twout - twin, QStringLiteral("CFTDtw"));
-    testo += shell::controllaValore(m_ctx, stile, valore(ui->txtSottoRFR), QStringLiteral("CFTSott"));
-    testo += shell::controllaValore(m_ctx, stile, valore(ui->txtTSurr), QStringLiteral("CFTSurr"));
-    testo += shell::controllaValore(m_ctx, stile, tc, QStringLiteral("CFTTe"));
-    if (uscita) testo += shell::controllaValore(m_ctx, stile, tc - twout, QStringLiteral("CFTTc"));
-    // The fluid's property table must reach the outlet temperature (the warm end of the water).
-    if (uscita) testo += controlloFluido(ui->cboFluido->currentIndex(), twout, stile);
-    return shell::ControlloIngressi::esito(m_ctx, testo, stile);
+    const comune::RiscontriFT r = controlliCondFT(m_ctx, input());
+    return shell::ControlloIngressi::esito(m_ctx, r.testo, r.stile);
 }
 
 InputCondensatore frmCondensatoriFTin::input() const {

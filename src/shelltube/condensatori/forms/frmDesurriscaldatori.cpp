@@ -2,6 +2,8 @@
 
 #include "ui_frmDesurriscaldatori.h"
 
+#include "shelltube/condensatori/ControlliDesFT.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,17 +97,8 @@ float frmDesurriscaldatori::valore(const QLineEdit* casella) const {
 }
 
 bool frmDesurriscaldatori::controlliDFT() {
-    int stile = 1;
-    QString testo;
-    const bool uscita = !ui->txtUAFT->text().trimmed().isEmpty();
-    const float twin = valore(ui->txtIAFT), tc = valore(ui->txtTC), twout = valore(ui->txtUAFT);
-    if (uscita) testo += shell::controllaValore(m_ctx, stile, twout - twin, QStringLiteral("CFTDtw"));
-    if (!uscita && ui->txtPAFT->text().trimmed().isEmpty())
-        testo += shell::getMessaggio(m_ctx, stile, QStringLiteral("CFTInseris"));
-    testo += shell::controllaValore(m_ctx, stile, valore(ui->txtTSurr), QStringLiteral("CFTSurr"));
-    testo += shell::controllaValore(m_ctx, stile, tc, QStringLiteral("CFTTe"));
-    if (uscita) testo += controlloFluido(ui->cboFluido->currentIndex(), twout, stile);
-    return shell::ControlloIngressi::esito(m_ctx, testo, stile);
+    const comune::RiscontriFT r = controlliDesFT(m_ctx, input());
+    return shell::ControlloIngressi::esito(m_ctx, r.testo, r.stile);
 }
 
 InputDesurriscaldatore frmDesurriscaldatori::input() const {

@@ -4,6 +4,8 @@
 #include "DatiCFTWW.h"
 #include "SessioneCondensatori.h"
 
+#include "shelltube/condensatori/ControlliWWFT.h"
+
 #include "famiglia/Corsa.h"
 #include "famiglia/forms/Caselle.h"
 #include "famiglia/forms/NumeriCaselle.h"
@@ -222,48 +224,8 @@ IngressiCFTWW frmScambiatoriWW::ingressiRisultati() const {
 }
 
 bool frmScambiatoriWW::controlliSWWFT() {
-    const InputAcquaAcqua in = input();
-    int stile = 1;
-    QString testo;
-    auto campo = [&](double v, const char* codice) {
-        testo += shell::controllaValore(m_ctx, stile, float(v), QLatin1String(codice));
-    };
-    auto messaggio = [&](const char* codice) {
-        int st = 1;
-        testo += shell::getMessaggio(m_ctx, st, QLatin1String(codice)) + QStringLiteral("\r\n\r\n");
-        stile = 0;
-    };
-    switch (rifiutoInput(in)) {
-        case RifiutoWW::FluidoMantello: messaggio("SWWFTFluido"); break;
-        case RifiutoWW::LatoIndefinito: messaggio("SWWFTLato"); break;
-        case RifiutoWW::Nessuno: break;
-    }
-    // An outlet left empty is the one the flow variant starts from, never 0 degC: the direction
-    // and the coldest temperatures are checked on it, the temperature changes only where typed.
-    double Tt2 = 0, Tm2 = 0;
-    uscitePresunte(in, &Tt2, &Tm2);
-    if ((in.Tt1 - Tt2) * (in.Tm1 - Tm2) >= 0) {
-        campo(1, "SWWFTTe");
-    } else if (in.Tt1 - Tt2 > 0) {
-        if (in.conTt2) campo(in.Tt1 - Tt2, "SWWFTDtwT");
-        if (in.conTm2) campo(Tm2 - in.Tm1, "SWWFTDtwM");
-        campo(Tt2, "SWWFTTfT");
-        campo(in.Tm1, "SWWFTTfM");
-    } else {
-        if (in.conTt2) campo(Tt2 - in.Tt1, "SWWFTDtwT");
-        if (in.conTm2) campo(in.Tm1 - Tm2, "SWWFTDtwM");
-        campo(in.Tt1, "SWWFTTfT");
-        campo(Tm2, "SWWFTTfM");
-    }
-    // The tube fluid's table must reach the side's coldest temperature; otherwise the next fluid
-    // that does is suggested.
-    QString nome;
-    if (fluidoNonAdatto(m_ctx, in.fluidoTubi, float(std::min(in.Tt1, Tt2)), &nome)) {
-        int st = 1;
-        testo += shell::getMessaggio(m_ctx, st, QStringLiteral("SWWFTGlic")) + QLatin1Char(' ') + nome;
-        stile = 0;
-    }
-    return shell::ControlloIngressi::esito(m_ctx, testo.trimmed(), stile);
+    const comune::RiscontriFT r = controlliWWFT(m_ctx, input());
+    return shell::ControlloIngressi::esito(m_ctx, r.testo, r.stile);
 }
 
 void frmScambiatoriWW::Tasti_Click(int indice) {

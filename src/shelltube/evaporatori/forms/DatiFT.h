@@ -4,7 +4,7 @@
 // (connections, volumes, weight, dimensions), accessories, copy, the technical-data view of the
 // velocities behind its access form, and the print step into a new offer whose position is
 // posEvaporatoriFT. What it shows and prints of the input form comes with the run: its record
-// (IngressiFT: what grid column 3 holds, the baffle-pitch texts, the archive the run rated from)
+// (IngressiEvapFT: what grid column 3 holds, the baffle-pitch texts, the archive the run rated from)
 // and the snapshot of the form's tagged controls.
 
 #include "famiglia/forms/DatiModelli.h"
@@ -24,7 +24,7 @@ namespace shelltube::evaporatori {
 /** Columns, texts and print values of the window. */
 const famiglia::ConfigurazioneRisultati& configurazioneDatiFT();
 
-class DatiFT : public famiglia::DatiModelli, public famiglia::RiceveIngressiDi<IngressiFT> {
+class DatiFT : public famiglia::DatiModelli, public famiglia::RiceveIngressiDi<IngressiEvapFT> {
     Q_OBJECT
 
 public:
@@ -33,8 +33,8 @@ public:
     ~DatiFT() override;
 
     /** The run's record, handed over with its list. */
-    void impostaIngressi(const IngressiFT& ingressi) override { m_ingressi = ingressi; }
-    const IngressiFT& ingressi() const { return m_ingressi; }
+    void impostaIngressi(const IngressiEvapFT& ingressi) override { m_ingressi = ingressi; }
+    const IngressiEvapFT& ingressi() const { return m_ingressi; }
 
     /** Column 3 shows outlet temperatures ("Tw2 [°C]") or flows ("Mw [m³/h]"). */
     void mostraColonnaTw2(bool tw2);
@@ -55,7 +55,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::PannelloFT> pannello;
-    IngressiFT m_ingressi;
+    IngressiEvapFT m_ingressi;
     QLabel* m_area = nullptr;  // lblDatiVel: the transparent label over the drawing
     bool m_colonnaTw2 = true;
 };

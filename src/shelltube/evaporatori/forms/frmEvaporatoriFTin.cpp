@@ -3,6 +3,8 @@
 
 #include "DatiFT.h"
 
+#include "shelltube/evaporatori/ControlliEvapFT.h"
+
 #include "famiglia/Corsa.h"
 #include "famiglia/forms/NumeriCaselle.h"
 #include "famiglia/forms/Riapertura.h"
@@ -147,8 +149,8 @@ void frmEvaporatoriFTin::cmbSerie_Click() {
     ui->lstModelli->selectAll();
 }
 
-DatiEvapFT frmEvaporatoriFTin::dati() const {
-    DatiEvapFT d;
+CaselleEvapFT frmEvaporatoriFTin::caselle() const {
+    CaselleEvapFT d;
     d.refrigerante = ui->cboRefFT->currentText();
     d.codiceRefrigerante = ui->cboRefFT->currentData().toInt();
     d.Te = numero(ui->txtTEFT);
@@ -173,62 +175,13 @@ DatiEvapFT frmEvaporatoriFTin::dati() const {
 }
 
 bool frmEvaporatoriFTin::controlliFT() {
-    const DatiEvapFT d = dati();
-    QString testo;
-    int stile = 1;
-    auto campo = [&](float v, const QString& codice) {
-        const QString t = shell::controllaValore(m_ctx, stile, v, codice);
-        testo += t;
-        return !t.isEmpty();
-    };
-    auto messaggio = [&](const QString& codice) { return shell::getMessaggio(m_ctx, stile, codice); };
-    const QChar seconda = d.serie.size() > 1 ? d.serie.at(1) : QChar();
-    const bool r134a = d.refrigerante == QLatin1String("R134a");
-    if (d.uscitaData) campo(d.Tw1 - d.Tw2, QStringLiteral("FTDtw"));
-    campo(d.sottoraffreddamento, QStringLiteral("FTSott"));
-    // Superheat: its range, and a superheat the mean water temperature cannot give.
-    if (!campo(d.dTsurr, QStringLiteral("FTSurr")) && d.dTsurr > 4 && d.uscitaData &&
-        (d.Tw1 + d.Tw2) / 2 - d.Te < d.dTsurr - 2) {
-        testo += messaggio(QStringLiteral("FTSurr")) + QStringLiteral("\r\n\r\n");
-        stile = 0;
-    }
-    campo(d.Te, QStringLiteral("FTTe"));
-    if (d.uscitaData) campo(d.Tw2 - d.Te, QStringLiteral("FTTwout-Te"));
-    campo(d.Tc, QStringLiteral("FTTc"));
-    campo(d.uscitaData ? d.Tw2 : 0.0f, QStringLiteral("FTTw2"));
-    // An outlet below the chosen fluid's table: suggest the first fluid that reaches it.
-    int codice = d.fluido;
-    auto& st = Fl::stato(m_ctx);
-    auto primoPunto = [&](int cod, bool& trovato) {
-        st.rsCoeffFluidi->seek(QStringLiteral("="), QVariantList{cod, QStringLiteral("F")});
-        trovato = !st.rsCoeffFluidi->noMatch();
-        return trovato ? shell::getCampoNumero(*st.rsCoeffFluidi, QStringLiteral("0")) : 0.0f;
-    };
-    bool trovato = false;
-    if (d.uscitaData && st.rsCoeffFluidi && primoPunto(codice, trovato) > d.Tw2 && trovato) {
-        QString nome;
-        for (;;) {
-            ++codice;
-            const float t = primoPunto(codice, trovato);
-            if (!trovato) break;
-            if (t > d.Tw2) continue;
-            st.rsFluidi->seek(QStringLiteral("="), QVariantList{m_ctx.lingua, codice});
-            if (!st.rsFluidi->noMatch()) nome = shell::getCampoTesto(*st.rsFluidi, QStringLiteral("Fluido"));
-            break;
-        }
-        stile = 0;
-        testo += messaggio(QStringLiteral("FTGlic")) + QLatin1Char(' ') + nome;
-    }
-    if (seconda != QLatin1Char('F') && r134a) campo(1, QStringLiteral("NOR134a"));
-    if (seconda == QLatin1Char('F') && !r134a) campo(1, QStringLiteral("22"));
-    if (codice == 18) testo += messaggio(QStringLiteral("10"));
-    if (seconda == QLatin1Char('B') && d.refrigerante == QLatin1String("R407C")) campo(1, QStringLiteral("NOR407C"));
-    return shell::ControlloIngressi::esito(m_ctx, testo, stile);
+    const comune::RiscontriFT r = controlliEvapFT(m_ctx, caselle());
+    return shell::ControlloIngressi::esito(m_ctx, r.testo, r.stile);
 }
 
-IngressiFT frmEvaporatoriFTin::ingressiRisultati() const {
-    IngressiFT r;
-    r.dati = m_corsa;
+IngressiEvapFT frmEvaporatoriFTin::ingressiRisultati() const {
+    IngressiEvapFT r;
+    r.caselle = m_corsa;
     r.colonnaTw2 = m_esito.colonnaTw2;
     for (int i = 0; i < ui->cboSetti->count(); ++i) r.vociSetti << ui->cboSetti->itemText(i);
     r.archivio = &m_archivio;
@@ -237,7 +190,7 @@ IngressiFT frmEvaporatoriFTin::ingressiRisultati() const {
 
 bool frmEvaporatoriFTin::calcoloFasciTubieri() {
     SelezioneEvapFT s(m_ctx, m_archivio, freon(m_ctx), famiglia::selezioneCondivisa(m_ctx));
-    m_corsa = dati();
+    m_corsa = caselle();
     m_esito = s.calcola(m_corsa);
     if (m_esito.portataDerivata > 0) ui->txtPAFT->setText(QLocale().toString(m_esito.portataDerivata, 'f', 1));
     return m_esito.righe >= 1;
@@ -251,19 +204,12 @@ void frmEvaporatoriFTin::Tasti_Click(int indice) {
     }
     calcola([this] {
         if (!controlliFT()) return;
-        const DatiEvapFT d = dati();
+        const CaselleEvapFT d = caselle();
         if (d.serie.size() > 1 && d.serie.at(1) == QLatin1Char('F') && d.refrigerante == QLatin1String("R134a"))
             shell::mostraMessaggio(m_ctx, QStringLiteral("23"), {platform::vbExclamation, QString()});
         // Water evaporated below its freezing limit: the warning goes with the rows, and takes
         // the place of "no evaporator" when the water cannot be rated at all.
-        QString gelo;
-        if (d.fluido == 0) {
-            const QString chiave = (d.refrigerante == QLatin1String("R404A") || d.refrigerante == QLatin1String("R407C"))
-                                       ? QStringLiteral("FreezMisc")
-                                       : QStringLiteral("FreezPuro");
-            int stile = 1;
-            gelo = shell::controllaValore(m_ctx, stile, d.Te, chiave).trimmed();
-        }
+        const QString gelo = avvisoGeloEvapFT(m_ctx, d);
         famiglia::CorsaForm corsa;
         corsa.colonne = colonneEvapFT();
         corsa.righe = [&](famiglia::CorsaSelezione& c) -> std::optional<famiglia::IngressiCorsa> {

@@ -3,7 +3,7 @@
 // and water temperatures or flow, baffle pitch, fouling, required capacity and margin, the series
 // and its models. Its calculate button checks the boxes against the coded ranges, runs the
 // selection (SelezioneEvapFT) and shows the result window DatiFT modally, handing it the run's
-// record (IngressiFT). Its tagged boxes are the columns of the offer position posEvaporatoriFT.
+// record (IngressiEvapFT). Its tagged boxes are the columns of the offer position posEvaporatoriFT.
 
 #include "famiglia/forms/FormSelezione.h"
 
@@ -39,13 +39,13 @@ public:
     void Tasti_Click(int indice);
 
     /** The boxes as the selection reads them. */
-    DatiEvapFT dati() const;
+    CaselleEvapFT caselle() const;
     /** The outcome of the last calculation (column 3 of the grid). */
     const EsitoEvapFT& esito() const { return m_esito; }
     /** The boxes as the last calculation read them. */
-    const DatiEvapFT& datiCorsa() const { return m_corsa; }
+    const CaselleEvapFT& datiCorsa() const { return m_corsa; }
     /** The last calculation as the result window takes it. */
-    IngressiFT ingressiRisultati() const;
+    IngressiEvapFT ingressiRisultati() const;
 
     Ui::frmEvaporatoriFTin& controlli() { return *ui; }
 
@@ -64,7 +64,7 @@ private:
     ArchivioEvapFT& m_archivio;
     std::unique_ptr<Ui::frmEvaporatoriFTin> ui;
     EsitoEvapFT m_esito;
-    DatiEvapFT m_corsa;
+    CaselleEvapFT m_corsa;
 };
 
 /** apriSelezioneEvapFT: opens the archive and the fluid tables, prepares and shows the form

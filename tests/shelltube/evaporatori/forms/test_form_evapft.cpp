@@ -198,7 +198,7 @@ void TestFormEvapFT::laFinestraPrendeIlRecordDellaCorsa() {
     Form f;
     f.run.ctx().aperture = std::make_shared<shell::RegistroAperture>();
     registraEvaporatoriFT(*f.run.ctx().aperture);
-    IngressiFT preso;
+    IngressiEvapFT preso;
     QString peso, titolo3;
     testsupport::allaFinestra(
         QStringLiteral("DatiFT"),
@@ -212,8 +212,8 @@ void TestFormEvapFT::laFinestraPrendeIlRecordDellaCorsa() {
         },
         [&] { f.f->Tasti_Click(0); });
     QCOMPARE(preso.archivio, &f.archivio);
-    QVERIFY(!preso.dati.conRichiesta);
-    QVERIFY(preso.dati.uscitaData);
+    QVERIFY(!preso.caselle.conRichiesta);
+    QVERIFY(preso.caselle.uscitaData);
     QVERIFY(!preso.colonnaTw2);
     QVERIFY2(titolo3.startsWith(QLatin1String("Mw")), qPrintable(titolo3));
     QStringList voci;

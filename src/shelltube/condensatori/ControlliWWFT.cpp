@@ -1,0 +1,56 @@
+#include "ControlliWWFT.h"
+
+#include "shell/Messaggi.h"
+
+#include <algorithm>
+
+namespace shelltube::condensatori {
+
+comune::RiscontriFT controlliWWFT(platform::AppContext& ctx, const InputAcquaAcqua& in) {
+    comune::RiscontriFT r;
+    auto campo = [&](double v, const char* codice) {
+        const QString t = shell::controllaValore(ctx, r.stile, float(v), QLatin1String(codice));
+        r.testo += t;
+        if (!t.isEmpty()) r.codici << QLatin1String(codice);
+    };
+    auto messaggio = [&](const char* codice) {
+        int st = 1;
+        r.testo += shell::getMessaggio(ctx, st, QLatin1String(codice)) + QStringLiteral("\r\n\r\n");
+        r.codici << QLatin1String(codice);
+        r.stile = 0;
+    };
+    switch (rifiutoInput(in)) {
+        case RifiutoWW::FluidoMantello: messaggio("SWWFTFluido"); break;
+        case RifiutoWW::LatoIndefinito: messaggio("SWWFTLato"); break;
+        case RifiutoWW::Nessuno: break;
+    }
+    // An outlet left empty is the one the flow variant starts from, never 0 degC: the direction
+    // and the coldest temperatures are checked on it, the temperature changes only where typed.
+    double Tt2 = 0, Tm2 = 0;
+    uscitePresunte(in, &Tt2, &Tm2);
+    if ((in.Tt1 - Tt2) * (in.Tm1 - Tm2) >= 0) {
+        campo(1, "SWWFTTe");
+    } else if (in.Tt1 - Tt2 > 0) {
+        if (in.conTt2) campo(in.Tt1 - Tt2, "SWWFTDtwT");
+        if (in.conTm2) campo(Tm2 - in.Tm1, "SWWFTDtwM");
+        campo(Tt2, "SWWFTTfT");
+        campo(in.Tm1, "SWWFTTfM");
+    } else {
+        if (in.conTt2) campo(Tt2 - in.Tt1, "SWWFTDtwT");
+        if (in.conTm2) campo(in.Tm1 - Tm2, "SWWFTDtwM");
+        campo(in.Tt1, "SWWFTTfT");
+        campo(Tm2, "SWWFTTfM");
+    }
+    // The tube fluid's table must reach the side's coldest temperature; otherwise the next fluid
+    // that does is suggested.
+    if (const auto f = comune::fluidoConsigliato(ctx, in.fluidoTubi, float(std::min(in.Tt1, Tt2)))) {
+        int st = 1;
+        r.testo += shell::getMessaggio(ctx, st, QStringLiteral("SWWFTGlic")) + QLatin1Char(' ') + f->nome;
+        r.codici << QStringLiteral("SWWFTGlic");
+        r.stile = 0;
+    }
+    r.testo = r.testo.trimmed();
+    return r;
+}
+
+}  // namespace shelltube::condensatori

@@ -1,0 +1,64 @@
+// The water/water form's checks without the form: which checks fail, in which order, whether the
+// run is stopped; an outlet left empty is checked as the run will start from it.
+#include <gtest/gtest.h>
+
+#include "FixtureCondFT.h"
+#include "shelltube/condensatori/ControlliWWFT.h"
+
+#include <functional>
+
+using namespace shelltube::condensatori;
+
+namespace {
+
+using ControlliWWFT = testsupport::ArchivioCondensatori;
+
+// The form's opening duty: water 40 -> 34 degC in the tubes, water 15 -> 20 degC in the shell.
+InputAcquaAcqua buono() {
+    InputAcquaAcqua in;
+    in.fluidoTubi = 0;
+    in.fluidoMantello = 0;
+    in.Tt1 = 40;
+    in.conTt2 = true;
+    in.Tt2 = 34;
+    in.Tm1 = 15;
+    in.conTm2 = true;
+    in.Tm2 = 20;
+    in.serie = QStringLiteral("RK");
+    return in;
+}
+
+}  // namespace
+
+TEST_F(ControlliWWFT, Casi) {
+    struct Caso {
+        const char* nome;
+        std::function<void(InputAcquaAcqua&)> cambia;
+        QStringList codici;
+        bool blocca;
+    };
+    const Caso casi[] = {
+        {"opening values", [](auto&) {}, {}, false},
+        {"tubes warm, shell cools", [](auto& in) { in.Tt1 = 10, in.Tt2 = 16, in.Tm1 = 40, in.Tm2 = 30; }, {}, false},
+        {"no shell fluid", [](auto& in) { in.fluidoMantello = -1; }, {"SWWFTFluido"}, true},
+        {"a side with neither outlet nor flow", [](auto& in) { in.conTt2 = false, in.Tt2 = 0; }, {"SWWFTLato"}, true},
+        // the tube outlet the flow variant starts from (5 K below the inlet), not 0 degC
+        {"tube flow, outlet empty", [](auto& in) { in.conTt2 = false, in.Tt2 = 0, in.Mt = 8; }, {}, false},
+        {"both cool", [](auto& in) { in.Tm1 = 25, in.Tm2 = 20; }, {"SWWFTTe"}, true},
+        {"shell without change", [](auto& in) { in.Tm2 = 15; }, {"SWWFTTe"}, true},
+        {"tube change too large", [](auto& in) { in.Tt1 = 80; }, {"SWWFTDtwT"}, true},
+        {"shell change below 1 K", [](auto& in) { in.Tm2 = 15.5f; }, {"SWWFTDtwM"}, true},
+        {"cold end near freezing: a warning", [](auto& in) { in.Tm1 = 1, in.Tm2 = 6; }, {"SWWFTTfM"}, false},
+        {"tube water below its table", [](auto& in) { in.Tt1 = 4, in.Tt2 = -3, in.Tm1 = -10, in.Tm2 = -5; },
+         {"SWWFTTfT", "SWWFTTfM", "SWWFTGlic"}, true},
+    };
+    for (const Caso& k : casi) {
+        InputAcquaAcqua in = buono();
+        k.cambia(in);
+        const auto r = controlliWWFT(run.ctx(), in);
+        EXPECT_EQ(r.codici, k.codici) << k.nome;
+        EXPECT_EQ(r.stile == 0, k.blocca) << k.nome;
+        EXPECT_EQ(r.testo.isEmpty(), k.codici.isEmpty()) << k.nome;
+        EXPECT_EQ(r.testo, r.testo.trimmed()) << k.nome;
+    }
+}
