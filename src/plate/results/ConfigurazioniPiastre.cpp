@@ -67,7 +67,6 @@ std::map<ProdottoPiastre, ConfigurazionePiastre> costruisci() {
     ConfigurazionePiastre pt;
     pt.prodotto = ProdottoPiastre::Evaporatore;
     pt.finestra = QStringLiteral("DatiPT");
-    pt.formIngresso = QStringLiteral("frmEvaporatorePiastre");
     pt.titolo = QStringLiteral("Dtai tecnici evaporatori a piastre");
     pt.colonne = colonneEvaporatore();
     pt.intestazioneDimensioni = dimensioni;
@@ -82,7 +81,6 @@ std::map<ProdottoPiastre, ConfigurazionePiastre> costruisci() {
     ConfigurazionePiastre cp = pt;
     cp.prodotto = ProdottoPiastre::Condensatore;
     cp.finestra = QStringLiteral("DatiCP");
-    cp.formIngresso = QStringLiteral("frmCondensatoriPiastre");
     cp.titolo = QStringLiteral("Dati tecnici condensatori a piastre");
     cp.codDescr = QStringLiteral("CP");
     cp.nf = QStringLiteral("STAMPA_DATICP");
@@ -92,7 +90,6 @@ std::map<ProdottoPiastre, ConfigurazionePiastre> costruisci() {
     ConfigurazionePiastre des = pt;
     des.prodotto = ProdottoPiastre::Desurriscaldatore;
     des.finestra = QStringLiteral("DatiDesP");
-    des.formIngresso = QStringLiteral("frmDesurriscaldatorePiastre");
     des.titolo = QStringLiteral("Dati tecnici desurriscaldatori a pistre");
     des.colonne = colonneDesurriscaldatore();
     des.colonnaPrezzo = 8;
@@ -106,7 +103,6 @@ std::map<ProdottoPiastre, ConfigurazionePiastre> costruisci() {
     ConfigurazionePiastre sp = pt;
     sp.prodotto = ProdottoPiastre::AcquaAcqua;
     sp.finestra = QStringLiteral("DatiSP");
-    sp.formIngresso = QStringLiteral("frmScambiatoriPWW");
     sp.titolo = QStringLiteral("Dati tecnici scambiatori acqua/acqua ");
     sp.colonne = colonneAcquaAcqua();
     sp.colonnaPrezzo = 10;
@@ -122,7 +118,6 @@ std::map<ProdottoPiastre, ConfigurazionePiastre> costruisci() {
     ConfigurazionePiastre ep = pt;
     ep.prodotto = ProdottoPiastre::Economizzatore;
     ep.finestra = QStringLiteral("DatiEP");
-    ep.formIngresso = QStringLiteral("frmEconomizzatorePiastre");
     ep.titolo = QStringLiteral("Dati tecnici economizzatori a piastre");
     ep.altezza = 8520;
     ep.colonne = colonneEconomizzatore();

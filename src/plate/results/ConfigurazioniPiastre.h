@@ -35,7 +35,6 @@ struct ConfigurazionePiastre : famiglia::ConfigurazioneRisultati {
     }
 
     ProdottoPiastre prodotto = ProdottoPiastre::Evaporatore;
-    QString formIngresso;  // the input form whose tagged controls fill the position
 
     // Model-data panel.
     bool caricaTag = true;           // boxes loaded from the model's row through the Tag binding

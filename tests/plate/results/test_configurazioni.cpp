@@ -9,7 +9,6 @@ using namespace plate;
 struct CasoStampa {
     ProdottoPiastre prodotto;
     const char* finestra;
-    const char* formIngresso;
     int colonnaPrezzo;
     int colonne;
     const char* selezione;
@@ -25,7 +24,6 @@ TEST_P(Configurazioni, PrintValuesOfTheWindow) {
     const CasoStampa& k = GetParam();
     const ConfigurazionePiastre& c = configurazione(k.prodotto);
     EXPECT_EQ(c.finestra, QLatin1String(k.finestra));
-    EXPECT_EQ(c.formIngresso, QLatin1String(k.formIngresso));
     EXPECT_EQ(c.colonnaPrezzo, k.colonnaPrezzo);
     EXPECT_EQ(int(c.colonne.size()), k.colonne);
     EXPECT_EQ(c.colonne.at(size_t(k.colonnaPrezzo)).testo, QLatin1String("Listino"));
@@ -42,15 +40,15 @@ TEST_P(Configurazioni, PrintValuesOfTheWindow) {
 // CodDescr and NF tell them apart.
 INSTANTIATE_TEST_SUITE_P(
     CinqueFinestre, Configurazioni,
-    testing::Values(CasoStampa{ProdottoPiastre::Evaporatore, "DatiPT", "frmEvaporatorePiastre", 7, 9, "PT", "PT",
+    testing::Values(CasoStampa{ProdottoPiastre::Evaporatore, "DatiPT", 7, 9, "PT", "PT",
                                "7_PT.rpt", "STAMPA_DATIPT", "PT"},
-                    CasoStampa{ProdottoPiastre::Condensatore, "DatiCP", "frmCondensatoriPiastre", 7, 9, "PT", "CP",
+                    CasoStampa{ProdottoPiastre::Condensatore, "DatiCP", 7, 9, "PT", "CP",
                                "7_PT.rpt", "STAMPA_DATICP", "CP"},
-                    CasoStampa{ProdottoPiastre::Desurriscaldatore, "DatiDesP", "frmDesurriscaldatorePiastre", 8, 10,
+                    CasoStampa{ProdottoPiastre::Desurriscaldatore, "DatiDesP", 8, 10,
                                "DES", "DES", "7_DES.rpt", "STAMPA_DATIDES", "DESP"},
-                    CasoStampa{ProdottoPiastre::AcquaAcqua, "DatiSP", "frmScambiatoriPWW", 10, 11, "PT", "SP",
+                    CasoStampa{ProdottoPiastre::AcquaAcqua, "DatiSP", 10, 11, "PT", "SP",
                                "7_SP.rpt", "STAMPA_DATISP", "SP"},
-                    CasoStampa{ProdottoPiastre::Economizzatore, "DatiEP", "frmEconomizzatorePiastre", 7, 8, "EP", "EP",
+                    CasoStampa{ProdottoPiastre::Economizzatore, "DatiEP", 7, 8, "EP", "EP",
                                "7_EP.rpt", "STAMPA_DATIEP", "EP"}));
 
 TEST(Configurazioni, UnknownWindowName) { EXPECT_EQ(configurazione(QStringLiteral("DatiFT")), nullptr); }

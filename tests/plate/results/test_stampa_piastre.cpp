@@ -110,12 +110,11 @@ private slots:
         QFETCH(QString, codiceStampa);
         QFETCH(float, qw);
         platform::AppContext& ctx = m_programma->ctx();
-        const ConfigurazionePiastre& conf = configurazione(ProdottoPiastre(prodotto));
         const QMap<QString, QString> caselle{{"cmbGas", "R410A"},      {"txtTc", "40"},         {"txtTwi", "12.0"},
                                              {"txtTwiPri", "25.0"},    {"cmbFluidi", "Acqua"},  {"cmbFluidiPri", "Acqua"},
                                              {"cmbFluidiSec", "Acqua"}, {"txtCap", ""},         {"txtPa", "35"},
                                              {"txtqw", "9.99"}};
-        auto form = formIngresso(conf.formIngresso, caselle);
+        auto form = formIngresso(QStringLiteral("frmIngresso"), caselle);
         // The run's list: the row the grid shows.
         shell::clsSel& sel = *ctx.objSel;
         sel.ClearSel();
