@@ -2,8 +2,16 @@
 
 #include "properties/Interpolazioni.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 
 namespace shelltube::comune {
+
+bool RiscontriFT::controlla(platform::AppContext& ctx, float valore, const QString& codice) {
+    const QString t = shell::controllaValore(ctx, stile, valore, codice);
+    if (t.isEmpty()) return false;
+    aggiungi(codice, t);
+    return true;
+}
 
 std::optional<FluidoConsigliato> fluidoConsigliato(platform::AppContext& ctx, int codice, float temperatura) {
     auto& s = properties::Interpolazioni::stato(ctx);

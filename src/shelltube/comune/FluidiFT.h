@@ -17,6 +17,15 @@ struct RiscontriFT {
     QString testo;
     int stile = 1;
     QStringList codici;  // the message codes of the failing checks, in order
+
+    /** The range check of `codice` on `valore` (shell::controllaValore, which turns `stile`):
+     *  its text added when it fails. Whether it failed. */
+    bool controlla(platform::AppContext& ctx, float valore, const QString& codice);
+    /** A finding that is not a range: its code and its text. */
+    void aggiungi(const QString& codice, const QString& testoMessaggio) {
+        codici << codice;
+        testo += testoMessaggio;
+    }
 };
 
 /** The next fluid of the list after an unsuitable one: its code and name. When no later fluid's

@@ -9,17 +9,13 @@ void controlloFluidoCondFT(platform::AppContext& ctx, int fluido, float Tw2, com
     if (!f) return;
     r.stile = 0;
     int st = 1;
-    r.testo += shell::getMessaggio(ctx, st, QStringLiteral("CFTGlic")) + QLatin1Char(' ') + f->nome;
-    r.codici << QStringLiteral("CFTGlic");
+    const QString codice = QStringLiteral("CFTGlic");
+    r.aggiungi(codice, shell::getMessaggio(ctx, st, codice) + QLatin1Char(' ') + f->nome);
 }
 
 comune::RiscontriFT controlliCondFT(platform::AppContext& ctx, const InputCondensatore& in) {
     comune::RiscontriFT r;
-    auto campo = [&](float v, const QString& codice) {
-        const QString t = shell::controllaValore(ctx, r.stile, v, codice);
-        r.testo += t;
-        if (!t.isEmpty()) r.codici << codice;
-    };
+    auto campo = [&](float v, const QString& codice) { r.controlla(ctx, v, codice); };
     if (in.conUscita) campo(in.Tw2 - in.Tw1, QStringLiteral("CFTDtw"));
     campo(in.sottoraffreddamento, QStringLiteral("CFTSott"));
     campo(in.Tgas, QStringLiteral("CFTSurr"));

@@ -8,20 +8,16 @@ namespace shelltube::condensatori {
 
 comune::RiscontriFT controlliWWFT(platform::AppContext& ctx, const InputAcquaAcqua& in) {
     comune::RiscontriFT r;
-    auto campo = [&](double v, const char* codice) {
-        const QString t = shell::controllaValore(ctx, r.stile, float(v), QLatin1String(codice));
-        r.testo += t;
-        if (!t.isEmpty()) r.codici << QLatin1String(codice);
-    };
-    auto messaggio = [&](const char* codice) {
+    auto campo = [&](double v, const char* codice) { r.controlla(ctx, float(v), QLatin1String(codice)); };
+    // A blocking finding, its type aside.
+    auto messaggio = [&](const char* codice, const QString& coda) {
         int st = 1;
-        r.testo += shell::getMessaggio(ctx, st, QLatin1String(codice)) + QStringLiteral("\r\n\r\n");
-        r.codici << QLatin1String(codice);
+        r.aggiungi(QLatin1String(codice), shell::getMessaggio(ctx, st, QLatin1String(codice)) + coda);
         r.stile = 0;
     };
     switch (rifiutoInput(in)) {
-        case RifiutoWW::FluidoMantello: messaggio("SWWFTFluido"); break;
-        case RifiutoWW::LatoIndefinito: messaggio("SWWFTLato"); break;
+        case RifiutoWW::FluidoMantello: messaggio("SWWFTFluido", QStringLiteral("\r\n\r\n")); break;
+        case RifiutoWW::LatoIndefinito: messaggio("SWWFTLato", QStringLiteral("\r\n\r\n")); break;
         case RifiutoWW::Nessuno: break;
     }
     // An outlet left empty is the one the flow variant starts from, never 0 degC: the direction
@@ -43,12 +39,8 @@ comune::RiscontriFT controlliWWFT(platform::AppContext& ctx, const InputAcquaAcq
     }
     // The tube fluid's table must reach the side's coldest temperature; otherwise the next fluid
     // that does is suggested.
-    if (const auto f = comune::fluidoConsigliato(ctx, in.fluidoTubi, float(std::min(in.Tt1, Tt2)))) {
-        int st = 1;
-        r.testo += shell::getMessaggio(ctx, st, QStringLiteral("SWWFTGlic")) + QLatin1Char(' ') + f->nome;
-        r.codici << QStringLiteral("SWWFTGlic");
-        r.stile = 0;
-    }
+    if (const auto f = comune::fluidoConsigliato(ctx, in.fluidoTubi, float(std::min(in.Tt1, Tt2))))
+        messaggio("SWWFTGlic", QLatin1Char(' ') + f->nome);
     r.testo = r.testo.trimmed();
     return r;
 }

@@ -6,15 +6,9 @@ namespace shelltube::evaporatori {
 
 comune::RiscontriFT controlliEvapFT(platform::AppContext& ctx, const CaselleEvapFT& d) {
     comune::RiscontriFT r;
-    auto campo = [&](float v, const QString& codice) {
-        const QString t = shell::controllaValore(ctx, r.stile, v, codice);
-        r.testo += t;
-        if (!t.isEmpty()) r.codici << codice;
-        return !t.isEmpty();
-    };
-    auto messaggio = [&](const QString& codice) {
-        r.codici << codice;
-        return shell::getMessaggio(ctx, r.stile, codice);
+    auto campo = [&](float v, const QString& codice) { return r.controlla(ctx, v, codice); };
+    auto messaggio = [&](const QString& codice, const QString& coda) {
+        r.aggiungi(codice, shell::getMessaggio(ctx, r.stile, codice) + coda);
     };
     const QChar seconda = d.serie.size() > 1 ? d.serie.at(1) : QChar();
     const bool r134a = d.refrigerante == QLatin1String("R134a");
@@ -23,7 +17,7 @@ comune::RiscontriFT controlliEvapFT(platform::AppContext& ctx, const CaselleEvap
     // Superheat: its range, and a superheat the mean water temperature cannot give.
     if (!campo(d.dTsurr, QStringLiteral("FTSurr")) && d.dTsurr > 4 && d.uscitaData &&
         (d.Tw1 + d.Tw2) / 2 - d.Te < d.dTsurr - 2) {
-        r.testo += messaggio(QStringLiteral("FTSurr")) + QStringLiteral("\r\n\r\n");
+        messaggio(QStringLiteral("FTSurr"), QStringLiteral("\r\n\r\n"));
         r.stile = 0;
     }
     campo(d.Te, QStringLiteral("FTTe"));
@@ -36,12 +30,12 @@ comune::RiscontriFT controlliEvapFT(platform::AppContext& ctx, const CaselleEvap
         if (const auto f = comune::fluidoConsigliato(ctx, d.fluido, d.Tw2)) {
             codice = f->codice;
             r.stile = 0;
-            r.testo += messaggio(QStringLiteral("FTGlic")) + QLatin1Char(' ') + f->nome;
+            messaggio(QStringLiteral("FTGlic"), QLatin1Char(' ') + f->nome);
         }
     }
     if (seconda != QLatin1Char('F') && r134a) campo(1, QStringLiteral("NOR134a"));
     if (seconda == QLatin1Char('F') && !r134a) campo(1, QStringLiteral("22"));
-    if (codice == 18) r.testo += messaggio(QStringLiteral("10"));
+    if (codice == 18) messaggio(QStringLiteral("10"), {});
     if (seconda == QLatin1Char('B') && d.refrigerante == QLatin1String("R407C")) campo(1, QStringLiteral("NOR407C"));
     return r;
 }

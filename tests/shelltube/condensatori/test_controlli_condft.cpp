@@ -6,7 +6,7 @@
 #include "shelltube/comune/FluidiFT.h"
 #include "shelltube/condensatori/ControlliCondFT.h"
 
-#include <functional>
+#include "../CasiControlliFT.h"
 
 using namespace shelltube::condensatori;
 
@@ -30,13 +30,7 @@ InputCondensatore buono() {
 }  // namespace
 
 TEST_F(ControlliCondFT, Casi) {
-    struct Caso {
-        const char* nome;
-        std::function<void(InputCondensatore&)> cambia;
-        QStringList codici;
-        bool blocca;
-    };
-    const Caso casi[] = {
+    const std::vector<testsupport::CasoControlli<InputCondensatore>> casi = {
         {"opening values", [](auto&) {}, {}, false},
         {"rise at its 1 K edge", [](auto& in) { in.Tw2 = 31; }, {}, false},
         {"rise below 1 K", [](auto& in) { in.Tw2 = 30.5f; }, {"CFTDtw"}, true},
@@ -60,14 +54,9 @@ TEST_F(ControlliCondFT, Casi) {
          true},
         {"the approach after the ranges", [](auto& in) { in.Tgas = 45, in.Tw2 = 41; }, {"CFTSurr", "CFTTc"}, true},
     };
-    for (const Caso& k : casi) {
-        InputCondensatore in = buono();
-        k.cambia(in);
-        const auto r = controlliCondFT(run.ctx(), in);
-        EXPECT_EQ(r.codici, k.codici) << k.nome;
-        EXPECT_EQ(r.stile == 0, k.blocca) << k.nome;
-        EXPECT_EQ(r.testo.isEmpty(), k.codici.isEmpty()) << k.nome;
-    }
+    testsupport::verificaControlli(casi, buono(), [&](const InputCondensatore& in) {
+        return controlliCondFT(run.ctx(), in);
+    });
 }
 
 TEST_F(ControlliCondFT, IlFluidoConsigliatoArrivaAllaTemperatura) {

@@ -5,7 +5,7 @@
 #include "FixtureCondFT.h"
 #include "shelltube/condensatori/ControlliDesFT.h"
 
-#include <functional>
+#include "../CasiControlliFT.h"
 
 using namespace shelltube::condensatori;
 
@@ -28,13 +28,7 @@ InputDesurriscaldatore buono() {
 }  // namespace
 
 TEST_F(ControlliDesFT, Casi) {
-    struct Caso {
-        const char* nome;
-        std::function<void(InputDesurriscaldatore&)> cambia;
-        QStringList codici;
-        bool blocca;
-    };
-    const Caso casi[] = {
+    const std::vector<testsupport::CasoControlli<InputDesurriscaldatore>> casi = {
         {"good", [](auto&) {}, {}, false},
         {"flow given, no outlet", [](auto& in) { in.conUscita = false, in.Tout = 0, in.conPortata = true; }, {}, false},
         {"neither outlet nor flow", [](auto& in) { in.conUscita = false, in.Tout = 0; }, {"CFTInseris"}, true},
@@ -48,12 +42,7 @@ TEST_F(ControlliDesFT, Casi) {
          {"CFTInseris", "CFTSurr", "CFTTe"},
          true},
     };
-    for (const Caso& k : casi) {
-        InputDesurriscaldatore in = buono();
-        k.cambia(in);
-        const auto r = controlliDesFT(run.ctx(), in);
-        EXPECT_EQ(r.codici, k.codici) << k.nome;
-        EXPECT_EQ(r.stile == 0, k.blocca) << k.nome;
-        EXPECT_EQ(r.testo.isEmpty(), k.codici.isEmpty()) << k.nome;
-    }
+    testsupport::verificaControlli(casi, buono(), [&](const InputDesurriscaldatore& in) {
+        return controlliDesFT(run.ctx(), in);
+    });
 }

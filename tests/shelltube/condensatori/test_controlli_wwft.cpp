@@ -5,7 +5,7 @@
 #include "FixtureCondFT.h"
 #include "shelltube/condensatori/ControlliWWFT.h"
 
-#include <functional>
+#include "../CasiControlliFT.h"
 
 using namespace shelltube::condensatori;
 
@@ -31,13 +31,7 @@ InputAcquaAcqua buono() {
 }  // namespace
 
 TEST_F(ControlliWWFT, Casi) {
-    struct Caso {
-        const char* nome;
-        std::function<void(InputAcquaAcqua&)> cambia;
-        QStringList codici;
-        bool blocca;
-    };
-    const Caso casi[] = {
+    const std::vector<testsupport::CasoControlli<InputAcquaAcqua>> casi = {
         {"opening values", [](auto&) {}, {}, false},
         {"tubes warm, shell cools", [](auto& in) { in.Tt1 = 10, in.Tt2 = 16, in.Tm1 = 40, in.Tm2 = 30; }, {}, false},
         {"no shell fluid", [](auto& in) { in.fluidoMantello = -1; }, {"SWWFTFluido"}, true},
@@ -52,13 +46,7 @@ TEST_F(ControlliWWFT, Casi) {
         {"tube water below its table", [](auto& in) { in.Tt1 = 4, in.Tt2 = -3, in.Tm1 = -10, in.Tm2 = -5; },
          {"SWWFTTfT", "SWWFTTfM", "SWWFTGlic"}, true},
     };
-    for (const Caso& k : casi) {
-        InputAcquaAcqua in = buono();
-        k.cambia(in);
-        const auto r = controlliWWFT(run.ctx(), in);
-        EXPECT_EQ(r.codici, k.codici) << k.nome;
-        EXPECT_EQ(r.stile == 0, k.blocca) << k.nome;
-        EXPECT_EQ(r.testo.isEmpty(), k.codici.isEmpty()) << k.nome;
-        EXPECT_EQ(r.testo, r.testo.trimmed()) << k.nome;
-    }
+    testsupport::verificaControlli(casi, buono(), [&](const InputAcquaAcqua& in) {
+        return controlliWWFT(run.ctx(), in);
+    });
 }
