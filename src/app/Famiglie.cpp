@@ -16,16 +16,33 @@
 
 namespace programma {
 
+namespace {
+
+// The shell-and-tube family registers each of its two products' folders.
+void registraFasciTubieri(shell::RegistroAperture& registro) {
+    shelltube::evaporatori::registraEvaporatoriFT(registro);   // evaporators
+    shelltube::condensatori::registraCondensatoriFT(registro);  // condensers, desuperheaters, water/water
+}
+
+}  // namespace
+
+const std::vector<Famiglia>& famiglie() {
+    // Plates, shell-and-tube exchangers, axial-fan condensers, dry coolers, unit air coolers.
+    static const std::vector<Famiglia> v = {
+        {"plate", &plate::registraPiastre, {"PT", "DES", "EP"}},
+        {"shelltube", &registraFasciTubieri, {"FT", "CFT", "CFTM", "DFT", "WWS"}},
+        {"aircondenser", &aircondenser::registraCondensatoriAssiali, {"CA", "CAE", "CAD", "CAT", "CAM"}},
+        {"drycooler", &drycooler::registraDryCooler, {"DC", "DCR"}},
+        {"aircooler", &aircooler::registraAeroevaporatori, {"AE"}},
+    };
+    return v;
+}
+
 void registraFamiglie(platform::AppContext& ctx) {
     if (!ctx.aperture) ctx.aperture = std::make_shared<shell::RegistroAperture>();
     shell::RegistroAperture& registro = *ctx.aperture;
     offers::registraListaOfferte(registro);  // the offers button
-    plate::registraPiastre(registro);  // the plate sub-menu's input forms, their result windows, plate offers
-    shelltube::evaporatori::registraEvaporatoriFT(registro);  // shell-and-tube evaporators
-    shelltube::condensatori::registraCondensatoriFT(registro);  // shell-and-tube condensers, desuperheaters, water/water
-    aircondenser::registraCondensatoriAssiali(registro);  // axial-fan condensers
-    drycooler::registraDryCooler(registro);  // dry coolers
-    aircooler::registraAeroevaporatori(registro);  // unit air coolers
+    for (const Famiglia& f : famiglie()) f.registra(registro);
 }
 
 PrimiUsi::PrimiUsi(const platform::AppContext& ctx, int attesaMs) {

@@ -3,18 +3,35 @@
 // the sub-menus open, the result windows their runs hand over to, the offer list, and the routines
 // that re-open an archived offer of each kind. The program calls it once at start-up; the
 // generator of the example offers and the road tests register the same families through it.
+// The list of the families (famiglie()) is the one the program registers: the test
+// app_elenchi_famiglie holds every other table that lists the families against it.
 
 #include <QObject>
 
 #include <future>
+#include <vector>
 
 namespace platform {
 struct AppContext;
 }
 
+namespace shell {
+class RegistroAperture;
+}
+
 namespace programma {
 
-/** Creates ctx.aperture when it has none and registers every family in it. */
+/** A product family of the program. */
+struct Famiglia {
+    const char* nome;                             // its folder: src/<nome>/, tests/<nome>/, bench/<nome>/
+    void (*registra)(shell::RegistroAperture&);  // its forms, windows, re-open routines and start-up steps
+    std::vector<const char*> tipi;                // the kinds of its offers (Offerte.Selezione, offers/TipiOfferta.cpp)
+};
+
+/** Every family, in the order registered. */
+const std::vector<Famiglia>& famiglie();
+
+/** Creates ctx.aperture when it has none and registers the offer list and every family in it. */
 void registraFamiglie(platform::AppContext& ctx);
 
 /** What the first click and the first data sheet of the run would otherwise pay themselves,
