@@ -20,19 +20,16 @@
 
 #include "Cattura.h"
 #include "FakeUi.h"
+#include "Famiglie.h"
 #include "Percorso.h"
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "aircondenser/forms/MultiCircuito.h"
-#include "aircondenser/forms/RegistrazioneCondensatoriAssiali.h"
 #include "aircondenser/forms/inCND.h"
 #include "aircooler/forms/AeroEvaporatori.h"
-#include "aircooler/forms/RegistrazioneAeroevaporatori.h"
-#include "plate/forms/RegistrazionePiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "drycooler/forms/DatiDC.h"
 #include "drycooler/forms/INDryCooler.h"
-#include "drycooler/forms/RegistrazioneDryCooler.h"
 #include "drycooler/forms/RiaperturaDC.h"
 #include "famiglia/forms/DatiModelli.h"
 #include "offers/lista/forms/ListaOff.h"
@@ -41,10 +38,8 @@
 #include "shell/Pincipale.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/RoutineGriglia.h"
-#include "shelltube/condensatori/forms/RegistrazioneCondensatoriFT.h"
 #include "shelltube/condensatori/forms/frmCondensatoriFTin.h"
 #include "shelltube/condensatori/forms/frmScambiatoriWW.h"
-#include "shelltube/evaporatori/forms/RegistrazioneEvaporatoriFT.h"
 #include "shelltube/evaporatori/forms/frmEvaporatoriFTin.h"
 
 namespace {
@@ -298,12 +293,7 @@ void TestRiaperturaLingue::ogniTipo() {
     QFETCH(Caso, caso);
     testsupport::Percorso percorso(QStringLiteral("Lingua = 0"));
     platform::AppContext& ctx = percorso.ctx;
-    shelltube::evaporatori::registraEvaporatoriFT(*ctx.aperture);
-    shelltube::condensatori::registraCondensatoriFT(*ctx.aperture);
-    drycooler::registraDryCooler(*ctx.aperture);
-    aircondenser::registraCondensatoriAssiali(*ctx.aperture);
-    aircooler::registraAeroevaporatori(*ctx.aperture);
-    plate::registraPiastre(*ctx.aperture);
+    programma::registraFamiglie(ctx);
     testsupport::DocumentiAperti documenti;
     std::unique_ptr<QWidget> finestra = percorso.avvia();
     QVERIFY(finestra);
