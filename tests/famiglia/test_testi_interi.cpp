@@ -30,15 +30,9 @@
 #include "offers/forms/Offerta.h"
 #include "offers/forms/VArk.h"
 #include "offers/lista/forms/ListaOff.h"
-#include "aircondenser/forms/DatiCA.h"
-#include "aircondenser/StatoRunCA.h"
-#include "drycooler/forms/DatiDC.h"
-#include "drycooler/StatoRunDC.h"
+#include "famiglia/forms/DatiModelli.h"
 #include "plate/results/ConfigurazioniPiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
-#include "shelltube/condensatori/forms/DatiCFT.h"
-#include "shelltube/condensatori/forms/DatiCFTWW.h"
-#include "shelltube/evaporatori/forms/DatiFT.h"
 #include "shell/Formato.h"
 #include "shell/Pincipale.h"
 #include "shell/clsSel.h"
@@ -210,25 +204,20 @@ private slots:
         QTest::addColumn<int>("lingua");
         QTest::addColumn<QString>("finestra");
         for (int l = 0; l < 6; ++l)
-            for (const char* f : {"DatiFT", "DatiCFT", "DatiCFTWW", "DatiCA", "DatiDC"})
+            for (const char* f : {"DatiFT", "DatiCFT", "DatiCFTWW", "DatiCA", "DatiDC", "DatiAE"})
                 QTest::addRow("%s %s", kLingue[l], f) << l << QString::fromLatin1(f);
     }
     void risultatiAltreFamiglie() {
         QFETCH(int, lingua);
         QFETCH(QString, finestra);
-        // with the records the families keep open from start-up
+        // as the runs' hand-off makes them, with the records the families keep open from start-up
         testsupport::ProgrammaAvviato programma(false, lingua, [](platform::AppContext& c) {
-            aircondenser::apriDistanze(c);
-            drycooler::apriAppDc(c);
+            programma::registraFamiglie(c);
+            c.aperture->eseguiPassiAvvio(c);
         });
         platform::AppContext& ctx = programma.ctx();
-        std::unique_ptr<famiglia::DatiModelli> w;
-        if (finestra == QLatin1String("DatiFT")) w = std::make_unique<shelltube::evaporatori::DatiFT>(ctx, nullptr);
-        if (finestra == QLatin1String("DatiCFT")) w = std::make_unique<shelltube::condensatori::DatiCFT>(ctx, nullptr);
-        if (finestra == QLatin1String("DatiCFTWW")) w = std::make_unique<shelltube::condensatori::DatiCFTWW>(ctx, nullptr);
-        if (finestra == QLatin1String("DatiCA")) w = std::make_unique<aircondenser::DatiCA>(ctx, nullptr);
-        if (finestra == QLatin1String("DatiDC")) w = std::make_unique<drycooler::DatiDC>(ctx, nullptr);
-        QVERIFY(w);
+        const std::unique_ptr<QDialog> w = ctx.aperture->creaForm(finestra, ctx, nullptr);
+        QVERIFY(qobject_cast<famiglia::DatiModelli*>(w.get()));
         const QStringList t = tagliati(w.get());
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
