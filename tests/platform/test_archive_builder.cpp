@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -98,10 +99,16 @@ TEST(ArchiveBuilder, NamesWithParenthesesAndBlanks) {
     EXPECT_DOUBLE_EQ(rs->value(QStringLiteral("portata aria")).toDouble(), 1.25);
 }
 
+// The archives named here, and one of every source folder of data/archivi/ (a new family's among
+// them).
 TEST(ArchiveBuilder, BundledArchivesOpenWithTheSettingsPassword) {
-    const QStringList names = {"Offerte2000.mdb", "Anagrafe2000.mdb", "Testi2000.mdb", "Traduz2000.mdb", "Listino.mdb",
-                               "Refrigeranti2000.mdb", "Fluidi2000.mdb", "Piastre.mdb", "EvaporatoriFT2000.mdb",
-                               "CondensatoriFT2000.mdb", "CNDAssiali2000.mdb", "DryCoolers2000.mdb", "Aeroevaporatori2000.mdb"};
+    QStringList names = {"Offerte2000.mdb", "Anagrafe2000.mdb", "Testi2000.mdb", "Traduz2000.mdb", "Listino.mdb",
+                         "Refrigeranti2000.mdb", "Fluidi2000.mdb", "Piastre.mdb", "EvaporatoriFT2000.mdb",
+                         "CondensatoriFT2000.mdb", "CNDAssiali2000.mdb", "DryCoolers2000.mdb", "Aeroevaporatori2000.mdb"};
+    const QDir sorgenti(testsupport::sourceDir() + QStringLiteral("/data/archivi"));
+    ASSERT_TRUE(sorgenti.exists()) << sorgenti.path().toStdString();
+    for (const QString& d : sorgenti.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!names.contains(d + QStringLiteral(".mdb"))) names << d + QStringLiteral(".mdb");
     for (const QString& n : names) {
         EXPECT_NO_THROW(testsupport::openBundled(n.toUpper())) << n.toStdString();  // names without regard to case
     }
