@@ -23,9 +23,9 @@ namespace programma {
 
 /** A product family of the program. */
 struct Famiglia {
-    const char* nome;                             // its folder: src/<nome>/, tests/<nome>/, bench/<nome>/
+    const char* nome;                            // its folder: src/<nome>/, tests/<nome>/, bench/<nome>/
     void (*registra)(shell::RegistroAperture&);  // its forms, windows, re-open routines and start-up steps
-    std::vector<const char*> tipi;                // the kinds of its offers (Offerte.Selezione, offers/TipiOfferta.cpp)
+    std::vector<const char*> tipi;               // the kinds of its offers (Offerte.Selezione, offers/TipiOfferta.cpp)
 };
 
 /** Every family, in the order registered. */

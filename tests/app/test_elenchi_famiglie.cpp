@@ -132,7 +132,8 @@ struct Elenco {
 Elenco testo(std::vector<Parte> parti, bool soloElencate = false) {
     std::string dove;
     for (const Parte& p : parti)
-        dove += (dove.empty() ? "" : " + ") + std::string(p.file) + (*p.inizio ? " (" + std::string(p.inizio) + ")" : "");
+        dove +=
+            (dove.empty() ? "" : " + ") + std::string(p.file) + (*p.inizio ? " (" + std::string(p.inizio) + ")" : "");
     return {dove,
             [parti] {
                 QStringList v;
@@ -153,7 +154,8 @@ const std::vector<Elenco>& elenchi() {
         {"bench/clic/TipiClic.cpp (tipiclic::tipi())",
          [] {
              QStringList t;
-             for (const tipiclic::Tipo& c : tipiclic::tipi()) t << QString::fromLatin1(c.form) << QString::fromLatin1(c.risultato);
+             for (const tipiclic::Tipo& c : tipiclic::tipi())
+                 t << QString::fromLatin1(c.form) << QString::fromLatin1(c.risultato);
              return t;
          }},
         // The names the main window's tiles and the sub-menus open, and the tiles' switch.
@@ -180,7 +182,8 @@ const std::vector<Elenco>& elenchi() {
         // The example offers: made by the data tool, pictured, and checked.
         testo({{"data/tools/esempi_offerte.cpp", "std::vector<Esempio> esempi() {"}}, true),
         testo({{"docs/tools/cattura_esempi.cpp", "const Esempio esempi[] = {"}}, true),
-        testo({{"tests/platform/test_cartella_programma.cpp", "const std::pair<const char*, const char*> tipi[] = {"}}, true),
+        testo({{"tests/platform/test_cartella_programma.cpp", "const std::pair<const char*, const char*> tipi[] = {"}},
+              true),
         testo({{"tests/platform/test_cartella_programma.cpp", "const char* posizioni[] = {"}}, true),
         testo({{"tests/offers/stampa/test_stampa.cpp", "const CasoEsempio kEsempi[] = {"}}, true),
         testo({{"tests/famiglia/test_testi_interi.cpp", "void esempi_data() {"}}, true),
@@ -216,7 +219,8 @@ TEST(ElenchiFamiglie, EveryTableListsEveryRegisteredFamilyAndWouldNameANewOne) {
     std::vector<Segni> famiglie = registrate();
     for (const Elenco& e : elenchi()) {
         const QStringList m = mancanti(e, famiglie);
-        EXPECT_TRUE(m.isEmpty()) << e.dove << " lacks the registered families " << m.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(m.isEmpty()) << e.dove << " lacks the registered families "
+                                 << m.join(QStringLiteral(", ")).toStdString();
     }
 
     famiglie.emplace_back(programma::Famiglia{"sesta", &registraSesta, {"SX"}});
@@ -234,7 +238,7 @@ TEST(ElenchiFamiglie, TheRegistrysKindsAreTheOfferKindsOfEachFamily) {
         EXPECT_FALSE(s.tipi.isEmpty()) << s.nome.toStdString() << " makes no kind of offer";
         for (const QString& t : s.tipi)
             EXPECT_TRUE(offers::tipoOfferta(t)) << "src/offers/TipiOfferta.cpp lacks the kind " << t.toStdString()
-                                               << " of the family " << s.nome.toStdString();
+                                                << " of the family " << s.nome.toStdString();
     }
     for (const offers::TipoOfferta& o : offers::tipiOfferta()) {
         const QString tipo = QString::fromLatin1(o.selezione);
