@@ -40,7 +40,8 @@ const char* const kChiave = "TagChiave";
 const char* const kDigitato = "TagDigitato";  // a text box's column of its typed value
 const char* const kMaiVuota = "TagDigitatoMaiVuota";  // a Null typed value is an older row's
 const QString kLettore = QStringLiteral("lettoreChiave");
-// The number a numeric column loaded into a label, and the text the label shows it with: saved as that number while the label still shows that text.
+// The number a numeric column loaded into a label, and the text the label shows it with: saved as
+// that number while the label still shows that text.
 const char* const kNumero = "TagNumero";
 const char* const kNumeroTesto = "TagNumeroTesto";
 // Column of a position row saved with empty boxes as Null and list keys (value kFormatoEsatto).
@@ -228,9 +229,9 @@ void caricaForm(platform::AppContext& ctx, const dao::Recordset& rs, QWidget* fo
             setMainValue(l.controllo, s);
             // A label shows the column with its pattern ("1.3" for a connection of 1.25): the
             // number itself is what a save stores.
-            double numero = 0;
+            double numero = 0;  // 0 for a Null, as its empty text reads
             const bool numerica = tipo < 8 && k == ControlKind::Label;
-            if (numerica && !valoreNumerico(rs.value(l.colonna), &numero)) numero = 0;
+            if (numerica) valoreNumerico(rs.value(l.colonna), &numero);
             l.controllo->setProperty(kNumero, numerica ? QVariant(numero) : QVariant());
             l.controllo->setProperty(kNumeroTesto, numerica ? QVariant(s) : QVariant());
         } else if (l.colonna.contains(kIndex) || (k == ControlKind::ComboBox && !l.formato.isEmpty()))
