@@ -109,23 +109,26 @@ bool cifre(QStringView s) {
     return !s.isEmpty();
 }
 
-// A whole part written with group separator `g`: groups of three after the first (one to three
-// digits), or grouped exactly as the setting itself writes that number (Indian lakhs, the
-// Spanish grouping that starts at five digits). Gives the digits alone.
+// A whole number grouped in thousands by separator `g`: one to three digits not starting with 0,
+// then groups of exactly three. No setting writes a number below a thousand grouped, so "0.750"
+// is never 750: it is the other notation's 0.75.
+bool aMigliaia(QStringView intera, char16_t g) {
+    const qsizetype primo = intera.indexOf(QChar(g));
+    if (primo < 1 || primo > 3 || intera[0] == QLatin1Char('0') || !cifre(intera.left(primo))) return false;
+    for (qsizetype i = primo; i < intera.size(); i += 4)
+        if (intera[i].unicode() != g || i + 4 > intera.size() || !cifre(intera.mid(i + 1, 3))) return false;
+    return true;
+}
+
+// A whole part written with group separator `g`: in thousands, or grouped exactly as the setting
+// itself writes that number (Indian lakhs, the Spanish grouping that starts at five digits). Gives
+// the digits alone.
 bool interaRaggruppata(QStringView intera, char16_t g, const QLocale& l, QString* soloCifre) {
     soloCifre->clear();
-    qsizetype inizio = 0;
-    bool primo = true, aTre = true;
-    for (qsizetype i = 0; i <= intera.size(); ++i) {
-        if (i < intera.size() && intera[i].unicode() != g) continue;
-        const QStringView gruppo = intera.mid(inizio, i - inizio);
-        if (!cifre(gruppo)) return false;
-        aTre = aTre && (primo ? gruppo.size() <= 3 : gruppo.size() == 3);
-        *soloCifre += gruppo;
-        primo = false;
-        inizio = i + 1;
-    }
-    if (aTre) return true;
+    for (const QChar c : intera)
+        if (c.unicode() != g) *soloCifre += c;
+    if (!cifre(*soloCifre)) return false;
+    if (aMigliaia(intera, g)) return true;
     if (soloCifre->size() > 18) return false;
     return normalizzata(l.toString(soloCifre->toLongLong()), g) == intera;
 }
@@ -177,15 +180,11 @@ bool leggiForma(const QString& s, char16_t d, char16_t g, const QLocale& l, doub
     return true;
 }
 
-// One to three digits not starting with 0, then groups of exactly three after separator `g`, an
-// optional sign before them: how "1.000" or "12,500,000" write a whole number.
+// A whole number in thousands grouped by `g`, an optional sign before it: how "1.000" or
+// "12,500,000" write a whole number.
 bool migliaiaRaggruppate(QStringView s, char16_t g) {
     if (!s.isEmpty() && (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-'))) s = s.mid(1);
-    const qsizetype primo = s.indexOf(QChar(g));
-    if (primo < 1 || primo > 3 || s[0] == QLatin1Char('0') || !cifre(s.left(primo))) return false;
-    for (qsizetype i = primo; i < s.size(); i += 4)
-        if (s[i].unicode() != g || i + 4 > s.size() || !cifre(s.mid(i + 1, 3))) return false;
-    return true;
+    return aMigliaia(s, g);
 }
 
 QString preparata(const QString& text, const Notazione& n) {

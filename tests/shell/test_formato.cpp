@@ -192,7 +192,11 @@ const LocaleDiTabella kLocali[] = {
     {"fr_CA", Scrittura::VirgolaSpazio},   {"uk_UA", Scrittura::VirgolaSpazio}, {"sv_SE", Scrittura::VirgolaSpazio},
     {"nb_NO", Scrittura::VirgolaSpazio},   {"cs_CZ", Scrittura::VirgolaSpazio}, {"fi_FI", Scrittura::VirgolaSpazio},
     {"de_AT", Scrittura::VirgolaSpazio},   {"ar_EG", Scrittura::Araba},         {"ar_SA", Scrittura::Araba},
-    {"fa_IR", Scrittura::Araba}};
+    {"fa_IR", Scrittura::Araba},           {"pt_BR", Scrittura::VirgolaPunto},  {"nl_NL", Scrittura::VirgolaPunto},
+    {"da_DK", Scrittura::VirgolaPunto},    {"tr_TR", Scrittura::VirgolaPunto},  {"el_GR", Scrittura::VirgolaPunto},
+    {"es_AR", Scrittura::VirgolaPunto},    {"en_GB", Scrittura::Punto},         {"ja_JP", Scrittura::Punto},
+    {"zh_CN", Scrittura::Punto},           {"ko_KR", Scrittura::Punto},         {"he_IL", Scrittura::Punto},
+    {"th_TH", Scrittura::Punto},           {"en_AU", Scrittura::Punto},         {"es_MX", Scrittura::Punto}};
 
 QLocale localeDi(const char* nome) {
     return std::strcmp(nome, "C") == 0 ? QLocale::c() : QLocale(QString::fromLatin1(nome));
@@ -207,8 +211,12 @@ TEST(LeggiNumero, TypedTextsUnderEveryRegionalSetting) {
     const Caso casi[] = {
         {"1.000", 1, 1, 1000, no, no},        {"1,000", 1000, no, 1, 1, no},    {"2,5", 2.5, 2.5, 2.5, 2.5, 2.5},
         {"2.5", 2.5, 2.5, 2.5, 2.5, 2.5},     {"39.6", 39.6, 39.6, 39.6, 39.6, 39.6},
-        {"12.500", 12.5, 12.5, 12500, no, no}, {"-12.500", -12.5, -12.5, -12500, no, no}, {"0.125", 0.125, 0.125, 125, 0.125, 0.125},
-        {"1000.5", 1000.5, 1000.5, 1000.5, 1000.5, 1000.5}, {"01.000", 1, 1, 1000, 1, 1},
+        {"12.500", 12.5, 12.5, 12500, no, no}, {"-12.500", -12.5, -12.5, -12500, no, no},
+        {"1000.5", 1000.5, 1000.5, 1000.5, 1000.5, 1000.5},
+        // No setting groups a number below a thousand: a first group of "0" is the other notation.
+        {"0.125", 0.125, 0.125, 0.125, 0.125, 0.125}, {"0.750", 0.75, 0.75, 0.75, 0.75, 0.75},
+        {"0,750", 0.75, 0.75, 0.75, 0.75, 0.75},      {"-0,750", -0.75, -0.75, -0.75, -0.75, -0.75},
+        {"00.125", 0.125, 0.125, 0.125, 0.125, 0.125}, {"01.000", 1, 1, 1, 1, 1}, {"0,000.5", no, no, no, no, no},
         {"1.234,5", no, no, 1234.5, no, no},  {"1,234.5", 1234.5, no, no, no, no},
         {"2,500", 2500, no, 2.5, 2.5, no},    {"12,5,0", no, no, no, no, no},  {"1 000", no, no, no, 1000, no},
         {"1'000", no, 1000, no, no, no},      {"1.000.000", no, no, 1000000, no, no}, {"1’000’000", no, 1000000, no, no, no}};

@@ -8,8 +8,10 @@
 #include "plate/rating/forms/FormRegistrati.h"
 #include "shell/Formato.h"
 #include "shell/NumeriDigitati.h"
+#include "shell/clsSel.h"
 #include "shell/forms/RegistroAperture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -311,6 +313,36 @@ private slots:
                 }
             }
         }
+    }
+
+    // A value below 1 typed with a first group of "0" is no grouping of any setting: "0.750" under
+    // Italian settings and "0,750" under American ones are 0.75 kW, rated exactly as the setting's
+    // own "0,75" / "0.75" (the same messages, the same rows), never as 750.
+    void aValueBelowOneIsNeverAThousandTimesLarger_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("it_IT 0.750") << QStringLiteral("it_IT") << QStringLiteral("0.750");
+        QTest::newRow("en_US 0,750") << QStringLiteral("en_US") << QStringLiteral("0,750");
+    }
+    void aValueBelowOneIsNeverAThousandTimesLarger() {
+        QFETCH(QString, locale);
+        QFETCH(QString, testo);
+        auto corsa = [&](const QString& capacita) {
+            Form f(QStringLiteral("frmEvaporatorePiastre"), QLocale(locale));
+            f.form->findChild<QCheckBox*>(QStringLiteral("chkSTDOnly"))->setChecked(false);  // every plate count
+            f.casella("txtCap")->setText(capacita);
+            f.calcola();
+            [&] { QVERIFY(f.ratingPartito()); }();
+            [&] { QCOMPARE(famiglia::valoreCasella(f.casella("txtCap")), 0.75); }();
+            QStringList esito;
+            for (const auto& b : f.programma.ui().boxes) esito << b.text;
+            const shell::clsSel& sel = *f.programma.ctx().objSel;
+            for (int i = 0; i < sel.nSel; ++i)
+                esito << sel.rigaN(i).Modello + QLatin1Char(' ') + QString::number(sel.rigaN(i).Piastre) + QLatin1Char(' ') +
+                             QString::number(sel.rigaN(i).Qt);
+            return esito;
+        };
+        QCOMPARE(corsa(testo), corsa(QLocale(locale).toString(0.75)));
     }
 
     void negativeSuperheatIsRefused() {
