@@ -21,6 +21,9 @@ namespace Fl = properties::Interpolazioni;
 constexpr float kVelocitaMantello = 1.5f;
 constexpr float kAlesaggio = 17.0f;  // tube bore, mm (kAreaAcquaAcqua)
 constexpr short kAcquaDiMare = 18;   // the fluid list's sea water: the shell film has its own base
+// Velocity exponent of the film of a liquid crossing a tube bank: h grows as Re^0.55 (Kern's
+// shell-side method, Process Heat Transfer, 1950, ch. 7), below the velocity the baffles are spaced for.
+constexpr float kEsponenteFasciato = 0.55f;
 // Both variants settle the capacity to 0.01 %, so a row's flow typed back gives the row again.
 constexpr double kTolleranzaRelativa = 1e-4;
 
@@ -128,17 +131,19 @@ Limiti leggiLimiti(CondensatoriFT& ft) {
 }
 
 // Film coefficients, W/(m2 K), the water law v^0.8 (41.6 Tm + 2850) scaled by the conductivity
-// ratio: the tubes at their velocity; the shell at the 1.5 m/s its baffles are spaced for, or at
-// its own cross-flow velocity vm when the closest buildable spacing leaves it slower (taken at
-// 1.5 m/s there, a shell at 0.3 m/s would be credited with 3.6 times its film). Sea water across
-// the shell has its own base and no conductivity ratio.
+// ratio: the tubes at their velocity; the shell at the 1.5 m/s its baffles are spaced for. When the
+// closest buildable spacing leaves the shell slower, its film is that of 1.5 m/s scaled down by the
+// cross-flow law of a tube bank, (vm / 1.5)^0.55 (taken at 1.5 m/s, a shell at 0.3 m/s would be
+// credited with 2.4 times its film). Sea water across the shell has its own base and no
+// conductivity ratio.
 float alfaTubi(float vt, float Tmt, const Proprieta& p) {
     return std::pow(vt, 0.8f) * (41.6f * Tmt + 2850.0f) * p.k / 0.6f;
 }
 float alfaMantello(short fluido, float vm, float Tmm, const Proprieta& p) {
-    const float v08 = std::pow(std::min(vm, kVelocitaMantello), 0.8f);
-    if (fluido == kAcquaDiMare) return v08 * (41.6f * Tmm + 2050.0f);
-    return v08 * (41.6f * Tmm + 2850.0f) * p.k / 0.6f;
+    const float v08 = std::pow(kVelocitaMantello, 0.8f);
+    const float lento = vm < kVelocitaMantello ? std::pow(vm / kVelocitaMantello, kEsponenteFasciato) : 1.0f;
+    if (fluido == kAcquaDiMare) return v08 * (41.6f * Tmm + 2050.0f) * lento;
+    return v08 * (41.6f * Tmm + 2850.0f) * p.k / 0.6f * lento;
 }
 
 // Counter-flow mean difference; the ends must both be positive (no temperature cross). In double

@@ -204,7 +204,7 @@ TEST_F(AcquaAcqua, IDutyUsualiElencanoModelliELeDueVariantiConcordano) {
         {"RK", 0, 35, 29, 10, 15, 0},  {"RL", 0, 45, 39, 20, 25, 0},  {"RK", 1, 45, 35, 20, 25, 0},
         {"RL", 1, 50, 40, 25, 30, 0},  {"RK", 0, 55, 45, 20, 30, 0},  {"RK", 0, 55, 45, 20, 25, 0},
         {"RL", 1, 55, 45, 20, 30, 0},
-        {"RK", 0, 40, 34, 10, 14, 30}, {"RK", 1, 40, 30, 15, 20, 100}, {"RL", 0, 40, 34, 15, 20, 200},
+        {"RK", 0, 40, 34, 10, 14, 35}, {"RK", 1, 40, 30, 15, 20, 100}, {"RL", 0, 40, 34, 15, 20, 200},
         {"RL", 1, 40, 30, 15, 20, 500},
     };
     for (const Duty& duty : duties) {
@@ -359,17 +359,19 @@ TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
 }
 
 TEST_F(AcquaAcqua, IlFilmDelMantelloAllaSuaVelocita) {
-    // RK 20 4P at its nominal tube flow, the shell flow typed for 0.3, 0.8, 1.5 and 2 m/s across
-    // the bundle (39 baffles 51 mm apart for the first three, 7 baffles 286 mm apart for the
-    // last). Each row's overall coefficient is the water law's, v^0.8 (41.6 Tm + 2850) lambda / 0.6
-    // on each side: the shell at the row's own velocity below 1.5 m/s, at 1.5 m/s from there on.
-    // So it rises with the velocity up to 1.5 m/s and no further, and a slow shell is not credited
-    // with the film of one at 1.5 m/s (0.3 m/s: about 0.4 times the coefficient).
+    // RK 20 4P at its nominal tube flow (40 degC in), the shell (15 degC in) typed for 0.3, 0.8,
+    // 1.5 and 2 m/s across the bundle (39 baffles 51 mm apart for the first three, 7 baffles
+    // 286 mm apart for the last). Each row's overall coefficient is the water law's,
+    // v^0.8 (41.6 Tm + 2850) lambda / 0.6, on each side: the shell at 1.5 m/s, and below it that
+    // film scaled by the cross-flow law of a tube bank, (v / 1.5)^0.55. So it rises with the
+    // velocity up to 1.5 m/s and no further, and a slow shell is credited with neither the film of
+    // one at 1.5 m/s nor the in-tube law's steeper fall.
     struct Caso {
         double v, Mm;  // m/s, m3/h
         int setti;
+        double U;  // W/(m2 K)
     };
-    const Caso casi[] = {{0.3, 1.55, 39}, {0.8, 4.14, 39}, {1.5, 7.76, 39}, {2.0, 57.6, 7}};
+    const Caso casi[] = {{0.3, 1.55, 39, 825}, {0.8, 4.14, 39, 1170}, {1.5, 7.76, 39, 1412}, {2.0, 57.6, 7, 1400}};
     const InputAcquaAcqua base = input(QStringLiteral("RK"), 1);
     ASSERT_EQ(base.passi, 4);
     dao::Recordset& rs = ft.rsCondensatori();
@@ -403,10 +405,11 @@ TEST_F(AcquaAcqua, IlFilmDelMantelloAllaSuaVelocita) {
         const double a = in.Tt1 - r.Tm2, b = r.Tt2 - in.Tm1;
         U[i] = r.Qn * 1000.0 / (S * (a - b) / std::log(a / b));
         const double legge = KCorr / (1 / alfa(vt, (in.Tt1 + r.Tt2) / 2) +
-                                      1 / alfa(std::min(c.v, 1.5), (in.Tm1 + r.Tm2) / 2));
+                                      1 / (alfa(1.5, (in.Tm1 + r.Tm2) / 2) * std::pow(std::min(c.v, 1.5) / 1.5, 0.55)));
         EXPECT_NEAR(U[i], legge, 0.025 * legge) << c.v << " m/s, " << r.Qn << " kW";
+        EXPECT_NEAR(U[i], c.U, 0.01 * c.U) << c.v << " m/s, " << r.Qn << " kW";
     }
-    EXPECT_LT(U[0], 0.5 * U[3]);
+    EXPECT_LT(U[0], 0.6 * U[3]);
     EXPECT_LT(U[0], U[1]);
     EXPECT_LT(U[1], U[2]);
     EXPECT_NEAR(U[3], U[2], 0.01 * U[2]);
@@ -595,4 +598,3 @@ TEST_F(AcquaAcqua, RigheEGriglia) {
     EXPECT_GT(sel.rigaN(1).Listino, sel.rigaN(0).Listino);
     ASSERT_EQ(righe[1].size(), 13);
 }
-
