@@ -7,7 +7,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -45,6 +47,23 @@ qint64 statoProcesso(const char* voce) {
     for (const QByteArray& riga : f.readAll().split('\n'))
         if (riga.startsWith(voce)) return riga.mid(qsizetype(qstrlen(voce))).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+bool bloccoDiUnProgrammaFinito(const QString& file) {
+    QTemporaryDir dir;
+    QLockFile vivo(dir.filePath(QStringLiteral("vivo.lock")));
+    if (!vivo.tryLock(0)) return false;
+    QFile f(vivo.fileName());
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QByteArray testo = f.readAll();
+    QProcess finito;
+    finito.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
+    if (!finito.waitForStarted(30000)) return false;
+    const qint64 pid = finito.processId();
+    if (!finito.waitForFinished(30000)) return false;
+    testo.replace(0, testo.indexOf('\n'), QByteArray::number(pid));
+    QFile bloccato(file);
+    return bloccato.open(QIODevice::WriteOnly | QIODevice::NewOnly) && bloccato.write(testo) == testo.size();
 }
 
 std::unique_ptr<dao::Recordset> nuovaPosizione(const dao::Database& db, const QString& tabella, qint32 codice) {

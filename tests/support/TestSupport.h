@@ -73,4 +73,8 @@ void writeFile(const QString& path, const QString& text);
  *  "VmPeak:" (the largest its address space has been); -1 when not known. */
 qint64 statoProcesso(const char* voce);
 
+/** Writes at `file` (which must not exist) the lock file a killed program left on a name held
+ *  with platform::holdName: Qt's own lock file, naming a process that has ended. */
+bool bloccoDiUnProgrammaFinito(const QString& file);
+
 }  // namespace testsupport

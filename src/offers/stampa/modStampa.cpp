@@ -6,6 +6,7 @@
 #include "offers/Arkoff.h"
 #include "offers/accessori/ClsAccessori.h"
 #include "platform/AppContext.h"
+#include "platform/HeldNames.h"
 #include "shell/Impostazioni.h"
 #include "shell/Messaggi.h"
 
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <functional>
 #include <future>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -352,26 +352,6 @@ QString nomeNumerato(const QString& nome, int n) {
     return QStringLiteral("%1-%2.%3").arg(f.completeBaseName()).arg(n).arg(f.suffix());
 }
 
-// The hidden lock file that holds the export name `file` of `cartella` for the program that writes it.
-QString fileBlocco(const QDir& cartella, const QString& file) {
-    return cartella.filePath(QLatin1Char('.') + file + QStringLiteral(".lock"));
-}
-
-enum class Prenotazione { Presa, Occupata, CartellaNonScrivibile };
-
-// Takes the name `file` for this run: a hidden lock file beside it, held until the run ends (or its
-// next export of the kind goes elsewhere). A lock left by a program that has ended is taken over.
-Prenotazione prenota(const QString& file, std::shared_ptr<QLockFile>& tenuta) {
-    const QFileInfo f(file);
-    auto blocco = std::make_shared<QLockFile>(fileBlocco(f.absoluteDir(), f.fileName()));
-    blocco->setStaleLockTime(0);  // held as long as its program runs, however long
-    if (blocco->tryLock(0)) {
-        tenuta = std::move(blocco);
-        return Prenotazione::Presa;
-    }
-    return blocco->error() == QLockFile::LockFailedError ? Prenotazione::Occupata : Prenotazione::CartellaNonScrivibile;
-}
-
 // The export file of a kind for this run: in the program folder, under the plain name while no
 // other running program holds it (two programs on one shared folder would otherwise show each
 // other's sheets), else the first numbered name nobody holds; in the user's documents folder when
@@ -384,15 +364,16 @@ QString destinazioneEsportazione(platform::AppContext& ctx, const QString& nome)
         const QDir dir(cartella);
         for (int n = 1; n <= kNomiPerCartella; ++n) {
             const QString file = dir.filePath(nomeNumerato(nome, n));
-            if (tenuta && QFileInfo(tenuta->fileName()) == QFileInfo(fileBlocco(dir, QFileInfo(file).fileName())))
+            if (tenuta &&
+                QFileInfo(tenuta->fileName()) == QFileInfo(platform::lockFileOf(dir, QFileInfo(file).fileName())))
                 return file;  // this run's own name: replaced by every export of the kind
             std::shared_ptr<QLockFile> nuova;
-            const Prenotazione p = prenota(file, nuova);
-            if (p == Prenotazione::Presa) {
+            const platform::NameHold p = platform::holdName(file, nuova);
+            if (p == platform::NameHold::Taken) {
                 tenuta = std::move(nuova);
                 return file;
             }
-            if (p == Prenotazione::CartellaNonScrivibile) break;
+            if (p == platform::NameHold::FolderNotWritable) break;
         }
     }
     throw ReportError(ReportError::ExportFailed, QDir(ctx.programFolder).filePath(nome));
@@ -415,29 +396,14 @@ QString esportazioneInScrittura(const QString& nome) {
 // Removes from `cartella` the files exports were being written to when their program was killed:
 // those of a name that no running program holds. A name another running program holds is left
 // alone (its file may be the one it writes now); this run's own names have no file in writing,
-// each export being written whole before the next. Links and folders are never the program's.
+// each export being written whole before the next.
 void rimuoviRestiEsportazioni(platform::AppContext& ctx, const QDir& cartella) {
     const offers::ARKOFF& a = offers::arkoff(ctx);
-    const auto nostro = [&a](const QString& blocco) {
+    platform::removeLeftovers(cartella, esportazioneInScrittura, [&a](const QString& blocco) {
         return std::any_of(a.esportazioniTenute.begin(), a.esportazioniTenute.end(), [&](const auto& t) {
             return t.second && QFileInfo(t.second->fileName()) == QFileInfo(blocco);
         });
-    };
-    std::map<QString, bool> liberi;                 // export name: no other running program holds it
-    std::vector<std::shared_ptr<QLockFile>> prese;  // the names taken while their files go
-    for (const QFileInfo& f : cartella.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        const QString esportazione = esportazioneInScrittura(f.fileName());
-        if (esportazione.isEmpty()) continue;
-        auto libero = liberi.find(esportazione);
-        if (libero == liberi.end()) {
-            std::shared_ptr<QLockFile> presa;
-            const bool si = nostro(fileBlocco(cartella, esportazione)) ||
-                            prenota(cartella.filePath(esportazione), presa) == Prenotazione::Presa;
-            if (presa) prese.push_back(std::move(presa));
-            libero = liberi.emplace(esportazione, si).first;
-        }
-        if (libero->second) QFile::remove(f.absoluteFilePath());
-    }
+    });
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLockFile>
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -754,26 +753,6 @@ TEST_F(SchedaTecnica, TwoProgramsOnOneFolderEachPrintTheirOwnOffer) {
     EXPECT_EQ(QFileInfo(stampa::esportaReport(terzo, *mio.report, stampa::UscitaPdf)).fileName(), QStringLiteral("pdf_report.pdf"));
 }
 
-// The lock a killed program left on an export name: Qt's own lock file, naming a process that has
-// ended.
-void bloccoDiUnProgrammaFinito(const QString& file) {
-    QTemporaryDir dir;
-    QLockFile vivo(dir.filePath(QStringLiteral("vivo.lock")));
-    ASSERT_TRUE(vivo.tryLock(0));
-    QFile f(vivo.fileName());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray testo = f.readAll();
-    QProcess finito;
-    finito.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
-    ASSERT_TRUE(finito.waitForStarted(30000));
-    const qint64 pid = finito.processId();
-    ASSERT_TRUE(finito.waitForFinished(30000));
-    testo.replace(0, testo.indexOf('\n'), QByteArray::number(pid));
-    QFile bloccato(file);
-    ASSERT_TRUE(bloccato.open(QIODevice::WriteOnly | QIODevice::NewOnly));
-    bloccato.write(testo);
-}
-
 // A program killed while it exported leaves the file it was writing ("pdf_report.pdf." and eight
 // hexadecimal digits) in the program folder. The next export removes those of every name that no
 // running program holds, whether the killed program's lock is left or gone; the file of a
@@ -792,7 +771,7 @@ TEST_F(SchedaTecnica, ExportRemovesWhatKilledExportsLeft) {
               QStringLiteral("pdf_report.pdf"));
     const QString delCollega = QStringLiteral("pdf_report.pdf.a1b2c3d4");
     scrivi(delCollega);
-    bloccoDiUnProgrammaFinito(cartella.filePath(QStringLiteral(".pdf_report-3.pdf.lock")));
+    ASSERT_TRUE(testsupport::bloccoDiUnProgrammaFinito(cartella.filePath(QStringLiteral(".pdf_report-3.pdf.lock"))));
     const QStringList lasciati = {
         QStringLiteral("pdf_report-3.pdf.0badcafe"), QStringLiteral("pdf_report-2.pdf.00000000"),
         QStringLiteral("word_report.doc.deadbeef"), QStringLiteral("word_report-7.doc.9f8e7d6c")};

@@ -1,0 +1,37 @@
+#pragma once
+// Names of a folder that a running program holds: a hidden lock file beside the name
+// (".<name>.lock", Qt's lock file with the holder's process number and host), held as long as
+// that program runs, however long. A lock left by a program that has ended is taken over. A
+// program that writes a file under a temporary name of its own holds a name this way, so that the
+// file a killed program left behind can be told from one a running program is writing now.
+//
+// Built apart from the rest of the platform library (and position-independent), so that the
+// program's modules may link it too.
+
+#include <QDir>
+#include <QLockFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+/** The hidden lock file that holds the name `name` of `folder`. */
+QString lockFileOf(const QDir& folder, const QString& name);
+
+enum class NameHold { Taken, HeldElsewhere, FolderNotWritable };
+
+/** Takes the name `file` (a path) for this program: on Taken its lock is in `lock`, held until
+ *  the last copy of that pointer goes. */
+NameHold holdName(const QString& file, std::shared_ptr<QLockFile>& lock);
+
+/** Removes from `folder` the files that programs killed while they wrote them left behind: each
+ *  file (never a link or a folder) that `writtenFor` maps to the name it was written for (an
+ *  empty name: not such a file), when no other running program holds that name. `ours` (given
+ *  the name's lock file) tells the names this program holds itself, which count as free: the
+ *  caller knows it is writing no file of theirs. Each other name is taken while its files go. */
+void removeLeftovers(const QDir& folder, const std::function<QString(const QString& fileName)>& writtenFor,
+                     const std::function<bool(const QString& lockFile)>& ours = {});
+
+}  // namespace platform
