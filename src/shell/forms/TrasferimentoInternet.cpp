@@ -1,7 +1,11 @@
 #include "TrasferimentoInternet.h"
 
+#include "platform/HeldNames.h"
+
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
@@ -42,15 +46,20 @@ std::optional<FirmaPubblicata> leggiFirmaPubblicata(const QByteArray& testo) {
 }
 
 // The file a download is written to as it arrives: beside its place, under a name nobody can
-// foresee, made by this download alone (never a file or a link already there), and removed unless
-// it takes its place.
+// foresee ("upgrade.exe." and 16 hexadecimal digits), made by this download alone (never a file or
+// a link already there), and removed unless it takes its place. Its name is held while it is
+// written (see platform/HeldNames.h): what a killed download left behind is told from a download
+// another program runs now.
 class FileParziale {
 public:
     explicit FileParziale(const QString& destinazione) {
         for (int tentativo = 0; tentativo < 8 && !m_file.isOpen(); ++tentativo) {
-            m_file.setFileName(destinazione + QStringLiteral(".%1").arg(QRandomGenerator::system()->generate64(), 16,
-                                                                        16, QLatin1Char('0')));
-            if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly)) break;
+            const QString nome = destinazione + QStringLiteral(".%1").arg(QRandomGenerator::system()->generate64(), 16,
+                                                                          16, QLatin1Char('0'));
+            std::shared_ptr<QLockFile> tenuto;
+            if (platform::holdName(nome, tenuto) != platform::NameHold::Taken) continue;
+            m_file.setFileName(nome);
+            if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly)) m_tenuto = std::move(tenuto);
         }
     }
     ~FileParziale() {
@@ -58,6 +67,16 @@ public:
     }
     FileParziale(const FileParziale&) = delete;
     FileParziale& operator=(const FileParziale&) = delete;
+
+    /** Removes from the folder of `destinazione` the files earlier downloads to it were written to
+     *  when their programs were killed: those no running program holds. */
+    static void rimuoviResti(const QString& destinazione) {
+        const QFileInfo d(destinazione);
+        const QRegularExpression nomi(
+            QStringLiteral("^%1\\.[0-9a-f]{16}$").arg(QRegularExpression::escape(d.fileName())));
+        platform::removeLeftovers(
+            d.absoluteDir(), [&nomi](const QString& nome) { return nomi.match(nome).hasMatch() ? nome : QString(); });
+    }
 
     bool aperto() const { return m_file.isOpen(); }
     QFile& file() { return m_file; }
@@ -77,6 +96,7 @@ public:
     }
 
 private:
+    std::shared_ptr<QLockFile> m_tenuto;  // released after the file is gone or in its place
     QFile m_file;
     bool m_messo = false;
 };
@@ -193,6 +213,7 @@ TrasferimentoInternet::Esito TrasferimentoInternet::scaricaVerificato(const QUrl
     } libera{m_busy};
     const QDeadlineTimer scadenza(m_timeoutMs);  // one for the file and its signature together
 
+    FileParziale::rimuoviResti(destFile);
     FileParziale parziale(destFile);
     if (!parziale.aperto()) return Esito::Fallito;
     const Risposta file = fetch(url, kMaxBytes, scadenza, &parziale.file());

@@ -12,7 +12,9 @@
 // a failed fetch, one larger than kMaxBytes, one not done within the request time-out (the whole
 // download's, however the server sends), a missing signature or version, one that does not
 // verify, and a signed release not newer than the running program (an old one served again). The
-// earlier file is kept in every refused case, and nothing of the refused download.
+// earlier file is kept in every refused case, and nothing of the refused download. A download
+// first removes the files that downloads to the same place left when their programs were killed
+// midway ("upgrade.exe." and 16 hexadecimal digits), those no running program is writing.
 //
 // It is built into the module "selezione_rete" (the program loads the network only when a
 // download starts) and linked directly by the tests.

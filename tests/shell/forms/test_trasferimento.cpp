@@ -6,12 +6,15 @@
 #include "TestSupport.h"
 
 #include "platform/Firma.h"
+#include "platform/HeldNames.h"
 #include "shell/forms/TrasferimentoInternet.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +94,74 @@ private slots:
             QVERIFY(platform::firmaValida(kProgramma, ed.firma(kProgramma), ed.pubblica()));
             QVERIFY(!platform::firmaValida(alterato, ed.firma(kProgramma), ed.pubblica()));
         }
+    }
+
+    // A program killed while it downloaded leaves the file the download was written to
+    // ("upgrade.exe." and 16 hexadecimal digits) beside the update, with or without the lock that
+    // held its name. The next download to that place removes every such file that no running
+    // program holds; the file of a download another program runs now (it holds its name, as each
+    // download holds its own while it writes), files not of the pattern, folders and links stay.
+    void downloadRemovesWhatKilledDownloadsLeft() {
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
+        const QByteArray path = "/home/software/upgrade/upgrade.exe";
+        https.routes[path] = {200, kProgramma, {}};
+        https.routes[path + ".sig"] = {200, m_chiavi.firmaAggiornamento(kProgramma, "5.1"), {}};
+        QTemporaryDir dir, altrove;
+        const QDir cartella(dir.path());
+        const QString dest = cartella.filePath(QStringLiteral("upgrade.exe"));
+        const QStringList lasciati = {QStringLiteral("upgrade.exe.0123456789abcdef"),   // no lock: an older build's
+                                      QStringLiteral("upgrade.exe.fedcba9876543210")};  // its lock left too
+        QVERIFY(testsupport::bloccoDiUnProgrammaFinito(
+            cartella.filePath(QStringLiteral(".upgrade.exe.fedcba9876543210.lock"))));
+        const QString inCorso = QStringLiteral("upgrade.exe.00112233445566aa");
+        std::shared_ptr<QLockFile> altroProgramma;
+        QCOMPARE(platform::holdName(cartella.filePath(inCorso), altroProgramma), platform::NameHold::Taken);
+        const QStringList altrui = {
+            QStringLiteral("upgrade.exe.0123456789ABCDEF"),  QStringLiteral("upgrade.exe.0123456789abcde"),
+            QStringLiteral("upgrade.exe.0123456789abcdef0"), QStringLiteral("upgrade.exe.bak"),
+            QStringLiteral("altro.exe.0123456789abcdef"),    QStringLiteral(".upgrade.exe.0123456789abcdef")};
+        for (const QStringList& nomi : {lasciati, altrui, QStringList{inCorso}})
+            for (const QString& nome : nomi) testsupport::writeFile(cartella.filePath(nome), nome);
+        QVERIFY(cartella.mkdir(QStringLiteral("upgrade.exe.1111111111111111")));
+        const QString bersaglio = altrove.filePath(QStringLiteral("bersaglio"));
+        testsupport::writeFile(bersaglio, QStringLiteral("bersaglio"));
+        QVERIFY(QFile::link(bersaglio, cartella.filePath(QStringLiteral("upgrade.exe.2222222222222222"))));
+
+        TrasferimentoInternet t;
+        verificaConLaChiave(t);
+        // While the file arrives, another program's download to the same place begins: it finds
+        // this download's file held, and leaves it.
+        QStringList presenti;  // the files of the pattern but the running program's, then
+        t.seguiStati([&](int stato) {
+            if (stato != TrasferimentoInternet::icReceivingResponse || !presenti.isEmpty()) return;
+            static const QRegularExpression nomi(QStringLiteral("^upgrade\\.exe\\.[0-9a-f]{16}$"));
+            const auto inScrittura = [](const QString& nome) { return nomi.match(nome).hasMatch() ? nome : QString(); };
+            for (const QString& nome : cartella.entryList(QDir::Files | QDir::NoSymLinks))
+                if (!inScrittura(nome).isEmpty() && nome != inCorso) presenti << nome;
+            platform::removeLeftovers(cartella, inScrittura);
+        });
+        QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), Esito::Verificato);
+        // The killed downloads' files went before the file began to arrive: only its own was there.
+        QCOMPARE(presenti.size(), 1);
+        QVERIFY2(!lasciati.contains(presenti.first()), qPrintable(presenti.first()));
+        QCOMPARE(leggi(dest), kProgramma);
+        for (const QString& nome : lasciati) QVERIFY2(!QFileInfo::exists(cartella.filePath(nome)), qPrintable(nome));
+        for (const QString& nome : altrui + QStringList{inCorso})
+            QCOMPARE(leggi(cartella.filePath(nome)), nome.toUtf8());
+        QVERIFY(QFileInfo(cartella.filePath(QStringLiteral("upgrade.exe.1111111111111111"))).isDir());
+        QVERIFY(QFileInfo(cartella.filePath(QStringLiteral("upgrade.exe.2222222222222222"))).isSymLink());
+        QCOMPARE(leggi(bersaglio), QByteArray("bersaglio"));
+        // Of the locks, only the running program's is left.
+        QCOMPARE(cartella.entryList({QStringLiteral(".upgrade.exe.*.lock")}, QDir::Files | QDir::Hidden),
+                 QStringList{QLatin1Char('.') + inCorso + QStringLiteral(".lock")});
+
+        // That program ends: the next download, refused or not, takes its file too.
+        altroProgramma.reset();
+        https.routes[path + ".sig"] = {200, m_altre.firmaAggiornamento(kProgramma, "5.1"), {}};
+        QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), Esito::NonVerificato);
+        QVERIFY(!QFileInfo::exists(cartella.filePath(inCorso)));
+        for (const QString& nome : altrui) QCOMPARE(leggi(cartella.filePath(nome)), nome.toUtf8());
     }
 
     void plainHttpIsRefusedWithoutContact() {
