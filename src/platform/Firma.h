@@ -19,8 +19,9 @@ namespace platform {
 bool firmaValida(const QByteArray& dati, const QByteArray& firma, const QByteArray& chiavePubblica);
 
 /** The same for `inizio` followed by what `resto` holds from its position to its end, read in
- *  pieces: a file is checked without being held in memory (whole only under an Ed25519 key, which
- *  signs the message itself, not a digest of it). */
+ *  pieces: a file is checked without being held in memory. Under an Ed25519 key, which signs the
+ *  message itself, not a digest of it, the whole message goes to the check at once: a file
+ *  (QFileDevice) is then mapped into memory, not copied; any other device is read whole. */
 bool firmaValida(const QByteArray& inizio, QIODevice& resto, const QByteArray& firma, const QByteArray& chiavePubblica);
 
 }  // namespace platform

@@ -20,7 +20,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using shell::TrasferimentoInternet;
 using Esito = TrasferimentoInternet::Esito;
@@ -94,6 +99,88 @@ private slots:
             QVERIFY(platform::firmaValida(kProgramma, ed.firma(kProgramma), ed.pubblica()));
             QVERIFY(!platform::firmaValida(alterato, ed.firma(kProgramma), ed.pubblica()));
         }
+    }
+
+    // A file checked from its position on: under an Ed25519 key the message is the version line
+    // followed by the file, handed to the check in one piece with the file mapped behind the line
+    // (page by page from the first boundary after the position); every length and position about
+    // the pages' boundaries gives the same answer as the signed bytes, and a byte changed in any
+    // page of the file fails. The EC key reads the same file in pieces.
+    void signatureOfAFileFromItsPosition() {
+        testsupport::ChiaviFirma ed(QStringLiteral("ED25519"));
+        if (!ed.ok()) QSKIP("the openssl command makes no Ed25519 keys");
+        const qint64 pagina = ::sysconf(_SC_PAGESIZE);
+        const QByteArray riga = "Versione: 5.1\n";
+        QTemporaryDir dir;
+        for (testsupport::ChiaviFirma* chiavi : {&ed, &m_chiavi}) {
+            for (const qint64 lunghezza : {qint64(0), qint64(1), pagina - 1, pagina, pagina + 1, 3 * pagina + 17}) {
+                QByteArray corpo(lunghezza, Qt::Uninitialized);
+                for (qint64 i = 0; i < lunghezza; ++i) corpo[i] = char((i * 7 + i / 4096) & 0xff);
+                const QString nome = dir.filePath(QStringLiteral("f%1").arg(lunghezza));
+                QFile f(nome);
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(corpo) == lunghezza);
+                f.close();
+                for (const qint64 da : {qint64(0), qint64(7), pagina - 1, pagina, pagina + 3}) {
+                    if (da > lunghezza) continue;
+                    const QString caso = QStringLiteral("%1 bytes from %2").arg(lunghezza).arg(da);
+                    const QByteArray firma = chiavi->firma(riga + corpo.mid(da));
+                    QVERIFY2(!firma.isEmpty(), qPrintable(caso));
+                    QVERIFY(f.open(QIODevice::ReadOnly) && f.seek(da));
+                    QVERIFY2(platform::firmaValida(riga, f, firma, chiavi->pubblica()), qPrintable(caso));
+                    QVERIFY(f.seek(da));
+                    QVERIFY2(!platform::firmaValida("Versione: 5.2\n", f, firma, chiavi->pubblica()), qPrintable(caso));
+                    f.close();
+                    // One byte changed in the first, a middle and the last page of what is signed.
+                    for (const qint64 dove : {da, da + (lunghezza - da) / 2, lunghezza - 1}) {
+                        if (dove < da || dove >= lunghezza) continue;
+                        QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(dove) && f.putChar(char(corpo[dove] ^ 1)));
+                        QVERIFY(f.seek(da));
+                        QVERIFY2(!platform::firmaValida(riga, f, firma, chiavi->pubblica()),
+                                 qPrintable(caso + QStringLiteral(", byte %1 changed").arg(dove)));
+                        QVERIFY(f.seek(dove) && f.putChar(corpo[dove]));
+                        f.close();
+                    }
+                }
+            }
+        }
+    }
+
+    // Under an Ed25519 key a large file is checked without being copied into memory: the
+    // process's own (anonymous) memory does not grow by the file while the check runs.
+    void ed25519FileCheckedWithoutACopy() {
+        testsupport::ChiaviFirma ed(QStringLiteral("ED25519"));
+        if (!ed.ok()) QSKIP("the openssl command makes no Ed25519 keys");
+        constexpr qint64 kByte = 64LL << 20;
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("grande")));
+        QByteArray firma;
+        {
+            QByteArray corpo(kByte, Qt::Uninitialized);
+            for (qint64 i = 0; i < kByte; ++i) corpo[i] = char((i * 131 + i / 65536) & 0xff);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(corpo) == kByte);
+            f.close();
+            firma = ed.firmaAggiornamento(corpo, "5.1", false);
+        }
+        const qsizetype a = firma.indexOf('\n') + 1;
+        QVERIFY(a > 0);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const qint64 prima = testsupport::statoProcesso("RssAnon:");
+        QVERIFY(prima > 0);
+        std::atomic<qint64> massima{prima};
+        std::atomic<bool> fine{false};
+        std::thread campione([&] {
+            while (!fine) {
+                const qint64 ora = testsupport::statoProcesso("RssAnon:");
+                for (qint64 m = massima; ora > m && !massima.compare_exchange_weak(m, ora);) {}
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        const bool valida = platform::firmaValida(firma.left(a), f, firma.mid(a), ed.pubblica());
+        fine = true;
+        campione.join();
+        QVERIFY(valida);
+        QVERIFY2(massima - prima < kByte / 1024 / 4,
+                 qPrintable(QStringLiteral("%1 kB more anonymous memory").arg(massima - prima)));
     }
 
     // A program killed while it downloaded leaves the file the download was written to
