@@ -15,7 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 namespace testsupport {
@@ -64,6 +69,42 @@ bool bloccoDiUnProgrammaFinito(const QString& file) {
     testo.replace(0, testo.indexOf('\n'), QByteArray::number(pid));
     QFile bloccato(file);
     return bloccato.open(QIODevice::WriteOnly | QIODevice::NewOnly) && bloccato.write(testo) == testo.size();
+}
+
+bool disegnoGonfiato(const QString& file) {
+    // The head of a kept drawing: its mark (8 bytes), then width, height and bytes of a row at 8,
+    // the key's bytes at 32, all 32-bit; the key and the pixels follow the 40 bytes of the head.
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    const quint32 lato = 16384, riga = lato * 4;
+    quint32 chiave = 0;
+    if (!f.seek(32) || f.read(reinterpret_cast<char*>(&chiave), sizeof chiave) != qint64(sizeof chiave) || !f.seek(8))
+        return false;
+    for (const quint32 v : {lato, lato, riga})
+        if (f.write(reinterpret_cast<const char*>(&v), sizeof v) != qint64(sizeof v)) return false;
+    return f.resize(40 + qint64(chiave) + qint64(riga) * lato);
+}
+
+LettoriFifo::LettoriFifo(const QStringList& fifo) {
+    for (const QString& f : fifo) m_fifo.push_back(QFile::encodeName(f));
+    m_filo = std::thread([this] {
+        while (!m_fine) {
+            for (const QByteArray& f : m_fifo) {
+                // Opening for writing without waiting succeeds only while somebody has it open for reading.
+                const int fd = ::open(f.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) continue;
+                struct stat s {};
+                if (::fstat(fd, &s) == 0 && S_ISFIFO(s.st_mode)) ++m_lettori;  // not a file put in its place since
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+}
+
+LettoriFifo::~LettoriFifo() {
+    m_fine = true;
+    m_filo.join();
 }
 
 std::unique_ptr<dao::Recordset> nuovaPosizione(const dao::Database& db, const QString& tabella, qint32 codice) {

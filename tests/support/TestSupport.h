@@ -7,9 +7,13 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace testsupport {
 
@@ -76,5 +80,29 @@ qint64 statoProcesso(const char* voce);
 /** Writes at `file` (which must not exist) the lock file a killed program left on a name held
  *  with platform::holdName: Qt's own lock file, naming a process that has ended. */
 bool bloccoDiUnProgrammaFinito(const QString& file);
+
+/** Makes the kept drawing `file` claim the largest drawing a head may give (16384 by 16384
+ *  pixels) and makes the file as large as that claims, sparse: a gigabyte that takes no room and
+ *  none of whose bytes is written. */
+bool disegnoGonfiato(const QString& file);
+
+/** Watches FIFOs planted where a program reads: on a thread of its own, whenever one is open for
+ *  reading (a reader waiting in its open, which would wait for ever, or one that opened it
+ *  without waiting) it is opened for writing and closed at once, so that a waiting reader goes on
+ *  and reads nothing. `lettori()` counts the times a reader was found. */
+class LettoriFifo {
+public:
+    explicit LettoriFifo(const QStringList& fifo);
+    ~LettoriFifo();
+    LettoriFifo(const LettoriFifo&) = delete;
+    LettoriFifo& operator=(const LettoriFifo&) = delete;
+    int lettori() const { return m_lettori; }
+
+private:
+    std::vector<QByteArray> m_fifo;
+    std::atomic<bool> m_fine{false};
+    std::atomic<int> m_lettori{0};
+    std::thread m_filo;
+};
 
 }  // namespace testsupport

@@ -227,9 +227,18 @@ QImage leggi(const QByteArray& chiave) {
     if (n.file.isEmpty()) return {};
     const Descrittore dir = apriCartella(false);
     if (!dir) return {};
-    const Descrittore f(::openat(dir.get(), n.file.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Read only when it is a regular file no larger than any the folder keeps: whatever else is
+    // at the name (a FIFO, whose opening would wait for a writer and hold the start, a device, a
+    // folder, a file as large as a head may claim, sparse or not) is drawn anew without being
+    // opened. Opened without waiting all the same, and looked at again, in case something else
+    // took the name in between.
+    const auto daLeggere = [](const struct stat& s) { return S_ISREG(s.st_mode) && s.st_size <= kByteTenuti; };
     struct stat s {};
-    if (!f || ::fstat(f.get(), &s) != 0 || !S_ISREG(s.st_mode)) return {};
+    if (::fstatat(dir.get(), n.file.constData(), &s, AT_SYMLINK_NOFOLLOW) != 0 || !daLeggere(s)) return {};
+    const Descrittore f(::openat(dir.get(), n.file.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!f || ::fstat(f.get(), &s) != 0 || !daLeggere(s)) return {};
+    const int stato = ::fcntl(f.get(), F_GETFL);
+    if (stato < 0 || ::fcntl(f.get(), F_SETFL, stato & ~O_NONBLOCK) != 0) return {};
     Testa t{};
     if (!leggiTutto(f.get(), &t, sizeof t)) return {};
     // Every size the head gives is checked against the file's own before anything is allocated.
@@ -252,7 +261,9 @@ void conserva(const QByteArray& chiave, const QImage& img) {
     if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied || img.bytesPerLine() != img.width() * 4)
         return;
     const Nome n = nome(chiave);
-    if (n.file.isEmpty()) return;
+    // A drawing larger than the folder keeps in all would go again as soon as written.
+    const qint64 byte = qint64(sizeof(Testa)) + n.chiave.size() + img.sizeInBytes();
+    if (n.file.isEmpty() || byte > kByteTenuti) return;
     static std::mutex scrittura;  // one writer of this run at a time, over one list of the folder
     static Elenco elenco;
     const std::lock_guard lock(scrittura);
@@ -280,7 +291,6 @@ void conserva(const QByteArray& chiave, const QImage& img) {
         if (!f && errno != EEXIST) return;
     }
     if (!f) return;
-    const qint64 byte = qint64(sizeof t) + n.chiave.size() + img.sizeInBytes();
     const bool scritto = scriviTutto(f.get(), &t, sizeof t) &&
                          scriviTutto(f.get(), n.chiave.constData(), size_t(n.chiave.size())) &&
                          scriviTutto(f.get(), img.constBits(), size_t(img.sizeInBytes()));

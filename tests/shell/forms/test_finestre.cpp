@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -306,6 +308,21 @@ private slots:
         QVERIFY(!QFileInfo(nome).isSymLink());
         QCOMPARE(dc::leggi("prova"), img);
 
+        // What is no file at a drawing's name, a FIFO (whose opening would wait for a writer) or
+        // a folder, is not opened; a FIFO is put aside by the next drawing of its name.
+        QVERIFY(QFile::remove(nome));
+        QCOMPARE(::mkfifo(QFile::encodeName(nome).constData(), 0600), 0);
+        {
+            const testsupport::LettoriFifo lettori({nome});
+            QVERIFY(dc::leggi("prova").isNull());
+            QCOMPARE(lettori.lettori(), 0);
+        }
+        dc::conserva("prova", img);
+        QCOMPARE(dc::leggi("prova"), img);
+        QVERIFY(QFile::remove(buono) && QFile::rename(nome, buono) && cartella.mkdir(QFileInfo(nome).fileName()));
+        QVERIFY(dc::leggi("prova").isNull());
+        QVERIFY(cartella.rmdir(QFileInfo(nome).fileName()) && QFile::rename(buono, nome));
+
         // A head that claims the largest drawing over a file of a few bytes: refused before the
         // image is allocated (the process's address space never grows by the size it claims).
         QFile f(nome);
@@ -319,6 +336,12 @@ private slots:
         const qint64 picco = testsupport::statoProcesso("VmPeak:"), ora = testsupport::statoProcesso("VmSize:");
         if (picco >= ora + richiestoKb / 2)
             QSKIP("the process's address space was larger before: the test would not see it");
+        QVERIFY(dc::leggi("prova").isNull());
+        QVERIFY2(testsupport::statoProcesso("VmPeak:") < ora + richiestoKb / 2, "the claimed size was allocated");
+        // ... and over a file as large as it claims (sparse: it takes no room), larger than any
+        // drawing the folder keeps: not read either.
+        QVERIFY(testsupport::disegnoGonfiato(nome));
+        QVERIFY(QFileInfo(nome).size() > dc::kByteTenuti);
         QVERIFY(dc::leggi("prova").isNull());
         QVERIFY2(testsupport::statoProcesso("VmPeak:") < ora + richiestoKb / 2, "the claimed size was allocated");
 

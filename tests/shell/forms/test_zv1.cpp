@@ -9,6 +9,7 @@
 
 #include "shell/Moduli.h"
 #include "shell/forms/Avvio.h"
+#include "shell/forms/DisegniConservati.h"
 #include "shell/forms/Finestre.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shell/forms/TrasferimentoInternet.h"
@@ -22,13 +23,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using shell::ZV1;
 
@@ -222,6 +227,56 @@ private slots:
         auto* lingua = a.c(QStringLiteral("RLingua_3"));
         QTest::mouseMove(lingua);
         QTRY_VERIFY(vicino(colore(a.zv1->grab().toImage(), lingua, QPoint(0, lingua->height() / 2)), hex("#5b9bd5")));
+    }
+
+    // A start finds at the names of its kept drawings a FIFO (opened for reading, it would wait
+    // for a writer for ever: the start would stop before its window shows) or a file as large as
+    // its head claims (a gigabyte, sparse). The window shows, painted as by a start that drew
+    // every picture, no FIFO was opened for reading, and the drawings are kept again, whole.
+    void keptDrawingsThatAreNoDrawingsAtStart() {
+        namespace dc = shell::disegniConservati;
+        QVERIFY(QDir(dc::cartella()).removeRecursively());
+        QPixmapCache::clear();
+        QImage atteso;
+        {
+            Avvio a;
+            QVERIFY(a.avvia());
+            atteso = a.zv1->grab().toImage();
+        }
+        QThreadPool::globalInstance()->waitForDone();  // the drawings made aside kept too
+        const QDir cartella(dc::cartella());
+        const QStringList disegni = cartella.entryList(QDir::Files, QDir::Name);
+        QVERIFY(disegni.size() >= 2);
+        QStringList fifo;
+        for (qsizetype i = 0; i < disegni.size(); ++i) {
+            const QString nome = cartella.filePath(disegni[i]);
+            if (i % 2 == 0) {
+                QVERIFY(QFile::remove(nome));
+                QCOMPARE(::mkfifo(QFile::encodeName(nome).constData(), 0600), 0);
+                fifo << nome;
+            } else {
+                QVERIFY(testsupport::disegnoGonfiato(nome));
+            }
+        }
+        QPixmapCache::clear();  // as in a new run: the icons' pictures not at hand in memory
+        // A gigabyte claimed is never allocated (unless the address space was that large already).
+        const qint64 ora = testsupport::statoProcesso("VmSize:"), soglia = ora + 512 * 1024;
+        const bool picchiVisti = testsupport::statoProcesso("VmPeak:") < soglia;
+        {
+            const testsupport::LettoriFifo lettori(fifo);
+            Avvio a;
+            QVERIFY(a.avvia());
+            QCOMPARE(a.zv1->grab().toImage(), atteso);
+            QThreadPool::globalInstance()->waitForDone();
+            QCOMPARE(lettori.lettori(), 0);
+        }
+        if (picchiVisti) QVERIFY2(testsupport::statoProcesso("VmPeak:") < soglia, "a claimed size was allocated");
+        for (const QString& d : disegni) {
+            struct stat s {};
+            QVERIFY2(::lstat(QFile::encodeName(cartella.filePath(d)).constData(), &s) == 0 && S_ISREG(s.st_mode) &&
+                         s.st_size < dc::kByteTenuti,
+                     qPrintable(d));
+        }
     }
 
     void frenchAtStart() {
