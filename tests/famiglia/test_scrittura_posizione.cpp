@@ -26,6 +26,7 @@ table Posizione
   Serie       TEXT
   Fluido      TEXT
   FluidoCod   SHORT
+  Velocità    SINGLE
 )";
 
 // The input form (the capacity typed and stored beside as typed, the series, the fluid by key) and
@@ -46,6 +47,7 @@ struct Banco {
         shell::setTag(txtQt, QStringLiteral("Qt"));
         shell::dichiaraDigitato(txtQt, QStringLiteral("QtDig"));
         shell::setTag(new QLineEdit(QStringLiteral("CF"), &form), QStringLiteral("Serie"));
+        shell::setTag(new QLineEdit(QStringLiteral("2.5"), &form), QStringLiteral("Velocità"));
         auto* cboFluido = new QComboBox(&form);
         cboFluido->addItems({QStringLiteral("Acqua"), QStringLiteral("Glicole")});
         cboFluido->setCurrentIndex(1);
@@ -89,28 +91,47 @@ private slots:
     }
 
     // A named column a control names too, undeclared, or a column named twice: a fault of the
-    // family's code, refused before anything is written (the row keeps what it held).
+    // family's code, refused before anything is written (the row keeps what it held). Names are
+    // one column whatever their letter case, as the archive writes them; the column at fault is
+    // named as the archive spells it.
     void colonnaConDueScrittoriRifiutata_data() {
         QTest::addColumn<QStringList>("nomi");
         QTest::addColumn<bool>("dichiarate");
-        QTest::newRow("over the form's box") << QStringList{"Qt"} << false;
-        QTest::newRow("over the typed column") << QStringList{"QtDig"} << false;
-        QTest::newRow("over a list's key") << QStringList{"FluidoCod"} << false;
-        QTest::newRow("over the window's label") << QStringList{"Peso"} << false;
-        QTest::newRow("named twice") << QStringList{"Qt", "Qt"} << true;
+        QTest::addColumn<QString>("colonna");
+        QTest::newRow("over the form's box") << QStringList{"Qt"} << false << "Qt";
+        QTest::newRow("over the form's box, in capitals") << QStringList{"QT"} << false << "Qt";
+        QTest::newRow("over the typed column") << QStringList{"QtDig"} << false << "QtDig";
+        QTest::newRow("over a list's key") << QStringList{"FluidoCod"} << false << "FluidoCod";
+        QTest::newRow("over the window's label") << QStringList{"Peso"} << false << "Peso";
+        QTest::newRow("over the window's label, in capitals") << QStringList{"PESO"} << false << "Peso";
+        QTest::newRow("over a box, a capital beyond ASCII") << QStringList{QString::fromUtf8("VELOCITÀ")} << false
+                                                            << QString::fromUtf8("Velocità");
+        QTest::newRow("named twice") << QStringList{"Qt", "Qt"} << true << "Qt";
+        QTest::newRow("named twice in two spellings") << QStringList{"Qt", "qT"} << true << "Qt";
     }
     void colonnaConDueScrittoriRifiutata() {
         QFETCH(QStringList, nomi);
         QFETCH(bool, dichiarate);
+        QFETCH(QString, colonna);
         Banco b;
         famiglia::ColonnePosizione colonne;
         for (const QString& n : nomi) colonne.push_back({n, 1.0f, dichiarate});
         QStringList doppie;
         QVERIFY(!b.scrivi(colonne, &doppie));
-        QCOMPARE(doppie, QStringList{nomi.first()});
+        QCOMPARE(doppie, QStringList{colonna});
         auto r = b.riga();
         QCOMPARE(r->value(QStringLiteral("Qt")).toFloat(), 9.0f);
         QVERIFY(r->value(QStringLiteral("Serie")).isNull());
+    }
+
+    // Declared in another spelling, the family's column is the control's column all the same: the
+    // rated value goes there and the box writes its typed value beside it.
+    void dichiarataInUnAltraGrafia() {
+        Banco b;
+        QVERIFY(b.scrivi({{QStringLiteral("QT"), 52.347f, true}}));
+        auto r = b.riga();
+        QCOMPARE(r->value(QStringLiteral("Qt")).toFloat(), 52.347f);
+        QCOMPARE(r->value(QStringLiteral("QtDig")).toFloat(), 50.0f);
     }
 
     // A column no control names needs no declaration.

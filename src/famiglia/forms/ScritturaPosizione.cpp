@@ -25,6 +25,18 @@ QStringList colonneDi(const dao::Recordset& posizione, const shell::ControlloFot
     return out;
 }
 
+// The family's named columns under the archive's own spelling of their names: the database layer
+// writes a named column into the column whose name matches it without regard to case ("QT" into
+// Qt), while a control's Tag binds only the exact name, so two writers of one column are found only
+// when both are spelt as the archive spells it. A name the row lacks is kept as given.
+ColonnePosizione comeNellArchivio(const dao::Recordset& posizione, ColonnePosizione colonne) {
+    for (ColonnaPosizione& c : colonne) {
+        const int i = c.nome.isEmpty() ? -1 : posizione.fieldIndex(c.nome);
+        if (i >= 0) c.nome = posizione.fieldName(i);
+    }
+    return colonne;
+}
+
 // The control without the columns of `altrui`: it writes the others alone.
 void togli(shell::ControlloFotografato& c, const QSet<QString>& altrui) {
     if (altrui.contains(c.colonna)) c.colonna.clear();
@@ -36,9 +48,10 @@ void togli(shell::ControlloFotografato& c, const QSet<QString>& altrui) {
 
 QStringList colonneSenzaUnoScrittore(const dao::Recordset& posizione, const shell::FotoForm& controlli,
                                      const ColonnePosizione& colonne) {
-    QStringList errate = colonneRipetute(colonne);
+    const ColonnePosizione archivio = comeNellArchivio(posizione, colonne);
+    QStringList errate = colonneRipetute(archivio);
     QSet<QString> dichiarate, nominate;
-    for (const ColonnaPosizione& c : colonne) {
+    for (const ColonnaPosizione& c : archivio) {
         nominate.insert(c.nome);
         if (c.sopraControlli) dichiarate.insert(c.nome);
     }
@@ -63,7 +76,7 @@ bool scriviPosizione(platform::AppContext& ctx, dao::Recordset& posizione, const
     QSet<QString> dellaFinestra, nominate;
     for (const shell::ControlloFotografato& c : finestra.controlli)
         for (const QString& colonna : colonneDi(posizione, c)) dellaFinestra.insert(colonna);
-    for (const ColonnaPosizione& c : colonne) nominate.insert(c.nome);
+    for (const ColonnaPosizione& c : comeNellArchivio(posizione, colonne)) nominate.insert(c.nome);
     shell::FotoForm passi;
     for (shell::ControlloFotografato c : ingresso.controlli) {
         togli(c, dellaFinestra);

@@ -10,7 +10,9 @@
 // Every column has one writer. A named column that a tagged control of pass 1 or 2 names too is
 // the family's only where it declares it so (ColonnaPosizione::sopraControlli): the control then
 // writes its other columns alone (a typed value beside the rated one, a list's key). An undeclared
-// one, or a column named twice, is a fault of the family's code: nothing is written.
+// one, or a column named twice, is a fault of the family's code: nothing is written. A named
+// column is the archive's column whose name matches it without regard to case, as the database
+// layer writes it: "QT" is the column Qt that a control tagged "Qt" writes.
 
 #include "famiglia/Posizione.h"
 
