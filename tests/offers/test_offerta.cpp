@@ -106,6 +106,8 @@ private slots:
     void prezziConSeparatoreDelleMigliaiaConservati();
     void quantitaVuotaOZeroDiventaUno_data();
     void quantitaVuotaOZeroDiventaUno();
+    void quantitaDigitataSopraIlPrimoUno_data();
+    void quantitaDigitataSopraIlPrimoUno();
     void trasportoScrittoLasciandoLaCasella_data();
     void trasportoScrittoLasciandoLaCasella();
     void esitiEModi();
@@ -422,6 +424,45 @@ void TestOfferta::quantitaVuotaOZeroDiventaUno() {
     QCOMPARE(importo, QStringLiteral("900"));
     QCOMPARE(esito, 0);
     QCOMPARE(offers::rigaOfferta(p.ctx).value(QStringLiteral("Quantità")).toFloat(), 1.0f);
+    QVERIFY(p.ui->boxes.isEmpty());
+}
+
+// The "1" an emptied box gets is left selected, so the key typed next replaces it: keys typed on
+// the box as a user types them (the caret at the end of the "1" the window starts with).
+void TestOfferta::quantitaDigitataSopraIlPrimoUno_data() {
+    QTest::addColumn<bool>("tuttoSelezionato");  // Ctrl+A first
+    QTest::addColumn<QString>("digitato");       // typed after Backspace
+    QTest::addColumn<QString>("quantita");
+    QTest::addColumn<QString>("importo");
+    QTest::newRow("Backspace, 3") << false << "3" << "3" << "2.700";
+    QTest::newRow("select all, Backspace, 12") << true << "12" << "12" << "10.800";
+    QTest::newRow("Backspace, 0, 4") << false << "04" << "4" << "3.600";
+}
+
+void TestOfferta::quantitaDigitataSopraIlPrimoUno() {
+    QFETCH(bool, tuttoSelezionato);
+    QFETCH(QString, digitato);
+    QFETCH(QString, quantita);
+    Programma p;
+    Stampa s(p, 1000, 10.0f);
+    QString vuota, mostrata, importo;
+    const int esito = s.mostra([&](QWidget* w) {
+        auto* molt = figlio<QLineEdit>(w, "Molt");
+        molt->setFocus();
+        molt->end(false);
+        if (tuttoSelezionato) QTest::keyClick(molt, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(molt, Qt::Key_Backspace);
+        vuota = molt->text();
+        QTest::keyClicks(molt, digitato);
+        mostrata = molt->text();
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+    });
+    QCOMPARE(vuota, QStringLiteral("1"));
+    QCOMPARE(mostrata, quantita);
+    QTEST(importo, "importo");
+    QCOMPARE(esito, 0);
+    QCOMPARE(offers::rigaOfferta(p.ctx).value(QStringLiteral("Quantità")).toFloat(), quantita.toFloat());
     QVERIFY(p.ui->boxes.isEmpty());
 }
 

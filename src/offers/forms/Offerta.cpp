@@ -390,13 +390,15 @@ void Offerta::scontoCambiato() {
     aggiornaImporto();
 }
 
-// An empty quantity, or one of 0, becomes "1" (which runs this handler again). Any other quantity
-// that is no whole number of at least one is left as typed: the amount shows nothing until it is
-// corrected, and the offer is not stored with it.
+// An empty quantity, or one of 0, becomes "1" (which runs this handler again), left selected: the
+// next key the user types replaces it, so that Backspace and "3" give 3, not 13. Any other
+// quantity that is no whole number of at least one is left as typed: the amount shows nothing
+// until it is corrected, and the offer is not stored with it.
 void Offerta::quantitaCambiata() {
     double quantita = 0;
     if (m_molt->text().trimmed().isEmpty() || (shell::leggiNumero(m_molt->text(), &quantita) && quantita == 0)) {
         m_molt->setText(QStringLiteral("1"));
+        m_molt->selectAll();
         return;
     }
     aggiornaImporto();

@@ -12,8 +12,9 @@
 // quantity (whole, at least 1), discount (0-100 %) and transport (not negative) are read as typed,
 // with either decimal separator (shell/NumeriDigitati.h); a box that holds no such number is named
 // in a message and the offer is not stored until it is corrected. An empty or 0 quantity becomes
-// "1"; the transport is written "#,##0" when it loses the focus and when the window becomes active,
-// so the amount, the stored offer and the data sheet carry the one figure the box shows.
+// "1", selected, so that the next key typed replaces it; the transport is written "#,##0" when it
+// loses the focus and when the window becomes active, so the amount, the stored offer and the data
+// sheet carry the one figure the box shows.
 //
 // The window is created once per run and afterwards only hidden (istanza()): a new offer finds the
 // customer block, quantity, transport and reference of the previous offer of the run, and the
