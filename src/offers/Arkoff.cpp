@@ -5,6 +5,8 @@
 
 #include "shell/Impostazioni.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <limits>
 
@@ -231,7 +233,12 @@ bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
     // again after the deletion would cost more than the deletion itself.
     auto offerta = db.openQuery(QStringLiteral("select Selezione from Offerte where Codice = ?"), {codice});
     if (offerta->eof()) return false;
-    const QString posizione = tabellaPosizione(offerta->value(0).toString());
+    // The tables of the offer's family: its position, then its other tables, as its kind gives them.
+    QStringList tabelleFamiglia;
+    if (const TipoOfferta* tipo = tipoOfferta(offerta->value(0).toString())) {
+        tabelleFamiglia << QString::fromLatin1(tipo->posizione);
+        for (const char* t : tipo->tabelle) tabelleFamiglia << QString::fromLatin1(t);
+    }
     offerta->close();
     db.beginTrans();
     try {
@@ -240,8 +247,7 @@ bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
             if (!tabella.isEmpty() && db.hasTable(tabella))
                 db.execute(QStringLiteral("delete from %1 where %2 = ?").arg(nomeTabella(tabella), chiave), {codice});
         };
-        elimina(posizione, QStringLiteral("Offerta"));
-        if (posizione == QLatin1String("posCNDAssiali")) elimina(QStringLiteral("CircuitiCNDAria"), QStringLiteral("Offerta"));
+        for (const QString& t : tabelleFamiglia) elimina(t, QStringLiteral("Offerta"));
         elimina(QStringLiteral("Descr"), QStringLiteral("Offerta"));  // the print texts of the offer
         elimina(QStringLiteral("tabellaDescrizioni"), QStringLiteral("Offerta"));  // its print lines
         elimina(QStringLiteral("Accessori"), QStringLiteral("Offerta"));

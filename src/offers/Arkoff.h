@@ -174,8 +174,9 @@ bool confermaOfferta(platform::AppContext& ctx, const QString& tabellaPosizione,
 /** Position table of a product kind (Offerte.Selezione), empty when the kind has none. */
 QString tabellaPosizione(const QString& selezione);
 
-/** Deletes an archived offer in one transaction: its position row, its stored circuits (axial
- *  condensers), its accessory and print rows and the Offerte row; its number goes into
+/** Deletes an archived offer in one transaction: its position row and its rows in the other
+ *  tables its kind gives (TipoOfferta::tabelle: the axial condensers' circuits), its accessory and
+ *  print rows and the Offerte row; its number goes into
  *  OfferteEliminate, never to be given again. Needs apriDBOfferte. Returns false, with
  *  nothing deleted, when the number is not in Offerte; throws dao::DaoError after rolling back
  *  when a statement fails. */

@@ -4,26 +4,28 @@ namespace offers {
 
 const std::vector<TipoOfferta>& tipiOfferta() {
     namespace r = riaperture;
+    const std::vector<const char*> nessuna;
+    const std::vector<const char*> circuitiCA = {"CircuitiCNDAria"};  // the circuits of the offer
     static const std::vector<TipoOfferta> tipi = {
-        // Kind  List box                  Position table       Re-opened by
-        {"CA", BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
-        {"FT", BoxEvaporatoriFT, "posEvaporatoriFT", r::apriFT},
-        {"CFT", BoxCondensatoriFT, "posCondensatoriFT", r::apriCFT},
-        {"CFTM", BoxCondensatoriFT, "posCondensatoriFT", r::apriCFT},  // sea-water condensers
-        {"DFT", BoxDesurriscaldatoriFT, "posCondensatoriFT", r::apriDFT},
-        {"WWS", BoxAcquaAcquaFT, "posCondensatoriFT", r::apriWWS},
-        {"DC", BoxDryCooler, "posDrycoolers", r::apriDC},
-        {"DCR", BoxDryCooler, "posDrycoolers", r::apriDCR},  // from the recalculation window
-        {"AE", BoxAeroevaporatori, "posAeroevaporatori", r::apriAE},
+        // Kind  List box                  Position table       Re-opened by  Its other tables
+        {"CA", BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA, circuitiCA},
+        {"FT", BoxEvaporatoriFT, "posEvaporatoriFT", r::apriFT, nessuna},
+        {"CFT", BoxCondensatoriFT, "posCondensatoriFT", r::apriCFT, nessuna},
+        {"CFTM", BoxCondensatoriFT, "posCondensatoriFT", r::apriCFT, nessuna},  // sea-water condensers
+        {"DFT", BoxDesurriscaldatoriFT, "posCondensatoriFT", r::apriDFT, nessuna},
+        {"WWS", BoxAcquaAcquaFT, "posCondensatoriFT", r::apriWWS, nessuna},
+        {"DC", BoxDryCooler, "posDrycoolers", r::apriDC, nessuna},
+        {"DCR", BoxDryCooler, "posDrycoolers", r::apriDCR, nessuna},  // from the recalculation window
+        {"AE", BoxAeroevaporatori, "posAeroevaporatori", r::apriAE, nessuna},
         // The listed axial-condenser kinds re-open in the one input form.
-        {"CAE", BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
-        {"CAD", BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA},
+        {"CAE", BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA, circuitiCA},
+        {"CAD", BoxCondensatoriAssiali, "posCNDAssiali", r::apriCA, circuitiCA},
         // Kinds the list never lists, kept for their position table.
-        {"CAT", NessunBox, "posCNDAssiali", nullptr},
-        {"CAM", NessunBox, "posCNDAssiali", nullptr},
-        {"PT", NessunBox, "posEvaporatoriPT", nullptr},  // evaporators, condensers, water/water
-        {"DES", NessunBox, "posEvaporatoriPT", nullptr},
-        {"EP", NessunBox, "posEvaporatoriPT", nullptr},
+        {"CAT", NessunBox, "posCNDAssiali", nullptr, circuitiCA},
+        {"CAM", NessunBox, "posCNDAssiali", nullptr, circuitiCA},
+        {"PT", NessunBox, "posEvaporatoriPT", nullptr, nessuna},  // evaporators, condensers, water/water
+        {"DES", NessunBox, "posEvaporatoriPT", nullptr, nessuna},
+        {"EP", NessunBox, "posEvaporatoriPT", nullptr, nessuna},
     };
     return tipi;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The product kinds an offer can be of (Offerte.Selezione), in one table: the position table that
-// holds an offer's inputs, the family box of the archived-offer list that lists it, and the family
-// routine that re-opens it. A family that adds a kind adds one line to the table in TipiOfferta.cpp.
+// holds an offer's inputs, the other tables its family keeps rows of the offer in, the family box
+// of the archived-offer list that lists it, and the family routine that re-opens it. A family that
+// adds a kind adds one line to the table in TipiOfferta.cpp.
 //
 // The list lists no plate offer (the plates are reached through their tile; the plate boxes list
 // nothing, whatever their state) and no axial-condenser offer of kind "CAT" or "CAM".
@@ -47,6 +48,10 @@ struct TipoOfferta {
     BoxLista box;            // the list's family box, NessunBox when no box lists it
     const char* posizione;   // position table (key Offerta)
     const char* riapertura;  // routine that re-opens a listed offer, or nullptr when none does
+    /** The family's other tables that hold rows of an offer of the kind, by its number in their
+     *  column Offerta (the axial condensers' circuits): deleted with the offer. The offer module's
+     *  own tables (accessories, print texts and lines) are not listed here. */
+    std::vector<const char*> tabelle;
 };
 
 /** Every kind, in the order the open button compares them. */

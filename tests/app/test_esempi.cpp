@@ -5,7 +5,8 @@
 // taken through the plate tile and its sub-menu, with the form's opening duty.
 // One row per kind; the figures are the families' own, the road is what is checked: the form the
 // kind opens, models listed, a new offer written and its data sheet complete (customer, model,
-// prices).
+// prices), and the new offer deleted as the offer list deletes it, leaving no row of it in any
+// table of the offers archive.
 
 #include <QLineEdit>
 #include <QProcess>
@@ -18,6 +19,8 @@
 #include "FakeUi.h"
 #include "Pilota.h"
 #include "TestSupport.h"
+#include "offers/Arkoff.h"
+#include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/Formato.h"
 #include "shell/Letture.h"
@@ -47,6 +50,28 @@ QString testoPdf(const QUrl& file) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file.toLocalFile(), QStringLiteral("-")});
     return pdftotext.waitForFinished(30000) ? QString::fromUtf8(pdftotext.readAllStandardOutput()) : QString();
+}
+
+// Where the offers archive holds rows of offer `numero`, as "<table> (<rows>)": every table with
+// a column Offerta, whichever family or module made it, and Offerte itself by its Codice. The
+// tables are read from the archive, so a table added to it is looked at too.
+QStringList righeDellOfferta(const dao::Database& db, qint32 numero) {
+    QStringList dove;
+    for (const QString& tabella : db.tableNames()) {
+        const QString nome = QLatin1Char('"') + QString(tabella).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        const bool offerte = tabella.compare(QLatin1String("Offerte"), Qt::CaseInsensitive) == 0;
+        const auto colonne = db.openQuery(QStringLiteral("SELECT * FROM %1 WHERE 0").arg(nome));
+        for (int i = 0; i < colonne->fieldCount(); ++i) {
+            const QString colonna = colonne->fieldName(i);
+            if (colonna.compare(QLatin1String(offerte ? "Codice" : "Offerta"), Qt::CaseInsensitive) != 0) continue;
+            const int righe =
+                db.openQuery(QStringLiteral("SELECT count(*) FROM %1 WHERE \"%2\" = ?").arg(nome, colonna), {numero})
+                    ->value(0)
+                    .toInt();
+            if (righe > 0) dove << QStringLiteral("%1 (%2)").arg(tabella).arg(righe);
+        }
+    }
+    return dove;
 }
 
 }  // namespace
@@ -220,6 +245,23 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
     QVERIFY2(scheda.contains(cliente), qPrintable(scheda));
     QVERIFY2(scheda.contains(modello), qPrintable(modello + QLatin1Char('\n') + scheda));
     QVERIFY2(scheda.contains(shell::formattaPrezzo(m_ctx, netto)), qPrintable(scheda));
+
+    // Deleted, the offer takes every row of it along, in its family's tables and the offer
+    // module's alike; its number is kept among the deleted ones.
+    const qint32 nuova = o->value(QStringLiteral("Codice")).toInt();
+    o->close();
+    const QStringList prima = righeDellOfferta(db, nuova);
+    const QString posizione = offers::tabellaPosizione(kind);
+    QVERIFY2(!posizione.isEmpty() && prima.filter(posizione + QStringLiteral(" (")).size() == 1,
+             qPrintable(prima.join(QStringLiteral(", "))));
+    QVERIFY(offers::apriDBOfferte(m_ctx));
+    const offers::EsitoEliminazione esito = offers::eliminaOffertaArchiviata(m_ctx, nuova);
+    offers::chiudiDBOfferte(m_ctx);
+    QCOMPARE(esito, offers::EsitoEliminazione::Eliminata);
+    const QStringList dopo = righeDellOfferta(db, nuova);
+    QVERIFY2(dopo.isEmpty(), qPrintable(QStringLiteral("before: %1; after: %2")
+                                            .arg(prima.join(QStringLiteral(", ")), dopo.join(QStringLiteral(", ")))));
+    QCOMPARE(db.openQuery(QStringLiteral("SELECT count(*) FROM OfferteEliminate WHERE Codice = ?"), {nuova})->value(0).toInt(), 1);
 }
 
 QTEST_MAIN(TestEsempi)
