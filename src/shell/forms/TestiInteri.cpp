@@ -58,10 +58,20 @@ bool aCapoInUnita(const QString& testo, const QFont& font, int larghezza) {
     return dentro;
 }
 
+// The indent a label's text keeps from the edge it is aligned to (none when centred): its own, or,
+// when it has none and has a frame (a style sheet's border makes one), half the width of an "x"
+// less the margin, as QLabel lays its text out.
+QSize rientro(const QLabel* l) {
+    int m = l->indent();
+    if (m < 0 && l->frameWidth() > 0) m = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - l->margin();
+    if (m <= 0) return {};
+    const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    return {a & (Qt::AlignLeft | Qt::AlignRight) ? m : 0, a & (Qt::AlignTop | Qt::AlignBottom) ? m : 0};
+}
+
 Misura misura(const QLabel* l) {
     const QRect r = l->contentsRect();
-    const int margine = l->margin() * 2 + std::max(l->indent(), 0);
-    const QSize ha(r.width() - margine, r.height() - l->margin() * 2);
+    const QSize ha = QSize(r.width() - l->margin() * 2, r.height() - l->margin() * 2) - rientro(l);
     const QFontMetrics fm(l->font());
     // The height of the letters of each line (ascent and descent; the leading between lines may
     // be squeezed), a quarter of it allowed past the edge for accents and descenders.

@@ -17,7 +17,9 @@ namespace shell {
 
 /** The shown labels, check boxes, option buttons and push or tool buttons with a caption of
  *  `finestra` (itself included) whose text needs more room than the control has, one line each:
- *  "name: «text» needs W×H, has w×h" (pixels). A label with word wrap needs the height of its
+ *  "name: «text» needs W×H, has w×h" (pixels). A label's room is less the indent its text keeps
+ *  from the edge it is aligned to (half an "x" when it has a frame, a border of its style sheet
+ *  included, and no indent of its own). A label with word wrap needs the height of its
  *  lines at its width, and room for its longest word; a picture or a text with markup is not
  *  looked at. A drop-down list is cut when any of its items is wider than the box shows one, a
  *  list box when an item is wider than the box, a grid when a cell's text is elided in its column

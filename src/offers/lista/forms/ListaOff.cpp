@@ -37,8 +37,9 @@ namespace {
 
 // Layout of the design, in twips (15 to a pixel).
 constexpr int kMargine = 120;
-// "Discount", "Descuento" whole; the customer column takes the example offers' customer whole
-constexpr int kLarghezzeTitoli[5] = {840, 3700, 2700, 1200, 1500};
+// "Discount", "Descuento" whole beside the indent a bordered title keeps from its right edge; the
+// customer column takes the example offers' customer whole
+constexpr int kLarghezzeTitoli[5] = {840, 3700, 2550, 1350, 1500};
 constexpr int kAltezzaTitoli = 300;
 constexpr int kLarghezzaGriglia = 10240;  // the five columns and a vertical scroll bar
 constexpr int kAltezzaGriglia = 3600;
