@@ -6,15 +6,17 @@ namespace plate {
 
 namespace {
 
-// Design texts and keys of the column titles. The last column of the evaporator, condenser and
-// desuperheater grids is the fluid outlet, typed or found by the rating for a typed flow. Columns 4 of the evaporator, condenser and
-// desuperheater grids and column 5 of the economizer grid hold mass flows in kg/h; their design
-// texts say m³/h, the translated texts of their keys give the right unit.
+// Design texts and keys of the column titles; the margin column (" Marg. [%]", the economizer's
+// "  Ris  [%]") takes its title in the window's language by key d29 as the others do. The last
+// column of the evaporator, condenser and desuperheater grids is the fluid outlet, typed or found by
+// the rating for a typed flow. Columns 4 of the evaporator, condenser and desuperheater grids and
+// column 5 of the economizer grid hold mass flows in kg/h; their design texts say m³/h, the
+// translated texts of their keys give the right unit.
 std::vector<famiglia::TitoloColonna> colonneEvaporatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 720},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 720},
-            {QStringLiteral(" Marg. [%]"), QString(), 720},
+            {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 720},
             {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 870},
             {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 930},
             {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 720},
@@ -26,7 +28,7 @@ std::vector<famiglia::TitoloColonna> colonneDesurriscaldatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 720},
             {QStringLiteral("N° Piastre"), QStringLiteral("d4"), 690},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 660},
-            {QStringLiteral(" Marg. [%]"), QString(), 660},
+            {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 660},
             {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 810},
             {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 900},
             {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 630},
@@ -39,7 +41,7 @@ std::vector<famiglia::TitoloColonna> colonneAcquaAcqua() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 630},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 690},
-            {QStringLiteral(" Marg. [%]"), QString(), 630},
+            {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 630},
             {QStringLiteral("Mw 2[m³/h]"), QStringLiteral("d16"), 720},
             {QStringLiteral("Mw 1[m³/h]"), QStringLiteral("d2"), 720},
             {QStringLiteral("Dpw 2[kPa]"), QStringLiteral("d17"), 660},
@@ -53,7 +55,7 @@ std::vector<famiglia::TitoloColonna> colonneEconomizzatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 810},
             {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 810},
-            {QStringLiteral("  Ris  [%]"), QString(), 810},
+            {QStringLiteral("  Ris  [%]"), QStringLiteral("d29"), 810},
             {QStringLiteral("Tsott [°C]"), QStringLiteral("d17"), 930},
             {QStringLiteral("Ml [m³/h]"), QStringLiteral("d2"), 930},
             {QStringLiteral("dpl [kPa]"), QStringLiteral("d18"), 810},

@@ -68,23 +68,25 @@ private slots:
         QTest::addColumn<int>("prodotto");
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<int>("colonne");
+        QTest::addColumn<QString>("titolo3");
         QTest::addColumn<QString>("titolo4");
         QTest::addColumn<bool>("haL");
         QTest::newRow("DatiPT") << int(ProdottoPiastre::Evaporatore) << "Plate evaporators - technical data" << 9
-                                << "Mf [kg/h]" << true;
+                                << " Marg. [%]" << "Mf [kg/h]" << true;
         QTest::newRow("DatiCP") << int(ProdottoPiastre::Condensatore) << "Plate condensers - technical data" << 9
-                                << "Mf [kg/h]" << true;
+                                << " Marg. [%]" << "Mf [kg/h]" << true;
         QTest::newRow("DatiDesP") << int(ProdottoPiastre::Desurriscaldatore) << "Plate desuperheaters - technical data"
-                                  << 10 << "Mf [kg/h]" << true;
+                                  << 10 << " Marg. [%]" << "Mf [kg/h]" << true;
         QTest::newRow("DatiSP") << int(ProdottoPiastre::AcquaAcqua) << "Plate water/water exchangers - technical data"
-                                << 11 << "Mw1 [m³/h]" << false;
+                                << 11 << " Marg. [%]" << "Mw1 [m³/h]" << false;
         QTest::newRow("DatiEP") << int(ProdottoPiastre::Economizzatore) << "Plate economizers - technical data" << 8
-                                << "T liq [°C]" << true;
+                                << "Res. [%]" << "T liq [°C]" << true;
     }
     void loadStepTranslatesAndCreatesTheAccessorySelection() {
         QFETCH(int, prodotto);
         QFETCH(QString, titolo);
         QFETCH(int, colonne);
+        QFETCH(QString, titolo3);
         QFETCH(QString, titolo4);
         QFETCH(bool, haL);
         platform::AppContext& ctx = m_programma->ctx();
@@ -95,8 +97,7 @@ private slots:
             QCOMPARE(w->grModelli().cols(), colonne);
             QCOMPARE(w->grModelli().rows(), 0);
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Titolo_4"))->text(), titolo4);
-            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Titolo_3"))->text().trimmed().left(3),
-                     w->configurazione().colonne[3].testo.trimmed().left(3));
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Titolo_3"))->text(), titolo3);
             QCOMPARE(w->findChild<QToolButton*>(QStringLiteral("cmdStampa"))->toolTip(),
                      QStringLiteral("Print the offer"));
             QCOMPARE(w->findChild<QToolButton*>(QStringLiteral("mEsci"))->text(), QString());
