@@ -9,6 +9,12 @@
 // windows and accessory dialogs; the dry coolers' run on to the recalculation window, also with a
 // flow it refuses), the sub-menus, the offer list and the company-data window. Drop-down lists are
 // looked at for every item they offer, grid headers for every title.
+//
+// Every text is in the window's language, too: a window in another language shows no text in words
+// in a place where the Italian window shows the same text (TestiNonTradotti.h), and the archives'
+// texts of each language (the windows' rows, the data sheets' texts, the messages, descriptions,
+// compressor types, accessories and fluids) leave none in Italian. The offer window, the offer list
+// and the data sheet name each of the offer's conditions with one word.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,13 +24,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QtTest>
 
 #include "Famiglie.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
+#include "TestiNonTradotti.h"
 #include "offers/Arkoff.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "offers/forms/Offerta.h"
@@ -38,6 +47,7 @@
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/TestiInteri.h"
+#include "shell/forms/Controls.h"
 #include "shell/forms/clsUtilities.h"
 #include "shell/forms/Traduzione.h"
 #include "shell/forms/frmFasciTubieri.h"
@@ -139,15 +149,102 @@ QStringList tagliati(QWidget* w) {
     return shell::testiTagliati(w);
 }
 
-// What is cut in the windows a road visits, each looked at when it first becomes the active one.
+// What a window says in words, by place (the names of its controls from the window down): its
+// caption, the texts of its shown labels (not the model data of the txtFT labels), buttons, frames
+// and check boxes, the titles of its grids' columns and of its tabs. Not what it holds: boxes,
+// list items, grid cells.
+using Parole = QMap<QString, QString>;
+
+Parole parole(const QWidget* finestra) {
+    Parole out;
+    const auto luogo = [finestra](const QWidget* w) {
+        QStringList nomi;
+        for (const QWidget* p = w; p && p != finestra; p = p->parentWidget())
+            if (!p->objectName().isEmpty()) nomi.prepend(p->objectName());
+        return nomi.join(QLatin1Char('/'));
+    };
+    const auto metti = [&out](QString dove, const QString& testo) {
+        if (testo.trimmed().isEmpty()) return;
+        const QString base = dove;
+        for (int n = 2; out.contains(dove); ++n) dove = base + QStringLiteral("~%1").arg(n);
+        out.insert(dove, testo);
+    };
+    metti(QStringLiteral("(caption)"), finestra->windowTitle());
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(finestra)) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            if (shell::controlName(l) != QLatin1String("txtFT") && l->pixmap().isNull()) metti(luogo(w), l->text());
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            metti(luogo(w), b->text().isEmpty() ? b->toolTip() : b->text());
+        } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+            metti(luogo(w), g->title());
+        } else if (auto* h = qobject_cast<const QHeaderView*>(w); h && h->model()) {
+            for (int i = 0; i < h->count(); ++i)
+                if (!h->isSectionHidden(i))
+                    metti(luogo(w) + QStringLiteral("#%1").arg(i),
+                          h->model()->headerData(i, h->orientation()).toString());
+        } else if (auto* t = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i) metti(luogo(w) + QStringLiteral("#%1").arg(i), t->tabText(i));
+        }
+    }
+    return out;
+}
+
+// The windows of a case by the name each look at them is given, and what was found in them.
+struct Visto {
+    QMap<QString, Parole> finestre;
+    QStringList trovati;
+};
+
+// A window shown and looked at: its cut texts, and what it says.
+Visto guarda(QWidget* w) {
+    Visto v;
+    v.trovati = tagliati(w);
+    v.finestre.insert(w->objectName(), parole(w));
+    return v;
+}
+
+// The case of the running test row, its language left out ("risultatiPiastre evaporatore").
+QString caso() {
+    return QStringLiteral("%1 %2").arg(QLatin1String(QTest::currentTestFunction()),
+                                       QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1));
+}
+
+// Looks at a case in `lingua` with `mostra`. In another language, each window's places that show
+// the text the Italian window shows there are left in Italian when they say it in words
+// (TestiNonTradotti.h); the Italian windows of a case are shown once in the test program and kept
+// (the Italian rows come first; a row run alone shows them itself).
+QStringList esamina(int lingua, const std::function<Visto(int)>& mostra) {
+    static QHash<QString, QMap<QString, Parole>> italiane;
+    Visto v = mostra(lingua);
+    if (lingua == 0) {
+        italiane.insert(caso(), v.finestre);
+        return v.trovati;
+    }
+    if (!italiane.contains(caso())) italiane.insert(caso(), mostra(0).finestre);
+    const QMap<QString, Parole>& italiana = italiane[caso()];
+    for (auto f = v.finestre.cbegin(); f != v.finestre.cend(); ++f) {
+        const Parole it = italiana.value(f.key());
+        for (auto p = f.value().cbegin(); p != f.value().cend(); ++p)
+            if (const QStringList w = testi::paroleItaliane(it.value(p.key()), p.value(), lingua); !w.isEmpty())
+                v.trovati << QStringLiteral("%1: %2: «%3» is the Italian text (%4)")
+                                 .arg(f.key(), p.key(), p.value(), w.join(QStringLiteral(", ")));
+    }
+    return v.trovati;
+}
+
+// What is cut in the windows a road visits, and what they say, each looked at when it first becomes
+// the active one.
 struct Strada {
     testsupport::Pilota pilota;
-    QStringList tagliati;
+    Visto visto;
     QSet<QString> italiani;  // texts that are Italian in the language of the road
 
     void guarda(QWidget* w, const QString& come) {
         QCoreApplication::processEvents();
-        for (const QString& t : shell::testiTagliati(w) + testiInItaliano(w, italiani)) tagliati << come + QStringLiteral(": ") + t;
+        for (const QString& t : shell::testiTagliati(w) + testiInItaliano(w, italiani))
+            visto.trovati << come + QStringLiteral(": ") + t;
+        visto.finestre.insert(come, parole(w));
     }
     // At its first visit the window is looked at, then `avanti` moves on (or it is closed); a
     // later visit closes it.
@@ -163,6 +260,135 @@ struct Strada {
         };
     }
 };
+
+// The offer list of the example offers, and the form "Apri" opens from the row of the example of
+// kind `selezione`.
+Visto esempio(int lingua, const QString& selezione, const QString& finestra) {
+    testsupport::CopiedProgram copia(testsupport::CopiedProgram::Offerte::Esempi);
+    platform::AppContext ctx = copia.context();
+    ctx.ui = std::make_shared<testsupport::FakeUi>();
+    ctx.objSel = std::make_shared<shell::clsSel>();
+    ctx.objUtilities = std::make_shared<shell::clsUtilities>(ctx);
+    shell::caricaCambioValuta(ctx);
+    shell::apriDatabase(ctx);
+    ctx.lingua = ctx.linguaOfferta = lingua;
+    programma::registraFamiglie(ctx);
+    qint32 codice = 0;
+    {
+        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        auto rs = db.openQuery(QStringLiteral("SELECT Codice FROM Offerte WHERE Selezione = ?"), {selezione});
+        if (rs->eof()) return Visto{{}, {QStringLiteral("no example offer ") + selezione}};
+        codice = rs->value(0).toInt();
+    }
+    Strada s;
+    s.italiani = testiItaliani(ctx, lingua);
+    s.pilota.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+        auto* l = static_cast<offers::ListaOff*>(w);
+        s.guarda(w, QStringLiteral("ListaOff"));
+        const QModelIndex indice = l->grOff().model()->index(l->modello().riga(codice), 1);
+        l->grOff().setCurrentIndex(indice);
+        emit l->grOff().clicked(indice);
+        testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Apri")));
+    };
+    s.passo(finestra);
+    s.pilota.esegui([&] { offers::apriListaOfferte(ctx, nullptr); });
+    if (!s.pilota.visite.contains(finestra + QStringLiteral(":1")))
+        s.visto.trovati << finestra + QStringLiteral(" not visited: ") + s.pilota.visite.join(QLatin1Char(' '));
+    shell::chiudiDatabase(ctx);
+    return s.visto;
+}
+
+// An input form as it opens, on the road the whole-text check takes from it (finestreDiIngresso).
+Visto ingresso(int lingua, const QString& finestra) {
+    testsupport::ProgrammaAvviato programma(true, lingua);
+    platform::AppContext& ctx = programma.ctx();
+    programma::registraFamiglie(ctx);
+    ctx.aperture->eseguiPassiAvvio(ctx);  // as start-up
+    Strada s;
+    s.italiani = testiItaliani(ctx, lingua);
+    const auto calcola = [](QWidget* w) {
+        testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0")));
+    };
+    // A result window with the run's rows: looked at, then its accessory dialog for the first.
+    const auto risultati = [&s](const QString& nome) {
+        s.pilota.passi[nome] = [&s, nome](QWidget* w, int n) {
+            if (n > 1) return testsupport::chiudiDopo(w);
+            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            s.guarda(w, nome);
+            testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdAccessori")));
+        };
+        s.passo(QStringLiteral("frmAccessori"));
+    };
+    if (finestra == QLatin1String("INDryCooler")) {
+        s.passo(finestra, calcola);
+        s.pilota.passi[QStringLiteral("DatiDC")] = [](QWidget* w, int n) {
+            testsupport::clickDopo(w->findChild<QAbstractButton*>(QLatin1String(n == 1 ? "cmdRicalcolo" : "mEsci")));
+        };
+        // The recalculation as it opens, then with a flow it refuses: the reason shown in the
+        // window leaves it whole and on the screen.
+        s.passo(QStringLiteral("RicDC"), [&s](QWidget* w) {
+            w->findChild<QLineEdit*>(QStringLiteral("Qw"))->setText(QStringLiteral("abc"));
+            s.guarda(w, QStringLiteral("RicDC, flow refused"));
+            testsupport::chiudiDopo(w);
+        });
+    } else if (finestra == QLatin1String("inCND")) {
+        // The circuits' panel in place of the single circuit's boxes, its circuit dialog filled
+        // with a compressor of a long name, the run's result window with its circuits' grid and
+        // the accessory dialog.
+        s.pilota.passi[finestra] = [&s, calcola](QWidget* w, int n) {
+            if (n == 1) {
+                if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+                s.guarda(w, QStringLiteral("inCND"));
+                w->findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
+                s.guarda(w, QStringLiteral("inCND, circuits"));
+                testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("InsCirc")));
+            } else if (n == 2) {
+                calcola(w);
+            } else {
+                testsupport::chiudiDopo(w);
+            }
+        };
+        s.pilota.passi[QStringLiteral("MultiCircuito")] = [&s](QWidget* w, int) {
+            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            s.guarda(w, QStringLiteral("MultiCircuito"));
+            w->findChild<QComboBox*>(QStringLiteral("Comp"))->setCurrentIndex(1);
+            for (auto [casella, valore] : {std::pair{"Pc", "60"}, {"Tc", "45"}, {"Ts", "75"}})
+                w->findChild<QLineEdit*>(QLatin1String(casella))->setText(QLatin1String(valore));
+            testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0")));
+        };
+        risultati(QStringLiteral("DatiCA"));
+    } else if (finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin) ||
+               finestra == QLatin1String(shell::aperture::frmCondensatoriFTin)) {
+        s.passo(finestra, calcola);
+        risultati(finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin) ? QStringLiteral("DatiFT")
+                                                                                : QStringLiteral("DatiCFT"));
+    } else {
+        s.passo(finestra);
+    }
+    s.pilota.esegui([&] {
+        if (finestra == QLatin1String("frmPrincipale")) {
+            shell::frmPrincipale(ctx).exec();
+        } else if (finestra == QLatin1String("frmFasciTubieri")) {
+            shell::frmFasciTubieri(ctx).exec();
+        } else if (finestra == QLatin1String("frmPersonalizza")) {
+            shell::frmPersonalizza(ctx).exec();
+        } else if (!ctx.aperture->apri(finestra, ctx, nullptr)) {
+            s.visto.trovati << finestra + QStringLiteral(" did not open");
+        }
+    });
+    QStringList dopo{finestra + QStringLiteral(":1")};
+    if (finestra == QLatin1String("INDryCooler")) dopo << QStringLiteral("RicDC:1");
+    if (finestra == QLatin1String("inCND")) dopo << QStringLiteral("MultiCircuito:1") << QStringLiteral("DatiCA:1");
+    if (finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin)) dopo << QStringLiteral("DatiFT:1");
+    if (finestra == QLatin1String(shell::aperture::frmCondensatoriFTin)) dopo << QStringLiteral("DatiCFT:1");
+    if (dopo.size() > 2 || finestra.endsWith(QLatin1String("FTin"))) dopo << QStringLiteral("frmAccessori:1");
+    for (const QString& d : dopo)
+        if (!s.pilota.visite.contains(d))
+            s.visto.trovati << d + QStringLiteral(" not in ") + s.pilota.visite.join(QLatin1Char(' '));
+    return s.visto;
+}
 
 }  // namespace
 
@@ -190,13 +416,15 @@ private slots:
     void risultatiPiastre() {
         QFETCH(int, lingua);
         QFETCH(int, prodotto);
-        testsupport::ProgrammaAvviato programma(false, lingua);
-        platform::AppContext& ctx = programma.ctx();
-        auto w = plate::creaDatiPiastre(ctx, plate::ProdottoPiastre(prodotto), nullptr);
-        w->impostaGriglia();
-        w->riempi(righe(*ctx.objSel, plate::configurazione(plate::ProdottoPiastre(prodotto)).colonne));
-        w->initDati(0);
-        const QStringList t = tagliati(w.get());
+        const QStringList t = esamina(lingua, [prodotto](int l) {
+            testsupport::ProgrammaAvviato programma(false, l);
+            platform::AppContext& ctx = programma.ctx();
+            auto w = plate::creaDatiPiastre(ctx, plate::ProdottoPiastre(prodotto), nullptr);
+            w->impostaGriglia();
+            w->riempi(righe(*ctx.objSel, plate::configurazione(plate::ProdottoPiastre(prodotto)).colonne));
+            w->initDati(0);
+            return guarda(w.get());
+        });
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
 
@@ -210,15 +438,18 @@ private slots:
     void risultatiAltreFamiglie() {
         QFETCH(int, lingua);
         QFETCH(QString, finestra);
-        // as the runs' hand-off makes them, with the records the families keep open from start-up
-        testsupport::ProgrammaAvviato programma(false, lingua, [](platform::AppContext& c) {
-            programma::registraFamiglie(c);
-            c.aperture->eseguiPassiAvvio(c);
+        const QStringList t = esamina(lingua, [finestra](int l) {
+            // as the runs' hand-off makes them, with the records the families keep open from start-up
+            testsupport::ProgrammaAvviato programma(false, l, [](platform::AppContext& c) {
+                programma::registraFamiglie(c);
+                c.aperture->eseguiPassiAvvio(c);
+            });
+            platform::AppContext& ctx = programma.ctx();
+            const std::unique_ptr<QDialog> w = ctx.aperture->creaForm(finestra, ctx, nullptr);
+            if (!qobject_cast<famiglia::DatiModelli*>(w.get()))
+                return Visto{{}, {finestra + QStringLiteral(" is no result window")}};
+            return guarda(w.get());
         });
-        platform::AppContext& ctx = programma.ctx();
-        const std::unique_ptr<QDialog> w = ctx.aperture->creaForm(finestra, ctx, nullptr);
-        QVERIFY(qobject_cast<famiglia::DatiModelli*>(w.get()));
-        const QStringList t = tagliati(w.get());
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
 
@@ -228,27 +459,32 @@ private slots:
     }
     void offertaEAccessori() {
         QFETCH(int, lingua);
-        testsupport::ProgrammaAvviato programma(true, lingua);
-        platform::AppContext& ctx = programma.ctx();
-        QVERIFY(offers::apriDBOfferte(ctx));
-        {
-            offers::Offerta offerta(ctx);
-            offerta.impostaCodice(12345);
-            offerta.impostaSconto(12.5f);
-            offerta.impostaPrezzi(98765, 98765);
-            offerta.attiva();
-            const QStringList t = tagliati(&offerta);
-            offerta.hide();
-            QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
-        }
-        righe(*ctx.objSel, {});
-        ctx.objSel->CurIndex = 1;
-        offers::frmAccessori accessori(ctx);
-        accessori.modBase = QStringLiteral("E P30-60");
-        accessori.Inizio();
-        const QStringList t = tagliati(&accessori);
+        const QStringList t = esamina(lingua, [](int l) {
+            testsupport::ProgrammaAvviato programma(true, l);
+            platform::AppContext& ctx = programma.ctx();
+            if (!offers::apriDBOfferte(ctx)) return Visto{{}, {QStringLiteral("the offers archive did not open")}};
+            Visto v;
+            {
+                offers::Offerta offerta(ctx);
+                offerta.impostaCodice(12345);
+                offerta.impostaSconto(12.5f);
+                offerta.impostaPrezzi(98765, 98765);
+                offerta.attiva();
+                v = guarda(&offerta);
+                offerta.hide();
+            }
+            righe(*ctx.objSel, {});
+            ctx.objSel->CurIndex = 1;
+            offers::frmAccessori accessori(ctx);
+            accessori.modBase = QStringLiteral("E P30-60");
+            accessori.Inizio();
+            const Visto a = guarda(&accessori);
+            v.trovati << a.trovati;
+            v.finestre.insert(a.finestre);
+            offers::chiudiDBOfferte(ctx);
+            return v;
+        });
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
-        offers::chiudiDBOfferte(ctx);
     }
 
     // The offer list with the example offers of a new installation, and each example's form as
@@ -268,51 +504,23 @@ private slots:
         QFETCH(int, lingua);
         QFETCH(QString, selezione);
         QFETCH(QString, finestra);
-        testsupport::CopiedProgram copia(testsupport::CopiedProgram::Offerte::Esempi);
-        platform::AppContext ctx = copia.context();
-        ctx.ui = std::make_shared<testsupport::FakeUi>();
-        ctx.objSel = std::make_shared<shell::clsSel>();
-        ctx.objUtilities = std::make_shared<shell::clsUtilities>(ctx);
-        shell::caricaCambioValuta(ctx);
-        shell::apriDatabase(ctx);
-        ctx.lingua = ctx.linguaOfferta = lingua;
-        programma::registraFamiglie(ctx);
-        qint32 codice = 0;
-        {
-            dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
-            auto rs = db.openQuery(QStringLiteral("SELECT Codice FROM Offerte WHERE Selezione = ?"), {selezione});
-            QVERIFY(!rs->eof());
-            codice = rs->value(0).toInt();
-        }
-        Strada s;
-        s.italiani = testiItaliani(ctx, lingua);
-        s.pilota.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
-            if (n > 1) return testsupport::chiudiDopo(w);
-            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
-            auto* l = static_cast<offers::ListaOff*>(w);
-            s.guarda(w, QStringLiteral("ListaOff"));
-            const QModelIndex indice = l->grOff().model()->index(l->modello().riga(codice), 1);
-            l->grOff().setCurrentIndex(indice);
-            emit l->grOff().clicked(indice);
-            testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Apri")));
-        };
-        s.passo(finestra);
-        s.pilota.esegui([&] { offers::apriListaOfferte(ctx, nullptr); });
-        QVERIFY2(s.pilota.visite.contains(finestra + QStringLiteral(":1")), qPrintable(s.pilota.visite.join(QLatin1Char(' '))));
-        shell::chiudiDatabase(ctx);
-        QVERIFY2(s.tagliati.isEmpty(), qPrintable(s.tagliati.join(QLatin1Char('\n'))));
+        const QStringList t = esamina(lingua, [&](int l) { return esempio(l, selezione, finestra); });
+        QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
 
     // The customer registry's list with names as long as the offer window takes (50 characters).
     void anagrafe_data() { offertaEAccessori_data(); }
     void anagrafe() {
         QFETCH(int, lingua);
-        testsupport::ProgrammaAvviato programma(false, lingua);
-        platform::AppContext& ctx = programma.ctx();
-        offers::VArk v(ctx);
-        v.caricaLista({QStringLiteral("Impianti Frigoriferi Industriali Lombardi S.p.A. 1"), QStringLiteral("Rossi")});
-        shell::traduciForm(ctx, ctx.lingua, &v);
-        const QStringList t = tagliati(&v);
+        const QStringList t = esamina(lingua, [](int l) {
+            testsupport::ProgrammaAvviato programma(false, l);
+            platform::AppContext& ctx = programma.ctx();
+            offers::VArk v(ctx);
+            v.caricaLista(
+                {QStringLiteral("Impianti Frigoriferi Industriali Lombardi S.p.A. 1"), QStringLiteral("Rossi")});
+            shell::traduciForm(ctx, ctx.lingua, &v);
+            return guarda(&v);
+        });
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
 
@@ -333,88 +541,145 @@ private slots:
     void finestreDiIngresso() {
         QFETCH(int, lingua);
         QFETCH(QString, finestra);
-        testsupport::ProgrammaAvviato programma(true, lingua);
-        platform::AppContext& ctx = programma.ctx();
-        programma::registraFamiglie(ctx);
-        ctx.aperture->eseguiPassiAvvio(ctx);  // as start-up
-        Strada s;
-        s.italiani = testiItaliani(ctx, lingua);
-        const auto calcola = [](QWidget* w) { testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0"))); };
-        // A result window with the run's rows: looked at, then its accessory dialog for the first.
-        const auto risultati = [&s](const QString& nome) {
-            s.pilota.passi[nome] = [&s, nome](QWidget* w, int n) {
-                if (n > 1) return testsupport::chiudiDopo(w);
-                if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
-                s.guarda(w, nome);
-                testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdAccessori")));
-            };
-            s.passo(QStringLiteral("frmAccessori"));
+        const QStringList t = esamina(lingua, [&finestra](int l) { return ingresso(l, finestra); });
+        QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
+    }
+
+    // The archives' texts of each language but Italian leave none in Italian: the windows' rows and
+    // the items of their lists, the data sheets' texts, the coded and numbered messages, the
+    // products' descriptions, the compressor types, the accessories and the fluids. The sixth
+    // language (Portuguese) has texts of its own and is looked at as the others are.
+    void archiviTradotti_data() {
+        QTest::addColumn<int>("lingua");
+        for (int l = 1; l < 6; ++l) QTest::addRow("%s", kLingue[l]) << l;
+    }
+    void archiviTradotti() {
+        QFETCH(int, lingua);
+        testsupport::ProgrammaAvviato programma(false, lingua);
+        const platform::AppContext& ctx = programma.ctx();
+        // a row per language (its index + `base` in Lingua), or a column per language
+        const auto righe = [](const char* tabella, const char* luogo, int base = 0, const QStringList& testi = {}) {
+            return testi::TabellaTesti{QLatin1String(tabella), QStringLiteral("Lingua"), base, {QLatin1String(luogo)},
+                                       testi};
         };
-        if (finestra == QLatin1String("INDryCooler")) {
-            s.passo(finestra, calcola);
-            s.pilota.passi[QStringLiteral("DatiDC")] = [](QWidget* w, int n) {
-                testsupport::clickDopo(w->findChild<QAbstractButton*>(QLatin1String(n == 1 ? "cmdRicalcolo" : "mEsci")));
-            };
-            // The recalculation as it opens, then with a flow it refuses: the reason shown in the
-            // window leaves it whole and on the screen.
-            s.passo(QStringLiteral("RicDC"), [&s](QWidget* w) {
-                w->findChild<QLineEdit*>(QStringLiteral("Qw"))->setText(QStringLiteral("abc"));
-                s.guarda(w, QStringLiteral("RicDC, flow refused"));
-                testsupport::chiudiDopo(w);
-            });
-        } else if (finestra == QLatin1String("inCND")) {
-            // The circuits' panel in place of the single circuit's boxes, its circuit dialog filled
-            // with a compressor of a long name, the run's result window with its circuits' grid and
-            // the accessory dialog.
-            s.pilota.passi[finestra] = [&s, calcola](QWidget* w, int n) {
-                if (n == 1) {
-                    if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
-                    s.guarda(w, QStringLiteral("inCND"));
-                    w->findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
-                    s.guarda(w, QStringLiteral("inCND, circuits"));
-                    testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("InsCirc")));
-                } else if (n == 2) {
-                    calcola(w);
-                } else {
-                    testsupport::chiudiDopo(w);
-                }
-            };
-            s.pilota.passi[QStringLiteral("MultiCircuito")] = [&s](QWidget* w, int) {
-                if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
-                s.guarda(w, QStringLiteral("MultiCircuito"));
-                w->findChild<QComboBox*>(QStringLiteral("Comp"))->setCurrentIndex(1);
-                for (auto [casella, valore] : {std::pair{"Pc", "60"}, {"Tc", "45"}, {"Ts", "75"}})
-                    w->findChild<QLineEdit*>(QLatin1String(casella))->setText(QLatin1String(valore));
-                testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("Tasti_0")));
-            };
-            risultati(QStringLiteral("DatiCA"));
-        } else if (finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin) ||
-                   finestra == QLatin1String(shell::aperture::frmCondensatoriFTin)) {
-            s.passo(finestra, calcola);
-            risultati(finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin) ? QStringLiteral("DatiFT") : QStringLiteral("DatiCFT"));
-        } else {
-            s.passo(finestra);
+        const auto colonne = [](const char* tabella, const char* luogo, const QStringList& prefissi) {
+            return testi::TabellaTesti{QLatin1String(tabella), {}, 1, {QLatin1String(luogo)}, prefissi};
+        };
+        const std::pair<const char*, testi::TabellaTesti> tabelle[] = {
+            {"Testi2000.mdb", righe("TestiVideo", "Form")},
+            {"Testi2000.mdb", righe("TestiStampa", "Chiave")},
+            {"Testi2000.mdb", righe("MessaggiErrore", "Codice")},
+            {"Traduz2000.mdb", colonne("Errore", "Numero", {"D", "T"})},
+            {"Traduz2000.mdb", righe("Descrizioni", "Codice", 1)},
+            {"Traduz2000.mdb", colonne("Compressori", "Codice", {"Tipo"})},
+            {"Listino.mdb", righe("Testi", "CodDescr", 0, {"Descrizione"})},  // not the suffix, a code
+            {"Fluidi2000.mdb", righe("Fluidi", "codice")},
+        };
+        QStringList trovati;
+        for (const auto& [archivio, tabella] : tabelle)
+            trovati << testi::testiNonTradotti(ctx.openArchive(QLatin1String(archivio)), tabella, lingua);
+        QVERIFY2(trovati.isEmpty(), qPrintable(trovati.join(QLatin1Char('\n'))));
+    }
+
+    // The check on texts made for it: a word left in Italian is found in a window's row, in an item
+    // of its list and in a column of a language; a symbol, a unit, a code, a word the language
+    // shares with Italian and a translated text are not.
+    void testiNonTradotti() {
+        const QString schema = QStringLiteral(R"(
+table TestiVideo
+  Lingua  SHORT  key
+  Form    TEXT   key
+  d0  MEMO
+  d1  MEMO
+  d2  MEMO
+  d70 MEMO
+table Errore
+  Numero  SHORT  key
+  D1 MEMO
+  D5 MEMO
+  D6 MEMO
+)");
+        const QString righe = QStringLiteral(
+            "Lingua,Form,d0,d1,d2,d70\n"
+            "0,frmProva,\"Acqua\r\nGlicole\",  Ris  [%],Dpw [kPa],PROVA\n"
+            "4,frmProva,\"Wasser\r\nGlicole\",Ris [%],Dpw [kPa],PROBE\n"
+            "5,frmProva,\"Água\r\nGlicol\",Reserva [%],Dpw [kPa],Prova\n");
+        const QString colonne = QStringLiteral(
+            "Numero,D1,D5,D6\n"
+            "1,Fluido non valido,Ungültiges Fluid,Fluido non valido\n"
+            "2,\"R410A 3x3,6\",\"R410A 3x3,6\",\"R410A 3x3,6\"\n");
+        testsupport::TempArchive archivio(schema,
+                                          {{QStringLiteral("TestiVideo"), righe}, {QStringLiteral("Errore"), colonne}});
+        const dao::Database db = archivio.open();
+        const testi::TabellaTesti video{QStringLiteral("TestiVideo"), QStringLiteral("Lingua"), 0, {"Form"}, {}};
+        const testi::TabellaTesti errore{QStringLiteral("Errore"), {}, 1, {"Numero"}, {"D"}};
+        QCOMPARE(testi::testiNonTradotti(db, video, 4),
+                 QStringList({QStringLiteral("TestiVideo frmProva d0: «Glicole» (Glicole)"),
+                              QStringLiteral("TestiVideo frmProva d1: «Ris [%]» (Ris)")}));
+        QCOMPARE(testi::testiNonTradotti(db, video, 5),
+                 QStringList{QStringLiteral("TestiVideo frmProva d70: «Prova» (PROVA)")});
+        QCOMPARE(testi::testiNonTradotti(db, errore, 4), QStringList{});
+        QCOMPARE(testi::testiNonTradotti(db, errore, 5),
+                 QStringList{QStringLiteral("Errore 1 D: «Fluido non valido» (non, valido)")});
+    }
+
+    void paroleItaliane_data() {
+        QTest::addColumn<QString>("italiano");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QStringList>("parole");
+        const auto riga = [](const char* nome, const char* it, const char* testo, int lingua, QStringList parole) {
+            QTest::newRow(nome) << QString::fromUtf8(it) << QString::fromUtf8(testo) << lingua << parole;
+        };
+        riga("translated", "Trasporto", "Fracht", 4, {});
+        riga("spacing and case aside", "  Ris  [%]", "RIS [%]", 1, {QStringLiteral("Ris")});
+        riga("several words", "Volume Vr [dm³]", "Volume Vr [dm³]", 4, {QStringLiteral("Volume")});
+        riga("a word the language shares", "Volume Vr [dm³]", "Volume Vr [dm³]", 1, {});
+        riga("an abbreviation shared", "Qc eff. [kW]", "Qc eff. [kW]", 4, {});
+        riga("an abbreviation not shared", "Qc eff. [kW]", "Qc eff. [kW]", 3, {QStringLiteral("eff.")});
+        riga("symbols and units", "Dpw [kPa]", "Dpw [kPa]", 2, {});
+        riga("a symbol with its index", "Tt2 [°C]", "Tt2 [°C]", 5, {});
+        riga("a catalogue text", "3x3,6", "3x3,6", 3, {});
+        riga("a refrigerant", "R410A", "R410A", 1, {});
+        riga("a model", "DWD.80-3R4/4 H", "DWD.80-3R4/4 H", 4, {});
+        riga("a number's mark", "Piastre N°", "Piastre N°", 1, {QStringLiteral("Piastre")});
+    }
+    void paroleItaliane() {
+        QFETCH(QString, italiano);
+        QFETCH(QString, testo);
+        QFETCH(int, lingua);
+        QFETCH(QStringList, parole);
+        QCOMPARE(testi::paroleItaliane(italiano, testo, lingua), parole);
+    }
+
+    // One word for one thing: the offer's quantity, discount, transport and net total are named
+    // alike in the offer window, the offer list and the data sheet.
+    void condizioniOfferta_data() { offertaEAccessori_data(); }
+    void condizioniOfferta() {
+        QFETCH(int, lingua);
+        testsupport::ProgrammaAvviato programma(false, lingua);
+        const dao::Database db = programma.ctx().openArchive(QStringLiteral("Testi2000.mdb"));
+        // A text of a window's row ("Offerta d6") or of the sheets' texts ("TestiStampa Trasporto").
+        const auto testo = [&](const QString& dove) {
+            const QString tabella = dove.section(QLatin1Char(' '), 0, 0), voce = dove.section(QLatin1Char(' '), 1);
+            const QString sql = tabella == QLatin1String("TestiStampa")
+                                    ? QStringLiteral("SELECT Testo FROM TestiStampa WHERE Lingua=? AND Chiave=?")
+                                    : QStringLiteral("SELECT %1 FROM TestiVideo WHERE Lingua=? AND Form=?").arg(voce);
+            auto rs = db.openQuery(sql, {lingua, tabella == QLatin1String("TestiStampa") ? voce : tabella});
+            return rs->eof() ? QString() : rs->value(0).toString().simplified();
+        };
+        const std::pair<const char*, const char*> coppie[] = {{"Offerta d4", "TestiStampa Quantita"},
+                                                              {"Offerta d5", "TestiStampa Sconto"},
+                                                              {"ListaOff d3", "TestiStampa Sconto"},
+                                                              {"Offerta d6", "TestiStampa Trasporto"},
+                                                              {"Offerta d7", "ListaOff d4"}};
+        QStringList diverse;
+        for (const auto& [a, b] : coppie) {
+            const QString ta = testo(QLatin1String(a)), tb = testo(QLatin1String(b));
+            if (ta.isEmpty() || ta.compare(tb, Qt::CaseInsensitive) != 0)
+                diverse << QStringLiteral("%1 «%2», %3 «%4»").arg(QLatin1String(a), ta, QLatin1String(b), tb);
         }
-        s.pilota.esegui([&] {
-            if (finestra == QLatin1String("frmPrincipale")) {
-                shell::frmPrincipale(ctx).exec();
-            } else if (finestra == QLatin1String("frmFasciTubieri")) {
-                shell::frmFasciTubieri(ctx).exec();
-            } else if (finestra == QLatin1String("frmPersonalizza")) {
-                shell::frmPersonalizza(ctx).exec();
-            } else {
-                QVERIFY(ctx.aperture->apri(finestra, ctx, nullptr));
-            }
-        });
-        QVERIFY2(s.pilota.visite.contains(finestra + QStringLiteral(":1")), qPrintable(s.pilota.visite.join(QLatin1Char(' '))));
-        QStringList dopo;
-        if (finestra == QLatin1String("INDryCooler")) dopo << QStringLiteral("RicDC:1");
-        if (finestra == QLatin1String("inCND")) dopo << QStringLiteral("MultiCircuito:1") << QStringLiteral("DatiCA:1");
-        if (finestra == QLatin1String(shell::aperture::frmEvaporatoriFTin)) dopo << QStringLiteral("DatiFT:1");
-        if (finestra == QLatin1String(shell::aperture::frmCondensatoriFTin)) dopo << QStringLiteral("DatiCFT:1");
-        if (dopo.size() > 1 || finestra.endsWith(QLatin1String("FTin"))) dopo << QStringLiteral("frmAccessori:1");
-        for (const QString& d : dopo) QVERIFY2(s.pilota.visite.contains(d), qPrintable(d + QStringLiteral(" not in ") + s.pilota.visite.join(QLatin1Char(' '))));
-        QVERIFY2(s.tagliati.isEmpty(), qPrintable(s.tagliati.join(QLatin1Char('\n'))));
+        QVERIFY2(diverse.isEmpty(), qPrintable(diverse.join(QLatin1Char('\n'))));
     }
 };
 
