@@ -69,6 +69,15 @@ class TestTrasferimento : public QObject {
         });
     }
 
+    // The server offers the program, signed with the maker's key for version 5.1, at the update's
+    // path, which it returns.
+    QByteArray pubblicaAggiornamento(testsupport::ServerLocale& https) {
+        const QByteArray path = "/home/software/upgrade/upgrade.exe";
+        https.routes[path] = {200, kProgramma, {}};
+        https.routes[path + ".sig"] = {200, m_chiavi.firmaAggiornamento(kProgramma, "5.1"), {}};
+        return path;
+    }
+
 private slots:
     void initTestCase() {
         m_tls.crea();
@@ -191,9 +200,7 @@ private slots:
     void downloadRemovesWhatKilledDownloadsLeft() {
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
-        const QByteArray path = "/home/software/upgrade/upgrade.exe";
-        https.routes[path] = {200, kProgramma, {}};
-        https.routes[path + ".sig"] = {200, m_chiavi.firmaAggiornamento(kProgramma, "5.1"), {}};
+        const QByteArray path = pubblicaAggiornamento(https);
         QTemporaryDir dir, altrove;
         const QDir cartella(dir.path());
         const QString dest = cartella.filePath(QStringLiteral("upgrade.exe"));
@@ -372,9 +379,7 @@ private slots:
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         QFETCH(QByteArray, lento);
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
-        const QByteArray path = "/home/software/upgrade/upgrade.exe";
-        https.routes[path] = {200, kProgramma, {}};
-        https.routes[path + ".sig"] = {200, m_chiavi.firmaAggiornamento(kProgramma, "5.1"), {}};
+        const QByteArray path = pubblicaAggiornamento(https);
         https.drip[lento] = 1000;
         QTemporaryDir dir;
         TrasferimentoInternet t;
@@ -429,9 +434,7 @@ private slots:
     void linkAtTheDestinationIsReplaced() {
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
-        const QByteArray path = "/home/software/upgrade/upgrade.exe";
-        https.routes[path] = {200, kProgramma, {}};
-        https.routes[path + ".sig"] = {200, m_chiavi.firmaAggiornamento(kProgramma, "5.1"), {}};
+        const QByteArray path = pubblicaAggiornamento(https);
         QTemporaryDir dir, altrove;
         const QString dest = dir.filePath(QStringLiteral("upgrade.exe")),
                       bersaglio = altrove.filePath(QStringLiteral("bersaglio"));
