@@ -9,6 +9,7 @@
 #include "shelltube/comune/ComuneFT.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace shelltube::condensatori {
@@ -26,6 +27,8 @@ constexpr short kAcquaDiMare = 18;   // the fluid list's sea water: the shell fi
 constexpr float kEsponenteFasciato = 0.55f;
 // Both variants settle the capacity to 0.01 %, so a row's flow typed back gives the row again.
 constexpr double kTolleranzaRelativa = 1e-4;
+// Halvings of a bracket around the balance: past about 60 its ends are neighbouring doubles.
+constexpr int kMaxDimezzamenti = 100;
 
 // A number cut to the decimals of its display pattern and read back, as the grid shows it.
 float comeMostrato(double v, const char* pattern) {
@@ -213,6 +216,44 @@ bool valuta(const DatiAcquaAcqua& d, const ModelloWW& m, float segno, Punto* p) 
     return std::isfinite(p->Qc);
 }
 
+// A working capacity Q and the model's evaluation there (false: the sides cross, or leave their
+// fluid's table).
+using PuntoA = std::function<bool(double Q, Punto* r)>;
+
+// Settles the balance Qc(Q) = Q inside [basso, alto] by halving: at basso the rating gives more
+// than the working capacity, at alto less (or no valid point). The rated capacity minus the
+// working one falls as the working one grows, so halving always closes on the balance, whatever
+// the slope that made the steps swing across it.
+bool dimezza(const PuntoA& punto, double basso, double alto, double* Q, Punto* r) {
+    for (int it = 0; it < kMaxDimezzamenti && alto > basso; ++it) {
+        const double medio = (basso + alto) / 2;
+        if (!punto(medio, r)) {
+            alto = medio;
+            continue;
+        }
+        if (std::fabs(double(r->Qc) - medio) < kTolleranzaRelativa * medio) {
+            *Q = medio;
+            return true;
+        }
+        (double(r->Qc) > medio ? basso : alto) = medio;
+    }
+    return false;
+}
+
+// The balance from a working capacity Q whose steps did not settle: the capacity is doubled (or
+// halved) until the rating gives less (or more) than it, then the bracket so found is halved.
+bool assesta(const PuntoA& punto, double Q, double* esito, Punto* r) {
+    const auto sotto = [&](double q) { return punto(q, r) && double(r->Qc) > q; };
+    double basso = Q, alto = Q;
+    if (sotto(Q)) {
+        for (int it = 0; it < kMaxDimezzamenti && sotto(alto); ++it) alto *= 2;
+    } else {
+        for (int it = 0; it < kMaxDimezzamenti && !sotto(basso); ++it) basso /= 2;
+    }
+    if (!(basso < alto) || !(basso > 0) || !std::isfinite(alto)) return false;
+    return dimezza(punto, basso, alto, esito, r);
+}
+
 // Shell and tube pressure drops, limits, price and row of a rated model.
 enum class Esito { Scritta, Scartata, ListaPiena };
 // Both variants apply the same limits: the tube flow at most twice the model's nominal flow of
@@ -343,19 +384,26 @@ EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
         p.pm = pm;
         p.Tt2 = d.Tt2;
         p.Tm2 = d.Tm2;
+        // Both flows follow from the working capacity at the typed temperatures.
+        const PuntoA punto = [&](double q, Punto* r) {
+            r->Mt = portataPer(q, dTt, pt);
+            r->Mm = portataPer(q, dTm, pm);
+            return valuta(d, m, segno, r);
+        };
         bool convergente = false;
         for (int it = 0; it < kMaxIterazioniWWTw; ++it) {
-            p.Mt = portataPer(Q, dTt, pt);
-            p.Mm = portataPer(Q, dTm, pm);
-            if (!valuta(d, m, segno, &p)) break;
+            if (!punto(Q, &p)) break;
             if (std::fabs(double(p.Qc) - Q) < kTolleranzaRelativa * Q) {
                 convergente = true;
                 break;
             }
             Q = (double(p.Qc) + Q) / 2.0;
         }
-        // An unconverged model has no capacity to show.
-        if (!convergente) continue;
+        if (!convergente) convergente = assesta(punto, Q, &Q, &p);
+        if (!convergente) {
+            ++esito.irrisolti;
+            continue;
+        }
         const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, p);
         if (e == Esito::ListaPiena) break;
         if (e == Esito::Scritta) ++esito.righe;
@@ -396,7 +444,7 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
         p.Tm2 = d.Tm2;
         // Each side balances with the properties at its own mean temperature (three passes settle
         // them well under 0.01 %), as the temperature variant's do.
-        auto punto = [&](double Q, Punto* r) {
+        const PuntoA punto = [&](double Q, Punto* r) {
             *r = p;
             for (int passo = 0; passo < 3; ++passo) {
                 if (tubiData) {
@@ -444,7 +492,15 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
             }
             Q = prossimo;
         }
-        if (!convergente) continue;
+        // Where the rated capacity falls about as fast as the working one grows, the steps swing
+        // from one side of the balance to the other and the bracket closes by little a step:
+        // halving what is left of it settles the balance.
+        if (!convergente)
+            convergente = std::isfinite(alto) ? dimezza(punto, basso, alto, &Q, &r) : assesta(punto, Q, &Q, &r);
+        if (!convergente) {
+            ++esito.irrisolti;
+            continue;
+        }
         if (Q < d.QtMin || Q > d.QtMax) continue;
         const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, r);
         if (e == Esito::ListaPiena) break;

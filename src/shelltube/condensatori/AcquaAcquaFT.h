@@ -77,6 +77,8 @@ struct DatiAcquaAcqua {
 
 struct EsitoAcquaAcqua {
     int righe = 0;
+    /** Models whose balance did not settle (none: each is settled by halving at the last). */
+    int irrisolti = 0;
     /** Temperature variant with a required capacity: the tube flow it derived, m3/h. */
     std::optional<double> portataTubiDerivata;
 };

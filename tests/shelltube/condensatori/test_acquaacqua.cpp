@@ -306,6 +306,117 @@ TEST_F(AcquaAcqua, TendenzeDaIngegnere) {
     }
 }
 
+TEST_F(AcquaAcqua, UnBilancioCheOscillaSiAssestaAllaPotenzaAMano) {
+    // Both flows typed, where the rated capacity falls about as fast as the working one grows: the
+    // steps towards the balance swing from one side of it to the other. Each model meets every
+    // limit and is listed at its capacity by hand: the tube film at its velocity, the shell film
+    // at 1.5 m/s scaled by (vm / 1.5)^0.55 below it, both sides balanced, in double precision.
+    struct Caso {
+        const char* serie;
+        int pos;
+        const char* modello;
+        double Mt, Mm;  // m3/h
+        double Q;       // kW by hand
+    };
+    const Caso casi[] = {
+        {"RK", 0, "80", 19.74, 1.5792, 33.0},   {"RK", 1, "45", 4.08, 0.5712, 11.9},
+        {"RK", 1, "110", 9.96, 1.992, 40.3},    {"RK", 1, "150", 13.87, 3.33, 67.4},
+        {"RL", 0, "280", 38.82, 6.9876, 141.4}, {"RL", 0, "380", 54.32, 10.864, 219.3},
+        {"RL", 0, "520", 76.83, 18.4392, 363.6}, {"RL", 1, "520", 38.415, 18.4392, 340.6},
+    };
+    auto acqua = [&](double T, double* k, double* cp, double* rho) {
+        properties::Interpolazioni::caricaCoeffFluido(run.ctx(), 0);
+        float fk = 0, fcp = 0, frho = 0, fmu = 0;
+        properties::Interpolazioni::interpolaFluido(run.ctx(), float(T), 0, fk, fcp, frho, fmu);
+        *k = fk;
+        *cp = fcp;
+        *rho = frho;
+    };
+    for (const Caso& c : casi) {
+        InputAcquaAcqua in = input(QLatin1String(c.serie), c.pos);
+        const QString caso = QStringLiteral("%1 %2 %3P").arg(QLatin1String(c.serie), QLatin1String(c.modello)).arg(in.passi);
+        in.modelli = {QLatin1String(c.modello)};
+        in.conTt2 = in.conTm2 = false;
+        in.Mt = c.Mt;
+        in.Mm = c.Mm;
+        sel.ClearSel();
+        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
+        EXPECT_EQ(e.irrisolti, 0) << qPrintable(caso);
+        ASSERT_EQ(e.righe, 1) << qPrintable(caso);
+        const auto r = sel.rigaN(0);
+        bilanci(in, qPrintable(caso));
+        settiDelDuty(r, qPrintable(caso));
+
+        dao::Recordset& rs = ft.rsCondensatori();
+        rs.seek(QStringLiteral("="), QVariantList{in.serie, in.modelli.front()});
+        ASSERT_FALSE(rs.noMatch()) << qPrintable(caso);
+        auto campo = [&](const char* n) { return double(shell::getCampoNumero(rs, QLatin1String(n))); };
+        const double vt = c.Mt * 1000 / (campo("NTubiTot") * 817 / in.passi);
+        const double passo = (campo("A") - campo("K") - 200) / r.Setti;
+        const double vm = c.Mm / 3600 /
+                          ((campo("C") - 2 * campo("SpMantello") - campo("NTubi1") * campo("DiametroTubi")) * passo / 1e6);
+        // What the model rates at a working capacity Q, or a negative number once the sides cross.
+        auto rating = [&](double Q) {
+            double Tt2 = in.Tt1, Tm2 = in.Tm1, kt = 0, km = 0, cpt = 0, cpm = 0, rt = 0, rm = 0;
+            for (int i = 0; i < 4; ++i) {
+                acqua((in.Tt1 + Tt2) / 2, &kt, &cpt, &rt);
+                acqua((in.Tm1 + Tm2) / 2, &km, &cpm, &rm);
+                Tt2 = in.Tt1 - Q * 1000 / (c.Mt / 3600 * rt * cpt);
+                Tm2 = in.Tm1 + Q * 1000 / (c.Mm / 3600 * rm * cpm);
+            }
+            const double a = in.Tt1 - Tm2, b = Tt2 - in.Tm1;
+            if (!(a > 0) || !(b > 0)) return -1.0;
+            const double at = std::pow(vt, 0.8) * (41.6 * (in.Tt1 + Tt2) / 2 + 2850) * kt / 0.6;
+            const double am = std::pow(1.5, 0.8) * (41.6 * (in.Tm1 + Tm2) / 2 + 2850) * km / 0.6 *
+                              std::pow(std::min(vm, 1.5) / 1.5, 0.55);
+            const double U = campo("KCorr") / (1 / at + 1 / am);
+            const double lmtd = std::fabs(a - b) < 1e-9 ? a : (a - b) / std::log(a / b);
+            return U * campo("SupScambio") * lmtd / 1000;
+        };
+        double basso = 0, alto = 10000;
+        for (int i = 0; i < 200; ++i) {
+            const double q = (basso + alto) / 2;
+            (rating(q) > q ? basso : alto) = q;
+        }
+        EXPECT_NEAR(basso, c.Q, 0.05) << qPrintable(caso);
+        EXPECT_NEAR(r.Qn, basso, 0.1) << qPrintable(caso);
+    }
+}
+
+TEST_F(AcquaAcqua, OgniModelloSiAssestaConLePortateDate) {
+    // Every model of both series and pass options at 0.5, 1 and 1.5 times its nominal tube flow,
+    // with a shell flow from 0.1 to 3 times it: the balance of each settles (a model is refused
+    // only by a limit), and each listed row balances on both sides.
+    int righe = 0;
+    for (const char* serie : {"RK", "RL"}) {
+        for (int pos : {0, 1}) {
+            const InputAcquaAcqua base = input(QLatin1String(serie), pos);
+            for (const QString& modello : base.modelli) {
+                ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{base.serie, modello});
+                const double nominale = shell::getCampoNumero(
+                    ft.rsCondensatori(), base.passi <= 2 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
+                for (double tubi : {0.5, 1.0, 1.5}) {
+                    for (int decimi = 1; decimi <= 30; ++decimi) {
+                        InputAcquaAcqua in = base;
+                        in.modelli = {modello};
+                        in.conTt2 = in.conTm2 = false;
+                        in.Mt = std::round(nominale * tubi * 100) / 100;
+                        in.Mm = std::round(nominale * decimi * 10) / 100;
+                        const QString caso =
+                            QStringLiteral("%1 %2 %3P %4/%5 m3/h").arg(base.serie, modello).arg(base.passi).arg(in.Mt).arg(in.Mm);
+                        sel.ClearSel();
+                        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
+                        EXPECT_EQ(e.irrisolti, 0) << qPrintable(caso);
+                        bilanci(in, qPrintable(caso));
+                        righe += e.righe;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(righe, 1500);
+}
+
 TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
     // Each duty counts its own baffles: at a fixed tube flow more shell flow reaches 1.5 m/s with
     // fewer baffles (never more), every count within the buildable spacings; the capacity grows
