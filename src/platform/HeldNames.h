@@ -5,6 +5,11 @@
 // program that writes a file under a temporary name of its own holds a name this way, so that the
 // file a killed program left behind can be told from one a running program is writing now.
 //
+// The folder may be shared by several users: whatever stands at a lock file's name and is no
+// regular file (a FIFO, a folder, a link, dangling or not, a device), or at the name Qt locks
+// while it removes a stale lock file (the lock file's name and ".rmlock"), is never opened nor
+// removed, and the name counts as held by another program.
+//
 // Built apart from the rest of the platform library (and position-independent), so that the
 // program's modules may link it too.
 
@@ -23,7 +28,8 @@ QString lockFileOf(const QDir& folder, const QString& name);
 enum class NameHold { Taken, HeldElsewhere, FolderNotWritable };
 
 /** Takes the name `file` (a path) for this program: on Taken its lock is in `lock`, held until
- *  the last copy of that pointer goes. */
+ *  the last copy of that pointer goes (its lock file is removed then). HeldElsewhere also when
+ *  what stands at the lock file's name is no regular file. */
 NameHold holdName(const QString& file, std::shared_ptr<QLockFile>& lock);
 
 /** Removes from `folder` the files that programs killed while they wrote them left behind: each

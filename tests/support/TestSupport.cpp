@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <stdexcept>
 
 namespace testsupport {
@@ -69,6 +70,22 @@ bool bloccoDiUnProgrammaFinito(const QString& file) {
     testo.replace(0, testo.indexOf('\n'), QByteArray::number(pid));
     QFile bloccato(file);
     return bloccato.open(QIODevice::WriteOnly | QIODevice::NewOnly) && bloccato.write(testo) == testo.size();
+}
+
+QString voceA(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    struct stat s {};
+    if (::lstat(p.constData(), &s) != 0) return QStringLiteral("nothing");
+    if (S_ISLNK(s.st_mode)) {
+        QByteArray verso(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(p.constData(), verso.data(), verso.size());
+        return QStringLiteral("link to ") + QFile::decodeName(verso.left(n < 0 ? 0 : n));
+    }
+    if (S_ISREG(s.st_mode)) return QStringLiteral("file");
+    if (S_ISDIR(s.st_mode)) return QStringLiteral("folder");
+    if (S_ISFIFO(s.st_mode)) return QStringLiteral("FIFO");
+    if (S_ISSOCK(s.st_mode)) return QStringLiteral("socket");
+    return QStringLiteral("device");
 }
 
 bool disegnoGonfiato(const QString& file) {

@@ -81,6 +81,10 @@ qint64 statoProcesso(const char* voce);
  *  with platform::holdName: Qt's own lock file, naming a process that has ended. */
 bool bloccoDiUnProgrammaFinito(const QString& file);
 
+/** What stands at `path`, a link not followed: "nothing", "file", "folder", "FIFO", "device",
+ *  "socket", or "link to " and the path the link holds (dangling or not). */
+QString voceA(const QString& path);
+
 /** Makes the kept drawing `file` claim the largest drawing a head may give (16384 by 16384
  *  pixels) and makes the file as large as that claims, sparse: a gigabyte that takes no room and
  *  none of whose bytes is written. */

@@ -18,11 +18,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using stampa::ReportError;
 using stampa::ReportTemplate;
@@ -803,6 +806,70 @@ TEST_F(SchedaTecnica, ExportRemovesWhatKilledExportsLeft) {
     stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaWord);
     EXPECT_FALSE(QFileInfo::exists(cartella.filePath(delCollega)));
     for (const QString& nome : altrui) EXPECT_TRUE(QFileInfo::exists(cartella.filePath(nome))) << qPrintable(nome);
+    offers::arkoff(prog.ctx).esportazioniTenute.clear();
+}
+
+// On a program folder several users share, whatever stands at an export name's lock file and is
+// no regular file holds that name: the export is not held up (a FIFO there would hold it for
+// ever), opens and removes none of them, leaves the files written for those names, and goes to
+// the first name nobody holds.
+TEST_F(SchedaTecnica, WhatIsNoLockFileHoldsAnExportName) {
+    offertaEvaporatore();
+    auto r = apri();
+    const QDir cartella(prog.folder());
+    const QString fifoAltrove = uscita.filePath(QStringLiteral("fifo")),
+                  finito = uscita.filePath(QStringLiteral("finito.lock")),  // would be taken over
+                  rotto = uscita.filePath(QStringLiteral("rotto"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifoAltrove).constData(), 0600), 0);
+    ASSERT_TRUE(testsupport::bloccoDiUnProgrammaFinito(finito));
+    const QString link = QStringLiteral("link to ");
+    // What stands at a lock file: a FIFO, a folder or a link.
+    const QMap<QString, QString> piantati = {
+        {QStringLiteral(".pdf_report.pdf.lock"), QStringLiteral("FIFO")},
+        {QStringLiteral(".pdf_report-2.pdf.lock"), QStringLiteral("folder")},
+        {QStringLiteral(".pdf_report-3.pdf.lock"), link + rotto},
+        {QStringLiteral(".pdf_report-4.pdf.lock"), link + fifoAltrove},
+        {QStringLiteral(".pdf_report-5.pdf.lock"), link + finito}};
+    QStringList fifo = {fifoAltrove}, inScrittura;
+    for (auto p = piantati.cbegin(); p != piantati.cend(); ++p) {
+        const QString path = cartella.filePath(p.key());
+        if (p.value() == QStringLiteral("FIFO")) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            fifo << path;
+        } else if (p.value() == QStringLiteral("folder")) {
+            ASSERT_TRUE(cartella.mkdir(p.key()));
+        } else {
+            ASSERT_TRUE(QFile::link(p.value().mid(link.size()), path));
+        }
+        if (p.key().endsWith(QStringLiteral(".lock"))) {  // a file written for its name, left behind
+            inScrittura << p.key().mid(1).chopped(5) + QStringLiteral(".0badcafe");
+            testsupport::writeFile(cartella.filePath(inScrittura.last()), QStringLiteral("x"));
+        }
+    }
+    const QByteArray bloccoFinito = [&] {
+        QFile f(finito);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    QString file;
+    {
+        const testsupport::LettoriFifo lettori(fifo);  // a regression fails instead of hanging
+        file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf);
+        EXPECT_EQ(stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf), file);
+        EXPECT_EQ(lettori.lettori(), 0);
+    }
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("pdf_report-6.pdf"));
+    QFile scritto(file);
+    ASSERT_TRUE(scritto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(scritto.read(5), QByteArray("%PDF-"));
+    for (auto p = piantati.cbegin(); p != piantati.cend(); ++p)
+        EXPECT_EQ(testsupport::voceA(cartella.filePath(p.key())), p.value()) << qPrintable(p.key());
+    for (const QString& nome : inScrittura)
+        EXPECT_EQ(testsupport::voceA(cartella.filePath(nome)), QStringLiteral("file")) << qPrintable(nome);
+    EXPECT_EQ(testsupport::voceA(fifoAltrove), QStringLiteral("FIFO"));
+    QFile f(finito);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bloccoFinito);
     offers::arkoff(prog.ctx).esportazioniTenute.clear();
 }
 

@@ -14,17 +14,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using shell::TrasferimentoInternet;
@@ -256,6 +259,70 @@ private slots:
         QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), Esito::NonVerificato);
         QVERIFY(!QFileInfo::exists(cartella.filePath(inCorso)));
         for (const QString& nome : altrui) QCOMPARE(leggi(cartella.filePath(nome)), nome.toUtf8());
+    }
+
+    // On a folder several users share, whatever stands at the lock file's name of a killed
+    // download's file and is no regular file holds that name: neither the next download's
+    // clean-up nor the holding of a name opens it (a FIFO would hold the window for ever, a link
+    // would be read, and taken over, where it points) or removes it; the file stays, and the
+    // download still arrives. So with a FIFO at the name Qt locks while it removes a stale lock.
+    void whatIsNoLockFileHoldsTheName() {
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
+        const QByteArray path = pubblicaAggiornamento(https);
+        QTemporaryDir dir, altrove;
+        const QDir cartella(dir.path());
+        const QString fifoAltrove = altrove.filePath(QStringLiteral("fifo")),
+                      finito = altrove.filePath(QStringLiteral("finito.lock"));  // would be taken over
+        QCOMPARE(::mkfifo(QFile::encodeName(fifoAltrove).constData(), 0600), 0);
+        QVERIFY(testsupport::bloccoDiUnProgrammaFinito(finito));
+        const auto fifo = [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; };
+        const auto link = [](const QString& verso) { return [verso](const QString& p) { return QFile::link(verso, p); }; };
+        const struct {
+            const char* nome;
+            std::function<bool(const QString&)> pianta;  // puts what stands at the lock file's name
+            bool rmlock;  // a FIFO at the name Qt locks while it removes the stale lock planted
+        } casi[] = {
+            {"upgrade.exe.a000000000000001", fifo, false},
+            {"upgrade.exe.a000000000000002", [](const QString& p) { return QDir().mkdir(p); }, false},
+            {"upgrade.exe.a000000000000003", link(altrove.filePath(QStringLiteral("nessuno"))), false},
+            {"upgrade.exe.a000000000000004", link(fifoAltrove), false},
+            {"upgrade.exe.a000000000000005", link(finito), false},
+            {"upgrade.exe.a000000000000006", link(QStringLiteral("/dev/null")), false},
+            {"upgrade.exe.a000000000000007", testsupport::bloccoDiUnProgrammaFinito, true},
+        };
+        QStringList fifoPiantate = {fifoAltrove};
+        QMap<QString, QString> voci;  // what stands at each planted name
+        for (const auto& c : casi) {
+            const QString nome = QString::fromLatin1(c.nome), blocco = platform::lockFileOf(cartella, nome);
+            testsupport::writeFile(cartella.filePath(nome), nome);
+            QVERIFY2(c.pianta(blocco), c.nome);
+            if (c.rmlock) QVERIFY(fifo(blocco + QStringLiteral(".rmlock")));
+            for (const QString& p : {blocco, blocco + QStringLiteral(".rmlock")}) {
+                voci[p] = testsupport::voceA(p);
+                if (voci[p] == QStringLiteral("FIFO")) fifoPiantate << p;
+            }
+        }
+        const QByteArray bloccoFinito = leggi(finito);
+
+        const testsupport::LettoriFifo lettori(fifoPiantate);  // a regression fails instead of hanging
+        for (const auto& c : casi) {
+            std::shared_ptr<QLockFile> tenuto;
+            QVERIFY2(platform::holdName(cartella.filePath(QString::fromLatin1(c.nome)), tenuto) ==
+                             platform::NameHold::HeldElsewhere,
+                     c.nome);
+        }
+        TrasferimentoInternet t;
+        verificaConLaChiave(t);
+        const QString dest = cartella.filePath(QStringLiteral("upgrade.exe"));
+        QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), Esito::Verificato);
+        QCOMPARE(leggi(dest), kProgramma);
+        QCOMPARE(lettori.lettori(), 0);
+        for (const auto& c : casi) QCOMPARE(leggi(cartella.filePath(QString::fromLatin1(c.nome))), QByteArray(c.nome));
+        for (auto v = voci.cbegin(); v != voci.cend(); ++v)
+            QVERIFY2(testsupport::voceA(v.key()) == v.value(), qPrintable(v.key()));
+        QCOMPARE(testsupport::voceA(fifoAltrove), QStringLiteral("FIFO"));
+        QCOMPARE(leggi(finito), bloccoFinito);
     }
 
     void plainHttpIsRefusedWithoutContact() {
