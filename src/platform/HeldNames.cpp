@@ -53,7 +53,7 @@ NameHold holdName(const QString& file, std::shared_ptr<QLockFile>& lock) {
 void removeLeftovers(const QDir& folder, const std::function<QString(const QString&)>& writtenFor,
                      const std::function<bool(const QString&)>& ours) {
     std::map<QString, bool> free;                   // name: no other running program holds it
-    std::vector<std::shared_ptr<QLockFile>> taken;  // the names taken while their files go
+    std::vector<std::shared_ptr<QLockFile>> taken;  // the names taken while their files go, released at the end
     const auto isFree = [&](const QString& name) {
         auto found = free.find(name);
         if (found == free.end()) {
@@ -66,9 +66,23 @@ void removeLeftovers(const QDir& folder, const std::function<QString(const QStri
         }
         return found->second;
     };
+    const QLatin1String coda(".lock");
+    // Broken links are listed among the System entries, whatever the filter says of links: each
+    // entry is looked at without following it, and only regular files go.
     for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        const QString name = writtenFor(f.fileName());
-        if (!name.isEmpty() && isFree(name)) QFile::remove(f.absoluteFilePath());
+        const QString nome = f.fileName(), path = folder.filePath(nome);
+        const QString name = writtenFor(nome);
+        if (!name.isEmpty()) {
+            if (voceA(path) == Voce::File && isFree(name)) QFile::remove(path);
+            continue;
+        }
+        // The lock of a name of the pattern with nothing left at that name (a program killed after
+        // it removed the file, before it let the name go): taken when no running program holds
+        // it, and so removed as the names taken are let go. This program's own names count as
+        // free and are not taken: their locks stay.
+        if (!nome.startsWith(QLatin1Char('.')) || !nome.endsWith(coda) || nome.size() <= 1 + coda.size()) continue;
+        const QString tenuto = nome.mid(1, nome.size() - 1 - coda.size());
+        if (writtenFor(tenuto) == tenuto && voceA(folder.filePath(tenuto)) == Voce::Nessuna) isFree(tenuto);
     }
 }
 

@@ -33,10 +33,14 @@ enum class NameHold { Taken, HeldElsewhere, FolderNotWritable };
 NameHold holdName(const QString& file, std::shared_ptr<QLockFile>& lock);
 
 /** Removes from `folder` the files that programs killed while they wrote them left behind: each
- *  file (never a link or a folder) that `writtenFor` maps to the name it was written for (an
- *  empty name: not such a file), when no other running program holds that name. `ours` (given
- *  the name's lock file) tells the names this program holds itself, which count as free: the
- *  caller knows it is writing no file of theirs. Each other name is taken while its files go. */
+ *  regular file (never a link, dangling or not, a folder or a FIFO) that `writtenFor` maps to the
+ *  name it was written for (an empty name: not such a file), when no other running program holds
+ *  that name. `ours` (given the name's lock file) tells the names this program holds itself, which
+ *  count as free: the caller knows it is writing no file of theirs. Each other name is taken while
+ *  its files go. Also removes the lock file of a name that `writtenFor` gives as its own name
+ *  (".<name>.lock" with `writtenFor(name) == name`) when nothing is left at that name and no
+ *  running program holds it: what a program killed between removing such a file and letting its
+ *  name go leaves. */
 void removeLeftovers(const QDir& folder, const std::function<QString(const QString& fileName)>& writtenFor,
                      const std::function<bool(const QString& lockFile)>& ours = {});
 

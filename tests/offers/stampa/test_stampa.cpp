@@ -812,24 +812,28 @@ TEST_F(SchedaTecnica, ExportRemovesWhatKilledExportsLeft) {
 // On a program folder several users share, whatever stands at an export name's lock file and is
 // no regular file holds that name: the export is not held up (a FIFO there would hold it for
 // ever), opens and removes none of them, leaves the files written for those names, and goes to
-// the first name nobody holds.
+// the first name nobody holds. A link with the name of a file in writing, dangling or not, stays
+// too, of this run's own name as well.
 TEST_F(SchedaTecnica, WhatIsNoLockFileHoldsAnExportName) {
     offertaEvaporatore();
     auto r = apri();
     const QDir cartella(prog.folder());
     const QString fifoAltrove = uscita.filePath(QStringLiteral("fifo")),
                   finito = uscita.filePath(QStringLiteral("finito.lock")),  // would be taken over
-                  rotto = uscita.filePath(QStringLiteral("rotto"));
+                  rotto = uscita.filePath(QStringLiteral("rotto")), vero = uscita.filePath(QStringLiteral("vero.pdf"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifoAltrove).constData(), 0600), 0);
     ASSERT_TRUE(testsupport::bloccoDiUnProgrammaFinito(finito));
+    testsupport::writeFile(vero, QStringLiteral("vero"));
     const QString link = QStringLiteral("link to ");
-    // What stands at a lock file: a FIFO, a folder or a link.
+    // What stands at a lock file, or at a file in writing: a FIFO, a folder or a link.
     const QMap<QString, QString> piantati = {
         {QStringLiteral(".pdf_report.pdf.lock"), QStringLiteral("FIFO")},
         {QStringLiteral(".pdf_report-2.pdf.lock"), QStringLiteral("folder")},
         {QStringLiteral(".pdf_report-3.pdf.lock"), link + rotto},
         {QStringLiteral(".pdf_report-4.pdf.lock"), link + fifoAltrove},
-        {QStringLiteral(".pdf_report-5.pdf.lock"), link + finito}};
+        {QStringLiteral(".pdf_report-5.pdf.lock"), link + finito},
+        {QStringLiteral("pdf_report-6.pdf.12345678"), link + rotto},  // of the name this export takes
+        {QStringLiteral("pdf_report-6.pdf.87654321"), link + vero}};
     QStringList fifo = {fifoAltrove}, inScrittura;
     for (auto p = piantati.cbegin(); p != piantati.cend(); ++p) {
         const QString path = cartella.filePath(p.key());

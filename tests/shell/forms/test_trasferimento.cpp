@@ -197,9 +197,11 @@ private slots:
 
     // A program killed while it downloaded leaves the file the download was written to
     // ("upgrade.exe." and 16 hexadecimal digits) beside the update, with or without the lock that
-    // held its name. The next download to that place removes every such file that no running
-    // program holds; the file of a download another program runs now (it holds its name, as each
-    // download holds its own while it writes), files not of the pattern, folders and links stay.
+    // held its name; one killed while it removed such a file, the lock alone. The next download to
+    // that place removes every such file and lock that no running program holds; the file or lock
+    // of a download another program runs now (it holds its name, as each download holds its own
+    // while it writes), files and locks not of the pattern, folders and links, dangling or not,
+    // stay.
     void downloadRemovesWhatKilledDownloadsLeft() {
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
@@ -212,8 +214,18 @@ private slots:
         QVERIFY(testsupport::bloccoDiUnProgrammaFinito(
             cartella.filePath(QStringLiteral(".upgrade.exe.fedcba9876543210.lock"))));
         const QString inCorso = QStringLiteral("upgrade.exe.00112233445566aa");
-        std::shared_ptr<QLockFile> altroProgramma;
+        std::shared_ptr<QLockFile> altroProgramma, appenaTenuto;
         QCOMPARE(platform::holdName(cartella.filePath(inCorso), altroProgramma), platform::NameHold::Taken);
+        // The locks alone: a killed download's; one another program has just taken, its file not
+        // yet made; those of a finished program at names not of the pattern.
+        const QString bloccoSenzaFile = QStringLiteral(".upgrade.exe.3333333333333333.lock");
+        QVERIFY(testsupport::bloccoDiUnProgrammaFinito(cartella.filePath(bloccoSenzaFile)));
+        QCOMPARE(platform::holdName(cartella.filePath(QStringLiteral("upgrade.exe.00112233445566bb")), appenaTenuto),
+                 platform::NameHold::Taken);
+        const QStringList bloccoAltrui = {QStringLiteral(".upgrade.exe.lock"), QStringLiteral(".upgrade.exe.bak.lock"),
+                                          QStringLiteral(".upgrade.exe.0123456789ABCDEF.lock")};
+        for (const QString& nome : bloccoAltrui)
+            QVERIFY(testsupport::bloccoDiUnProgrammaFinito(cartella.filePath(nome)));
         const QStringList altrui = {
             QStringLiteral("upgrade.exe.0123456789ABCDEF"),  QStringLiteral("upgrade.exe.0123456789abcde"),
             QStringLiteral("upgrade.exe.0123456789abcdef0"), QStringLiteral("upgrade.exe.bak"),
@@ -224,6 +236,8 @@ private slots:
         const QString bersaglio = altrove.filePath(QStringLiteral("bersaglio"));
         testsupport::writeFile(bersaglio, QStringLiteral("bersaglio"));
         QVERIFY(QFile::link(bersaglio, cartella.filePath(QStringLiteral("upgrade.exe.2222222222222222"))));
+        const QString rotto = altrove.filePath(QStringLiteral("nessuno"));
+        QVERIFY(QFile::link(rotto, cartella.filePath(QStringLiteral("upgrade.exe.4444444444444444"))));
 
         TrasferimentoInternet t;
         verificaConLaChiave(t);
@@ -247,11 +261,19 @@ private slots:
         for (const QString& nome : altrui + QStringList{inCorso})
             QCOMPARE(leggi(cartella.filePath(nome)), nome.toUtf8());
         QVERIFY(QFileInfo(cartella.filePath(QStringLiteral("upgrade.exe.1111111111111111"))).isDir());
-        QVERIFY(QFileInfo(cartella.filePath(QStringLiteral("upgrade.exe.2222222222222222"))).isSymLink());
+        QCOMPARE(testsupport::voceA(cartella.filePath(QStringLiteral("upgrade.exe.2222222222222222"))),
+                 QStringLiteral("link to ") + bersaglio);
+        QCOMPARE(testsupport::voceA(cartella.filePath(QStringLiteral("upgrade.exe.4444444444444444"))),
+                 QStringLiteral("link to ") + rotto);
         QCOMPARE(leggi(bersaglio), QByteArray("bersaglio"));
-        // Of the locks, only the running program's is left.
-        QCOMPARE(cartella.entryList({QStringLiteral(".upgrade.exe.*.lock")}, QDir::Files | QDir::Hidden),
-                 QStringList{QLatin1Char('.') + inCorso + QStringLiteral(".lock")});
+        // Of the locks of the pattern, only the running programs' are left.
+        QStringList restano = {QLatin1Char('.') + inCorso + QStringLiteral(".lock"),
+                               QStringLiteral(".upgrade.exe.00112233445566bb.lock")};
+        restano += bloccoAltrui;
+        QStringList blocchi = cartella.entryList({QStringLiteral(".upgrade.exe*.lock")}, QDir::Files | QDir::Hidden);
+        blocchi.sort();
+        restano.sort();
+        QCOMPARE(blocchi, restano);
 
         // That program ends: the next download, refused or not, takes its file too.
         altroProgramma.reset();
