@@ -352,6 +352,12 @@ QString nomeNumerato(const QString& nome, int n) {
     return QStringLiteral("%1-%2.%3").arg(f.completeBaseName()).arg(n).arg(f.suffix());
 }
 
+// Whether two lock files are one by their names: a link at another name's lock that leads to
+// this run's own is someone else's (QFileInfo's comparison would follow it).
+bool stessoBlocco(const QString& a, const QString& b) {
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 // The export file of a kind for this run: in the program folder, under the plain name while no
 // other running program holds it (two programs on one shared folder would otherwise show each
 // other's sheets), else the first numbered name nobody holds; in the user's documents folder when
@@ -364,8 +370,7 @@ QString destinazioneEsportazione(platform::AppContext& ctx, const QString& nome)
         const QDir dir(cartella);
         for (int n = 1; n <= kNomiPerCartella; ++n) {
             const QString file = dir.filePath(nomeNumerato(nome, n));
-            if (tenuta &&
-                QFileInfo(tenuta->fileName()) == QFileInfo(platform::lockFileOf(dir, QFileInfo(file).fileName())))
+            if (tenuta && stessoBlocco(tenuta->fileName(), platform::lockFileOf(dir, QFileInfo(file).fileName())))
                 return file;  // this run's own name: replaced by every export of the kind
             std::shared_ptr<QLockFile> nuova;
             const platform::NameHold p = platform::holdName(file, nuova);
@@ -401,7 +406,7 @@ void rimuoviRestiEsportazioni(platform::AppContext& ctx, const QDir& cartella) {
     const offers::ARKOFF& a = offers::arkoff(ctx);
     platform::removeLeftovers(cartella, esportazioneInScrittura, [&a](const QString& blocco) {
         return std::any_of(a.esportazioniTenute.begin(), a.esportazioniTenute.end(), [&](const auto& t) {
-            return t.second && QFileInfo(t.second->fileName()) == QFileInfo(blocco);
+            return t.second && stessoBlocco(t.second->fileName(), blocco);
         });
     });
 }

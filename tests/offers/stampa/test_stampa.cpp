@@ -874,6 +874,12 @@ TEST_F(SchedaTecnica, WhatIsNoLockFileHoldsAnExportName) {
     QFile f(finito);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), bloccoFinito);
+    // A link at a lower name's lock that leads to this run's own lock is not this run's name.
+    const QString basso = cartella.filePath(QStringLiteral(".pdf_report-3.pdf.lock"));
+    ASSERT_TRUE(QFile::remove(basso));
+    ASSERT_TRUE(QFile::link(cartella.filePath(QStringLiteral(".pdf_report-6.pdf.lock")), basso));
+    EXPECT_EQ(stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf), file);
+    EXPECT_EQ(testsupport::voceA(cartella.filePath(QStringLiteral("pdf_report-3.pdf"))), QStringLiteral("nothing"));
     offers::arkoff(prog.ctx).esportazioniTenute.clear();
 }
 
