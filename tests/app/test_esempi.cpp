@@ -3,23 +3,30 @@
 // example's duty -> run button -> result window listing models -> print -> offer window -> PDF.
 // The plates have no example offer (the offer list never lists a plate offer): their forms are
 // taken through the plate tile and its sub-menu, with the form's opening duty.
-// One row per kind; the figures are the families' own, the road is what is checked: the form the
-// kind opens, models listed, a new offer written and its data sheet complete (customer, model,
-// prices), and the new offer deleted as the offer list deletes it, leaving no row of it in any
-// table of the offers archive.
+// Every kind of the offer kinds' table has a row (a kind without one fails): a kind with no example
+// offer takes its family's example and is typed what makes the run list models of that kind (an
+// axial condenser series, sea water); the recalculated dry cooler is printed from its
+// recalculation window. The figures are the families' own, the road is what is checked: the form
+// the kind opens, models listed, a new offer of the kind written and its data sheet complete
+// (customer, model, prices), and the new offer deleted as the offer list deletes it, leaving no
+// row of it in any table of the offers archive.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 #include "Famiglie.h"
 #include "FakeUi.h"
 #include "Pilota.h"
 #include "TestSupport.h"
 #include "offers/Arkoff.h"
+#include "offers/TipiOfferta.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/Formato.h"
@@ -74,6 +81,71 @@ QStringList righeDellOfferta(const dao::Database& db, qint32 numero) {
     return dove;
 }
 
+// The road to a new offer of a kind: the example offer whose "Apri" opens the form (none for the
+// plates, reached through their tile and sub-menu), what is typed into the form before its run,
+// the form's run button and the result window.
+struct Strada {
+    const char* selezione;  // the kind of the new offer
+    const char* esempio;    // Selezione of the example offer; none for the plates
+    const char* codDescr;   // the example's CodDescr (the plates': the one no example may have)
+    const char* form;
+    const char* pulsante;   // the form's run button
+    const char* risultati;  // the result window
+    const char* sottomenu;  // plates: the sub-menu's button of the form
+    std::function<void(QWidget*)> compila = {};
+};
+
+void scrivi(QWidget* w, const char* casella, const char* testo) {
+    auto* e = w->findChild<QLineEdit*>(QLatin1String(casella));
+    QVERIFY2(e, casella);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QLatin1String(testo));
+}
+
+// The axial condensers of one series only (their kinds follow the model's series) for `kw` kW.
+std::function<void(QWidget*)> serieCA(int serie, const char* kw) {
+    return [serie, kw](QWidget* w) {
+        // ticked first: the form keeps one series ticked
+        const auto box = [w](int k) { return w->findChild<QAbstractButton*>(QStringLiteral("Cond_%1").arg(k)); };
+        box(serie)->setChecked(true);
+        for (int k = 0; k < 5; ++k)
+            if (k != serie) box(k)->setChecked(false);
+        scrivi(w, "Pc", kw);
+    };
+}
+
+// One road per kind at least; a kind with no example offer takes the example of its form's family
+// with what makes the form's run list models of that kind.
+const std::vector<Strada>& strade() {
+    static const std::vector<Strada> s = {
+        {"PT", nullptr, "PT", "frmEvaporatorePiastre", "cmdCalcolo", "DatiPT", "cmdEvaporatoriPiastre"},
+        {"PT", nullptr, "CP", "frmCondensatoriPiastre", "cmdCalcolo", "DatiCP", "cmdCondensatoriPiastre"},
+        {"PT", nullptr, "SP", "frmScambiatoriPWW", "cmdCalcolo", "DatiSP", "cmdScambiatoriWW"},
+        {"DES", nullptr, "DES", "frmDesurriscaldatorePiastre", "cmdCalcolo", "DatiDesP", "cmdDesurriscaldatori"},
+        {"EP", nullptr, "EP", "frmEconomizzatorePiastre", "cmdCalcolo", "DatiEP", "cmdSottoraffreddatori"},
+        {"FT", "FT", "FT", "frmEvaporatoriFTin", "Tasti_0", "DatiFT", ""},
+        {"CFT", "CFT", "CFT", "frmCondensatoriFTin", "Tasti_0", "DatiCFT", ""},
+        // sea water in the tubes
+        {"CFTM", "CFT", "CFT", "frmCondensatoriFTin", "Tasti_0", "DatiCFT", "",
+         [](QWidget* w) { w->findChild<QComboBox*>(QStringLiteral("cboFluido"))->setCurrentIndex(18); }},
+        {"DFT", "DFT", "DFT", "frmDesurriscaldatori", "Tasti_0", "DatiCFT", ""},
+        {"WWS", "WWS", "CFTWW", "frmScambiatoriWW", "Tasti_0", "DatiCFTWW", ""},
+        {"CA", "CA", "CA", "inCND", "Tasti_0", "DatiCA", ""},
+        {"CAE", "CAE", "CAE", "inCND", "Tasti_0", "DatiCA", ""},
+        {"CAD", "CA", "CA", "inCND", "Tasti_0", "DatiCA", "", serieCA(2, "150")},
+        {"CAT", "CA", "CA", "inCND", "Tasti_0", "DatiCA", "", serieCA(3, "85")},
+        {"CAM", "CA", "CA", "inCND", "Tasti_0", "DatiCA", "", serieCA(4, "20")},
+        {"DC", "DC", "DC", "INDryCooler", "Tasti_0", "DatiDC", ""},
+        // The recalculation offer re-opens its recalculation window over the form; closed, the
+        // form runs the catalogue again, and the new offer is printed from the recalculation of
+        // the model the example offered.
+        {"DCR", "DCR", "DCR", "INDryCooler", "Tasti_0", "DatiDC", ""},
+        {"AE", "AE", "AE", "AeroEvaporatori", "Tasti_0", "DatiAE", ""},
+    };
+    return s;
+}
+
 }  // namespace
 
 void TestEsempi::initTestCase() {
@@ -97,49 +169,29 @@ void TestEsempi::cleanupTestCase() {
 }
 
 void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints_data() {
-    QTest::addColumn<QString>("selezione");
-    QTest::addColumn<QString>("codDescr");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("pulsante");   // the form's run button
-    QTest::addColumn<QString>("risultati");  // the result window
-    QTest::addColumn<QString>("sottomenu");  // plates: the sub-menu's button of the form
-    const char* righe[][6] = {
-        {"PT", "PT", "frmEvaporatorePiastre", "cmdCalcolo", "DatiPT", "cmdEvaporatoriPiastre"},
-        {"PT", "CP", "frmCondensatoriPiastre", "cmdCalcolo", "DatiCP", "cmdCondensatoriPiastre"},
-        {"PT", "SP", "frmScambiatoriPWW", "cmdCalcolo", "DatiSP", "cmdScambiatoriWW"},
-        {"DES", "DES", "frmDesurriscaldatorePiastre", "cmdCalcolo", "DatiDesP", "cmdDesurriscaldatori"},
-        {"EP", "EP", "frmEconomizzatorePiastre", "cmdCalcolo", "DatiEP", "cmdSottoraffreddatori"},
-        {"FT", "FT", "frmEvaporatoriFTin", "Tasti_0", "DatiFT", ""},
-        {"CFT", "CFT", "frmCondensatoriFTin", "Tasti_0", "DatiCFT", ""},
-        {"DFT", "DFT", "frmDesurriscaldatori", "Tasti_0", "DatiCFT", ""},
-        {"WWS", "CFTWW", "frmScambiatoriWW", "Tasti_0", "DatiCFTWW", ""},
-        {"CA", "CA", "inCND", "Tasti_0", "DatiCA", ""},
-        {"CAE", "CAE", "inCND", "Tasti_0", "DatiCA", ""},
-        {"DC", "DC", "INDryCooler", "Tasti_0", "DatiDC", ""},
-        // The recalculation offer re-opens its recalculation window over the form; closed, the
-        // form runs the catalogue again.
-        {"DCR", "DCR", "INDryCooler", "Tasti_0", "DatiDC", ""},
-        {"AE", "AE", "AeroEvaporatori", "Tasti_0", "DatiAE", ""},
-    };
-    for (const auto& r : righe)
-        QTest::addRow("%s/%s", r[0], r[1]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]) << QString::fromLatin1(r[2])
-                                           << QString::fromLatin1(r[3]) << QString::fromLatin1(r[4]) << QString::fromLatin1(r[5]);
+    QTest::addColumn<int>("strada");  // in strade(); -1: a kind of the offer kinds' table without one
+    for (std::size_t i = 0; i < strade().size(); ++i)
+        QTest::addRow("%s/%s", strade()[i].selezione, strade()[i].codDescr) << int(i);
+    for (const offers::TipoOfferta& t : offers::tipiOfferta())
+        if (std::none_of(strade().begin(), strade().end(), [&t](const Strada& s) { return qstrcmp(s.selezione, t.selezione) == 0; }))
+            QTest::addRow("%s/none", t.selezione) << -1;
 }
 
 void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
-    QFETCH(QString, selezione);
-    QFETCH(QString, codDescr);
-    QFETCH(QString, form);
-    QFETCH(QString, pulsante);
-    QFETCH(QString, risultati);
-    QFETCH(QString, sottomenu);
+    QFETCH(int, strada);
+    if (strada < 0) QFAIL("no road to an offer of this kind");
+    const Strada& s = strade()[std::size_t(strada)];
+    const QString selezione = QLatin1String(s.selezione), form = QLatin1String(s.form),
+                  pulsante = QLatin1String(s.pulsante), risultati = QLatin1String(s.risultati),
+                  sottomenu = QLatin1String(s.sottomenu);
+    QVERIFY2(offers::tipoOfferta(selezione), "a kind not in the offer kinds' table");
     const bool piastre = !sottomenu.isEmpty();
 
     qint32 esempio = 0, ultima = 0;
     {
         dao::Database db = m_ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
         auto rs = db.openQuery(QStringLiteral("SELECT Codice, Cliente FROM Offerte WHERE Selezione = ? AND CodDescr = ?"),
-                               {selezione, codDescr});
+                               {QLatin1String(s.esempio ? s.esempio : s.selezione), QLatin1String(s.codDescr)});
         if (piastre) {
             QVERIFY2(rs->eof(), "an example plate offer");
         } else {
@@ -181,10 +233,16 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
         emit g.clicked(indice);
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Apri")));
     };
-    p.passi[QStringLiteral("RicDC")] = [](QWidget* w, int) { testsupport::chiudiDopo(w); };
+    // The recalculation window the example re-opens over the form is closed; the one the result
+    // window opens prints the recalculation, and closes itself.
+    p.passi[QStringLiteral("RicDC")] = [](QWidget* w, int n) {
+        if (n == 1) testsupport::chiudiDopo(w);
+        else if (n == 2) testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdStampa")));
+    };
     p.passi[form] = [&](QWidget* w, int n) {
         if (n > 1) return testsupport::chiudiDopo(w);
         if (ricalcolo) uscitaForm = w->findChild<QLineEdit*>(QStringLiteral("Twudc"))->text();
+        if (s.compila) s.compila(w);
         testsupport::clickDopo(w->findChild<QAbstractButton*>(pulsante));
         // A run that shows no result window leaves the form: the test fails below.
         QTimer::singleShot(20000, w, [&p, w, risultati] {
@@ -197,7 +255,8 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
             modelli = g->rows() > 0 && !g->item(0, 0)->text().trimmed().isEmpty() ? g->rows() : 0;
             for (int r = 0; ricalcolo && r < g->rows(); ++r)
                 if (g->item(r, 0)->text().trimmed() == chiaveOfferta) capacitaListata = g->item(r, 1)->text();
-            if (modelli > 0) testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
+            if (modelli > 0)
+                testsupport::clickDopo(w->findChild<QAbstractButton*>(QLatin1String(ricalcolo ? "cmdRicalcolo" : "cmdStampa")));
             else testsupport::chiudiDopo(w);
         } else {
             testsupport::chiudiQuando(w, [&documenti] { return !documenti.aperti.isEmpty(); });
@@ -218,7 +277,7 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
     const QString visite = p.visite.join(QLatin1Char(' '));
     QVERIFY2(trovata, qPrintable(visite));
     QVERIFY2(p.visite.contains(form + QStringLiteral(":1")), qPrintable(visite));
-    QVERIFY2(p.visite.contains(QStringLiteral("RicDC:1")) == (selezione == QLatin1String("DCR")), qPrintable(visite));
+    QVERIFY2(p.visite.contains(QStringLiteral("RicDC:2")) == ricalcolo, qPrintable(visite));
     QVERIFY2(modelli > 0, qPrintable(visite + QStringLiteral(" | ") + (m_ui->boxes.isEmpty() ? QString() : m_ui->boxes.first().text)));
     QVERIFY2(m_ui->boxes.isEmpty(), qPrintable(m_ui->boxes.value(0).text));
     QCOMPARE(documenti.aperti.size(), 1);
@@ -235,7 +294,7 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
     auto o = db.openQuery(QStringLiteral("SELECT * FROM Offerte WHERE Codice > ?"), {ultima});
     QCOMPARE(o->recordCount(), 1);
     const QString kind = o->value(QStringLiteral("Selezione")).toString();
-    QVERIFY2(kind == selezione || (selezione == QLatin1String("DCR") && kind == QLatin1String("DC")), qPrintable(kind));
+    QCOMPARE(kind, selezione);
     const QString modello = o->value(QStringLiteral("Modello")).toString().section(QLatin1Char(' '), 0, 0);
     QVERIFY(!modello.isEmpty());
     QCOMPARE(o->value(QStringLiteral("Cliente")).toString(), cliente);
