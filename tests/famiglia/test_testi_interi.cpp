@@ -7,8 +7,9 @@
 // condensers' also with their circuits, run on to the result window with its circuits' grid and
 // its accessory dialog; the shell-and-tube evaporators' and condensers' run on to their result
 // windows and accessory dialogs; the dry coolers' run on to the recalculation window, also with a
-// flow it refuses), the sub-menus, the offer list and the company-data window. Drop-down lists are
-// looked at for every item they offer, grid headers for every title.
+// flow it refuses), the sub-menus, the offer list (also holding each listed kind's widest model
+// text: a model of its family's catalogue with every accessory's suffix) and the company-data
+// window. Drop-down lists are looked at for every item they offer, grid headers for every title.
 //
 // Every text is in the window's language, too: a window in another language shows no text in words
 // in a place where the Italian window shows the same text (TestiNonTradotti.h), and the archives'
@@ -29,12 +30,17 @@
 #include <QSet>
 #include <QTabBar>
 #include <QtTest>
+#include <array>
 
 #include "Famiglie.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "TestiNonTradotti.h"
+#include "aircondenser/OffertaCA.h"
+#include "drycooler/SelezioneDC.h"
 #include "offers/Arkoff.h"
+#include "offers/TipiOfferta.h"
+#include "offers/accessori/ClsAccessori.h"
 #include "offers/accessori/forms/frmAccessori.h"
 #include "offers/forms/Offerta.h"
 #include "offers/forms/VArk.h"
@@ -43,6 +49,7 @@
 #include "plate/results/ConfigurazioniPiastre.h"
 #include "plate/results/forms/DatiPiastre.h"
 #include "shell/Formato.h"
+#include "shell/Letture.h"
 #include "shell/Pincipale.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
@@ -54,6 +61,7 @@
 #include "shell/forms/frmPersonalizza.h"
 #include "shell/forms/frmPrincipale.h"
 #include "shell/forms/RegistroAperture.h"
+#include "shelltube/condensatori/forms/DatiCFT.h"
 
 namespace {
 
@@ -300,6 +308,172 @@ Visto esempio(int lingua, const QString& selezione, const QString& finestra) {
     return s.visto;
 }
 
+// A model of a family's catalogue as an offer names it: its code as the result window writes it
+// (before the accessories' suffixes), the keys its accessories are found by, the price-list code
+// a run prices it by (none: the catalogue's models are all offered) and the offer's kind.
+struct ModelloOfferto {
+    QString codice, serie, modello, prezzo, selezione;
+};
+
+// The catalogues of the families whose offers the list shows, each model as its run names it.
+struct Catalogo {
+    const char* archivio;
+    const char* tabella;
+    const char* prefissoSerie;  // before the series in the accessories' associations
+    std::function<QList<ModelloOfferto>(const dao::Recordset&)> modelli;
+};
+
+std::vector<Catalogo> cataloghi() {
+    const auto campo = [](const dao::Recordset& r, const char* nome) {
+        return shell::getCampoTesto(r, QLatin1String(nome));
+    };
+    // Series and model, the price-list code of the catalogue (none: not looked up).
+    const auto serieModello = [campo](const char* selezione, bool prezzato) {
+        return [campo, selezione, prezzato](const dao::Recordset& r) {
+            const QString serie = campo(r, "Serie"), modello = campo(r, "Modello");
+            return QList<ModelloOfferto>{{serie + QLatin1Char(' ') + modello, serie, modello,
+                                          prezzato ? campo(r, "codProdotto") : QString(), QLatin1String(selezione)}};
+        };
+    };
+    return {
+        {"EvaporatoriFT2000.mdb", "Evaporatori", "", serieModello("FT", false)},
+        // The series of the forms: water/water "R...", desuperheaters "CK", "CL", condensers the
+        // others. Passes 1 or 2, or 2 or 4, by the model's type; a desuperheater is "P H"; a
+        // condenser or desuperheater for sea water "/M", priced under "M".
+        {"CondensatoriFT2000.mdb", "Condensatori", "",
+         [campo](const dao::Recordset& r) {
+             QList<ModelloOfferto> out;
+             const QString serie = campo(r, "Serie"), codice = campo(r, "codProdotto");
+             const bool acquaAcqua = serie.startsWith(QLatin1Char('R'));
+             const bool desurriscaldatore =
+                 serie.startsWith(QLatin1String("CK")) || serie.startsWith(QLatin1String("CL"));
+             for (const int n : campo(r, "Tipo") == QLatin1String("0") ? std::array{1, 2} : std::array{2, 4})
+                 for (const bool mare : {false, true}) {
+                     if (mare && acquaAcqua) continue;
+                     const QString modello =
+                         QStringLiteral("%1 %2P%3%4")
+                             .arg(campo(r, "Modello"))
+                             .arg(n)
+                             .arg(QLatin1String(desurriscaldatore ? " H" : ""), QLatin1String(mare ? "/M" : ""));
+                     out.push_back(
+                         {serie + QLatin1Char(' ') + modello, serie, modello,
+                          acquaAcqua ? codice : shelltube::condensatori::DatiCFT::chiaveListino(modello, codice),
+                          acquaAcqua ? QStringLiteral("WWS")
+                                     : shelltube::condensatori::DatiCFT::selezioneRiga(modello)});
+                 }
+             return out;
+         }},
+        // Horizontal or vertical air flow (the price-list code followed by "V").
+        {"CNDAssiali2000.mdb", "DatiTec", "CA-",
+         [campo](const dao::Recordset& r) {
+             const QString mod = campo(r, "Mod"), serie = mod.section(QLatin1Char('.'), 0, 0),
+                           modello = mod.section(QLatin1Char('.'), 1), codice = campo(r, "codProdotto");
+             const QString selezione = aircondenser::selezioneTipo(campo(r, "Tipo").toInt());
+             return QList<ModelloOfferto>{
+                 {mod + QStringLiteral(" H"), serie, modello, codice, selezione},
+                 {mod + QStringLiteral(" V"), serie, modello, codice + QLatin1Char('V'), selezione}};
+         }},
+        // Horizontal or vertical likewise.
+        {"DryCoolers2000.mdb", "DatiTec", "",
+         [campo](const dao::Recordset& r) {
+             const QString mod = campo(r, "Mod"), codice = campo(r, "codProdotto");
+             const auto flusso = [&](bool orizzontale) {
+                 return ModelloOfferto{drycooler::getModelloDC(mod, orizzontale), mod.left(3), mod.mid(4),
+                                       orizzontale ? codice : codice + QLatin1Char('V'), QStringLiteral("DC")};
+             };
+             return QList<ModelloOfferto>{flusso(true), flusso(false)};
+         }},
+        {"Aeroevaporatori2000.mdb", "AeroEvaporatori", "", serieModello("AE", true)},
+    };
+}
+
+// The widest model text of each kind of offer the list shows, in `font`: every model its family's
+// catalogue holds and its price list prices, followed by the widest suffix of each category of
+// the accessories it may carry (one accessory of a category is chosen at a time), as the accessory
+// selection appends them to the model's code. Empty when the price list cannot be read.
+QMap<QString, QString> modelliPiuLarghi(platform::AppContext& ctx, const QFont& font) {
+    const QFontMetrics fm(font);
+    offers::ClsAccessori accessori(ctx);
+    const dao::Database listino = ctx.openArchive(QStringLiteral("Listino.mdb"));
+    QMap<QString, QString> out;
+    for (const Catalogo& c : cataloghi()) {
+        accessori.impostaPrefissoSerie(QLatin1String(c.prefissoSerie));
+        const dao::Database db = ctx.openArchive(QLatin1String(c.archivio));
+        for (auto rs = db.openQuery(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(c.tabella))); !rs->eof();
+             rs->moveNext())
+            for (const ModelloOfferto& m : c.modelli(*rs)) {
+                const offers::TipoOfferta* tipo = offers::tipoOfferta(m.selezione);
+                if (!tipo || tipo->box == offers::NessunBox) continue;
+                if (!m.prezzo.isEmpty() &&
+                    listino
+                        .openQuery(QStringLiteral("SELECT Prezzo FROM Listino WHERE CodiceProdotto = ? AND Prezzo > 0"),
+                                   {m.prezzo})
+                        ->eof())
+                    continue;
+                if (!accessori.LoadAccessori(m.serie, m.modello, ctx.lingua)) return {};
+                // the widest suffix of each category, appended in the list's order
+                const auto sigla = [&accessori](int i) { return accessori.getAccessori(i).sigla; };
+                QMap<int, int> piuLarga;
+                for (int i = 0; i < accessori.NumAcc(); ++i) {
+                    const auto c = piuLarga.find(accessori.getAccessori(i).categoria);
+                    if (c == piuLarga.end())
+                        piuLarga.insert(accessori.getAccessori(i).categoria, i);
+                    else if (fm.horizontalAdvance(sigla(i)) > fm.horizontalAdvance(sigla(*c)))
+                        *c = i;
+                }
+                QString testo = m.codice;
+                for (int i = 0; i < accessori.NumAcc(); ++i)
+                    if (piuLarga.value(accessori.getAccessori(i).categoria) == i) testo += sigla(i);
+                QString& largo = out[m.selezione];
+                if (fm.horizontalAdvance(testo) > fm.horizontalAdvance(largo)) largo = testo;
+            }
+    }
+    return out;
+}
+
+// The offer list holding, beside the examples, an offer of each listed kind whose model text is
+// the widest the kind's family can write (modelliPiuLarghi), with a large discount and amount.
+Visto listaConModelliLarghi(int lingua) {
+    testsupport::CopiedProgram copia(testsupport::CopiedProgram::Offerte::Esempi);
+    platform::AppContext ctx = copia.context();
+    ctx.ui = std::make_shared<testsupport::FakeUi>();
+    shell::caricaCambioValuta(ctx);
+    shell::apriDatabase(ctx);
+    ctx.lingua = ctx.linguaOfferta = lingua;
+    const QMap<QString, QString> modelli = modelliPiuLarghi(ctx, QApplication::font());
+    if (modelli.isEmpty()) return Visto{{}, {QStringLiteral("the accessories of the price list were not read")}};
+    {
+        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        qint32 codice = db.openQuery(QStringLiteral("SELECT coalesce(max(Codice), 0) FROM Offerte"))->value(0).toInt();
+        for (auto m = modelli.cbegin(); m != modelli.cend(); ++m)
+            db.execute(QStringLiteral(
+                           "INSERT INTO Offerte (Codice, Selezione, CodDescr, Cliente, Modello, Sconto, TotaleNetto, "
+                           "\"Quantità\", Trasporto) VALUES (?, ?, ?, 'Rossi', ?, 12.5, 98765, 1, 0)"),
+                       {++codice, m.key(), m.key(), m.value()});
+    }
+    Strada s;
+    s.pilota.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int) {
+        if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+        s.guarda(w, QStringLiteral("ListaOff"));
+        // Every listed kind's widest text is among the rows looked at (a recalculated dry cooler's
+        // model is named as the dry coolers' run names it).
+        const offers::ModelloOfferte& lista = static_cast<offers::ListaOff*>(w)->modello();
+        QStringList elencati;
+        for (int r = 0; r < lista.rowCount(); ++r) elencati << lista.cella(r, 2);
+        for (const offers::TipoOfferta& t : offers::tipiOfferta())
+            if (t.box != offers::NessunBox && t.selezione != QLatin1String("DCR") &&
+                !elencati.contains(modelli.value(QLatin1String(t.selezione)), Qt::CaseSensitive))
+                s.visto.trovati << QStringLiteral("no model of kind %1 listed (%2)")
+                                       .arg(QLatin1String(t.selezione), modelli.value(QLatin1String(t.selezione)));
+        testsupport::chiudiDopo(w);
+    };
+    s.pilota.esegui([&] { offers::apriListaOfferte(ctx, nullptr); });
+    if (!s.pilota.visite.contains(QStringLiteral("ListaOff:1")))
+        s.visto.trovati << QStringLiteral("the offer list did not open");
+    shell::chiudiDatabase(ctx);
+    return s.visto;
+}
+
 // An input form as it opens, on the road the whole-text check takes from it (finestreDiIngresso).
 Visto ingresso(int lingua, const QString& finestra) {
     testsupport::ProgrammaAvviato programma(true, lingua);
@@ -505,6 +679,16 @@ private slots:
         QFETCH(QString, selezione);
         QFETCH(QString, finestra);
         const QStringList t = esamina(lingua, [&](int l) { return esempio(l, selezione, finestra); });
+        QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
+    }
+
+    // The offer list with an offer of each kind it lists whose model text is the widest its family
+    // writes (a model of its catalogue with every accessory's suffix): shown whole, under column
+    // titles whole.
+    void listaModelliLarghi_data() { offertaEAccessori_data(); }
+    void listaModelliLarghi() {
+        QFETCH(int, lingua);
+        const QStringList t = esamina(lingua, listaConModelliLarghi);
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
 
