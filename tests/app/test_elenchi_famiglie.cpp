@@ -169,7 +169,7 @@ const std::vector<Elenco>& elenchi() {
         testo({{"bench/CMakeLists.txt", ""}}),
         testo({{"docs/tools/CMakeLists.txt", ""}}),
         // The road tests and the tests that go through every family.
-        testo({{"tests/app/test_esempi.cpp", "const char* righe[][6] = {"}}),
+        testo({{"tests/app/test_esempi.cpp", "const std::vector<Strada>& strade() {"}}),
         testo({{"tests/famiglia/test_testi_interi.cpp", "void finestreDiIngresso_data() {"}}),
         testo({{"tests/famiglia/test_testi_interi.cpp", "void risultatiPiastre_data() {"},
                {"tests/famiglia/test_testi_interi.cpp", "void risultatiAltreFamiglie_data() {"}}),
@@ -187,6 +187,8 @@ const std::vector<Elenco>& elenchi() {
         testo({{"tests/platform/test_cartella_programma.cpp", "const char* posizioni[] = {"}}, true),
         testo({{"tests/offers/stampa/test_stampa.cpp", "const CasoEsempio kEsempi[] = {"}}, true),
         testo({{"tests/famiglia/test_testi_interi.cpp", "void esempi_data() {"}}, true),
+        // The catalogues whose widest model texts the offer list shows whole.
+        testo({{"tests/famiglia/test_testi_interi.cpp", "std::vector<Catalogo> cataloghi() {"}}, true),
         // The READMEs.
         testo({{"README.md", "| family | what it rates |"}}),
         testo({{"README.md", "| folder | what |"}}),
