@@ -25,6 +25,7 @@ private slots:
     void versiOpposti_data();
     void versiOpposti();
     void unaCorsaConsegnaLeRighe();
+    void dueportateDigitateElencanoIlModello();
 
 private:
     std::unique_ptr<testsupport::ProgrammaAvviato> m_run;
@@ -193,6 +194,27 @@ void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {
     QVERIFY(m_form->inputCorsa().conRichiesta);
     QVERIFY(c.ingressi.input.conRichiesta);
     QCOMPARE(c.ingressi.input.QtRichiesta, 60.0);
+}
+
+// Both flows typed where the steps towards the balance swing across it: the model the hand rating
+// gives meets every limit and is listed at its capacity.
+void TestFormAcquaAcqua::dueportateDigitateElencanoIlModello() {
+    Consegna c;
+    m_form->setConsegna(&c);
+    lista("cmbPassi")->setCurrentIndex(lista("cmbPassi")->findText(QStringLiteral("4")));
+    auto* modelli = m_form->findChild<QListWidget*>(QStringLiteral("lstModelli"));
+    modelli->clearSelection();
+    const QList<QListWidgetItem*> rk150 = modelli->findItems(QStringLiteral("150"), Qt::MatchExactly);
+    QCOMPARE(rk150.size(), 1);
+    rk150.front()->setSelected(true);
+    imposta("txtUAFT", QString());
+    imposta("txtTwoutM", QString());
+    imposta("txtPAFT", QStringLiteral("13.87"));
+    imposta("txt_qwM", QStringLiteral("3.33"));
+    m_form->Tasti_Click(0);
+    QCOMPARE(c.righe.size(), size_t(1));
+    QCOMPARE(c.righe.front().at(0), QStringLiteral("RK 150 4P"));
+    QCOMPARE(QString(c.righe.front().at(1)).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("67.4"));
 }
 
 QTEST_MAIN(TestFormAcquaAcqua)
