@@ -40,12 +40,21 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
         return in;
     }
 
-    // Heat carried by a flow (m3/h) of fluid `fluido` from T1 to T2, kW.
-    double calore(short fluido, double T1, double T2, double M) {
+    // Conductivity, specific heat and density of fluid `fluido` at T.
+    struct Proprieta {
+        double k = 0, cp = 0, rho = 0;
+    };
+    Proprieta proprieta(short fluido, double T) {
         properties::Interpolazioni::caricaCoeffFluido(run.ctx(), fluido);
         float k = 0, cp = 0, rho = 0, mu = 0;
-        properties::Interpolazioni::interpolaFluido(run.ctx(), float((T1 + T2) / 2), fluido, k, cp, rho, mu);
-        return M / 3600.0 * rho * cp * std::fabs(T2 - T1) / 1000.0;
+        properties::Interpolazioni::interpolaFluido(run.ctx(), float(T), fluido, k, cp, rho, mu);
+        return {k, cp, rho};
+    }
+
+    // Heat carried by a flow (m3/h) of fluid `fluido` from T1 to T2, kW.
+    double calore(short fluido, double T1, double T2, double M) {
+        const Proprieta p = proprieta(fluido, (T1 + T2) / 2);
+        return M / 3600.0 * p.rho * p.cp * std::fabs(T2 - T1) / 1000.0;
     }
 
     // The shell of a model: the length its baffles share, the bore, the closest buildable spacing.
@@ -324,14 +333,6 @@ TEST_F(AcquaAcqua, UnBilancioCheOscillaSiAssestaAllaPotenzaAMano) {
         {"RL", 0, "280", 38.82, 6.9876, 141.4}, {"RL", 0, "380", 54.32, 10.864, 219.3},
         {"RL", 0, "520", 76.83, 18.4392, 363.6}, {"RL", 1, "520", 38.415, 18.4392, 340.6},
     };
-    auto acqua = [&](double T, double* k, double* cp, double* rho) {
-        properties::Interpolazioni::caricaCoeffFluido(run.ctx(), 0);
-        float fk = 0, fcp = 0, frho = 0, fmu = 0;
-        properties::Interpolazioni::interpolaFluido(run.ctx(), float(T), 0, fk, fcp, frho, fmu);
-        *k = fk;
-        *cp = fcp;
-        *rho = frho;
-    };
     for (const Caso& c : casi) {
         InputAcquaAcqua in = input(QLatin1String(c.serie), c.pos);
         const QString caso = QStringLiteral("%1 %2 %3P").arg(QLatin1String(c.serie), QLatin1String(c.modello)).arg(in.passi);
@@ -357,17 +358,18 @@ TEST_F(AcquaAcqua, UnBilancioCheOscillaSiAssestaAllaPotenzaAMano) {
                           ((campo("C") - 2 * campo("SpMantello") - campo("NTubi1") * campo("DiametroTubi")) * passo / 1e6);
         // What the model rates at a working capacity Q, or a negative number once the sides cross.
         auto rating = [&](double Q) {
-            double Tt2 = in.Tt1, Tm2 = in.Tm1, kt = 0, km = 0, cpt = 0, cpm = 0, rt = 0, rm = 0;
+            double Tt2 = in.Tt1, Tm2 = in.Tm1;
+            Proprieta t, m;
             for (int i = 0; i < 4; ++i) {
-                acqua((in.Tt1 + Tt2) / 2, &kt, &cpt, &rt);
-                acqua((in.Tm1 + Tm2) / 2, &km, &cpm, &rm);
-                Tt2 = in.Tt1 - Q * 1000 / (c.Mt / 3600 * rt * cpt);
-                Tm2 = in.Tm1 + Q * 1000 / (c.Mm / 3600 * rm * cpm);
+                t = proprieta(0, (in.Tt1 + Tt2) / 2);
+                m = proprieta(0, (in.Tm1 + Tm2) / 2);
+                Tt2 = in.Tt1 - Q * 1000 / (c.Mt / 3600 * t.rho * t.cp);
+                Tm2 = in.Tm1 + Q * 1000 / (c.Mm / 3600 * m.rho * m.cp);
             }
             const double a = in.Tt1 - Tm2, b = Tt2 - in.Tm1;
             if (!(a > 0) || !(b > 0)) return -1.0;
-            const double at = std::pow(vt, 0.8) * (41.6 * (in.Tt1 + Tt2) / 2 + 2850) * kt / 0.6;
-            const double am = std::pow(1.5, 0.8) * (41.6 * (in.Tm1 + Tm2) / 2 + 2850) * km / 0.6 *
+            const double at = std::pow(vt, 0.8) * (41.6 * (in.Tt1 + Tt2) / 2 + 2850) * t.k / 0.6;
+            const double am = std::pow(1.5, 0.8) * (41.6 * (in.Tm1 + Tm2) / 2 + 2850) * m.k / 0.6 *
                               std::pow(std::min(vm, 1.5) / 1.5, 0.55);
             const double U = campo("KCorr") / (1 / at + 1 / am);
             const double lmtd = std::fabs(a - b) < 1e-9 ? a : (a - b) / std::log(a / b);
@@ -491,13 +493,7 @@ TEST_F(AcquaAcqua, IlFilmDelMantelloAllaSuaVelocita) {
     auto campo = [&](const char* c) { return double(shell::getCampoNumero(rs, QLatin1String(c))); };
     const double S = campo("SupScambio"), KCorr = campo("KCorr"), Mt = campo("PH2O4p");
     const double vt = Mt * 1000 / (campo("NTubiTot") * 817 / base.passi);
-    auto lambda = [&](double T) {
-        properties::Interpolazioni::caricaCoeffFluido(run.ctx(), 0);
-        float k = 0, cp = 0, rho = 0, mu = 0;
-        properties::Interpolazioni::interpolaFluido(run.ctx(), float(T), 0, k, cp, rho, mu);
-        return double(k);
-    };
-    auto alfa = [&](double v, double T) { return std::pow(v, 0.8) * (41.6 * T + 2850) * lambda(T) / 0.6; };
+    auto alfa = [&](double v, double T) { return std::pow(v, 0.8) * (41.6 * T + 2850) * proprieta(0, T).k / 0.6; };
     double U[4] = {};
     for (int i = 0; i < 4; ++i) {
         const Caso& c = casi[i];
