@@ -38,7 +38,9 @@
 #include <memory>
 #include <vector>
 
-class QLockFile;
+namespace platform {
+class HeldName;
+}
 
 namespace stampa {
 struct SchedaPronta;
@@ -88,7 +90,7 @@ struct ARKOFF {
 
     /** The export file names this run holds, by plain name ("pdf_report.pdf"): a lock beside
      *  each keeps other programs on the same folder from writing there (offers/stampa). */
-    std::map<QString, std::shared_ptr<QLockFile>> esportazioniTenute;
+    std::map<QString, std::shared_ptr<platform::HeldName>> esportazioniTenute;
 
     /** The offer window: created at its first use and kept, hidden, until the run ends. */
     std::unique_ptr<QObject> finestraOfferta;

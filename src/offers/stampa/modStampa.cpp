@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QUuid>
 #include <QRegularExpression>
@@ -364,7 +363,7 @@ bool stessoBlocco(const QString& a, const QString& b) {
 // the program folder cannot be written (a system-wide install).
 QString destinazioneEsportazione(platform::AppContext& ctx, const QString& nome) {
     offers::ARKOFF& a = offers::arkoff(ctx);
-    std::shared_ptr<QLockFile>& tenuta = a.esportazioniTenute[nome];
+    std::shared_ptr<platform::HeldName>& tenuta = a.esportazioniTenute[nome];
     for (const QString& cartella : {ctx.programFolder, cartellaDocumenti()}) {
         if (cartella.isEmpty() || !QDir().mkpath(cartella)) continue;
         const QDir dir(cartella);
@@ -372,7 +371,7 @@ QString destinazioneEsportazione(platform::AppContext& ctx, const QString& nome)
             const QString file = dir.filePath(nomeNumerato(nome, n));
             if (tenuta && stessoBlocco(tenuta->fileName(), platform::lockFileOf(dir, QFileInfo(file).fileName())))
                 return file;  // this run's own name: replaced by every export of the kind
-            std::shared_ptr<QLockFile> nuova;
+            std::shared_ptr<platform::HeldName> nuova;
             const platform::NameHold p = platform::holdName(file, nuova);
             if (p == platform::NameHold::Taken) {
                 tenuta = std::move(nuova);

@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
@@ -56,7 +55,7 @@ public:
         for (int tentativo = 0; tentativo < 8 && !m_file.isOpen(); ++tentativo) {
             const QString nome = destinazione + QStringLiteral(".%1").arg(QRandomGenerator::system()->generate64(), 16,
                                                                           16, QLatin1Char('0'));
-            std::shared_ptr<QLockFile> tenuto;
+            std::shared_ptr<platform::HeldName> tenuto;
             if (platform::holdName(nome, tenuto) != platform::NameHold::Taken) continue;
             m_file.setFileName(nome);
             if (m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly)) m_tenuto = std::move(tenuto);
@@ -96,7 +95,7 @@ public:
     }
 
 private:
-    std::shared_ptr<QLockFile> m_tenuto;  // released after the file is gone or in its place
+    std::shared_ptr<platform::HeldName> m_tenuto;  // released after the file is gone or in its place
     QFile m_file;
     bool m_messo = false;
 };
