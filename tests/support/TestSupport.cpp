@@ -72,6 +72,13 @@ bool bloccoDiUnProgrammaFinito(const QString& file) {
     return bloccato.open(QIODevice::WriteOnly | QIODevice::NewOnly) && bloccato.write(testo) == testo.size();
 }
 
+QString catenaDiBlocchiFiniti(const QString& blocco, int finiti) {
+    QString nome = blocco;
+    for (int i = 0; i < finiti; ++i, nome += QStringLiteral(".rmlock"))
+        if (!bloccoDiUnProgrammaFinito(nome)) return {};
+    return ::mkfifo(QFile::encodeName(nome).constData(), 0600) == 0 ? nome : QString();
+}
+
 QString voceA(const QString& path) {
     const QByteArray p = QFile::encodeName(path);
     struct stat s {};

@@ -81,6 +81,12 @@ qint64 statoProcesso(const char* voce);
  *  with platform::holdName: Qt's own lock file, naming a process that has ended. */
 bool bloccoDiUnProgrammaFinito(const QString& file);
 
+/** Plants at the lock file `blocco` the chain a program of an earlier version walks when it takes
+ *  a name over: `finiti` lock files of ended programs (see bloccoDiUnProgrammaFinito) at `blocco`,
+ *  `blocco`.rmlock, `blocco`.rmlock.rmlock..., and a FIFO at the next name of the chain, which it
+ *  returns (empty when something could not be planted). */
+QString catenaDiBlocchiFiniti(const QString& blocco, int finiti);
+
 /** What stands at `path`, a link not followed: "nothing", "file", "folder", "FIFO", "device",
  *  "socket", or "link to " and the path the link holds (dangling or not). */
 QString voceA(const QString& path);

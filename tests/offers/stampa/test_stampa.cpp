@@ -8,6 +8,7 @@
 #include "offers/stampa/CarattereScheda.h"
 #include "offers/stampa/ReportData.h"
 #include "offers/stampa/modStampa.h"
+#include "platform/HeldNames.h"
 #include "platform/Paths.h"
 #include "shell/Formato.h"
 
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -880,6 +882,34 @@ TEST_F(SchedaTecnica, WhatIsNoLockFileHoldsAnExportName) {
     ASSERT_TRUE(QFile::link(cartella.filePath(QStringLiteral(".pdf_report-6.pdf.lock")), basso));
     EXPECT_EQ(stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf), file);
     EXPECT_EQ(testsupport::voceA(cartella.filePath(QStringLiteral("pdf_report-3.pdf"))), QStringLiteral("nothing"));
+    offers::arkoff(prog.ctx).esportazioniTenute.clear();
+}
+
+// Lock files of ended programs at an export's name and at the name of a file a killed export left,
+// two and three of them down the chain an earlier version walks to take a stale lock over
+// (".rmlock", ".rmlock.rmlock"...), and a FIFO after each chain: the export takes its plain name
+// without opening any of them, removes the leftover within a second, and leaves the FIFOs.
+TEST_F(SchedaTecnica, ChainsOfEndedLocksToAFifoHoldNoExportUp) {
+    offertaEvaporatore();
+    auto r = apri();
+    const QDir cartella(prog.folder());
+    const QString lasciato = QStringLiteral("pdf_report-3.pdf.0badcafe");
+    testsupport::writeFile(cartella.filePath(lasciato), QStringLiteral("x"));
+    const QStringList fifo = {
+        testsupport::catenaDiBlocchiFiniti(platform::lockFileOf(cartella, QStringLiteral("pdf_report.pdf")), 2),
+        testsupport::catenaDiBlocchiFiniti(platform::lockFileOf(cartella, QStringLiteral("pdf_report-3.pdf")), 3)};
+    for (const QString& f : fifo) ASSERT_FALSE(f.isEmpty());
+    {
+        const testsupport::LettoriFifo lettori(fifo);  // a regression fails instead of hanging
+        QElapsedTimer tempo;
+        tempo.start();
+        const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf);
+        EXPECT_LT(tempo.elapsed(), 1000);
+        EXPECT_EQ(lettori.lettori(), 0);
+        EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("pdf_report.pdf"));
+    }
+    EXPECT_EQ(testsupport::voceA(cartella.filePath(lasciato)), QStringLiteral("nothing"));
+    for (const QString& f : fifo) EXPECT_EQ(testsupport::voceA(f), QStringLiteral("FIFO")) << qPrintable(f);
     offers::arkoff(prog.ctx).esportazioniTenute.clear();
 }
 

@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -214,7 +213,7 @@ private slots:
         QVERIFY(testsupport::bloccoDiUnProgrammaFinito(
             cartella.filePath(QStringLiteral(".upgrade.exe.fedcba9876543210.lock"))));
         const QString inCorso = QStringLiteral("upgrade.exe.00112233445566aa");
-        std::shared_ptr<QLockFile> altroProgramma, appenaTenuto;
+        std::shared_ptr<platform::HeldName> altroProgramma, appenaTenuto;
         QCOMPARE(platform::holdName(cartella.filePath(inCorso), altroProgramma), platform::NameHold::Taken);
         // The locks alone: a killed download's; one another program has just taken, its file not
         // yet made; those of a finished program at names not of the pattern.
@@ -329,7 +328,7 @@ private slots:
 
         const testsupport::LettoriFifo lettori(fifoPiantate);  // a regression fails instead of hanging
         for (const auto& c : casi) {
-            std::shared_ptr<QLockFile> tenuto;
+            std::shared_ptr<platform::HeldName> tenuto;
             QVERIFY2(platform::holdName(cartella.filePath(QString::fromLatin1(c.nome)), tenuto) ==
                              platform::NameHold::HeldElsewhere,
                      c.nome);
@@ -345,6 +344,41 @@ private slots:
             QVERIFY2(testsupport::voceA(v.key()) == v.value(), qPrintable(v.key()));
         QCOMPARE(testsupport::voceA(fifoAltrove), QStringLiteral("FIFO"));
         QCOMPARE(leggi(finito), bloccoFinito);
+    }
+
+    // A killed download's file whose lock was left by an ended program, with a second and a third
+    // lock file of ended programs after it (at ".rmlock", ".rmlock.rmlock": the chain an earlier
+    // version walks to take a stale lock over) and a FIFO after those: the next download takes
+    // the name without opening any of them, removes the file and its lock within a second, and
+    // leaves the FIFOs.
+    void chainOfEndedLocksToAFifoHoldsNothingUp() {
+        if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
+        testsupport::ServerLocale https(m_tls.cert, m_tls.key);
+        const QByteArray path = pubblicaAggiornamento(https);
+        QTemporaryDir dir;
+        const QDir cartella(dir.path());
+        QStringList lasciati, fifo;
+        for (const int finiti : {2, 3}) {
+            lasciati << QStringLiteral("upgrade.exe.b00000000000000%1").arg(finiti);
+            testsupport::writeFile(cartella.filePath(lasciati.last()), lasciati.last());
+            fifo << testsupport::catenaDiBlocchiFiniti(platform::lockFileOf(cartella, lasciati.last()), finiti);
+            QVERIFY(!fifo.last().isEmpty());
+        }
+        const testsupport::LettoriFifo lettori(fifo);  // a regression fails instead of hanging
+        TrasferimentoInternet t;
+        verificaConLaChiave(t);
+        const QString dest = cartella.filePath(QStringLiteral("upgrade.exe"));
+        QElapsedTimer tempo;
+        tempo.start();
+        QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), Esito::Verificato);
+        QVERIFY2(tempo.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(tempo.elapsed())));
+        QCOMPARE(lettori.lettori(), 0);
+        QCOMPARE(leggi(dest), kProgramma);
+        for (const QString& nome : lasciati) {
+            QCOMPARE(testsupport::voceA(cartella.filePath(nome)), QStringLiteral("nothing"));
+            QCOMPARE(testsupport::voceA(platform::lockFileOf(cartella, nome)), QStringLiteral("nothing"));
+        }
+        for (const QString& f : fifo) QCOMPARE(testsupport::voceA(f), QStringLiteral("FIFO"));
     }
 
     void plainHttpIsRefusedWithoutContact() {
