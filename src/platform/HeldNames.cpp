@@ -117,7 +117,9 @@ NameHold holdName(const QString& file, std::shared_ptr<HeldName>& held) {
         }
         auto tenuto = std::shared_ptr<HeldName>(new HeldName(blocco, fd, aperto.st_dev, aperto.st_ino));
         const QByteArray& contenuto = contenutoBlocco();
-        if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, contenuto.constData(), size_t(contenuto.size()), 0) != contenuto.size())
+        // Written over what an ended program left, then cut to it: a lock file taken over keeps its block.
+        if (::pwrite(fd, contenuto.constData(), size_t(contenuto.size()), 0) != contenuto.size() ||
+            (aperto.st_size > contenuto.size() && ::ftruncate(fd, contenuto.size()) != 0))
             return NameHold::FolderNotWritable;  // a full disk: the name is let go, its lock file removed
         held = std::move(tenuto);
         return NameHold::Taken;
