@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 using namespace shelltube::condensatori;
 
@@ -40,15 +42,24 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
         return in;
     }
 
-    // Conductivity, specific heat and density of fluid `fluido` at T.
+    // Conductivity, specific heat, density and viscosity of fluid `fluido` at T. Each fluid's
+    // points are read from the archive once and kept (the hand ratings ask thousands of times).
     struct Proprieta {
-        double k = 0, cp = 0, rho = 0;
+        double k = 0, cp = 0, rho = 0, mu = 0;
     };
+    std::map<short, properties::PuntiFluido> punti;
     Proprieta proprieta(short fluido, double T) {
-        properties::Interpolazioni::caricaCoeffFluido(run.ctx(), fluido);
+        namespace Fl = properties::Interpolazioni;
+        const auto [p, nuovo] = punti.try_emplace(fluido);
+        if (nuovo) {
+            Fl::caricaCoeffFluido(run.ctx(), fluido);
+            p->second = Fl::stato(run.ctx()).coeffFluido;
+        } else {
+            Fl::stato(run.ctx()).coeffFluido = p->second;
+        }
         float k = 0, cp = 0, rho = 0, mu = 0;
-        properties::Interpolazioni::interpolaFluido(run.ctx(), float(T), fluido, k, cp, rho, mu);
-        return {k, cp, rho};
+        Fl::interpolaFluido(run.ctx(), float(T), fluido, k, cp, rho, mu);
+        return {k, cp, rho, mu};
     }
 
     // Heat carried by a flow (m3/h) of fluid `fluido` from T1 to T2, kW.
@@ -57,13 +68,23 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
         return M / 3600.0 * p.rho * p.cp * std::fabs(T2 - T1) / 1000.0;
     }
 
-    // The shell of a model: the length its baffles share, the bore, the closest buildable spacing.
+    // The shell of a model: the length its baffles share, the bore, the closest buildable spacing,
+    // the width the tubes leave free across it (mm).
     struct Mantello {
-        double L = 0, Di = 0, minimo = 0;
+        double L = 0, Di = 0, minimo = 0, libero = 0;
         double passo(int setti) const { return L / setti; }
         // the most baffles the spacing bound allows
         bool alMassimo(int setti) const { return L / (setti + 2) < minimo; }
+        // cross-flow velocity of a shell flow (m3/h), m/s
+        double velocita(double Mm, int setti) const { return Mm / 3600 / (libero * passo(setti) / 1e6); }
+        // the fewest baffles above 1.5 m/s, or the most the spacing bound allows (99 at most)
+        int setti(double Mm) const {
+            int n = 3;
+            while (!(velocita(Mm, n) > 1.5) && n + 2 <= 100 && !alMassimo(n)) n += 2;
+            return n;
+        }
     };
+    // The model's record is the current one afterwards.
     Mantello mantello(const QString& serie, const QString& modello) {
         dao::Recordset& rs = ft.rsCondensatori();
         rs.seek(QStringLiteral("="), QVariantList{serie, modello});
@@ -73,7 +94,66 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
         m.L = n("A") - n("K") - 200;
         m.Di = n("C") - 2 * n("SpMantello");
         m.minimo = std::max(m.Di / 5, 50.0);
+        m.libero = m.Di - n("NTubi1") * n("DiametroTubi");
         return m;
+    }
+
+    // The model in.modelli[0] rated by hand with both flows typed (m3/h), the tube stream the warm
+    // one and the shell's fresh water: the tube film at its velocity, the shell film at 1.5 m/s
+    // scaled by (vm / 1.5)^0.55 below it, both sides balanced with the properties at their mean
+    // temperatures, in double precision; the balance settled by halving, a working capacity at
+    // which the sides cross rating below it. Whether the model meets the limits there: the tube
+    // velocity window and the shell's pressure drop.
+    struct AMano {
+        double Q = 0;  // kW
+        bool neiLimiti = false;
+    };
+    AMano aMano(const InputAcquaAcqua& in, double Mt, double Mm) {
+        const Mantello sh = mantello(in.serie, in.modelli.front());
+        dao::Recordset& rs = ft.rsCondensatori();
+        auto campo = [&](const char* n) { return double(shell::getCampoNumero(rs, QLatin1String(n))); };
+        const double vt = Mt * 1000 / (campo("NTubiTot") * 817 / in.passi);
+        const int setti = sh.setti(Mm);
+        const double vm = sh.velocita(Mm, setti);
+        Proprieta t, m;
+        // What the model rates at a working capacity Q, or a negative number once the sides cross.
+        auto rating = [&](double Q) {
+            double Tt2 = in.Tt1, Tm2 = in.Tm1;
+            for (int i = 0; i < 4; ++i) {
+                t = proprieta(in.fluidoTubi, (in.Tt1 + Tt2) / 2);
+                m = proprieta(in.fluidoMantello, (in.Tm1 + Tm2) / 2);
+                Tt2 = in.Tt1 - Q * 1000 / (Mt / 3600 * t.rho * t.cp);
+                Tm2 = in.Tm1 + Q * 1000 / (Mm / 3600 * m.rho * m.cp);
+            }
+            const double a = in.Tt1 - Tm2, b = Tt2 - in.Tm1;
+            if (!(a > 0) || !(b > 0)) return -1.0;
+            const double at = std::pow(vt, 0.8) * (41.6 * (in.Tt1 + Tt2) / 2 + 2850) * t.k / 0.6;
+            const double am = std::pow(1.5, 0.8) * (41.6 * (in.Tm1 + Tm2) / 2 + 2850) * m.k / 0.6 *
+                              std::pow(std::min(vm, 1.5) / 1.5, 0.55);
+            const double U = campo("KCorr") / (1 / at + 1 / am + in.RfTubi + in.RfMantello);
+            const double lmtd = std::fabs(a - b) < 1e-9 ? a : (a - b) / std::log(a / b);
+            return U * campo("SupScambio") * lmtd / 1000;
+        };
+        AMano r;
+        double alto = 10000;
+        for (int i = 0; i < 100; ++i) {
+            const double q = (r.Q + alto) / 2;
+            (rating(q) > q ? r.Q : alto) = q;
+        }
+        rating(r.Q);  // the shell's properties at the balance, for its pressure drop
+        GeometriaMantello g;
+        g.C = float(campo("C"));
+        g.SpMantello = float(campo("SpMantello"));
+        g.NTubi1 = int(campo("NTubi1"));
+        g.DiametroTubi = float(campo("DiametroTubi"));
+        g.Nc = float(campo("Nc"));
+        g.Ncw = float(campo("Ncw"));
+        dao::Recordset& def = ft.rsDefaultFT();
+        auto limite = [&](const char* n) { return double(shell::getCampoNumero(def, QLatin1String(n))); };
+        const std::optional<float> dpm =
+            dpMantelloWW(Mm, float(m.rho), float(m.mu), g, sh.passo(setti), qint16(setti), float(limite("FAttrito")));
+        r.neiLimiti = vt > limite("Vtmin") && vt < limite("Vtmax") && dpm && *dpm <= limite("dpmmax");
+        return r;
     }
 
     // The baffles of a row: no closer than the buildable bound, and the fewest above 1.5 m/s (the
@@ -318,8 +398,7 @@ TEST_F(AcquaAcqua, TendenzeDaIngegnere) {
 TEST_F(AcquaAcqua, UnBilancioCheOscillaSiAssestaAllaPotenzaAMano) {
     // Both flows typed, where the rated capacity falls about as fast as the working one grows: the
     // steps towards the balance swing from one side of it to the other. Each model meets every
-    // limit and is listed at its capacity by hand: the tube film at its velocity, the shell film
-    // at 1.5 m/s scaled by (vm / 1.5)^0.55 below it, both sides balanced, in double precision.
+    // limit and is listed at its capacity by hand.
     struct Caso {
         const char* serie;
         int pos;
@@ -348,40 +427,10 @@ TEST_F(AcquaAcqua, UnBilancioCheOscillaSiAssestaAllaPotenzaAMano) {
         bilanci(in, qPrintable(caso));
         settiDelDuty(r, qPrintable(caso));
 
-        dao::Recordset& rs = ft.rsCondensatori();
-        rs.seek(QStringLiteral("="), QVariantList{in.serie, in.modelli.front()});
-        ASSERT_FALSE(rs.noMatch()) << qPrintable(caso);
-        auto campo = [&](const char* n) { return double(shell::getCampoNumero(rs, QLatin1String(n))); };
-        const double vt = c.Mt * 1000 / (campo("NTubiTot") * 817 / in.passi);
-        const double passo = (campo("A") - campo("K") - 200) / r.Setti;
-        const double vm = c.Mm / 3600 /
-                          ((campo("C") - 2 * campo("SpMantello") - campo("NTubi1") * campo("DiametroTubi")) * passo / 1e6);
-        // What the model rates at a working capacity Q, or a negative number once the sides cross.
-        auto rating = [&](double Q) {
-            double Tt2 = in.Tt1, Tm2 = in.Tm1;
-            Proprieta t, m;
-            for (int i = 0; i < 4; ++i) {
-                t = proprieta(0, (in.Tt1 + Tt2) / 2);
-                m = proprieta(0, (in.Tm1 + Tm2) / 2);
-                Tt2 = in.Tt1 - Q * 1000 / (c.Mt / 3600 * t.rho * t.cp);
-                Tm2 = in.Tm1 + Q * 1000 / (c.Mm / 3600 * m.rho * m.cp);
-            }
-            const double a = in.Tt1 - Tm2, b = Tt2 - in.Tm1;
-            if (!(a > 0) || !(b > 0)) return -1.0;
-            const double at = std::pow(vt, 0.8) * (41.6 * (in.Tt1 + Tt2) / 2 + 2850) * t.k / 0.6;
-            const double am = std::pow(1.5, 0.8) * (41.6 * (in.Tm1 + Tm2) / 2 + 2850) * m.k / 0.6 *
-                              std::pow(std::min(vm, 1.5) / 1.5, 0.55);
-            const double U = campo("KCorr") / (1 / at + 1 / am);
-            const double lmtd = std::fabs(a - b) < 1e-9 ? a : (a - b) / std::log(a / b);
-            return U * campo("SupScambio") * lmtd / 1000;
-        };
-        double basso = 0, alto = 10000;
-        for (int i = 0; i < 200; ++i) {
-            const double q = (basso + alto) / 2;
-            (rating(q) > q ? basso : alto) = q;
-        }
-        EXPECT_NEAR(basso, c.Q, 0.05) << qPrintable(caso);
-        EXPECT_NEAR(r.Qn, basso, 0.1) << qPrintable(caso);
+        const AMano mano = aMano(in, c.Mt, c.Mm);
+        EXPECT_TRUE(mano.neiLimiti) << qPrintable(caso);
+        EXPECT_NEAR(mano.Q, c.Q, 0.05) << qPrintable(caso);
+        EXPECT_NEAR(r.Qn, mano.Q, 0.1) << qPrintable(caso);
     }
 }
 
