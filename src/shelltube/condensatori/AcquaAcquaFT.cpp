@@ -224,6 +224,14 @@ using PuntoA = std::function<bool(double Q, Punto* r)>;
 // than the working capacity, at alto less (or no valid point). The rated capacity minus the
 // working one falls as the working one grows, so halving always closes on the balance, whatever
 // the slope that made the steps swing across it.
+// A bracket can close without its rating meeting the tolerance: with a shell flow of a hundredth
+// of the model's or less the shell water leaves within thousandths of a K of the tube inlet, where
+// the single-precision rating jumps across the balance between neighbouring working capacities
+// or the sides cross right where it would balance. Once the bracket is narrower than the
+// tolerance the model is rated at the point it closed on: the end whose rating is nearer its
+// working capacity, or, where the sides cross at the upper end, the lower one, the largest
+// capacity at which they do not (the exchanger is larger than the duty; the shell water leaves
+// at the tube inlet).
 bool dimezza(const PuntoA& punto, double basso, double alto, double* Q, Punto* r) {
     for (int it = 0; it < kMaxDimezzamenti && alto > basso; ++it) {
         const double medio = (basso + alto) / 2;
@@ -237,7 +245,16 @@ bool dimezza(const PuntoA& punto, double basso, double alto, double* Q, Punto* r
         }
         (double(r->Qc) > medio ? basso : alto) = medio;
     }
-    return false;
+    if (!(basso > 0) || !(alto - basso < kTolleranzaRelativa * basso)) return false;
+    Punto sopra;
+    const bool altoValido = punto(alto, &sopra);
+    if (!punto(basso, r)) return false;
+    *Q = basso;
+    if (altoValido && std::fabs(double(sopra.Qc) - alto) < std::fabs(double(r->Qc) - basso)) {
+        *Q = alto;
+        *r = sopra;
+    }
+    return true;
 }
 
 // The balance from a working capacity Q whose steps did not settle: the capacity is doubled (or

@@ -434,6 +434,97 @@ TEST_F(AcquaAcqua, UnBilancioCheOscillaSiAssestaAllaPotenzaAMano) {
     }
 }
 
+TEST_F(AcquaAcqua, UnMantelloQuasiFermoSiElencaAllaPotenzaAMano) {
+    // Both flows typed, the shell's a hundredth of the model's nominal flow or less: the shell
+    // water leaves within thousandths of a K of the tube inlet, where the rating jumps across the
+    // balance between neighbouring working capacities, or the sides cross right where it would
+    // balance. Each model meets every limit and is listed at its capacity by hand, the shell outlet
+    // at the tube inlet (the exchanger is larger than the duty).
+    struct Caso {
+        const char* serie;
+        int pos;
+        const char* modello;
+        double Tt1, Tm1;
+        double Mt, Mm;  // m3/h
+        double Q;       // kW by hand
+    };
+    const Caso casi[] = {
+        {"RL", 1, "520", 40, 15, 76.8, 0.5, 14.46},      {"RL", 0, "1300", 40, 15, 211.25, 0.1, 2.89},
+        {"RL", 0, "700", 40, 15, 106.97, 0.3375, 9.762}, {"RL", 0, "280", 65, 10, 38.82, 0.01941, 1.231},
+        {"RK", 1, "45", 40, 15, 4.08, 0.00512, 0.148},   {"RL", 0, "200", 90, 10, 26.17, 0.01, 0.918},
+    };
+    for (const Caso& c : casi) {
+        InputAcquaAcqua in = input(QLatin1String(c.serie), c.pos);
+        const QString caso = QStringLiteral("%1 %2 %3P %4/%5 m3/h")
+                                 .arg(QLatin1String(c.serie), QLatin1String(c.modello)).arg(in.passi).arg(c.Mt).arg(c.Mm);
+        in.modelli = {QLatin1String(c.modello)};
+        in.Tt1 = c.Tt1;
+        in.Tm1 = c.Tm1;
+        in.conTt2 = in.conTm2 = false;
+        in.Mt = c.Mt;
+        in.Mm = c.Mm;
+        const AMano mano = aMano(in, c.Mt, c.Mm);
+        EXPECT_TRUE(mano.neiLimiti) << qPrintable(caso);
+        EXPECT_NEAR(mano.Q, c.Q, 0.005) << qPrintable(caso);
+        sel.ClearSel();
+        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
+        EXPECT_EQ(e.irrisolti, 0) << qPrintable(caso);
+        ASSERT_EQ(e.righe, 1) << qPrintable(caso);
+        const auto r = sel.rigaN(0);
+        EXPECT_NEAR(r.Qn, mano.Q, 0.1) << qPrintable(caso);
+        EXPECT_FLOAT_EQ(r.Tm2, float(c.Tt1)) << qPrintable(caso);
+        settiDelDuty(r, qPrintable(caso));
+    }
+}
+
+TEST_F(AcquaAcqua, OgniModelloNeiLimitiSiElencaAncheColMantelloQuasiFermo) {
+    // Every model of both series and pass options at its nominal tube flow, the shell's 0.0005 to
+    // 0.05 times it, tubes 40 -> shell 15 degC and 65 -> 10 degC: each model that meets every
+    // limit by hand is listed, within 0.1 kW of its capacity by hand, and no other.
+    struct Ingressi {
+        double Tt1, Tm1;
+    };
+    int neiLimiti = 0;
+    for (const Ingressi t : {Ingressi{40, 15}, Ingressi{65, 10}}) {
+        for (const char* serie : {"RK", "RL"}) {
+            for (int pos : {0, 1}) {
+                const InputAcquaAcqua base = input(QLatin1String(serie), pos);
+                for (const QString& modello : base.modelli) {
+                    ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{base.serie, modello});
+                    const double nominale = shell::getCampoNumero(
+                        ft.rsCondensatori(), base.passi <= 2 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
+                    for (int quinto = 0; quinto <= 10; ++quinto) {
+                        InputAcquaAcqua in = base;
+                        in.modelli = {modello};
+                        in.Tt1 = t.Tt1;
+                        in.Tm1 = t.Tm1;
+                        in.conTt2 = in.conTm2 = false;
+                        in.Mt = nominale;
+                        in.Mm = nominale * 0.0005 * std::pow(10.0, quinto / 5.0);
+                        const QString caso = QStringLiteral("%1 %2 %3P %4/%5 m3/h, %6 -> %7 degC")
+                                                 .arg(base.serie, modello).arg(base.passi).arg(in.Mt).arg(in.Mm)
+                                                 .arg(t.Tt1).arg(t.Tm1);
+                        const AMano mano = aMano(in, in.Mt, in.Mm);
+                        sel.ClearSel();
+                        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
+                        EXPECT_EQ(e.irrisolti, 0) << qPrintable(caso);
+                        if (!mano.neiLimiti) {
+                            EXPECT_EQ(e.righe, 0) << qPrintable(caso);
+                            continue;
+                        }
+                        ++neiLimiti;
+                        EXPECT_EQ(e.righe, 1) << qPrintable(caso) << ", by hand " << mano.Q << " kW";
+                        if (e.righe == 1) {
+                            EXPECT_NEAR(sel.rigaN(0).Qn, mano.Q, 0.1) << qPrintable(caso);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(neiLimiti, 500);
+}
+
 TEST_F(AcquaAcqua, OgniModelloSiAssestaConLePortateDate) {
     // Every model of both series and pass options at 0.5, 1 and 1.5 times its nominal tube flow,
     // with a shell flow from 0.1 to 3 times it: the balance of each settles (a model is refused
