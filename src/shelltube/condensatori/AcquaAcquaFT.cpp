@@ -8,6 +8,7 @@
 #include "shell/clsSel.h"
 #include "shelltube/comune/ComuneFT.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -25,8 +26,13 @@ constexpr short kAcquaDiMare = 18;   // the fluid list's sea water: the shell fi
 // Velocity exponent of the film of a liquid crossing a tube bank: h grows as Re^0.55 (Kern's
 // shell-side method, Process Heat Transfer, 1950, ch. 7), below the velocity the baffles are spaced for.
 constexpr float kEsponenteFasciato = 0.55f;
-// Both variants settle the capacity to 0.01 %, so a row's flow typed back gives the row again.
+// Both variants settle the capacity to 0.01 %, so a row's flow typed back gives the row again;
+// the flow variant to 0.1 kW as well where that is tighter (above 1,000 kW).
 constexpr double kTolleranzaRelativa = 1e-4;
+constexpr double kTolleranzaPortate = 0.1;  // kW
+double tolleranzaTemperature(double Q) { return kTolleranzaRelativa * Q; }
+double tolleranzaPortate(double Q) { return std::min(kTolleranzaPortate, kTolleranzaRelativa * Q); }
+using Tolleranza = double (*)(double Q);
 // Halvings of a bracket around the balance: past about 60 its ends are neighbouring doubles.
 constexpr int kMaxDimezzamenti = 100;
 
@@ -232,20 +238,20 @@ using PuntoA = std::function<bool(double Q, Punto* r)>;
 // working capacity, or, where the sides cross at the upper end, the lower one, the largest
 // capacity at which they do not (the exchanger is larger than the duty; the shell water leaves
 // at the tube inlet).
-bool dimezza(const PuntoA& punto, double basso, double alto, double* Q, Punto* r) {
+bool dimezza(const PuntoA& punto, Tolleranza tolleranza, double basso, double alto, double* Q, Punto* r) {
     for (int it = 0; it < kMaxDimezzamenti && alto > basso; ++it) {
         const double medio = (basso + alto) / 2;
         if (!punto(medio, r)) {
             alto = medio;
             continue;
         }
-        if (std::fabs(double(r->Qc) - medio) < kTolleranzaRelativa * medio) {
+        if (std::fabs(double(r->Qc) - medio) < tolleranza(medio)) {
             *Q = medio;
             return true;
         }
         (double(r->Qc) > medio ? basso : alto) = medio;
     }
-    if (!(basso > 0) || !(alto - basso < kTolleranzaRelativa * basso)) return false;
+    if (!(basso > 0) || !(alto - basso < tolleranza(basso))) return false;
     Punto sopra;
     const bool altoValido = punto(alto, &sopra);
     if (!punto(basso, r)) return false;
@@ -259,7 +265,7 @@ bool dimezza(const PuntoA& punto, double basso, double alto, double* Q, Punto* r
 
 // The balance from a working capacity Q whose steps did not settle: the capacity is doubled (or
 // halved) until the rating gives less (or more) than it, then the bracket so found is halved.
-bool assesta(const PuntoA& punto, double Q, double* esito, Punto* r) {
+bool assesta(const PuntoA& punto, Tolleranza tolleranza, double Q, double* esito, Punto* r) {
     const auto sotto = [&](double q) { return punto(q, r) && double(r->Qc) > q; };
     double basso = Q, alto = Q;
     if (sotto(Q)) {
@@ -268,7 +274,7 @@ bool assesta(const PuntoA& punto, double Q, double* esito, Punto* r) {
         for (int it = 0; it < kMaxDimezzamenti && !sotto(basso); ++it) basso /= 2;
     }
     if (!(basso < alto) || !(basso > 0) || !std::isfinite(alto)) return false;
-    return dimezza(punto, basso, alto, esito, r);
+    return dimezza(punto, tolleranza, basso, alto, esito, r);
 }
 
 // Shell and tube pressure drops, limits, price and row of a rated model.
@@ -416,7 +422,7 @@ EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
             }
             Q = (double(p.Qc) + Q) / 2.0;
         }
-        if (!convergente) convergente = assesta(punto, Q, &Q, &p);
+        if (!convergente) convergente = assesta(punto, tolleranzaTemperature, Q, &Q, &p);
         if (!convergente) {
             ++esito.irrisolti;
             continue;
@@ -497,7 +503,7 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
                 alto = Q;  // the sides cross (or leave their fluid's table): less capacity
                 prossimo = basso > 0 ? (basso + alto) / 2 : Q / 2;
             } else {
-                if (std::fabs(double(r.Qc) - Q) < kTolleranzaRelativa * Q) {
+                if (std::fabs(double(r.Qc) - Q) < tolleranzaPortate(Q)) {
                     convergente = true;
                     break;
                 }
@@ -513,7 +519,8 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
         // from one side of the balance to the other and the bracket closes by little a step:
         // halving what is left of it settles the balance.
         if (!convergente)
-            convergente = std::isfinite(alto) ? dimezza(punto, basso, alto, &Q, &r) : assesta(punto, Q, &Q, &r);
+            convergente = std::isfinite(alto) ? dimezza(punto, tolleranzaPortate, basso, alto, &Q, &r)
+                                              : assesta(punto, tolleranzaPortate, Q, &Q, &r);
         if (!convergente) {
             ++esito.irrisolti;
             continue;

@@ -525,6 +525,39 @@ TEST_F(AcquaAcqua, OgniModelloNeiLimitiSiElencaAncheColMantelloQuasiFermo) {
     EXPECT_GT(neiLimiti, 500);
 }
 
+TEST_F(AcquaAcqua, SopraIMilleKWLaPotenzaSiAssestaAUnDecimoDiKW) {
+    // The flow variant settles to 0.01 % of the capacity and to 0.1 kW at most: every RL model at
+    // its nominal tube flow and a shell flow of 0.3 to 3 times it, rows of 1,000 kW and more
+    // (0.01 % would leave up to 0.4 kW), each within 0.1 kW of its capacity by hand (and the 0.05
+    // of its one shown decimal).
+    int righe = 0;
+    for (const double Tt1 : {40.0, 65.0}) {
+        for (int pos : {0, 1}) {
+            const InputAcquaAcqua base = input(QStringLiteral("RL"), pos);
+            for (const QString& modello : base.modelli) {
+                ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{base.serie, modello});
+                const double nominale = shell::getCampoNumero(
+                    ft.rsCondensatori(), base.passi <= 2 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
+                for (double f : {0.3, 0.5, 0.7, 1.0, 1.3, 1.6, 2.0, 2.5, 3.0}) {
+                    InputAcquaAcqua in = base;
+                    in.modelli = {modello};
+                    in.Tt1 = Tt1;
+                    in.Tm1 = Tt1 == 40 ? 15 : 10;
+                    in.conTt2 = in.conTm2 = false;
+                    in.Mt = nominale;
+                    in.Mm = std::round(nominale * f * 10) / 10;
+                    sel.ClearSel();
+                    if (calcoloScambiatoriWW(ft, sel, in).righe != 1 || sel.rigaN(0).Qn < 1000) continue;
+                    ++righe;
+                    EXPECT_NEAR(sel.rigaN(0).Qn, aMano(in, in.Mt, in.Mm).Q, 0.15)
+                        << qPrintable(modello) << " " << in.passi << "P " << in.Mt << "/" << in.Mm << " m3/h, " << Tt1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(righe, 30);
+}
+
 TEST_F(AcquaAcqua, OgniModelloSiAssestaConLePortateDate) {
     // Every model of both series and pass options at 0.5, 1 and 1.5 times its nominal tube flow,
     // with a shell flow from 0.1 to 3 times it: the balance of each settles (a model is refused
