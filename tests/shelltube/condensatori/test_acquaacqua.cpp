@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace shelltube::condensatori;
 
@@ -40,6 +41,26 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
         in.conTm2 = true;
         in.Tm2 = 20;
         return in;
+    }
+
+    // Each model of the series in both pass options alone in a duty of the form's with both flows
+    // to type: f(that duty, the model's nominal tube flow of the pass option, m3/h).
+    void ogniModello(std::initializer_list<const char*> serie,
+                     const std::function<void(const InputAcquaAcqua&, double nominale)>& f) {
+        for (const char* s : serie) {
+            for (int pos : {0, 1}) {
+                const InputAcquaAcqua base = input(QLatin1String(s), pos);
+                for (const QString& modello : base.modelli) {
+                    ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{base.serie, modello});
+                    const double nominale = shell::getCampoNumero(
+                        ft.rsCondensatori(), base.passi <= 2 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
+                    InputAcquaAcqua in = base;
+                    in.modelli = {modello};
+                    in.conTt2 = in.conTm2 = false;
+                    f(in, nominale);
+                }
+            }
+        }
     }
 
     // Conductivity, specific heat, density and viscosity of fluid `fluido` at T. Each fluid's
@@ -481,47 +502,34 @@ TEST_F(AcquaAcqua, OgniModelloNeiLimitiSiElencaAncheColMantelloQuasiFermo) {
     // Every model of both series and pass options at its nominal tube flow, the shell's 0.0005 to
     // 0.05 times it, tubes 40 -> shell 15 degC and 65 -> 10 degC: each model that meets every
     // limit by hand is listed, within 0.1 kW of its capacity by hand, and no other.
-    struct Ingressi {
-        double Tt1, Tm1;
-    };
     int neiLimiti = 0;
-    for (const Ingressi t : {Ingressi{40, 15}, Ingressi{65, 10}}) {
-        for (const char* serie : {"RK", "RL"}) {
-            for (int pos : {0, 1}) {
-                const InputAcquaAcqua base = input(QLatin1String(serie), pos);
-                for (const QString& modello : base.modelli) {
-                    ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{base.serie, modello});
-                    const double nominale = shell::getCampoNumero(
-                        ft.rsCondensatori(), base.passi <= 2 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
-                    for (int quinto = 0; quinto <= 10; ++quinto) {
-                        InputAcquaAcqua in = base;
-                        in.modelli = {modello};
-                        in.Tt1 = t.Tt1;
-                        in.Tm1 = t.Tm1;
-                        in.conTt2 = in.conTm2 = false;
-                        in.Mt = nominale;
-                        in.Mm = nominale * 0.0005 * std::pow(10.0, quinto / 5.0);
-                        const QString caso = QStringLiteral("%1 %2 %3P %4/%5 m3/h, %6 -> %7 degC")
-                                                 .arg(base.serie, modello).arg(base.passi).arg(in.Mt).arg(in.Mm)
-                                                 .arg(t.Tt1).arg(t.Tm1);
-                        const AMano mano = aMano(in, in.Mt, in.Mm);
-                        sel.ClearSel();
-                        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
-                        EXPECT_EQ(e.irrisolti, 0) << qPrintable(caso);
-                        if (!mano.neiLimiti) {
-                            EXPECT_EQ(e.righe, 0) << qPrintable(caso);
-                            continue;
-                        }
-                        ++neiLimiti;
-                        EXPECT_EQ(e.righe, 1) << qPrintable(caso) << ", by hand " << mano.Q << " kW";
-                        if (e.righe == 1) {
-                            EXPECT_NEAR(sel.rigaN(0).Qn, mano.Q, 0.1) << qPrintable(caso);
-                        }
-                    }
+    ogniModello({"RK", "RL"}, [&](const InputAcquaAcqua& modello, double nominale) {
+        for (const auto& [Tt1, Tm1] : {std::pair{40.0, 15.0}, std::pair{65.0, 10.0}}) {
+            for (int quinto = 0; quinto <= 10; ++quinto) {
+                InputAcquaAcqua in = modello;
+                in.Tt1 = Tt1;
+                in.Tm1 = Tm1;
+                in.Mt = nominale;
+                in.Mm = nominale * 0.0005 * std::pow(10.0, quinto / 5.0);
+                const QString caso = QStringLiteral("%1 %2 %3P %4/%5 m3/h, %6 -> %7 degC")
+                                         .arg(in.serie, in.modelli.front()).arg(in.passi).arg(in.Mt).arg(in.Mm)
+                                         .arg(Tt1).arg(Tm1);
+                const AMano mano = aMano(in, in.Mt, in.Mm);
+                sel.ClearSel();
+                const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
+                EXPECT_EQ(e.irrisolti, 0) << qPrintable(caso);
+                if (!mano.neiLimiti) {
+                    EXPECT_EQ(e.righe, 0) << qPrintable(caso);
+                    continue;
+                }
+                ++neiLimiti;
+                EXPECT_EQ(e.righe, 1) << qPrintable(caso) << ", by hand " << mano.Q << " kW";
+                if (e.righe == 1) {
+                    EXPECT_NEAR(sel.rigaN(0).Qn, mano.Q, 0.1) << qPrintable(caso);
                 }
             }
         }
-    }
+    });
     EXPECT_GT(neiLimiti, 500);
 }
 
@@ -531,30 +539,23 @@ TEST_F(AcquaAcqua, SopraIMilleKWLaPotenzaSiAssestaAUnDecimoDiKW) {
     // (0.01 % would leave up to 0.4 kW), each within 0.1 kW of its capacity by hand (and the 0.05
     // of its one shown decimal).
     int righe = 0;
-    for (const double Tt1 : {40.0, 65.0}) {
-        for (int pos : {0, 1}) {
-            const InputAcquaAcqua base = input(QStringLiteral("RL"), pos);
-            for (const QString& modello : base.modelli) {
-                ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{base.serie, modello});
-                const double nominale = shell::getCampoNumero(
-                    ft.rsCondensatori(), base.passi <= 2 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
-                for (double f : {0.3, 0.5, 0.7, 1.0, 1.3, 1.6, 2.0, 2.5, 3.0}) {
-                    InputAcquaAcqua in = base;
-                    in.modelli = {modello};
-                    in.Tt1 = Tt1;
-                    in.Tm1 = Tt1 == 40 ? 15 : 10;
-                    in.conTt2 = in.conTm2 = false;
-                    in.Mt = nominale;
-                    in.Mm = std::round(nominale * f * 10) / 10;
-                    sel.ClearSel();
-                    if (calcoloScambiatoriWW(ft, sel, in).righe != 1 || sel.rigaN(0).Qn < 1000) continue;
-                    ++righe;
-                    EXPECT_NEAR(sel.rigaN(0).Qn, aMano(in, in.Mt, in.Mm).Q, 0.15)
-                        << qPrintable(modello) << " " << in.passi << "P " << in.Mt << "/" << in.Mm << " m3/h, " << Tt1;
-                }
+    ogniModello({"RL"}, [&](const InputAcquaAcqua& modello, double nominale) {
+        for (const auto& [Tt1, Tm1] : {std::pair{40.0, 15.0}, std::pair{65.0, 10.0}}) {
+            for (double f : {0.3, 0.5, 0.7, 1.0, 1.3, 1.6, 2.0, 2.5, 3.0}) {
+                InputAcquaAcqua in = modello;
+                in.Tt1 = Tt1;
+                in.Tm1 = Tm1;
+                in.Mt = nominale;
+                in.Mm = std::round(nominale * f * 10) / 10;
+                sel.ClearSel();
+                if (calcoloScambiatoriWW(ft, sel, in).righe != 1 || sel.rigaN(0).Qn < 1000) continue;
+                ++righe;
+                EXPECT_NEAR(sel.rigaN(0).Qn, aMano(in, in.Mt, in.Mm).Q, 0.15)
+                    << qPrintable(in.modelli.front()) << " " << in.passi << "P " << in.Mt << "/" << in.Mm << " m3/h, "
+                    << Tt1 << " -> " << Tm1 << " degC";
             }
         }
-    }
+    });
     EXPECT_GT(righe, 30);
 }
 
@@ -563,32 +564,22 @@ TEST_F(AcquaAcqua, OgniModelloSiAssestaConLePortateDate) {
     // with a shell flow from 0.1 to 3 times it: the balance of each settles (a model is refused
     // only by a limit), and each listed row balances on both sides.
     int righe = 0;
-    for (const char* serie : {"RK", "RL"}) {
-        for (int pos : {0, 1}) {
-            const InputAcquaAcqua base = input(QLatin1String(serie), pos);
-            for (const QString& modello : base.modelli) {
-                ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{base.serie, modello});
-                const double nominale = shell::getCampoNumero(
-                    ft.rsCondensatori(), base.passi <= 2 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
-                for (double tubi : {0.5, 1.0, 1.5}) {
-                    for (int decimi = 1; decimi <= 30; ++decimi) {
-                        InputAcquaAcqua in = base;
-                        in.modelli = {modello};
-                        in.conTt2 = in.conTm2 = false;
-                        in.Mt = std::round(nominale * tubi * 100) / 100;
-                        in.Mm = std::round(nominale * decimi * 10) / 100;
-                        const QString caso =
-                            QStringLiteral("%1 %2 %3P %4/%5 m3/h").arg(base.serie, modello).arg(base.passi).arg(in.Mt).arg(in.Mm);
-                        sel.ClearSel();
-                        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
-                        EXPECT_EQ(e.irrisolti, 0) << qPrintable(caso);
-                        bilanci(in, qPrintable(caso));
-                        righe += e.righe;
-                    }
-                }
+    ogniModello({"RK", "RL"}, [&](const InputAcquaAcqua& modello, double nominale) {
+        for (double tubi : {0.5, 1.0, 1.5}) {
+            for (int decimi = 1; decimi <= 30; ++decimi) {
+                InputAcquaAcqua in = modello;
+                in.Mt = std::round(nominale * tubi * 100) / 100;
+                in.Mm = std::round(nominale * decimi * 10) / 100;
+                const QString caso = QStringLiteral("%1 %2 %3P %4/%5 m3/h")
+                                         .arg(in.serie, in.modelli.front()).arg(in.passi).arg(in.Mt).arg(in.Mm);
+                sel.ClearSel();
+                const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
+                EXPECT_EQ(e.irrisolti, 0) << qPrintable(caso);
+                bilanci(in, qPrintable(caso));
+                righe += e.righe;
             }
         }
-    }
+    });
     EXPECT_GT(righe, 1500);
 }
 
