@@ -25,6 +25,7 @@ private slots:
     void versiOpposti_data();
     void versiOpposti();
     void unaCorsaConsegnaLeRighe();
+    void dueportateDigitateElencanoIlModello_data();
     void dueportateDigitateElencanoIlModello();
 
 private:
@@ -198,23 +199,45 @@ void TestFormAcquaAcqua::unaCorsaConsegnaLeRighe() {
 
 // Both flows typed where the steps towards the balance swing across it: the model the hand rating
 // gives meets every limit and is listed at its capacity.
+void TestFormAcquaAcqua::dueportateDigitateElencanoIlModello_data() {
+    QTest::addColumn<QString>("serie");
+    QTest::addColumn<QString>("passi");
+    QTest::addColumn<QString>("modello");
+    QTest::addColumn<QString>("tubi");      // m3/h
+    QTest::addColumn<QString>("mantello");  // m3/h
+    QTest::addColumn<QString>("riga");
+    QTest::addColumn<QString>("kW");
+    // The steps towards the balance swing across it.
+    QTest::newRow("RK 150 4P") << "RK" << "4" << "150" << "13.87" << "3.33" << "RK 150 4P" << "67.4";
+    // A nearly still shell: its water leaves at the tube inlet (14.46 kW by hand).
+    QTest::newRow("RL 520 2P") << "RL" << "2" << "520" << "76.8" << "0.5" << "RL 520 2P" << "14.5";
+}
+
 void TestFormAcquaAcqua::dueportateDigitateElencanoIlModello() {
+    QFETCH(QString, serie);
+    QFETCH(QString, passi);
+    QFETCH(QString, modello);
+    QFETCH(QString, tubi);
+    QFETCH(QString, mantello);
+    QFETCH(QString, riga);
+    QFETCH(QString, kW);
     Consegna c;
     m_form->setConsegna(&c);
-    lista("cmbPassi")->setCurrentIndex(lista("cmbPassi")->findText(QStringLiteral("4")));
+    lista("cmbSerie")->setCurrentIndex(lista("cmbSerie")->findText(serie));
+    lista("cmbPassi")->setCurrentIndex(lista("cmbPassi")->findText(passi));
     auto* modelli = m_form->findChild<QListWidget*>(QStringLiteral("lstModelli"));
     modelli->clearSelection();
-    const QList<QListWidgetItem*> rk150 = modelli->findItems(QStringLiteral("150"), Qt::MatchExactly);
-    QCOMPARE(rk150.size(), 1);
-    rk150.front()->setSelected(true);
+    const QList<QListWidgetItem*> voce = modelli->findItems(modello, Qt::MatchExactly);
+    QCOMPARE(voce.size(), 1);
+    voce.front()->setSelected(true);
     imposta("txtUAFT", QString());
     imposta("txtTwoutM", QString());
-    imposta("txtPAFT", QStringLiteral("13.87"));
-    imposta("txt_qwM", QStringLiteral("3.33"));
+    imposta("txtPAFT", tubi);
+    imposta("txt_qwM", mantello);
     m_form->Tasti_Click(0);
     QCOMPARE(c.righe.size(), size_t(1));
-    QCOMPARE(c.righe.front().at(0), QStringLiteral("RK 150 4P"));
-    QCOMPARE(QString(c.righe.front().at(1)).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("67.4"));
+    QCOMPARE(c.righe.front().at(0), riga);
+    QCOMPARE(QString(c.righe.front().at(1)).replace(QLatin1Char(','), QLatin1Char('.')), kW);
 }
 
 QTEST_MAIN(TestFormAcquaAcqua)
