@@ -21,12 +21,17 @@ QString inScrittura(const QString& nome) {
 
 QString nomeLasciato(int i) { return QStringLiteral("upgrade.exe.%1").arg(i, 16, 16, QLatin1Char('0')); }
 
+// Takes the name of `file` for this program and lets it go.
+void prendiELascia(benchmark::State& state, const QString& file) {
+    std::shared_ptr<platform::HeldName> tenuto;
+    if (platform::holdName(file, tenuto) != platform::NameHold::Taken) state.SkipWithError("name not taken");
+}
+
 void BM_NomePresoELasciato(benchmark::State& state) {
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("pdf_report.pdf"));
     for (auto _ : state) {
-        std::shared_ptr<platform::HeldName> tenuto;
-        if (platform::holdName(file, tenuto) != platform::NameHold::Taken) state.SkipWithError("name not taken");
+        prendiELascia(state, file);
     }
 }
 BENCHMARK(BM_NomePresoELasciato)->Unit(benchmark::kMicrosecond);
@@ -42,8 +47,7 @@ void BM_NomeDiUnProgrammaFinito(benchmark::State& state) {
         state.PauseTiming();
         QFile::copy(modello, blocco);
         state.ResumeTiming();
-        std::shared_ptr<platform::HeldName> tenuto;
-        if (platform::holdName(file, tenuto) != platform::NameHold::Taken) state.SkipWithError("name not taken");
+        prendiELascia(state, file);
     }
 }
 BENCHMARK(BM_NomeDiUnProgrammaFinito)->Unit(benchmark::kMicrosecond);
