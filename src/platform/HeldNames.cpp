@@ -136,8 +136,9 @@ void removeLeftovers(const QDir& folder, const std::function<QString(const QStri
         if (found == free.end()) {
             const QString blocco = lockFileOf(folder, name);
             std::shared_ptr<HeldName> lock;
-            const bool libero = bloccoUtilizzabile(blocco) &&
-                                ((ours && ours(blocco)) || holdName(folder.filePath(name), lock) == NameHold::Taken);
+            // holdName refuses a lock file's name where something else than a lock file stands
+            const bool libero = (ours && ours(blocco) && bloccoUtilizzabile(blocco)) ||
+                                holdName(folder.filePath(name), lock) == NameHold::Taken;
             if (lock) taken.push_back(std::move(lock));
             found = free.emplace(name, libero).first;
         }
