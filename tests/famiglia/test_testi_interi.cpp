@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -35,6 +37,7 @@
 #include "Famiglie.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
+#include "RigheLarghe.h"
 #include "TestiNonTradotti.h"
 #include "aircondenser/OffertaCA.h"
 #include "drycooler/SelezioneDC.h"
@@ -66,6 +69,17 @@
 namespace {
 
 const char* const kLingue[] = {"it", "en", "fr", "es", "de", "pt"};
+
+// A customer block as long as the offer window takes it (50 characters; the reference 30).
+const std::pair<const char*, const char*> kClienteLargo[] = {
+    {"DatoOfferta_0", "Impianti Frigoriferi Industriali Lombardi S.p.A. 1"},
+    {"Indirizzo", "Via dei Costruttori di Macchine Frigorifere 1234/B"},
+    {"Città", "20099 Sesto San Giovanni (MI) - Lombardia - Italia"},
+    {"Attenzione", "Responsabile Ufficio Tecnico Commerciale Impianti1"},
+    {"Text1", "Ampliamento Centrale Frigo 12B"}};
+// The dearest unit of the price lists with its dearest accessories, in the dearest currency (a
+// dry cooler of 37,110 with accessories up to 5,170, times 1.08).
+constexpr float kPrezzoPiuAlto = 45666;
 
 // Candidates as a plate run leaves them, each figure as wide as the catalogue's reach: prices of
 // five digits, capacities and flows up to 999.9, pressure drops up to the plates' limit, margins
@@ -448,8 +462,8 @@ Visto listaConModelliLarghi(int lingua) {
         for (auto m = modelli.cbegin(); m != modelli.cend(); ++m)
             db.execute(QStringLiteral(
                            "INSERT INTO Offerte (Codice, Selezione, CodDescr, Cliente, Modello, Sconto, TotaleNetto, "
-                           "\"Quantità\", Trasporto) VALUES (?, ?, ?, 'Rossi', ?, 12.5, 98765, 1, 0)"),
-                       {++codice, m.key(), m.key(), m.value()});
+                           "\"Quantità\", Trasporto) VALUES (?, ?, ?, ?, ?, 100, ?, 999, 1e9)"),
+                       {++codice, m.key(), m.key(), QLatin1String(kClienteLargo[0].second), m.value(), kPrezzoPiuAlto});
     }
     Strada s;
     s.pilota.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int) {
@@ -564,6 +578,149 @@ Visto ingresso(int lingua, const QString& finestra) {
     return s.visto;
 }
 
+// A control of a window set as a user sets it (RigheLarghe.h): a box typed in the regional
+// writing, an item of a list chosen, a check box ticked, items of a list chosen. False, with the
+// reason, when there is no such control or item.
+bool imposta(QWidget* finestra, const righelarghe::Impostazione& i, QString* errore) {
+    const QString nome = QLatin1String(i.nome), valore = QString::fromUtf8(i.valore);
+    QWidget* w = finestra->findChild<QWidget*>(nome);
+    if (!w) {
+        *errore = QStringLiteral("%1: no control %2").arg(finestra->objectName(), nome);
+        return false;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // A number with "." as its decimal sign is written as the regional setting writes it.
+        static const QRegularExpression numero(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+        e->setText(numero.match(valore).hasMatch() ? QString(valore).replace(QLatin1Char('.'), QLocale().decimalPoint())
+                                                    : valore);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int n = c->findText(valore);
+        if (n < 0) {
+            *errore = QStringLiteral("%1: %2 offers no «%3»").arg(finestra->objectName(), nome, valore);
+            return false;
+        }
+        c->setCurrentIndex(n);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+        b->setChecked(valore == QLatin1String("1"));
+    } else if (auto* l = qobject_cast<QListWidget*>(w)) {
+        const QStringList scelti = valore.split(QLatin1Char('|'));
+        l->clearSelection();
+        int trovati = 0;
+        for (int r = 0; r < l->count(); ++r) {
+            QListWidgetItem* voce = l->item(r);
+            const bool scelto = valore == QLatin1String("*") || scelti.contains(voce->text());
+            trovati += scelto;
+            if (voce->flags() & Qt::ItemIsUserCheckable)
+                voce->setCheckState(scelto ? Qt::Checked : Qt::Unchecked);
+            else
+                voce->setSelected(scelto);
+        }
+        if (trovati == 0 || (valore != QLatin1String("*") && trovati != scelti.size())) {
+            *errore = QStringLiteral("%1: %2 offers not all of «%3»").arg(finestra->objectName(), nome, valore);
+            return false;
+        }
+    } else {
+        *errore = QStringLiteral("%1: %2 is no control the table sets").arg(finestra->objectName(), nome);
+        return false;
+    }
+    return true;
+}
+
+// Whether a grid of the window lists `testo` (as the C writing has it, or in the regional writing)
+// in column `colonna`.
+bool elenca(const QWidget* finestra, int colonna, const QString& testo) {
+    const QString regionale = QString(testo).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    for (const QAbstractItemView* v : finestra->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = v->model();
+        if (!m || !qobject_cast<const QTableView*>(v) || colonna >= m->columnCount()) continue;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString t = m->index(r, colonna).data().toString().trimmed();
+            if (t == testo || t == regionale) return true;
+        }
+    }
+    return false;
+}
+
+// A duty of the table typed into its real input form and run as a user runs it: each window its
+// steps visit does its step; the result window is looked at as it opens (and must list each
+// recorded text in its column), and so is every other window that stays open after its step (a
+// recalculation shown in its own window).
+Visto dovere(int lingua, const righelarghe::Dovere& d) {
+    testsupport::ProgrammaAvviato programma(true, lingua);
+    platform::AppContext& ctx = programma.ctx();
+    programma::registraFamiglie(ctx);
+    ctx.aperture->eseguiPassiAvvio(ctx);  // as start-up
+    Strada s;
+    QMap<QString, QList<const righelarghe::Passo*>> passi;
+    for (const righelarghe::Passo& p : d.passi) passi[QLatin1String(p.finestra)] << &p;
+    const QString risultati = QLatin1String(d.risultati);
+    QStringList nomi = passi.keys();
+    if (!nomi.contains(risultati)) nomi << risultati;
+    for (const QString& nome : nomi) {
+        s.pilota.passi[nome] = [&, nome](QWidget* w, int n) {
+            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            if (nome == risultati && n == 1) {
+                s.guarda(w, nome);
+                for (const righelarghe::Attesa& a : d.attese)
+                    if (!elenca(w, a.colonna, QString::fromUtf8(a.testo)))
+                        s.visto.trovati << QStringLiteral("%1 lists no «%2» in column %3").arg(nome, QString::fromUtf8(a.testo)).arg(a.colonna);
+            }
+            const QList<const righelarghe::Passo*>& miei = passi.value(nome);
+            if (n > miei.size()) return testsupport::chiudiDopo(w);
+            const righelarghe::Passo& p = *miei[n - 1];
+            for (const righelarghe::Impostazione& i : p.impostazioni) {
+                QString errore;
+                if (!imposta(w, i, &errore)) {
+                    s.visto.trovati << errore;
+                    return testsupport::chiudiDopo(w);
+                }
+            }
+            if (!p.pulsante) {
+                if (nome != risultati) s.guarda(w, nome);
+                return testsupport::chiudiDopo(w);
+            }
+            auto* b = w->findChild<QAbstractButton*>(QLatin1String(p.pulsante));
+            if (!b) {
+                s.visto.trovati << QStringLiteral("%1: no button %2").arg(nome, QLatin1String(p.pulsante));
+                return testsupport::chiudiDopo(w);
+            }
+            testsupport::clickDopo(b);
+            // A window that is still the active one once its button has done its work opened no
+            // other: another than the input form and the result window shows that work in itself
+            // (a recalculation) and is looked at; the input form and the result window were to
+            // open one (the run, the recalculation) and failed to. Either is then closed.
+            const bool mostraInSe = nome != QLatin1String(d.ingresso) && nome != risultati;
+            QMetaObject::invokeMethod(
+                w,
+                [&s, w, nome, mostraInSe, pulsante = QLatin1String(p.pulsante)] {
+                    if (!w->isVisible() || QApplication::activeModalWidget() != w) return;
+                    if (mostraInSe)
+                        s.guarda(w, nome);
+                    else
+                        s.visto.trovati << QStringLiteral("%1: %2 opened no window").arg(nome, pulsante);
+                    testsupport::chiudiDopo(w);
+                },
+                Qt::QueuedConnection);
+        };
+    }
+    s.pilota.esegui([&] {
+        if (!ctx.aperture->apri(QLatin1String(d.ingresso), ctx, nullptr))
+            s.visto.trovati << QLatin1String(d.ingresso) + QStringLiteral(" did not open");
+    });
+    if (!s.pilota.visite.contains(risultati + QStringLiteral(":1")))
+        s.visto.trovati << QStringLiteral("the run opened no %1: %2").arg(risultati, s.pilota.visite.join(QLatin1Char(' ')));
+    for (const testsupport::FakeUi::Box& b : programma.ui().boxes)
+        s.visto.trovati << QStringLiteral("message: «%1»").arg(b.text);
+    return s.visto;
+}
+
+std::vector<righelarghe::Dovere> doveri() {
+    std::vector<righelarghe::Dovere> out;
+    for (auto&& gruppo : {righelarghe::doveriPiastre(), righelarghe::doveriFasciTubieri(), righelarghe::doveriAltreFamiglie()})
+        out.insert(out.end(), gruppo.begin(), gruppo.end());
+    return out;
+}
+
 }  // namespace
 
 class TestTestiInteri : public QObject {
@@ -627,6 +784,25 @@ private slots:
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
 
+    // Every result window as a run of the widest duties of its family's table fills it (the sweep of
+    // each family's catalogue over its input form's range checks, RigheLarghe.h): every cell of
+    // its grids whole, each recorded widest text listed in its column.
+    void righeLarghe_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<int>("indice");
+        const std::vector<righelarghe::Dovere> tutti = doveri();
+        for (int l = 0; l < 6; ++l)
+            for (size_t i = 0; i < tutti.size(); ++i) QTest::addRow("%s %s", kLingue[l], tutti[i].nome) << l << int(i);
+    }
+    void righeLarghe() {
+        if (!QTest::currentDataTag()) QSKIP("no duty in the tables");
+        QFETCH(int, lingua);
+        QFETCH(int, indice);
+        static const std::vector<righelarghe::Dovere> tutti = doveri();
+        const QStringList t = esamina(lingua, [indice](int l) { return dovere(l, tutti[size_t(indice)]); });
+        QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
+    }
+
     void offertaEAccessori_data() {
         QTest::addColumn<int>("lingua");
         for (int l = 0; l < 6; ++l) QTest::addRow("%s", kLingue[l]) << l;
@@ -639,12 +815,32 @@ private slots:
             if (!offers::apriDBOfferte(ctx)) return Visto{{}, {QStringLiteral("the offers archive did not open")}};
             Visto v;
             {
+                // The widest each box holds: the customer block at its length, the largest quantity
+                // and discount, the largest transport typed and then shown as the box leaves it,
+                // and the amount of the dearest model of the price list with its accessories in the
+                // dearest currency, times that quantity, plus that transport.
                 offers::Offerta offerta(ctx);
-                offerta.impostaCodice(12345);
-                offerta.impostaSconto(12.5f);
-                offerta.impostaPrezzi(98765, 98765);
+                offerta.impostaCodice(9999999);
+                offerta.impostaSconto(100.0f);
+                offerta.impostaPrezzi(kPrezzoPiuAlto, kPrezzoPiuAlto);
+                for (const auto& [casella, testo] : kClienteLargo)
+                    if (auto* e = offerta.findChild<QLineEdit*>(QString::fromUtf8(casella)))
+                        e->setText(QString::fromUtf8(testo));
+                    else
+                        v.trovati << QStringLiteral("no box ") + QString::fromUtf8(casella);
+                offerta.findChild<QLineEdit*>(QStringLiteral("Molt"))->setText(QStringLiteral("999"));
+                auto* trasporto = offerta.findChild<QLineEdit*>(QStringLiteral("Trasporto"));
+                trasporto->setText(QStringLiteral("999.999.999,99"));
                 offerta.attiva();
+                trasporto->setText(QStringLiteral("999.999.999,99"));
                 v = guarda(&offerta);
+                QMetaObject::invokeMethod(trasporto, "editingFinished");
+                if (trasporto->text() == QLatin1String("999.999.999,99"))
+                    v.trovati << QStringLiteral("the transport was not shown as the box leaves it");
+                // Without a discount, the widest amount.
+                offerta.findChild<QLineEdit*>(QStringLiteral("Sconto"))->setText(QStringLiteral("0"));
+                for (const QString& t : shell::testiTagliati(&offerta))
+                    v.trovati << QStringLiteral("transport left, no discount: ") + t;
                 offerta.hide();
             }
             righe(*ctx.objSel, {});

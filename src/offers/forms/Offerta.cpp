@@ -21,12 +21,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <QStyleOptionFrame>
 #include <algorithm>
+
 #include <cmath>
 
 namespace offers {
@@ -75,6 +78,16 @@ QLineEdit* casella(QWidget* parent, const QString& nome, const QString& tag, int
     shell::setTag(e, tag);
     e->setValidator(new LunghezzaInCaratteri(lunghezza, e));
     return e;
+}
+
+// The width a box needs to show `testo` whole, without scrolling it: the text and the cursor, the
+// two pixels a box keeps from each side, and its frame.
+int larghezzaPer(const QLineEdit* e, const QString& testo) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    const int cornice = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+    const QMargins margini = e->textMargins();
+    return e->fontMetrics().horizontalAdvance(testo) + 1 + 2 * 2 + 2 * cornice + margini.left() + margini.right();
 }
 
 QLabel* nascosta(QWidget* parent, const QString& nome, const QString& tag) {
@@ -190,6 +203,9 @@ void Offerta::costruisci() {
         gc->addWidget(etichetta(clienteBox, righe[i].first, QString::fromUtf8(righe[i].second)), i, 0);
         gc->addWidget(caselle[i], i, 1);
     }
+    // The customer's boxes show a text of their full length whole (a name of 50 characters).
+    for (QLineEdit* e : {m_ragioneSociale, m_indirizzo, m_citta, m_attenzione})
+        e->setMinimumWidth(larghezzaPer(e, QString(kCaratteriCliente, QLatin1Char('n'))));
     gc->setColumnStretch(1, 1);
     radice->addWidget(clienteBox);
 
@@ -207,7 +223,10 @@ void Offerta::costruisci() {
     m_sconto = casella(condizioni, QStringLiteral("Sconto"), QString(), 15);
     m_sconto->setFixedWidth(64);
     m_trasporto = casella(condizioni, QStringLiteral("Trasporto"), QString(), 15);
-    m_trasporto->setFixedWidth(84);
+    // The largest transport taken, as the regional setting writes it with its groups and decimals.
+    QLocale regionale;
+    regionale.setNumberOptions(QLocale::DefaultNumberOptions);
+    m_trasporto->setFixedWidth(larghezzaPer(m_trasporto, regionale.toString(999999999.99, 'f', 2)));
     for (QLineEdit* e : {m_molt, m_sconto, m_trasporto}) e->setAlignment(Qt::AlignRight);
     m_nomeMolt = etichetta(condizioni, 4, QStringLiteral("Quantità"));
     m_nomeSconto = etichetta(condizioni, 5, QStringLiteral("Sconto"));

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTableView>
@@ -202,6 +204,28 @@ void schedeTagliate(const QTabBar* b, QStringList* out) {
     }
 }
 
+// A box whose text needs more room than the box shows, so that it scrolls: the text and the
+// cursor after it against the room inside the frame and the text's margins, less the two pixels a
+// box keeps from each side (as QLineEdit lays its line out). The box
+// of an editable drop-down list is looked at with its list.
+void casellaTagliata(const QLineEdit* e, QStringList* out) {
+    if (qobject_cast<const QComboBox*>(e->parentWidget())) return;
+    const QString t = e->displayText();
+    if (t.isEmpty()) return;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->contentsRect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    constexpr int kMargineOrizzontale = 2;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    const QFontMetrics fm(e->font());
+    const int ha = r.width() - 2 * kMargineOrizzontale;
+    const int serve = fm.horizontalAdvance(t) + 1;
+    if (serve > ha) out->append(riga(e, t, QSize(serve, fm.height()), QSize(ha, r.height())));
+}
+
 }  // namespace
 
 QStringList testiTagliati(const QWidget* finestra) {
@@ -222,6 +246,8 @@ QStringList testiTagliati(const QWidget* finestra) {
             vociTagliate(v, &out);
         } else if (auto* t = qobject_cast<const QTabBar*>(w)) {
             schedeTagliate(t, &out);
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            casellaTagliata(e, &out);
         } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
             const auto* tb = qobject_cast<const QToolButton*>(b);
             const bool conDidascalia = qobject_cast<const QPushButton*>(b) || qobject_cast<const QCheckBox*>(b) ||

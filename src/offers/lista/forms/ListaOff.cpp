@@ -38,12 +38,12 @@ namespace {
 // Layout of the design, in twips (15 to a pixel).
 constexpr int kMargine = 120;
 // "Discount", "Descuento" whole beside the indent a bordered title keeps from its right edge; the
-// customer column takes the example offers' customer whole, the model column the widest model text
-// an offer holds (a sea-water shell-and-tube condenser with every accessory's suffix,
-// "CFG 1000L2 1P/M/VS/RL/AZ/CF/P")
-constexpr int kLarghezzeTitoli[5] = {840, 3700, 3150, 1350, 1500};
+// customer column takes a customer name as long as the offer window takes it (50 characters), the
+// model column the widest model text an offer holds (a sea-water shell-and-tube condenser with every
+// accessory's suffix, "CFG 1000L2 1P/M/VS/RL/AZ/CF/P")
+constexpr int kLarghezzeTitoli[5] = {840, 4500, 3150, 1350, 1500};
 constexpr int kAltezzaTitoli = 300;
-constexpr int kLarghezzaGriglia = 10840;  // the five columns and a vertical scroll bar
+constexpr int kLarghezzaGriglia = 11640;  // the five columns and a vertical scroll bar
 constexpr int kAltezzaGriglia = 3600;
 constexpr int kAltezzaGruppi = 1980;
 constexpr int kSpazio = 150;
@@ -161,7 +161,7 @@ void ListaOff::costruisci() {
     // The remote units' names are the shortest: the two other groups take the room their
     // water/water boxes need in every language. The three end short of the grid's right edge by
     // about the width of a button.
-    const int larghezze[3] = {2800, 3520, 3520};
+    const int larghezze[3] = {3060, 3790, 3790};
     int leftGruppo = kMargine;
     for (int g = 0; g < 3; ++g) {
         const int larghezzaGruppo = larghezze[g];

@@ -1,0 +1,4 @@
+#include "RigheLarghe.h"
+namespace righelarghe {
+std::vector<Dovere> doveriAltreFamiglie() { return {}; }
+}  // namespace righelarghe
