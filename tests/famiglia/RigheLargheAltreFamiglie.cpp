@@ -198,6 +198,25 @@ std::vector<Dovere> doveriAltreFamiglie() {
          {{0, "DWD.91-4R3/12 V"}, {1, "277645.75"}, {4, "603427569664.0"}, {5, "46"}, {6, "5234.4"}, {7, "100"}},
          "every model, 2-12 passes, 4 fluids, flow 0.5-999999 m3/h, air -273-50 degC, fluid -20-200 degC, "
          "-500-9000 m (the boxes' own bounds): widest velocity, pressure drop, capacity"});
+    d.push_back({"RicDC monofase portata 999999",
+                 "INDryCooler",
+                 {{"INDryCooler",
+                   {{"chkTipo_2", "1"},
+                    {"QwDc", ""},
+                    {"QRichDc", "10"},
+                    {"TWidc", "45"},
+                    {"Twudc", "30"},
+                    {"DTWDc", "9999"},
+                    {"CMargineDC", "10"},
+                    {"Tadc", "25"},
+                    {"Altdc", "0"}},
+                   "Tasti_0"},
+                  {"DatiDC", {}, "cmdRicalcolo"},
+                  {"RicDC", {{"Alt", "-500"}, {"Tif", "100"}, {"Qw", "999999"}, {"Tain", "-273"}}}},
+                 "RicDC",
+                 {{1, "1116830.88"}, {4, "2113112637440.0"}},
+                 "as above, the fluid of the form's first choice: the fastest and steepest, a single-phase model "
+                 "of two rows in 12 passes"});
     d.push_back({"RicDC portata 0.5",
                  "INDryCooler",
                  {{"INDryCooler", ingressoRicalcolo, "Tasti_0"},
