@@ -16,7 +16,10 @@ namespace righelarghe {
  *  - a drop-down list (QComboBox): the text of the item chosen;
  *  - a check box or option button: "1" checked, "0" not;
  *  - a list (QListWidget): the texts of the items chosen, separated by "|" (any other item is
- *    left unchosen); "*" chooses every item. */
+ *    left unchosen; the first becomes the current one); "*" chooses every item;
+ *  - a drop-down list or a list whose items are words of the language: "#n", the item at position
+ *    n (from 0);
+ *  - a grid: the row clicked (from 0); a scroll bar: its value. */
 struct Impostazione {
     const char* nome;
     const char* valore;
@@ -30,8 +33,9 @@ struct Passo {
     const char* pulsante = nullptr;
 };
 
-/** A column of the result window and the widest text the sweep found the run to list in it (as
- *  the grid shows it under the C regional setting: "." decimal sign, no grouping). */
+/** A column of one of the result window's grids and the widest text the sweep found the run to
+ *  list in it (as the grid shows it under the C regional setting: "." decimal sign, "," groups); a
+ *  window without a grid shows the text in one of its labels, the column only naming it. */
 struct Attesa {
     int colonna;
     const char* testo;

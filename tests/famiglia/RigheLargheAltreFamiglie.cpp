@@ -3,9 +3,10 @@
 //
 // Column numbers:
 // - DatiCA: 0-5 the model grid (model, capacity, reserve, Lp, Lw, list price); the grid of the
-//   circuits of the model shown (row 0, the cheapest) follows from 6 on: 6 circuit number,
-//   7 compressor, 8 refrigerant, 9 tc, 10 Qc eff., 11 tc eff., 12 Qc (written in the price
-//   format, grouped: "97,500" under the C setting), 13 inlet and 14 outlet connection. The
+//   circuits of the model shown (row 0, the cheapest), shown by turning the window's scroll bar SC
+//   to its circuit panel: 0 circuit number, 1 compressor, 2 refrigerant, 3 tc, 4 Qc eff., 5 tc eff.,
+//   6 Qc (written in the price format, grouped: "97,500" under the C setting), 7 inlet and 8 outlet
+//   connection. The
 //   compressor column holds the type's name in the window's language (the circuit dialog's first
 //   choice, the semi-hermetic reciprocating, the widest in each language): no text of it is
 //   expected here; the window sizes that column from every type's name itself.
@@ -15,8 +16,8 @@
 //   5 the sound pressure (d_0), 6 the capacity (PC), 7 the distance (Dist), numbered so here.
 // - DatiAE: 0-6 as its titles.
 //
-// Drop-down lists and lists are set by the Italian text of their item where the item is a word
-// (the unit air coolers' catalogue list); the circuit dialog is visited once per circuit, and the
+// A list whose items are words of the language (the unit air coolers' catalogue list) is set by
+// the item's position, its Italian name beside it; the circuit dialog is visited once per circuit, and the
 // input form between two visits has the empty last row of its circuits' grid Grid1 clicked (the
 // value: the row, counted from 0) before InsCirc, or the dialog would edit the circuit last written.
 
@@ -39,7 +40,7 @@ struct Circuito {
 
 // The steps of an axial-condenser duty on several circuits: the input form's boxes (with the
 // circuits' check box first), then each circuit through InsCirc and the circuit dialog, then the
-// run.
+// run; the result window then shows its circuit panel.
 std::vector<Passo> passiCircuiti(std::vector<Impostazione> ingresso, const std::vector<Circuito>& circuiti) {
     static const char* const righe[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
     ingresso.insert(ingresso.begin(), Impostazione{"MltCirc", "1"});
@@ -53,6 +54,7 @@ std::vector<Passo> passiCircuiti(std::vector<Impostazione> ingresso, const std::
         if (i + 1 < circuiti.size()) passi.push_back(Passo{"inCND", {{"Grid1", righe[i + 1]}}, "InsCirc"});
     }
     passi.push_back(Passo{"inCND", {}, "Tasti_0"});
+    passi.push_back(Passo{"DatiCA", {{"SC", "1"}}});
     return passi;
 }
 
@@ -114,19 +116,19 @@ std::vector<Dovere> doveriAltreFamiglie() {
                                                                                 {"R407C", "1900", "2000", "1"},
                                                                                 {"R22", "1900", "2000", "1"}}),
          "DatiCA",
-         {{6, "10"},
-          {8, "R22"},
-          {8, "R134a"},
-          {8, "R404A"},
-          {8, "R407C"},
-          {8, "R410A"},
-          {8, "R507"},
-          {9, "1900.0"},
-          {10, "68493.6"},
-          {11, "2713.1"},
-          {12, "97,500"},
-          {13, "89"},
-          {14, "54"}},
+         {{0, "10"},
+          {2, "R22"},
+          {2, "R134a"},
+          {2, "R404A"},
+          {2, "R407C"},
+          {2, "R410A"},
+          {2, "R507"},
+          {3, "1900.0"},
+          {4, "68493.6"},
+          {5, "2713.1"},
+          {6, "97,500"},
+          {7, "89"},
+          {8, "54"}},
          "2-12 circuits of every refrigerant and compressor, tc up to 1900 degC, Qc 0.5-90000 kW each: "
          "widest Qc eff. (one circuit carrying the unit), tc eff. (the cheapest model 30 % short), Qc, "
          "the largest connections"});
@@ -229,7 +231,7 @@ std::vector<Dovere> doveriAltreFamiglie() {
     // --- unit air coolers: every catalogue -------------------------------------------------
     struct CatalogoAE {
         const char* nome;         // the duty's name
-        const char* catalogo;     // the catalogue list's item (Italian)
+        const char* catalogo;     // the catalogue list's item, by its position
         const char* serie;        // the series list's item
         const char* temperatura;  // the box of the catalogue's fluid panel
         const char* t1;
@@ -238,70 +240,70 @@ std::vector<Dovere> doveriAltreFamiglie() {
     };
     const CatalogoAE cataloghi[] = {
         {"AE commerciali CMLT",
-         "Commerciali cubici",
+         "#0" /* Commerciali cubici */,
          "CMLT - 7 mm  1.17-8.57 kW  -25 °C",
          "tevap",
          "-25",
          "-28",
          {{0, "CMLT 1-250"}}},
         {"AE commerciali CMB",
-         "Commerciali cubici",
+         "#0" /* Commerciali cubici */,
          "CMB - 6 mm  0.72-8.88 kW",
          "tevap",
          "15",
          "0",
          {{0, "CMB 1-200"}, {1, "18.1"}, {3, "6450"}, {4, "27.9"}, {5, "13.0"}, {6, "1380"}}},
         {"AE doppio flusso DFB",
-         "Commerciali doppio flusso",
+         "#1" /* Commerciali doppio flusso */,
          "DFB - 7 mm  1.17-7.7 kW",
          "tevap",
          "15",
          "0",
          {{0, "DFB 1-250"}, {1, "15.7"}, {3, "5800"}, {4, "21.5"}, {5, "5.2"}, {6, "1530"}}},
         {"AE industriali INB",
-         "Industriali cubici",
+         "#2" /* Industriali cubici */,
          "INB - 8 mm  3.99-50.5 kW",
          "tevap",
          "15",
          "0",
          {{0, "INB 1-400"}, {1, "102.8"}, {3, "39200"}, {4, "127.4"}, {5, "32.0"}, {6, "4200"}}},
         {"AE industriali INLT",
-         "Industriali cubici",
+         "#2" /* Industriali cubici */,
          "INLT - 12 mm  3.67-46.4 kW  -35 °C",
          "tevap",
          "-35",
          "-38",
          {{0, "INLT 1-400"}}},
         {"AE industriali doppio flusso IDB",
-         "Industriali doppio flusso",
+         "#3" /* Industriali doppio flusso */,
          "IDB - 10 mm  2.63-21.1 kW  -30 °C",
          "tevap",
          "15",
          "0",
          {{0, "IDB 1-350"}, {1, "42.9"}, {3, "17200"}, {4, "44.7"}, {5, "6.6"}, {6, "2675"}}},
         {"AE glicole BRB",
-         "Glicole cubici",
+         "#4" /* Glicole cubici */,
          "BRB - 8 mm  3.67-34.8 kW",
          "txtTwin",
          "10",
          "-5",
          {{0, "BRB 1-400"}, {1, "70.4"}, {3, "29400"}, {4, "95.5"}, {5, "32.0"}, {6, "3755"}}},
         {"AE glicole doppio flusso BDA",
-         "Glicole doppio flusso",
+         "#5" /* Glicole doppio flusso */,
          "BDA - 7 mm  1.77-10.5 kW",
          "txtTwin",
          "10",
          "-5",
          {{0, "BDA 1-300"}, {1, "21.2"}, {3, "8600"}, {4, "31.9"}, {5, "5.7"}, {6, "2105"}}},
         {"AE ammoniaca NHA",
-         "Ammoniaca cubici",
+         "#6" /* Ammoniaca cubici */,
          "NHA - 8 mm  7.56-52 kW",
          "txtTeNH3",
          "10",
          "-5",
          {{0, "NHA 1-500"}, {1, "101.6"}, {3, "39200"}, {4, "127.4"}, {5, "32.0"}, {6, "6595"}}},
         {"AE ammoniaca doppio flusso NDA",
-         "Ammoniaca doppio flusso",
+         "#7" /* Ammoniaca doppio flusso */,
          "NDA - 10 mm  3.91-21.7 kW",
          "txtTeNH3",
          "10",
@@ -327,7 +329,7 @@ std::vector<Dovere> doveriAltreFamiglie() {
     d.push_back({"AE margine -30",
                  "AeroEvaporatori",
                  {{"AeroEvaporatori",
-                   {{"lstCataloghi", "Commerciali cubici"},
+                   {{"lstCataloghi", "#0" /* Commerciali cubici */},
                     {"serie", "CMA - 4.5 mm  0.75-6.3 kW"},
                     {"t1", "12"},
                     {"tevap", "-0.5"},

@@ -6,7 +6,7 @@
 // edges included, and kept only the duties whose rated values stay inside those ranges too (an
 // outlet the flow variant finds obeys the range a typed one would, a desuperheater's compressor
 // gives at most ten times its absorbed power as capacity). A typed number is written with "." as
-// its decimal sign; the fluids are named as the Italian list names them.
+// its decimal sign; a fluid is chosen by its position in the list, its Italian name beside it.
 
 #include "RigheLarghe.h"
 
@@ -26,7 +26,7 @@ std::vector<Dovere> doveriFasciTubieri() {
             {"txtSurr", "6"},
             {"txtTC", "40"},
             {"txtSottoRFR", "8"},
-            {"cboFluido", "Glicole etilenico 25%"},
+            {"cboFluido", "#4" /* Glicole etilenico 25% */},
             {"txtIAFT", "2"},
             {"txtPRFT", ""},
             {"txtUAFT", "-8"},
@@ -49,7 +49,7 @@ std::vector<Dovere> doveriFasciTubieri() {
             {"txtSurr", "3"},
             {"txtTC", "60"},
             {"txtSottoRFR", "0"},
-            {"cboFluido", "Glicole propilenico 45%"},
+            {"cboFluido", "#17" /* Glicole propilenico 45% */},
             {"txtIAFT", "19"},
             {"txtPRFT", ""},
             {"txtUAFT", "7"},
@@ -94,7 +94,7 @@ std::vector<Dovere> doveriFasciTubieri() {
             {"cmbPassi", "2"},
             {"lstModelli", "*"},
             {"cboRefFT", "R134a"},
-            {"cboFluido", "Acqua di mare"},
+            {"cboFluido", "#18" /* Acqua di mare */},
             {"txtTC", "40"},
             {"txtTSurr", "90"},
             {"txtSottoRFR", "1"},
@@ -141,7 +141,7 @@ std::vector<Dovere> doveriFasciTubieri() {
             {"cmbPassi", "4"},
             {"lstModelli", "*"},
             {"cboRefFT", "R407C"},
-            {"cboFluido", "Glicole etilenico 50%"},
+            {"cboFluido", "#9" /* Glicole etilenico 50% */},
             {"txtTC", "20"},
             {"txtTSurr", "50"},
             {"txtSottoRFR", "3"},
@@ -186,7 +186,7 @@ std::vector<Dovere> doveriFasciTubieri() {
            {{"cmbSerie", "CL"},
             {"cmbPassi", "4"},
             {"cboRefFT", "R404A"},
-            {"cboFluido", "Acqua di mare"},
+            {"cboFluido", "#18" /* Acqua di mare */},
             {"txtTC", "40"},
             {"txtTSurr", "110"},
             {"txtIAFT", "10"},
@@ -227,7 +227,7 @@ std::vector<Dovere> doveriFasciTubieri() {
            {{"cmbSerie", "CL"},
             {"cmbPassi", "4"},
             {"cboRefFT", "R507"},
-            {"cboFluido", "Glicole etilenico 50%"},
+            {"cboFluido", "#9" /* Glicole etilenico 50% */},
             {"txtTC", "60"},
             {"txtTSurr", "61"},
             {"txtIAFT", "-35.5"},
@@ -354,7 +354,7 @@ std::vector<Dovere> doveriFasciTubieri() {
            {{"cmbSerie", "RK"},
             {"cmbPassi", "4"},
             {"lstModelli", "*"},
-            {"cboFluido", "Glicole propilenico 45%"},
+            {"cboFluido", "#17" /* Glicole propilenico 45% */},
             {"txtIAFT", "5"},
             {"txtUAFT", "15"},
             {"txtPAFT", ""},

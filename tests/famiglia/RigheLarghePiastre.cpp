@@ -11,7 +11,8 @@
 // a compressor of 1,000,000 kW. The forms accept them, so the windows must show them whole; a check
 // that refuses them makes these duties list nothing, and the table is swept again.
 //
-// Texts as the grids write them under the C regional setting. A fluid is chosen by its Italian name.
+// Texts as the grids write them under the C regional setting. A fluid is chosen by its position in the
+// list, its Italian name beside it.
 
 #include "RigheLarghe.h"
 
@@ -63,7 +64,7 @@ std::vector<Dovere> evaporatori() {
          "widest Qt, Mf, Mw, price, outlet; a model name as wide as P30"},
         {"PT glicole propilenico -20 C", "frmEvaporatorePiastre",
          {evaporatore({{"chkSTDOnly", "1"},
-                       {"cmbFluidi", "Glicole propilenico 45%"},
+                       {"cmbFluidi", "#17" /* Glicole propilenico 45% */},
                        {"txtTe", "-40"},
                        {"txtTc", "20"},
                        {"txtTwi", "-20"},
@@ -138,7 +139,7 @@ std::vector<Dovere> condensatori() {
          "widest Mw: a rise of 0.1 K with the outlet typed, the flow at the top of the channel window"},
         {"CP glicole etilenico -30 C", "frmCondensatoriPiastre",
          {condensatore({{"chkSTDOnly", "1"},
-                        {"cmbFluidi", "Glicole etilenico 50%"},
+                        {"cmbFluidi", "#9" /* Glicole etilenico 50% */},
                         {"txtTe", "-60"},
                         {"txtTc", "30"},
                         {"txtTwi", "-30"},
@@ -285,7 +286,7 @@ std::vector<Dovere> desurriscaldatori() {
          "margin grows without end as that power goes to 0); widest gas outlet"},
         {"DES glicole etilenico -30 C", "frmDesurriscaldatorePiastre",
          {desurriscaldatore({{"chkSTDOnly", "0"},
-                             {"cmbFluidi", "Glicole etilenico 50%"},
+                             {"cmbFluidi", "#9" /* Glicole etilenico 50% */},
                              {"txtPf", "1000"},
                              {"txtPa", "300"},
                              {"txtNPiastre", ""},

@@ -1,15 +1,19 @@
 // Every window shows its texts whole in each of the six languages: no caption, grid title or cell,
-// list item, panel value, tab or button text needs more room than its control has, and no window
-// grows past its screen (shell/forms/TestiInteri.h). The windows are shown as a user sees them:
-// the plate result windows filled with candidates and the panel of the first, the other families'
-// result windows with their titles and captions, the offer window and the accessory dialog of a
-// print, the customer registry's list, every family's input form as it opens (the axial
-// condensers' also with their circuits, run on to the result window with its circuits' grid and
-// its accessory dialog; the shell-and-tube evaporators' and condensers' run on to their result
-// windows and accessory dialogs; the dry coolers' run on to the recalculation window, also with a
-// flow it refuses), the sub-menus, the offer list (also holding each listed kind's widest model
-// text: a model of its family's catalogue with every accessory's suffix) and the company-data
-// window. Drop-down lists are looked at for every item they offer, grid headers for every title.
+// list item, panel value, tab, box or button text needs more room than its control has, and no
+// window grows past its screen (shell/forms/TestiInteri.h). The windows are shown as a user sees
+// them: the plate result windows filled with candidates and the panel of the first, the other
+// families' result windows with their titles and captions, every family's result window as the run
+// of each duty of its table of widest rows fills it (RigheLarghe.h: typed into the real input
+// form, with the circuits' grid, the recalculation window), the offer window with the widest text
+// each box holds and the accessory dialog of a print, the customer registry's list, every
+// family's input form as it opens (the axial condensers' also with their circuits, run on to the
+// result window with its circuits' grid and its accessory dialog; the shell-and-tube evaporators'
+// and condensers' run on to their result windows and accessory dialogs; the dry coolers' run on to
+// the recalculation window, also with a flow it refuses), the sub-menus, the offer list (also
+// holding each listed kind's widest model text, a model of its family's catalogue with every
+// accessory's suffix, and customer names of the 50 characters the offer window takes) and the
+// company-data window. Drop-down lists are looked at for every item they offer, grid headers for
+// every title.
 //
 // Every text is in the window's language, too: a window in another language shows no text in words
 // in a place where the Italian window shows the same text (TestiNonTradotti.h), and the archives'
@@ -21,6 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QApplication>
 #include <QDialog>
@@ -578,66 +583,103 @@ Visto ingresso(int lingua, const QString& finestra) {
     return s.visto;
 }
 
+// A number as the grids and boxes of the table write it under the C regional setting ("34,710.5")
+// in the regional writing of the run ("34.710,5" under Italian settings); another text as it is.
+QString regionale(const QString& testo) {
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9][0-9,]*(\\.[0-9]+)?$"));
+    if (!numero.match(testo).hasMatch()) return testo;
+    const QLocale l = shell::localeRegionale();
+    QString out;
+    for (const QChar c : testo)
+        out += c == QLatin1Char(',') ? l.groupSeparator() : c == QLatin1Char('.') ? l.decimalPoint() : QString(c);
+    return out;
+}
+
 // A control of a window set as a user sets it (RigheLarghe.h): a box typed in the regional
-// writing, an item of a list chosen, a check box ticked, items of a list chosen. False, with the
-// reason, when there is no such control or item.
+// writing, an item of a list chosen (as a user picks it: its choice is "activated"), a check box
+// ticked, items of a list chosen, a row of a grid clicked. False, with the reason, when there is
+// no such control or item.
 bool imposta(QWidget* finestra, const righelarghe::Impostazione& i, QString* errore) {
     const QString nome = QLatin1String(i.nome), valore = QString::fromUtf8(i.valore);
     QWidget* w = finestra->findChild<QWidget*>(nome);
-    if (!w) {
-        *errore = QStringLiteral("%1: no control %2").arg(finestra->objectName(), nome);
+    const auto manca = [&](const char* cosa) {
+        *errore = QStringLiteral("%1: %2 %3 «%4»").arg(finestra->objectName(), nome, QLatin1String(cosa), valore);
         return false;
-    }
+    };
+    if (!w) return manca("is no control, cannot take");
+    // "#n": the item at position n, whatever the language calls it.
+    const auto posizione = [&valore](int voci) {
+        bool ok = false;
+        const int n = valore.startsWith(QLatin1Char('#')) ? valore.mid(1).toInt(&ok) : -1;
+        return ok && n >= 0 && n < voci ? n : -1;
+    };
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        // A number with "." as its decimal sign is written as the regional setting writes it.
-        static const QRegularExpression numero(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
-        e->setText(numero.match(valore).hasMatch() ? QString(valore).replace(QLatin1Char('.'), QLocale().decimalPoint())
-                                                    : valore);
+        e->setText(regionale(valore));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const int n = c->findText(valore);
-        if (n < 0) {
-            *errore = QStringLiteral("%1: %2 offers no «%3»").arg(finestra->objectName(), nome, valore);
-            return false;
-        }
+        const int n = valore.startsWith(QLatin1Char('#')) ? posizione(c->count()) : c->findText(valore);
+        if (n < 0) return manca("offers no");
         c->setCurrentIndex(n);
+        emit c->activated(n);
+        emit c->textActivated(c->itemText(n));
     } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
         b->setChecked(valore == QLatin1String("1"));
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         const QStringList scelti = valore.split(QLatin1Char('|'));
+        const int n = posizione(l->count());
+        // The first item chosen becomes the current one, as a click makes it.
+        for (int r = 0; r < l->count() && valore != QLatin1String("*"); ++r)
+            if (r == n || scelti.contains(l->item(r)->text())) {
+                l->setCurrentRow(r, QItemSelectionModel::NoUpdate);
+                break;
+            }
         l->clearSelection();
         int trovati = 0;
         for (int r = 0; r < l->count(); ++r) {
             QListWidgetItem* voce = l->item(r);
-            const bool scelto = valore == QLatin1String("*") || scelti.contains(voce->text());
+            const bool scelto = valore == QLatin1String("*") || r == n || scelti.contains(voce->text());
             trovati += scelto;
-            if (voce->flags() & Qt::ItemIsUserCheckable)
+            if (voce->data(Qt::CheckStateRole).isValid())  // a list of check boxes
                 voce->setCheckState(scelto ? Qt::Checked : Qt::Unchecked);
             else
                 voce->setSelected(scelto);
         }
-        if (trovati == 0 || (valore != QLatin1String("*") && trovati != scelti.size())) {
-            *errore = QStringLiteral("%1: %2 offers not all of «%3»").arg(finestra->objectName(), nome, valore);
-            return false;
-        }
+        if (trovati == 0 || (valore != QLatin1String("*") && n < 0 && trovati != scelti.size()))
+            return manca("offers not all of");
+    } else if (auto* a = qobject_cast<QAbstractSlider*>(w)) {
+        a->setValue(valore.toInt());
+    } else if (auto* g = qobject_cast<QTableView*>(w)) {
+        bool ok = false;
+        const int riga = valore.toInt(&ok);
+        if (!ok || !g->model() || riga < 0 || riga >= g->model()->rowCount()) return manca("has no row");
+        const QModelIndex cella = g->model()->index(riga, 0);
+        g->scrollTo(cella);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cella).center());
     } else {
-        *errore = QStringLiteral("%1: %2 is no control the table sets").arg(finestra->objectName(), nome);
-        return false;
+        return manca("is no control the table sets, cannot take");
     }
     return true;
 }
 
-// Whether a grid of the window lists `testo` (as the C writing has it, or in the regional writing)
-// in column `colonna`.
-bool elenca(const QWidget* finestra, int colonna, const QString& testo) {
-    const QString regionale = QString(testo).replace(QLatin1Char('.'), QLocale().decimalPoint());
+// Whether the window lists `testo` (as the C writing has it, or in the regional writing): in
+// column `colonna` of one of its grids, or, for a window without a grid, in one of its shown
+// labels. When not, `*piuLargo` is the widest text listed in that column.
+bool elenca(const QWidget* finestra, int colonna, const QString& testo, QString* piuLargo) {
+    const QString atteso = regionale(testo);
+    bool griglie = false;
     for (const QAbstractItemView* v : finestra->findChildren<QAbstractItemView*>()) {
         const QAbstractItemModel* m = v->model();
-        if (!m || !qobject_cast<const QTableView*>(v) || colonna >= m->columnCount()) continue;
+        if (!m || !qobject_cast<const QTableView*>(v) || !v->isVisibleTo(finestra)) continue;
+        griglie = true;
+        if (colonna >= m->columnCount()) continue;
         for (int r = 0; r < m->rowCount(); ++r) {
             const QString t = m->index(r, colonna).data().toString().trimmed();
-            if (t == testo || t == regionale) return true;
+            if (t == testo || t == atteso) return true;
+            if (t.size() > piuLargo->size()) *piuLargo = t;
         }
     }
+    if (!griglie)
+        for (const QLabel* l : finestra->findChildren<QLabel*>())
+            if (l->isVisibleTo(finestra) && (l->text().trimmed() == testo || l->text().trimmed() == atteso)) return true;
     return false;
 }
 
@@ -646,53 +688,73 @@ bool elenca(const QWidget* finestra, int colonna, const QString& testo) {
 // recorded text in its column), and so is every other window that stays open after its step (a
 // recalculation shown in its own window).
 Visto dovere(int lingua, const righelarghe::Dovere& d) {
-    testsupport::ProgrammaAvviato programma(true, lingua);
-    platform::AppContext& ctx = programma.ctx();
+    // A program folder of its own, installed a while ago as a user's is (its archives' connections
+    // kept between openings as they are for the user), started as start-up starts it.
+    testsupport::CopiedProgram copia;
+    copia.datataComeInstallata();
+    platform::AppContext ctx = copia.context();
+    const auto ui = std::make_shared<testsupport::FakeUi>();
+    ctx.ui = ui;
+    ctx.objSel = std::make_shared<shell::clsSel>();
+    ctx.objUtilities = std::make_shared<shell::clsUtilities>(ctx);
+    shell::caricaCambioValuta(ctx);
+    shell::apriDatabase(ctx);
+    ctx.lingua = ctx.linguaOfferta = lingua;
     programma::registraFamiglie(ctx);
-    ctx.aperture->eseguiPassiAvvio(ctx);  // as start-up
+    ctx.aperture->eseguiPassiAvvio(ctx);
     Strada s;
     QMap<QString, QList<const righelarghe::Passo*>> passi;
     for (const righelarghe::Passo& p : d.passi) passi[QLatin1String(p.finestra)] << &p;
     const QString risultati = QLatin1String(d.risultati);
     QStringList nomi = passi.keys();
     if (!nomi.contains(risultati)) nomi << risultati;
+    // The result window as it stands once its step's controls are set (a recalculation window
+    // rates as its boxes change): looked at, and each recorded text found in it.
+    const auto guardaRisultati = [&](QWidget* w) {
+        s.guarda(w, risultati);
+        for (const righelarghe::Attesa& a : d.attese)
+            if (QString piuLargo; !elenca(w, a.colonna, QString::fromUtf8(a.testo), &piuLargo))
+                s.visto.trovati << QStringLiteral("%1 lists no «%2» in column %3 (the widest listed: «%4»)")
+                                       .arg(risultati, QString::fromUtf8(a.testo))
+                                       .arg(a.colonna)
+                                       .arg(piuLargo);
+    };
     for (const QString& nome : nomi) {
         s.pilota.passi[nome] = [&, nome](QWidget* w, int n) {
-            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
-            if (nome == risultati && n == 1) {
-                s.guarda(w, nome);
-                for (const righelarghe::Attesa& a : d.attese)
-                    if (!elenca(w, a.colonna, QString::fromUtf8(a.testo)))
-                        s.visto.trovati << QStringLiteral("%1 lists no «%2» in column %3").arg(nome, QString::fromUtf8(a.testo)).arg(a.colonna);
-            }
             const QList<const righelarghe::Passo*>& miei = passi.value(nome);
-            if (n > miei.size()) return testsupport::chiudiDopo(w);
-            const righelarghe::Passo& p = *miei[n - 1];
-            for (const righelarghe::Impostazione& i : p.impostazioni) {
+            const righelarghe::Passo* p = n <= miei.size() ? miei[n - 1] : nullptr;
+            if (!p && !(nome == risultati && n == 1)) return testsupport::chiudiDopo(w);  // the way back
+            // A window is made the active one when it first shows (a window it opened and that
+            // closed gives the activation back to it only on a desktop).
+            if (n == 1 && !w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            for (const righelarghe::Impostazione& i : p ? p->impostazioni : std::vector<righelarghe::Impostazione>{}) {
                 QString errore;
                 if (!imposta(w, i, &errore)) {
                     s.visto.trovati << errore;
                     return testsupport::chiudiDopo(w);
                 }
             }
-            if (!p.pulsante) {
-                if (nome != risultati) s.guarda(w, nome);
+            QCoreApplication::processEvents();
+            if (nome == risultati && n == 1) guardaRisultati(w);
+            if (!p || !p->pulsante) {
+                // A window that shows its work in itself (a recalculation) is looked at.
+                if (p && nome != risultati) s.guarda(w, nome);
                 return testsupport::chiudiDopo(w);
             }
-            auto* b = w->findChild<QAbstractButton*>(QLatin1String(p.pulsante));
+            auto* b = w->findChild<QAbstractButton*>(QLatin1String(p->pulsante));
             if (!b) {
-                s.visto.trovati << QStringLiteral("%1: no button %2").arg(nome, QLatin1String(p.pulsante));
+                s.visto.trovati << QStringLiteral("%1: no button %2").arg(nome, QLatin1String(p->pulsante));
                 return testsupport::chiudiDopo(w);
             }
             testsupport::clickDopo(b);
             // A window that is still the active one once its button has done its work opened no
             // other: another than the input form and the result window shows that work in itself
-            // (a recalculation) and is looked at; the input form and the result window were to
-            // open one (the run, the recalculation) and failed to. Either is then closed.
+            // and is looked at; the input form and the result window were to open one (the run,
+            // the recalculation) and failed to. Either is then closed.
             const bool mostraInSe = nome != QLatin1String(d.ingresso) && nome != risultati;
             QMetaObject::invokeMethod(
                 w,
-                [&s, w, nome, mostraInSe, pulsante = QLatin1String(p.pulsante)] {
+                [&s, w, nome, mostraInSe, pulsante = QLatin1String(p->pulsante)] {
                     if (!w->isVisible() || QApplication::activeModalWidget() != w) return;
                     if (mostraInSe)
                         s.guarda(w, nome);
@@ -707,10 +769,14 @@ Visto dovere(int lingua, const righelarghe::Dovere& d) {
         if (!ctx.aperture->apri(QLatin1String(d.ingresso), ctx, nullptr))
             s.visto.trovati << QLatin1String(d.ingresso) + QStringLiteral(" did not open");
     });
-    if (!s.pilota.visite.contains(risultati + QStringLiteral(":1")))
+    // A run that opened no result window says why in its messages (a warning on the way, such as
+    // the plates' delivery times of a non-standard pack, is no fault).
+    if (!s.pilota.visite.contains(risultati + QStringLiteral(":1"))) {
         s.visto.trovati << QStringLiteral("the run opened no %1: %2").arg(risultati, s.pilota.visite.join(QLatin1Char(' ')));
-    for (const testsupport::FakeUi::Box& b : programma.ui().boxes)
-        s.visto.trovati << QStringLiteral("message: «%1»").arg(b.text);
+        for (const testsupport::FakeUi::Box& b : ui->boxes)
+            s.visto.trovati << QStringLiteral("message: «%1»").arg(b.text.simplified());
+    }
+    shell::chiudiDatabase(ctx);
     return s.visto;
 }
 
@@ -799,7 +865,9 @@ private slots:
         QFETCH(int, lingua);
         QFETCH(int, indice);
         static const std::vector<righelarghe::Dovere> tutti = doveri();
-        const QStringList t = esamina(lingua, [indice](int l) { return dovere(l, tutti[size_t(indice)]); });
+        // What the windows say is looked at with their titles alone (risultatiAltreFamiglie): a
+        // run's rows and panel show model names and codes, no words of a language.
+        const QStringList t = dovere(lingua, tutti[size_t(indice)]).trovati;
         QVERIFY2(t.isEmpty(), qPrintable(t.join(QLatin1Char('\n'))));
     }
 

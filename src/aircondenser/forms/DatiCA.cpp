@@ -65,7 +65,8 @@ DatiCA::DatiCA(platform::AppContext& ctx, QWidget* form)
     for (int c = 1; c < grModelli().cols(); ++c) grModelli().setColAlignment(c, shell::Griglia::Centro);
     shell::Griglia& g2 = *pannello->Grid2;
     g2.setCols(9);
-    const int larghezze[9] = {450, 1400, 700, 900, 900, 900, 900, 700, 700};
+    // The refrigerant column takes the widest refrigerant name ("R404A", "R410A") whole.
+    const int larghezze[9] = {450, 1400, 780, 900, 900, 900, 900, 700, 700};
     for (int c = 0; c < 9; ++c) g2.setColWidth(c, larghezze[c]);
     // The scroll bar turns between the unit panel and the circuit panel.
     connect(pannello->SC, &QScrollBar::valueChanged, this, [this](int v) {

@@ -11,50 +11,52 @@ namespace {
 // column of the evaporator, condenser and desuperheater grids is the fluid outlet, typed or found by
 // the rating for a typed flow. Columns 4 of the evaporator, condenser and desuperheater grids and
 // column 5 of the economizer grid hold mass flows in kg/h; their design texts say m³/h, the
-// translated texts of their keys give the right unit.
+// translated texts of their keys give the right unit. Each column takes the widest figure the
+// form's runs list within its range checks (a capacity of 115,170.9 kW, a flow of 8 digits, a
+// desuperheater margin of 2,103,419.0 %), not only its title.
 std::vector<famiglia::TitoloColonna> colonneEvaporatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 720},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 720},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 1050},
             {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 720},
-            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 870},
+            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 1080},
             {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 930},
             {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 720},
             {QStringLiteral("Listino"), QStringLiteral("d16"), 810},
-            {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 630}};
+            {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 690}};
 }
 
 std::vector<famiglia::TitoloColonna> colonneDesurriscaldatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 720},
             {QStringLiteral("N° Piastre"), QStringLiteral("d4"), 690},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 660},
-            {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 660},
-            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 810},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 915},
+            {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 1140},
+            {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 1080},
             {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 900},
-            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 630},
+            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 750},
             {QStringLiteral("Tc1 [°C]"), QStringLiteral("d16"), 600},
             {QStringLiteral("Listino"), QStringLiteral("d17"), 780},
-            {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 600}};
+            {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 690}};
 }
 
 std::vector<famiglia::TitoloColonna> colonneAcquaAcqua() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 630},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 690},
-            {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 630},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 915},
+            {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 690},
             {QStringLiteral("Mw 2[m³/h]"), QStringLiteral("d16"), 720},
-            {QStringLiteral("Mw 1[m³/h]"), QStringLiteral("d2"), 720},
+            {QStringLiteral("Mw 1[m³/h]"), QStringLiteral("d2"), 1035},
             {QStringLiteral("Dpw 2[kPa]"), QStringLiteral("d17"), 660},
-            {QStringLiteral("Dpw 1[kPa]"), QStringLiteral("d3"), 660},
-            {QStringLiteral("  Tu1  [°C]"), QStringLiteral("d19"), 585},
-            {QStringLiteral("  Tu2  [°C]"), QStringLiteral("d20"), 570},
+            {QStringLiteral("Dpw 1[kPa]"), QStringLiteral("d3"), 855},
+            {QStringLiteral("  Tu1  [°C]"), QStringLiteral("d19"), 690},
+            {QStringLiteral("  Tu2  [°C]"), QStringLiteral("d20"), 690},
             {QStringLiteral("Listino"), QStringLiteral("d18"), 825}};
 }
 
 std::vector<famiglia::TitoloColonna> colonneEconomizzatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 810},
-            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 810},
+            {QStringLiteral("Qt [kW]"), QStringLiteral("d1"), 915},
             {QStringLiteral("  Ris  [%]"), QStringLiteral("d29"), 810},
             {QStringLiteral("Tsott [°C]"), QStringLiteral("d17"), 930},
             {QStringLiteral("Ml [m³/h]"), QStringLiteral("d2"), 930},

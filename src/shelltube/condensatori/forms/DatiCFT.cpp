@@ -34,7 +34,7 @@ QString senzaMare(const QString& modello, bool* mare) {
 const famiglia::ConfigurazioneRisultati& configurazioneDatiCFT() {
     static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
         {QStringLiteral("DatiCFT"), QStringLiteral("CONDENSATORI A FASCIO TUBIERO"), 0, 0, 17400, 4950},
-        {{QStringLiteral("Modello"), QStringLiteral("d0"), 1700},
+        {{QStringLiteral("Modello"), QStringLiteral("d0"), 1800},
          {QStringLiteral("Resa [kW]"), QStringLiteral("d1"), 900},
          {QStringLiteral("Marg. [%]"), QStringLiteral("d2"), 800},
          {QStringLiteral("Uscita acqua [°C]"), QStringLiteral("d3"), 1100},

@@ -20,9 +20,10 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW() {
     static const famiglia::ConfigurazioneRisultati c = famiglia::componiRisultati(
         {QStringLiteral("DatiCFTWW"), QStringLiteral("SCAMBIATORI ACQUA/ACQUA A FASCIO TUBIERO"), 18300, 9300, 17900,
          4300},
-        // "t" the tube side, "m" the shell side; the widths give room to the translated titles
-        {{QStringLiteral("Modello"), QStringLiteral("d0"), 1155},
-         {QStringLiteral("Qn [kW]"), QStringLiteral("d1"), 700},
+        // "t" the tube side, "m" the shell side; the widths give room to the translated titles and
+        // to the widest figures the runs list (a capacity of 10,284.7 kW, "RL 1300 1P")
+        {{QStringLiteral("Modello"), QStringLiteral("d0"), 1200},
+         {QStringLiteral("Qn [kW]"), QStringLiteral("d1"), 915},
          {QStringLiteral(" Marg. [%]"), QStringLiteral("d2"), 700},
          {QStringLiteral("Tt2 [°C]"), QStringLiteral("d5"), 700},
          {QStringLiteral("Mt [m³/h]"), QStringLiteral("d20"), 760},
