@@ -57,7 +57,7 @@ enum ErrorCode {
     ErrSql = 3000,
     ErrDuplicateKey = 3022,
     ErrReadOnly = 3051,          // the file (or its folder) cannot be written
-    ErrLocked = 3260,            // another program holds the file locked
+    ErrLocked = 3260,            // in use: another program holds the file, or its folder takes no file locks
     ErrDiskFull = 3026,
 };
 
@@ -66,7 +66,7 @@ public:
     DaoError(int code, const QString& message, const QString& file = {});
     int code() const { return m_code; }
     QString message() const { return m_message; }
-    /** The archive concerned, when the error is about a whole file (missing, damaged). */
+    /** The archive concerned, when the error is about a whole file (missing, damaged, in use). */
     QString file() const { return m_file; }
 
 private:
@@ -86,8 +86,12 @@ class Database {
 public:
     Database() = default;
 
-    /** Opens a file with a connect string such as ";pwd=secret". Throws DaoError when the file
-     *  is missing, the password is wrong or the file is damaged. */
+    /** Opens a file with a connect string such as ";pwd=secret". Throws DaoError naming the file
+     *  when it is missing (ErrFileNotFound), when the password is wrong or the file is damaged
+     *  (ErrNotADatabase), and when it could not be read for the whole wait (busyWait()) because
+     *  another program holds it or its folder takes no file locks (ErrLocked): a file in use is
+     *  never taken for a damaged one. Any later read or write that meets the file in use throws
+     *  ErrLocked naming it as well. */
     static Database open(const QString& path, const QString& connect, OpenMode mode = OpenMode::ReadWrite);
 
     bool isOpen() const;
@@ -244,6 +248,14 @@ private:
 
 /** Converts a value to what a column of type `t` stores; throws DaoError on a mismatch. */
 QVariant coerce(FieldType t, const QVariant& v);
+
+/** How long a read or write waits for a file another program holds (or whose lock its folder
+ *  refuses) before it fails with ErrLocked: the program's 5 s. */
+inline constexpr int kBusyWaitMs = 5000;
+/** Sets that wait, in ms, for the connections opened or taken up again from now on (tests shorten
+ *  it; the program never calls it). Any thread. */
+void setBusyWait(int ms);
+int busyWait();
 
 /** PBKDF2-HMAC-SHA256 (RFC 8018) of `password` with `salt` over `rounds` rounds, `length` bytes:
  *  how the archives' key is stretched from the settings' password. */

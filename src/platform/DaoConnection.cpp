@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -20,15 +22,17 @@ namespace dao {
 
 namespace {
 
-// The error number of a failed write, by what the caller can tell the user about it.
+// The error number of a failed write, by what the caller can tell the user about it (a file in
+// use is told by Connection::errore, with its name).
 int codiceScrittura(int rc) {
     switch (rc & 0xff) {
     case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_CANTOPEN: return ErrReadOnly;
-    case SQLITE_BUSY: case SQLITE_LOCKED: return ErrLocked;
     case SQLITE_FULL: return ErrDiskFull;
     default: return ErrSql;
     }
 }
+
+std::atomic<int> attesaOccupato{kBusyWaitMs};
 
 // One write counter per file for the whole process: every statement run through any connection
 // to the file moves it on, so table recordsets on other connections know to reload. Writes of other
@@ -45,6 +49,13 @@ std::shared_ptr<std::atomic<qint64>> writeCounterFor(const QString& path) {
 
 }  // namespace
 
+void setBusyWait(int ms) { attesaOccupato = std::max(0, ms); }
+int busyWait() { return attesaOccupato; }
+
+DaoError fileInUso(const QString& path) {
+    return DaoError(ErrLocked, QStringLiteral("'%1' is in use by another program, or its folder takes no file locks.").arg(path), path);
+}
+
 Connection::~Connection() {
     for (sqlite3_stmt* st : std::as_const(prepared)) sqlite3_finalize(st);
     if (db) sqlite3_close(db);
@@ -54,8 +65,9 @@ sqlite3_stmt* Connection::preparedFor(const QString& sql, const QVariantList& pa
     sqlite3_stmt* st = prepared.value(sql);
     if (!st) {
         const QByteArray u = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK)
-            throw DaoError(ErrSql, QStringLiteral("Syntax error or unknown name in statement: %1").arg(sqliteMessage(db)));
+        // Preparing reads the schema when it is not known yet: a file in use fails here too.
+        if (const int rc = sqlite3_prepare_v2(db, u.constData(), int(u.size()), &st, nullptr); rc != SQLITE_OK)
+            throw errore(rc, ErrSql, QStringLiteral("Syntax error or unknown name in statement: %1").arg(sqliteMessage(db)));
         prepared.insert(sql, st);
     } else {
         sqlite3_reset(st);
@@ -78,8 +90,8 @@ void Connection::fineLettura() {
 
 void Connection::prepare(const QString& sql, Stmt& s, const QVariantList& params) {
     const QByteArray u = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, u.constData(), int(u.size()), &s.st, nullptr) != SQLITE_OK)
-        throw DaoError(ErrSql, QStringLiteral("Syntax error or unknown name in statement: %1").arg(sqliteMessage(db)));
+    if (const int rc = sqlite3_prepare_v2(db, u.constData(), int(u.size()), &s.st, nullptr); rc != SQLITE_OK)
+        throw errore(rc, ErrSql, QStringLiteral("Syntax error or unknown name in statement: %1").arg(sqliteMessage(db)));
     if (sqlite3_bind_parameter_count(s.st) != params.size())
         throw DaoError(ErrSql, QStringLiteral("Statement expects %1 parameters, %2 given")
                                    .arg(sqlite3_bind_parameter_count(s.st)).arg(params.size()));
@@ -94,14 +106,16 @@ int Connection::run(const QString& sql, const QVariantList& params) {
     wrote();  // also BEGIN/COMMIT/ROLLBACK: what others may read changes then
     if (rc == SQLITE_CONSTRAINT)
         throw DaoError(ErrDuplicateKey, QStringLiteral("The changes were not successful because they would create duplicate values or break a rule: %1").arg(sqliteMessage(db)));
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw DaoError(codiceScrittura(rc), QStringLiteral("Statement failed: %1").arg(sqliteMessage(db)));
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw errore(rc, codiceScrittura(rc), QStringLiteral("Statement failed: %1").arg(sqliteMessage(db)));
     return sqlite3_changes(db);
 }
 
 QString Connection::tableName(const QString& wanted) {
     Stmt s;
     prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), s, {wanted});
-    if (sqlite3_step(s.st) != SQLITE_ROW) return {};
+    const int rc = sqlite3_step(s.st);
+    if (rc == SQLITE_DONE) return {};  // no such table; a file that could not be read is not that
+    if (rc != SQLITE_ROW) throw errore(rc, ErrSql, QStringLiteral("Reading the tables of '%1' failed: %2").arg(path, sqliteMessage(db)));
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
 }
 
@@ -127,7 +141,8 @@ std::vector<Connection::ColumnInfo> Connection::columns(const QString& table) {
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted), s);
     std::vector<ColumnInfo> cols;
-    while (sqlite3_step(s.st) == SQLITE_ROW) {
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
         ColumnInfo c;
         c.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
         const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2)));
@@ -135,6 +150,7 @@ std::vector<Connection::ColumnInfo> Connection::columns(const QString& table) {
         c.pk = sqlite3_column_int(s.st, 5);
         cols.push_back(c);
     }
+    if (rc != SQLITE_DONE) throw errore(rc, ErrSql, QStringLiteral("Reading the columns of %1 failed: %2").arg(table, sqliteMessage(db)));
     return cols;
 }
 
@@ -221,6 +237,7 @@ public:
             }
         }
         if (!trovata) return {};
+        sqlite3_busy_timeout(trovata->db, busyWait());
         return std::shared_ptr<Connection>(trovata.release(), [](Connection* c) { istanza().lascia(c); });
     }
 
@@ -276,12 +293,15 @@ Database Database::open(const QString& path, const QString& connect, OpenMode mo
         throw DaoError(ErrFileNotFound, QStringLiteral("Could not open file '%1': %2").arg(path, c->db ? sqliteMessage(c->db) : QString()), path);
     if (sqlite3_key(c->db, key.constData(), int(key.size())) != SQLITE_OK)
         throw DaoError(ErrNotADatabase, QStringLiteral("Cannot key file '%1'.").arg(path), path);
-    sqlite3_busy_timeout(c->db, 5000);
-    // The first read proves the key: a wrong password or a damaged file fails here.
+    sqlite3_busy_timeout(c->db, busyWait());
+    // The first read proves the key: a wrong password or a damaged file fails here. So does a file
+    // that could not be locked for the whole wait (another program writing it, a folder that takes
+    // no locks): nothing of it was read, so nothing is known against it.
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(c->db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(st);
     sqlite3_finalize(st);
+    if (fileOccupato(rc)) throw fileInUso(path);
     if (rc != SQLITE_ROW)
         throw DaoError(ErrNotADatabase,
                        QStringLiteral("'%1' is not a valid archive: the password is wrong or the file is damaged.").arg(path), path);
@@ -325,7 +345,7 @@ void Database::executeMany(const QString& sql, const std::vector<QVariantList>& 
         c->wrote();
         if (rc == SQLITE_CONSTRAINT)
             throw DaoError(ErrDuplicateKey, QStringLiteral("Duplicate key or broken rule: %1").arg(sqliteMessage(c->db)));
-        if (rc != SQLITE_DONE) throw DaoError(codiceScrittura(rc), QStringLiteral("Statement failed: %1").arg(sqliteMessage(c->db)));
+        if (rc != SQLITE_DONE) throw c->errore(rc, codiceScrittura(rc), QStringLiteral("Statement failed: %1").arg(sqliteMessage(c->db)));
     }
 }
 
@@ -350,10 +370,13 @@ ReadTransaction::~ReadTransaction() {
 bool Database::hasTable(const QString& table) const { return !conn()->tableName(table).isEmpty(); }
 
 QStringList Database::tableNames() const {
+    const auto& c = conn();
     Connection::Stmt s;
-    conn()->prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"), s);
+    c->prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"), s);
     QStringList out;
-    while (sqlite3_step(s.st) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+    int rc;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+    if (rc != SQLITE_DONE) throw c->errore(rc, ErrSql, QStringLiteral("Reading the tables of '%1' failed: %2").arg(c->path, sqliteMessage(c->db)));
     return out;
 }
 

@@ -33,6 +33,17 @@ void avviaCrittografia();
 // --- values (DaoValues.cpp) -----------------------------------------------------------------------
 QString sqliteMessage(sqlite3* db);
 
+// Whether a result code, primary or extended, says that the file could not be locked: another
+// connection holds it (SQLITE_BUSY, SQLITE_LOCKED), or its folder refuses locks (ENOLCK, which
+// SQLite's unix layer gives as SQLITE_BUSY as well). Either way the file is in use, not at fault.
+inline bool fileOccupato(int rc) {
+    const int primario = rc & 0xff;
+    return primario == SQLITE_BUSY || primario == SQLITE_LOCKED;
+}
+
+// The error of a file found in use: ErrLocked, naming it.
+DaoError fileInUso(const QString& path);
+
 // Half to even, as the platform's conversions to whole numbers do.
 inline double roundHalfEven(double v) { return std::nearbyint(v); }
 
@@ -94,6 +105,12 @@ struct Connection {
     };
 
     void prepare(const QString& sql, Stmt& s, const QVariantList& params = {});
+
+    // The error of a statement that failed with `rc`: the file in use (ErrLocked naming it), else
+    // `codice` with `testo`.
+    DaoError errore(int rc, int codice, const QString& testo) const {
+        return fileOccupato(rc) ? fileInUso(path) : DaoError(codice, testo);
+    }
 
     int run(const QString& sql, const QVariantList& params = {});
 

@@ -25,7 +25,7 @@ bool QueryReader::next() {
     const int rc = sqlite3_step(d->s.st);
     if (rc == SQLITE_ROW) return true;
     d->fine = true;
-    if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Query failed: %1").arg(sqliteMessage(d->conn->db)));
+    if (rc != SQLITE_DONE) throw d->conn->errore(rc, ErrSql, QStringLiteral("Query failed: %1").arg(sqliteMessage(d->conn->db)));
     return false;
 }
 

@@ -229,8 +229,8 @@ int Recordset::recordCount() const {
     if (!d->whole) {
         Connection::Stmt s;
         d->conn->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(d->table)), s);
-        if (sqlite3_step(s.st) != SQLITE_ROW)
-            throw DaoError(ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(d->table, sqliteMessage(d->conn->db)));
+        if (const int rc = sqlite3_step(s.st); rc != SQLITE_ROW)
+            throw d->conn->errore(rc, ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(d->table, sqliteMessage(d->conn->db)));
         return sqlite3_column_int(s.st, 0);
     }
     d->refresh();

@@ -18,7 +18,9 @@ bool Recordset::Impl::meglioTutta() {
         if (contate < 0) {
             Connection::Stmt s;
             conn->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(table)), s);
-            contate = sqlite3_step(s.st) == SQLITE_ROW ? sqlite3_column_int(s.st, 0) : 0;
+            const int rc = sqlite3_step(s.st);
+            if (rc != SQLITE_ROW) throw conn->errore(rc, ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(table, sqliteMessage(conn->db)));
+            contate = sqlite3_column_int(s.st, 0);
         }
         righeTabella = contate;
     }
@@ -85,7 +87,7 @@ std::vector<Recordset::Impl::Row> Recordset::Impl::fetch(const QString& where, c
     std::vector<Row> out;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) out.push_back(readRow(st));
-    if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(table, sqliteMessage(conn->db)));
+    if (rc != SQLITE_DONE) throw conn->errore(rc, ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(table, sqliteMessage(conn->db)));
     return out;
 }
 
@@ -238,7 +240,10 @@ void Recordset::Impl::refetchWindow() {
 bool Recordset::Impl::tableEmpty() const {
     Connection::Stmt s;
     conn->prepare(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(quoteIdent(table)), s);
-    return sqlite3_step(s.st) != SQLITE_ROW;
+    const int rc = sqlite3_step(s.st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw conn->errore(rc, ErrSql, QStringLiteral("Reading table %1 failed: %2").arg(table, sqliteMessage(conn->db)));
+    return rc == SQLITE_DONE;
 }
 
 void Recordset::Impl::loadQuery() {
@@ -274,7 +279,7 @@ void Recordset::Impl::loadQuery() {
         for (int i = first; i < n; ++i) r.v.push_back(fromSqlite(s.st, i, types[i - first]));
         rows.push_back(std::move(r));
     }
-    if (rc != SQLITE_DONE) throw DaoError(ErrSql, QStringLiteral("Query failed: %1").arg(sqliteMessage(conn->db)));
+    if (rc != SQLITE_DONE) throw conn->errore(rc, ErrSql, QStringLiteral("Query failed: %1").arg(sqliteMessage(conn->db)));
 }
 
 void Recordset::Impl::reload() {

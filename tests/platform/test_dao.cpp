@@ -1,12 +1,18 @@
+#include "ArchivioInUso.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
 using dao::DaoError;
 using dao::FieldType;
@@ -678,5 +684,145 @@ TEST_F(DaoTabellaLunga, SoughtRowFollowsWritesAndIsWritable) {
     t->seek(QStringLiteral("="), QVariantList{QStringLiteral("C"), 7});
     EXPECT_EQ(t->value(QStringLiteral("Valore")).toDouble(), 5.5);
 }
+
+}  // namespace
+
+namespace {
+
+// A file in use, as another program writing it leaves it (an exclusive transaction on a connection
+// of its own) or as a folder whose filesystem takes no file locks does: the open waits for it, and
+// then it, and any later read or write that meets the file in use, says so naming the file, never
+// that the password is wrong or the file is damaged.
+
+const char* kSchemaInUso = "table T\n  Id LONG key\n  Nome TEXT\n";
+
+QByteArray contenuto(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(DaoInUso, TheOpenWaitsTheProgramsFiveSecondsForAFileInUse) {
+    ASSERT_EQ(dao::busyWait(), dao::kBusyWaitMs);
+    TempArchive a(QString::fromLatin1(kSchemaInUso), {{QStringLiteral("T"), QStringLiteral("Id,Nome\n1,uno\n")}});
+    testsupport::ArchivioTenuto tenuto(a.path());
+    QElapsedTimer tempo;
+    tempo.start();
+    try {
+        a.open();
+        FAIL() << "opened a file held by another connection";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), dao::ErrLocked) << e.what();
+        EXPECT_EQ(e.file(), a.path());
+    }
+    EXPECT_GE(tempo.elapsed(), dao::kBusyWaitMs - 100);
+    // Let go a second into the wait: the open goes on and reads the file.
+    std::thread lascia([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        tenuto.rilascia();
+    });
+    tempo.restart();
+    EXPECT_NO_THROW(EXPECT_EQ(a.open().openQuery(QStringLiteral("select Nome from T"))->value(0).toString(), QStringLiteral("uno")));
+    lascia.join();
+    EXPECT_LT(tempo.elapsed(), dao::kBusyWaitMs - 1000);
+}
+
+// What a handle opened before the file was taken does with it: each fails in use, naming the file.
+struct UsoDiUnFileTenuto {
+    const char* nome;
+    void (*usa)(const dao::Database& db, dao::Recordset& giaAperto);
+};
+
+class DaoInUsoDopoLApertura : public ::testing::TestWithParam<UsoDiUnFileTenuto> {};
+
+TEST_P(DaoInUsoDopoLApertura, ReadsAndWritesSayTheFileIsInUseAndWriteNothing) {
+    const testsupport::AttesaBreve attesa(200);
+    TempArchive a(QString::fromLatin1(kSchemaInUso), {{QStringLiteral("T"), QStringLiteral("Id,Nome\n1,uno\n2,due\n")}});
+    dao::Database db = a.open();
+    auto giaAperto = db.openTable(QStringLiteral("T"));
+    giaAperto->setIndex(QStringLiteral("PrimaryKey"));
+    const QByteArray prima = contenuto(a.path());
+    {
+        testsupport::ArchivioTenuto tenuto(a.path());
+        try {
+            GetParam().usa(db, *giaAperto);
+            FAIL() << "the file in use was used";
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.code(), dao::ErrLocked) << e.what();
+            EXPECT_EQ(e.file(), a.path());
+        }
+    }
+    EXPECT_EQ(contenuto(a.path()), prima);
+    // Free again: the same handle reads and writes it.
+    EXPECT_TRUE(db.hasTable(QStringLiteral("T")));
+    EXPECT_EQ(db.execute(QStringLiteral("insert into T (Id, Nome) values (3, 'tre')")), 1);
+    giaAperto->requery();
+    EXPECT_EQ(giaAperto->recordCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, DaoInUsoDopoLApertura,
+    ::testing::Values(
+        // Not "no such table": the schema could not be read.
+        UsoDiUnFileTenuto{"HasTable", [](const dao::Database& db, dao::Recordset&) { db.hasTable(QStringLiteral("T")); }},
+        UsoDiUnFileTenuto{"TableNames", [](const dao::Database& db, dao::Recordset&) { db.tableNames(); }},
+        UsoDiUnFileTenuto{"OpenTable", [](const dao::Database& db, dao::Recordset&) { db.openTable(QStringLiteral("T"))->eof(); }},
+        UsoDiUnFileTenuto{"Walk", [](const dao::Database&, dao::Recordset& rs) { rs.moveFirst(); rs.eof(); }},
+        UsoDiUnFileTenuto{"Seek", [](const dao::Database&, dao::Recordset& rs) { rs.seek(QStringLiteral("="), 2); }},
+        UsoDiUnFileTenuto{"Query", [](const dao::Database& db, dao::Recordset&) { db.openQuery(QStringLiteral("select * from T")); }},
+        UsoDiUnFileTenuto{"ReadForward", [](const dao::Database& db, dao::Recordset&) { db.readQuery(QStringLiteral("select Id from T"))->next(); }},
+        UsoDiUnFileTenuto{"Insert", [](const dao::Database& db, dao::Recordset&) { db.execute(QStringLiteral("insert into T (Id) values (9)")); }},
+        UsoDiUnFileTenuto{"Transaction", [](const dao::Database& db, dao::Recordset&) { db.beginTrans(); }},
+        UsoDiUnFileTenuto{"AddNew", [](const dao::Database&, dao::Recordset& rs) {
+                              rs.addNew();
+                              rs.setValue(QStringLiteral("Id"), 9);
+                              rs.update();
+                          }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The open of a file that does not open, by why: in use (held, or in a folder that takes no
+// locks) is told apart from a wrong password and a damaged file.
+struct AperturaFallita {
+    const char* nome;
+    int atteso;
+};
+
+class DaoAperturaFallita : public ::testing::TestWithParam<AperturaFallita> {};
+
+TEST_P(DaoAperturaFallita, SaysWhyTheFileDidNotOpen) {
+    const testsupport::AttesaBreve attesa(200);
+    TempArchive a(QString::fromLatin1(kSchemaInUso), {{QStringLiteral("T"), QStringLiteral("Id,Nome\n1,uno\n")}});
+    const std::string caso = GetParam().nome;
+    QString connessione = testsupport::connect();
+    std::optional<testsupport::ArchivioTenuto> tenuto;
+    std::optional<testsupport::CartellaSenzaBlocchi> senzaBlocchi;
+    if (caso == "Held") tenuto.emplace(a.path());
+    if (caso == "FolderWithoutLocks") senzaBlocchi.emplace(QFileInfo(a.path()).path());
+    if (caso == "WrongPassword") connessione = QStringLiteral(";pwd=sbagliata");
+    if (caso == "Damaged") {
+        QFile f(a.path());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        f.write(QByteArray(2000, 'x'));
+    }
+    const int rifiutati = testsupport::CartellaSenzaBlocchi::rifiutati();
+    try {
+        dao::Database::open(a.path(), connessione);
+        FAIL() << "opened";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), GetParam().atteso) << e.what();
+        EXPECT_EQ(e.file(), a.path());
+        EXPECT_EQ(e.message().contains(QStringLiteral("in use")), GetParam().atteso == dao::ErrLocked) << e.what();
+    }
+    // The folder's refusals are what SQLite met (ENOLCK), not a stand-in for them.
+    if (senzaBlocchi) {
+        EXPECT_GT(testsupport::CartellaSenzaBlocchi::rifiutati(), rifiutati);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, DaoAperturaFallita,
+                         ::testing::Values(AperturaFallita{"Held", dao::ErrLocked}, AperturaFallita{"FolderWithoutLocks", dao::ErrLocked},
+                                           AperturaFallita{"WrongPassword", dao::ErrNotADatabase},
+                                           AperturaFallita{"Damaged", dao::ErrNotADatabase}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
