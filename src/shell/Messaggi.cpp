@@ -80,11 +80,14 @@ QString getMessaggio(platform::AppContext& ctx, int& stile, const QString& codic
 
 namespace {
 
-// The coded message of an archive's fault: missing or unreadable; empty for any other error.
+// The coded message of an archive's fault: missing, unreadable, or in use (another program holds
+// it, or its folder takes no file locks: nothing against the file itself); empty for any other
+// error.
 QString codiceArchivio(const dao::DaoError& e) {
     if (e.file().isEmpty()) return {};
     if (e.code() == dao::ErrFileNotFound) return QStringLiteral("ARCHIVIO1");
     if (e.code() == dao::ErrNotADatabase) return QStringLiteral("ARCHIVIO2");
+    if (e.code() == dao::ErrLocked) return QStringLiteral("ARCHIVIO3");
     return {};
 }
 

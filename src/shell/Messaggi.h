@@ -51,8 +51,9 @@ private:
 };
 
 /** What to tell the user about a database error, in ctx.lingua: an archive that is missing
- *  ("ARCHIVIO1") or cannot be read (damaged or keyed otherwise, "ARCHIVIO2") is named with its
- *  path; any other error gives the engine's own words. */
+ *  ("ARCHIVIO1"), cannot be read (damaged or keyed otherwise, "ARCHIVIO2") or is in use (another
+ *  program holds it, or its folder takes no file locks: dao::ErrLocked, "ARCHIVIO3") is named
+ *  with its path; any other error gives the engine's own words. */
 QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e);
 
 /** A numbered message of Errore in ctx.lingua. */
@@ -94,8 +95,9 @@ int mostraMessaggio(platform::AppContext& ctx, const QString& codice, const Riqu
 int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda = {});
 /** An archive that could not be opened or read, told the same way by every family: after a beep,
  *  a stop box titled " " with what is wrong in ctx.lingua ("ARCHIVIO1" missing, "ARCHIVIO2"
- *  damaged or keyed otherwise) and the archive's path; another database error in the engine's
- *  words, with the path when it names one. Nothing is shown in a run without windows. */
+ *  damaged or keyed otherwise, "ARCHIVIO3" in use) and the archive's path; another database error
+ *  in the engine's words, with the path when it names one. Nothing is shown in a run without
+ *  windows. */
 void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e);
 
 }  // namespace shell

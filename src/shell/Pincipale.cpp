@@ -22,6 +22,18 @@ namespace {
 
 const QString kOfferte = QStringLiteral("Offerte2000.mdb");
 
+// A file another program holds, or whose folder takes no file locks: nothing of it was read, so
+// nothing is known against the file or the password. The language is read from the offers
+// archive, which may be the file: every language says it, Italian and English first as in the
+// other start-up texts.
+const QString kInUso = QStringLiteral(
+    "Il file è in uso da parte di un altro programma, oppure la sua cartella non accetta i blocchi dei file.\n"
+    "The file is in use by another program, or its folder takes no file locks.\n"
+    "Le fichier est utilisé par un autre programme, ou son dossier n'accepte pas le verrouillage des fichiers.\n"
+    "El fichero está en uso por otro programa, o su carpeta no admite bloqueos de archivos.\n"
+    "Die Datei wird von einem anderen Programm verwendet, oder ihr Ordner erlaubt keine Dateisperren.\n"
+    "O ficheiro está a ser usado por outro programa, ou a sua pasta não aceita bloqueios de ficheiros.");
+
 // Whether another archive of the data folder than `percorso` opens with the settings' password.
 bool altroArchivioSiApre(const platform::AppContext& ctx, const QString& percorso) {
     for (const QString& nome : {kOfferte, QStringLiteral("Testi2000.mdb")}) {
@@ -84,6 +96,7 @@ ErroreAvvio fileMancante(const QString& percorso) {
 ErroreAvvio erroreArchivio(const platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio) {
     const QString percorso = archivio.isEmpty() ? e.file() : archivio;
     if (percorso.isEmpty()) return ErroreAvvio(ctx.dataFolder, e.message());
+    if (e.code() == dao::ErrLocked) return ErroreAvvio(percorso, kInUso);
     if (e.code() == dao::ErrFileNotFound && !QFileInfo(percorso).isFile()) return fileMancante(percorso);
     if (e.code() != dao::ErrNotADatabase) return ErroreAvvio(percorso, e.message());
     // The same password opens the other archives: this file is at fault. It opens none: the

@@ -82,9 +82,10 @@ void rilasciaOggetti(platform::AppContext& ctx);
  *  naming the file and what is wrong with it (missing, unreadable, empty, damaged, no archives'
  *  password), so that no archive is blamed for it. */
 void verificaImpostazioni(const platform::AppContext& ctx);
-/** The start-up failure of an archive that did not open (`archivio`, else the file the error
- *  names): missing; damaged, when another archive opens with the settings' password; otherwise
- *  the password, named as the setting of the settings file. */
+/** The start-up failure of an archive that did not open or could not be read (`archivio`, else
+ *  the file the error names): in use (dao::ErrLocked: another program holds it, or its folder
+ *  takes no file locks), in the six languages; missing; damaged, when another archive opens with
+ *  the settings' password; otherwise the password, named as the setting of the settings file. */
 ErroreAvvio erroreArchivio(const platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio = {});
 /** Opens archive `file` of the data folder and its table `tabella` once, to name what is wrong
  *  with them: throws ErroreAvvio for a missing file, a wrong password or a missing table. */

@@ -1,9 +1,12 @@
-// A family's catalogue archive missing or damaged when its input form is opened: every family says
-// so the same way: one stop box, after one beep, with the fault in the user's language and the
-// archive's path.
+// A family's catalogue archive missing, damaged or in use (another program holds it past the wait)
+// when its input form is opened: every family says so the same way: one stop box, after one beep,
+// with the fault in the user's language and the archive's path. One in use is never "damaged".
 
 #include <QtTest>
 
+#include <optional>
+
+#include "ArchivioInUso.h"
 #include "Famiglie.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
@@ -16,7 +19,7 @@ private slots:
     void unMessaggioPerOgniFamiglia_data() {
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QString>("archivio");
-        QTest::addColumn<bool>("mancante");
+        QTest::addColumn<QString>("guasto");  // missing, damaged, held
         QTest::addColumn<int>("lingua");
         QTest::addColumn<QString>("atteso");  // the fault, as the user's language says it
         using namespace shell::aperture;
@@ -25,16 +28,20 @@ private slots:
             {frmEvaporatoriFTin, "EvaporatoriFT2000.mdb"},    {inCND, "CNDAssiali2000.mdb"},
             {INDryCooler, "DryCoolers2000.mdb"},              {AeroEvaporatori, "Aeroevaporatori2000.mdb"}};
         for (const auto& [finestra, archivio] : famiglie) {
-            QTest::addRow("%s missing", finestra) << QString::fromLatin1(finestra) << QString::fromLatin1(archivio) << true << 4
-                                                  << QStringLiteral("Ein Archiv des Programms fehlt");
-            QTest::addRow("%s damaged", finestra) << QString::fromLatin1(finestra) << QString::fromLatin1(archivio) << false << 3
+            QTest::addRow("%s missing", finestra) << QString::fromLatin1(finestra) << QString::fromLatin1(archivio)
+                                                  << QStringLiteral("missing") << 4 << QStringLiteral("Ein Archiv des Programms fehlt");
+            QTest::addRow("%s damaged", finestra) << QString::fromLatin1(finestra) << QString::fromLatin1(archivio)
+                                                  << QStringLiteral("damaged") << 3
                                                   << QStringLiteral("No se puede leer un archivo del programa");
+            QTest::addRow("%s held", finestra) << QString::fromLatin1(finestra) << QString::fromLatin1(archivio)
+                                               << QStringLiteral("held") << 5
+                                               << QStringLiteral("Um arquivo do programa está a ser usado por outro programa");
         }
     }
     void unMessaggioPerOgniFamiglia() {
         QFETCH(QString, finestra);
         QFETCH(QString, archivio);
-        QFETCH(bool, mancante);
+        QFETCH(QString, guasto);
         QFETCH(int, lingua);
         QFETCH(QString, atteso);
         testsupport::ProgrammaAvviato programma(true, lingua);
@@ -42,10 +49,14 @@ private slots:
         programma::registraFamiglie(ctx);
         const QString file = ctx.dataFile(archivio);
         QVERIFY(QFile::exists(file));
-        if (mancante)
+        const testsupport::AttesaBreve attesa(200);
+        std::optional<testsupport::ArchivioTenuto> tenuto;
+        if (guasto == QLatin1String("missing"))
             QVERIFY(QFile::remove(file));
-        else
+        else if (guasto == QLatin1String("damaged"))
             testsupport::writeFile(file, QStringLiteral("not an archive"));
+        else
+            tenuto.emplace(file, ctx.connectString());
 
         testsupport::Pilota pilota;  // a form shown all the same is closed
         pilota.esegui([&] { ctx.aperture->apri(finestra, ctx, nullptr); });

@@ -9,6 +9,9 @@
 #include <QMainWindow>
 #include <QtTest>
 
+#include <optional>
+
+#include "ArchivioInUso.h"
 #include "FakeUi.h"
 #include "Famiglie.h"
 #include "ProgrammaAvviato.h"
@@ -348,6 +351,72 @@ private slots:
                 !aircondenser::statoRunCA(a.ctx).db.isOpen() && !drycooler::statoRunDC(a.ctx).rsAppDc);
         QVERIFY(!a.ctx.objSel && !a.ctx.objUtilities);
         QVERIFY(!a.ctx.dbTraduz.isOpen() && !a.ctx.dbOfferte.isOpen() && !a.ctx.rsCompressori);
+    }
+
+    // An archive another program holds past the wait, or a data folder whose filesystem takes no
+    // file locks: the start says the file is in use, in every language, naming it, writes nothing
+    // and stops as for the other faults; once the file is free the program starts. A wrong
+    // password and a damaged file are still told as such.
+    void archivioInUso_data() {
+        QTest::addColumn<QString>("guasto");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("inUso");
+        QTest::newRow("offers held") << QStringLiteral("held Offerte2000.mdb") << QStringLiteral("Offerte2000.mdb") << true;
+        QTest::newRow("texts held") << QStringLiteral("held Testi2000.mdb") << QStringLiteral("Testi2000.mdb") << true;
+        QTest::newRow("translations held") << QStringLiteral("held Traduz2000.mdb") << QStringLiteral("Traduz2000.mdb") << true;
+        // The families' objects, the first step listed of those that open an archive.
+        QTest::newRow("refrigerants held") << QStringLiteral("held Refrigeranti2000.mdb") << QStringLiteral("Refrigeranti2000.mdb") << true;
+        QTest::newRow("folder takes no locks") << QStringLiteral("nolocks") << QStringLiteral("Refrigeranti2000.mdb") << true;
+        QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("selezione.ini") << false;
+        QTest::newRow("damaged offers") << QStringLiteral("garbage Offerte2000.mdb") << QStringLiteral("Offerte2000.mdb") << false;
+    }
+
+    void archivioInUso() {
+        QFETCH(QString, guasto);
+        QFETCH(QString, file);
+        QFETCH(bool, inUso);
+        const testsupport::AttesaBreve attesa(300);
+        Avvio a;
+        const QStringList g = guasto.split(QLatin1Char(' '));
+        std::optional<testsupport::ArchivioTenuto> tenuto;
+        std::optional<testsupport::CartellaSenzaBlocchi> senzaBlocchi;
+        if (g[0] == QLatin1String("held")) tenuto.emplace(a.ctx.dataFile(g[1]), a.ctx.connectString());
+        if (g[0] == QLatin1String("nolocks")) senzaBlocchi.emplace(a.ctx.dataFolder);
+        if (g[0] == QLatin1String("password"))
+            a.ctx.settings.setValue(QLatin1String(platform::Settings::DatabasePassword), QStringLiteral("sbagliata"));
+        if (g[0] == QLatin1String("garbage")) testsupport::writeFile(a.ctx.dataFile(g[1]), QStringLiteral("non un archivio"));
+        const QByteArray prima = testsupport::contenutoCartella(a.ctx.dataFolder);
+
+        QVERIFY(!a.avvia());
+        QCOMPARE(a.ui->boxes.size(), 1);
+        const QString testo = a.ui->boxes[0].text;
+        QCOMPARE(a.ui->boxes[0].style, int(platform::vbCritical));
+        QVERIFY2(testo.contains(file), qPrintable(testo));
+        const QStringList lingue = {
+            QStringLiteral("Il file è in uso da parte di un altro programma, oppure la sua cartella non accetta i blocchi dei file."),
+            QStringLiteral("The file is in use by another program, or its folder takes no file locks."),
+            QStringLiteral("Le fichier est utilisé par un autre programme, ou son dossier n'accepte pas le verrouillage des fichiers."),
+            QStringLiteral("El fichero está en uso por otro programa, o su carpeta no admite bloqueos de archivos."),
+            QStringLiteral("Die Datei wird von einem anderen Programm verwendet, oder ihr Ordner erlaubt keine Dateisperren."),
+            QStringLiteral("O ficheiro está a ser usado por outro programa, ou a sua pasta não aceita bloqueios de ficheiros.")};
+        for (const QString& l : lingue) QVERIFY2(testo.contains(l) == inUso, qPrintable(testo));
+        if (inUso) {
+            QVERIFY2(!testo.contains(QStringLiteral("damaged")) && !testo.contains(QStringLiteral("password")), qPrintable(testo));
+            QVERIFY(testo.startsWith(QStringLiteral("Il programma non può partire.\nThe program cannot start.")));
+        }
+        // Nothing written, and everything opened closed again.
+        QCOMPARE(testsupport::contenutoCartella(a.ctx.dataFolder), prima);
+        QVERIFY(!a.ctx.rsDefault && !a.ctx.dbTesti.isOpen() && !a.ctx.dbOfferte.isOpen() && !a.ctx.dbTraduz.isOpen());
+        QVERIFY(!a.ctx.objSel && !a.ctx.objUtilities);
+        if (!inUso) return;
+
+        // Free again: the program starts as it does on any day.
+        tenuto.reset();
+        senzaBlocchi.reset();
+        QVERIFY(a.avvia());
+        QCOMPARE(a.ui->boxes.size(), 1);
+        QVERIFY(a.ctx.rsDefault && a.ctx.rsTestiVideo && a.ctx.rsErrore);
+        a.finestra->close();
     }
 
     void chiusuraDopoLaConnessioneDelleOfferte() {

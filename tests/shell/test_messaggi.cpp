@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ArchivioInUso.h"
 #include "FakeUi.h"
 #include "ProgrammaAvviato.h"
 #include "TestSupport.h"
@@ -174,7 +175,8 @@ TEST(MessaggiBundled, EveryKeyInEveryLanguage) {
     auto& ctx = run.ctx();
     const char* chiavi[] = {"2",       "3",       "6",      "7",     "8",       "10",     "13",
                             "14",      "15",      "16",     "19",    "cap",     "PETwTe", "PEDtw",
-                            "PETSurr", "PETSott", "PCTwTc", "PCDtw", "PCTSurr", "PCTSott"};
+                            "PETSurr", "PETSott", "PCTwTc", "PCDtw", "PCTSurr", "PCTSott", "ARCHIVIO1",
+                            "ARCHIVIO2", "ARCHIVIO3"};
     auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
     rs->setIndex(QStringLiteral("PrimaryKey"));
     for (const char* k : chiavi)
@@ -198,13 +200,16 @@ TEST(MessaggiBundled, EveryKeyInEveryLanguage) {
     EXPECT_EQ(stile, 0);
 }
 
-// A catalogue archive that is missing or cannot be read is named, in the user's language.
-TEST(MessaggiBundled, AMissingOrDamagedArchiveIsNamedInTheUsersLanguage) {
+// A catalogue archive that is missing, cannot be read or is in use (another program holds it) is
+// named, in the user's language; one in use is never said to be damaged.
+TEST(MessaggiBundled, AMissingDamagedOrHeldArchiveIsNamedInTheUsersLanguage) {
     testsupport::ProgrammaAvviato run(true);
     auto& ctx = run.ctx();
     const QString danneggiato = ctx.dataFile(QStringLiteral("Piastre.mdb"));
     testsupport::writeFile(danneggiato, QStringLiteral("not an archive"));
     testsupport::writeFile(ctx.dataFile(QStringLiteral("EvaporatoriFT2000.mdb")), QString());  // zero length
+    const testsupport::AttesaBreve attesa(200);
+    testsupport::ArchivioTenuto tenuto(ctx.dataFile(QStringLiteral("CondensatoriFT2000.mdb")));
     struct Caso {
         QString archivio;
         int lingua;
@@ -214,7 +219,13 @@ TEST(MessaggiBundled, AMissingOrDamagedArchiveIsNamedInTheUsersLanguage) {
                          {QStringLiteral("Mancante.mdb"), 3, "Falta un archivo"},
                          {QStringLiteral("Piastre.mdb"), 1, "cannot be read"},
                          {QStringLiteral("Piastre.mdb"), 4, "kann nicht gelesen werden"},
-                         {QStringLiteral("EvaporatoriFT2000.mdb"), 2, "ne peut pas être lue"}};
+                         {QStringLiteral("EvaporatoriFT2000.mdb"), 2, "ne peut pas être lue"},
+                         {QStringLiteral("CondensatoriFT2000.mdb"), 0, "è in uso da parte di un altro programma, oppure la sua cartella non accetta i blocchi dei file"},
+                         {QStringLiteral("CondensatoriFT2000.mdb"), 1, "is in use by another program, or its folder takes no file locks"},
+                         {QStringLiteral("CondensatoriFT2000.mdb"), 2, "est utilisée par un autre programme, ou son dossier n'accepte pas le verrouillage des fichiers"},
+                         {QStringLiteral("CondensatoriFT2000.mdb"), 3, "está en uso por otro programa, o su carpeta no admite bloqueos de archivos"},
+                         {QStringLiteral("CondensatoriFT2000.mdb"), 4, "wird von einem anderen Programm verwendet, oder sein Ordner erlaubt keine Dateisperren"},
+                         {QStringLiteral("CondensatoriFT2000.mdb"), 5, "está a ser usado por outro programa, ou a sua pasta não aceita bloqueios de ficheiros"}};
     for (const Caso& c : casi) {
         ctx.lingua = c.lingua;
         try {

@@ -123,7 +123,9 @@ void creaOggettiFamiglie(platform::AppContext& ctx, const CreaOggetti& crea) {
 void apriUtilita(platform::AppContext& ctx, const CreaOggetti&) {
     try {
         ctx.objUtilities = std::make_shared<clsUtilities>(ctx);
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& e) {
+        // In use, the file is named already; looking again would wait for it once more.
+        if (e.code() == dao::ErrLocked) throw;
         // Name the file or the table that is missing or unreadable.
         verificaTabella(ctx, QStringLiteral("Testi2000.mdb"), QStringLiteral("TestiVideo"));
         throw;

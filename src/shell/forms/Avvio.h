@@ -54,9 +54,10 @@ struct FinestraPrincipale {
 /** The program's entry (ctx.ui installed): creates the run's objects, computes the update notice
  *  and the exchange factor, opens the kept records, builds and loads the main window, selects its
  *  language button, translates it, tests the marker file "Word.txt" and shows the window.
- *  Returns the shown window; on a missing or damaged database, table or settings record, one
- *  message naming the file and the fault (that of the earliest step, as in the order of the list),
- *  everything opened is closed again, and nullptr. */
+ *  Returns the shown window; on a missing or damaged database, table or settings record, or a
+ *  database in use (another program holds it, or its folder takes no file locks), one message
+ *  naming the file and the fault (that of the earliest step, as in the order of the list),
+ *  everything opened is closed again, nothing is written, and nullptr. */
 std::unique_ptr<QWidget> Main(platform::AppContext& ctx, const FinestraPrincipale& principale,
                               const CreaOggetti& creaOggetti = {});
 
