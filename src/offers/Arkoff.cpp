@@ -4,6 +4,7 @@
 #include "TipiOfferta.h"
 
 #include "shell/Impostazioni.h"
+#include "shell/Messaggi.h"
 
 #include <QStringList>
 
@@ -76,9 +77,18 @@ bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella) {
     a.rsOfferte.reset();
     a.rsDescr.reset();
     a.dbCataloghi.clear();
+    // An archive of the operation that another program holds (or whose folder takes no file
+    // locks) is said to be in use, naming it; nothing of the operation stays open, so nothing is
+    // written until it is free. Never "damaged" or "missing": the user would replace the file.
+    const auto inUso = [&](const dao::DaoError& e) {
+        chiudiDBOfferte(ctx);
+        shell::mostraErroreArchivio(ctx, e);
+        return false;
+    };
     try {
         a.dbAnagrafe = ctx.openArchive(QStringLiteral("Anagrafe2000.mdb"));
-    } catch (const dao::DaoError&) {
+    } catch (const dao::DaoError& e) {
+        if (e.code() == dao::ErrLocked) return inUso(e);
         // The registry is reachable only from the offer window; its pictures say it is missing.
         a.dbAnagrafe = dao::Database();
     }
@@ -95,6 +105,7 @@ bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella) {
             a.rsDescr->setIndex(QStringLiteral("PrimaryKey"));
         }
     } catch (const dao::DaoError& e) {
+        if (e.code() == dao::ErrLocked) return inUso(e);
         chiudiDBOfferte(ctx);
         mostraErrore(ctx, ErrArchivioOfferte, ctx.dataFile(QStringLiteral("Offerte2000.mdb")) + QStringLiteral("\r\n") + e.message());
         return false;
@@ -102,7 +113,8 @@ bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella) {
     for (const char* nome : kArchiviCatalogo) {
         try {
             a.dbCataloghi.push_back(ctx.openArchive(QLatin1String(nome)));
-        } catch (const dao::DaoError&) {
+        } catch (const dao::DaoError& e) {
+            if (e.code() == dao::ErrLocked) return inUso(e);
             // A family not installed: its archive is not needed by the offers.
         }
     }

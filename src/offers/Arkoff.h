@@ -113,7 +113,10 @@ enum class TabellaOfferte { Aperta, Chiusa };
  *  Offerte (unless `tabella` is Chiusa) and Descr on "PrimaryKey", and the catalogue archives that
  *  are present. Connections held before are replaced (the kept records of the start-up stay on
  *  their own connection). A registry that cannot be opened leaves only the registry unusable. When
- *  the offers database cannot be opened, shows the reason, leaves nothing open and returns false. */
+ *  the offers database cannot be opened, or any of these archives is in use (dao::ErrLocked:
+ *  another program holds it past the wait, or its folder takes no file locks; the user is told
+ *  which, in use, see shell::mostraErroreArchivio), shows the reason, leaves nothing open and
+ *  returns false. */
 bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella = TabellaOfferte::Aperta);
 
 /** Closes what apriDBOfferte opened, each by itself, ignoring errors; pending offer writes that

@@ -1,10 +1,12 @@
 // The offer record: numbering, the connections of an offer operation, the writes of a new offer in
 // one transaction, deleting an archived offer, the offer printed last.
 
+#include "ArchivioInUso.h"
 #include "OffersFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 using offerstest::Programma;
@@ -90,6 +92,74 @@ TEST(OperazioneOfferta, MissingOffersDatabaseIsReportedAndLeavesNothingOpen) {
     EXPECT_TRUE(p.ui->boxes[0].text.contains(QStringLiteral("Offerte2000.mdb")));
     EXPECT_FALSE(p.ctx.dbOfferte.isOpen());
     EXPECT_FALSE(offers::arkoff(p.ctx).dbAnagrafe.isOpen());
+}
+
+// An archive of the operation that another program holds past the wait: the user is told it is in
+// use, naming it, in the user's language, and nothing of the operation opens or is written; once
+// it is free the operation opens as on any day.
+struct ArchivioOperazioneTenuto {
+    const char* nome;
+    const char* archivio;
+    int lingua;
+    const char* attesa;
+};
+
+class OperazioneConArchivioTenuto : public ::testing::TestWithParam<ArchivioOperazioneTenuto> {};
+
+TEST_P(OperazioneConArchivioTenuto, SaysItIsInUseAndOpensNothing) {
+    const testsupport::AttesaBreve attesa(200);
+    Programma p;
+    p.ctx.lingua = GetParam().lingua;
+    const QString file = p.ctx.dataFile(QString::fromLatin1(GetParam().archivio));
+    {
+        testsupport::ArchivioTenuto tenuto(file, p.ctx.connectString());
+        const QByteArray prima = testsupport::contenutoCartella(p.ctx.dataFolder);
+        EXPECT_FALSE(offers::apriDBOfferte(p.ctx));
+        ASSERT_EQ(p.ui->boxes.size(), 1);
+        const QString testo = p.ui->boxes[0].text;
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(GetParam().attesa))) << qPrintable(testo);
+        EXPECT_TRUE(testo.contains(QDir::toNativeSeparators(file))) << qPrintable(testo);
+        EXPECT_EQ(p.ui->boxes[0].style, platform::vbOKOnly | platform::vbCritical);
+        EXPECT_FALSE(p.ctx.dbOfferte.isOpen());
+        EXPECT_FALSE(offers::arkoff(p.ctx).dbAnagrafe.isOpen());
+        EXPECT_TRUE(offers::arkoff(p.ctx).dbCataloghi.empty());
+        EXPECT_FALSE(offers::arkoff(p.ctx).rsOfferte);
+        EXPECT_EQ(testsupport::contenutoCartella(p.ctx.dataFolder), prima);
+    }
+    ASSERT_TRUE(offers::apriDBOfferte(p.ctx));
+    EXPECT_EQ(offers::nuovoCodiceOfferta(p.ctx), 1);
+    EXPECT_EQ(p.ui->boxes.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, OperazioneConArchivioTenuto,
+    ::testing::Values(ArchivioOperazioneTenuto{"Offers", "Offerte2000.mdb", 1, "is in use by another program, or its folder takes no file locks"},
+                      ArchivioOperazioneTenuto{"Registry", "Anagrafe2000.mdb", 3, "está en uso por otro programa"},
+                      ArchivioOperazioneTenuto{"EvaporatorCatalogue", "EvaporatoriFT2000.mdb", 4, "wird von einem anderen Programm verwendet"},
+                      ArchivioOperazioneTenuto{"AirCoolerCatalogue", "Aeroevaporatori2000.mdb", 0, "è in uso da parte di un altro programma"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// Taken by another program after the operation opened: the offer's first write says the archive
+// is in use, naming it, and leaves nothing of the offer.
+TEST(OperazioneOfferta, AnArchiveTakenAfterTheOpeningFailsTheFirstWriteInUse) {
+    const testsupport::AttesaBreve attesa(200);
+    Programma p;
+    ASSERT_TRUE(offers::apriDBOfferte(p.ctx));
+    offers::nuovoCodiceOfferta(p.ctx);
+    const QString file = p.ctx.dataFile(QStringLiteral("Offerte2000.mdb"));
+    {
+        testsupport::ArchivioTenuto tenuto(file, p.ctx.connectString());
+        try {
+            offers::rigaOfferta(p.ctx);
+            ADD_FAILURE() << "the offer row was written into an archive in use";
+        } catch (const dao::DaoError& e) {
+            EXPECT_EQ(e.code(), dao::ErrLocked) << e.what();
+            EXPECT_EQ(e.file(), file);
+        }
+    }
+    EXPECT_EQ(p.conta(QStringLiteral("Offerte")), 0);
+    // Free again: the same operation writes the offer.
+    EXPECT_NO_THROW(offers::rigaOfferta(p.ctx));
 }
 
 TEST(OperazioneOfferta, MissingRegistryLeavesTheOffersUsable) {

@@ -15,6 +15,7 @@
 #include "offers/MessaggiOfferte.h"
 #include "offers/stampa/forms/StampaReport.h"
 #include "offers/stampa/modStampa.h"
+#include "shell/Messaggi.h"
 #include "shell/forms/Controls.h"
 #include "shell/forms/Traduzione.h"
 #include "shell/forms/Griglia.h"
@@ -347,7 +348,10 @@ void apriListaOfferte(platform::AppContext& ctx, QWidget* parent) {
         caricaListaOfferte(ctx, lista);
     } catch (const dao::DaoError& e) {
         attesa.reset();
-        mostraErrore(ctx, ErrArchivioOfferte, e.message());
+        if (e.code() == dao::ErrLocked)
+            shell::mostraErroreArchivio(ctx, e);  // in use, as at the operation's opening
+        else
+            mostraErrore(ctx, ErrArchivioOfferte, e.message());
         return;
     }
     attesa.reset();

@@ -10,6 +10,7 @@
 #include "shell/Formato.h"
 #include "shell/Impostazioni.h"
 #include "shell/Letture.h"
+#include "shell/Messaggi.h"
 #include "shell/forms/Controls.h"
 #include "shell/clsSel.h"
 #include "shell/forms/Griglia.h"
@@ -121,7 +122,11 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
             }
         }
     } catch (const dao::DaoError& e) {
-        mostraErroreStampa(ctx, MsgArchivio, e.message());
+        // An archive found in use after the operation opened is named as in use, as at its opening.
+        if (e.code() == dao::ErrLocked)
+            shell::mostraErroreArchivio(ctx, e);
+        else
+            mostraErroreStampa(ctx, MsgArchivio, e.message());
         armato = false;
     }
     return armato;
