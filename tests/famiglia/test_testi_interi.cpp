@@ -84,7 +84,7 @@ const std::pair<const char*, const char*> kClienteLargo[] = {
     {"Text1", "Ampliamento Centrale Frigo 12B"}};
 // The dearest unit of the price lists with its dearest accessories, in the dearest currency (a
 // dry cooler of 37,110 with accessories up to 5,170, times 1.08).
-constexpr float kPrezzoPiuAlto = 45666;
+constexpr float kPrezzoPiuAlto = 45663;
 
 // Candidates as a plate run leaves them, each figure as wide as the catalogue's reach: prices of
 // five digits, capacities and flows up to 999.9, pressure drops up to the plates' limit, margins
@@ -288,18 +288,24 @@ struct Strada {
     }
 };
 
-// The offer list of the example offers, and the form "Apri" opens from the row of the example of
-// kind `selezione`.
-Visto esempio(int lingua, const QString& selezione, const QString& finestra) {
-    testsupport::CopiedProgram copia(testsupport::CopiedProgram::Offerte::Esempi);
-    platform::AppContext ctx = copia.context();
-    ctx.ui = std::make_shared<testsupport::FakeUi>();
+// The run of the program on the program folder of `ctx` as start-up leaves it, in `lingua`, with
+// every family registered; its messages go to `ui`.
+void avvia(platform::AppContext& ctx, int lingua, std::shared_ptr<testsupport::FakeUi> ui) {
+    ctx.ui = std::move(ui);
     ctx.objSel = std::make_shared<shell::clsSel>();
     ctx.objUtilities = std::make_shared<shell::clsUtilities>(ctx);
     shell::caricaCambioValuta(ctx);
     shell::apriDatabase(ctx);
     ctx.lingua = ctx.linguaOfferta = lingua;
     programma::registraFamiglie(ctx);
+}
+
+// The offer list of the example offers, and the form "Apri" opens from the row of the example of
+// kind `selezione`.
+Visto esempio(int lingua, const QString& selezione, const QString& finestra) {
+    testsupport::CopiedProgram copia(testsupport::CopiedProgram::Offerte::Esempi);
+    platform::AppContext ctx = copia.context();
+    avvia(ctx, lingua, std::make_shared<testsupport::FakeUi>());
     qint32 codice = 0;
     {
         dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
@@ -694,13 +700,7 @@ Visto dovere(int lingua, const righelarghe::Dovere& d) {
     copia.datataComeInstallata();
     platform::AppContext ctx = copia.context();
     const auto ui = std::make_shared<testsupport::FakeUi>();
-    ctx.ui = ui;
-    ctx.objSel = std::make_shared<shell::clsSel>();
-    ctx.objUtilities = std::make_shared<shell::clsUtilities>(ctx);
-    shell::caricaCambioValuta(ctx);
-    shell::apriDatabase(ctx);
-    ctx.lingua = ctx.linguaOfferta = lingua;
-    programma::registraFamiglie(ctx);
+    avvia(ctx, lingua, ui);
     ctx.aperture->eseguiPassiAvvio(ctx);
     Strada s;
     QMap<QString, QList<const righelarghe::Passo*>> passi;
