@@ -856,12 +856,14 @@ private slots:
     void righeLarghe_data() {
         QTest::addColumn<int>("lingua");
         QTest::addColumn<int>("indice");
+        // Run as a test of their own (tests/famiglia/CMakeLists.txt).
+        if (qEnvironmentVariableIsSet("SELEZIONE_SENZA_RIGHE_LARGHE")) return;
         const std::vector<righelarghe::Dovere> tutti = doveri();
         for (int l = 0; l < 6; ++l)
             for (size_t i = 0; i < tutti.size(); ++i) QTest::addRow("%s %s", kLingue[l], tutti[i].nome) << l << int(i);
     }
     void righeLarghe() {
-        if (!QTest::currentDataTag()) QSKIP("no duty in the tables");
+        if (!QTest::currentDataTag()) QSKIP("no duty in the tables, or run apart");
         QFETCH(int, lingua);
         QFETCH(int, indice);
         static const std::vector<righelarghe::Dovere> tutti = doveri();

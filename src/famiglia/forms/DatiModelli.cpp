@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 #include <QToolButton>
 
 static void initRisorseFamiglia() { Q_INIT_RESOURCE(famiglia_forms); }
@@ -146,7 +148,17 @@ QWidget* DatiModelli::pannelloModello() const { return ui->pannelloModello; }
 DisegnoModello& DatiModelli::OLE1() const { return *ui->OLE1; }
 
 void DatiModelli::caricaFinestra() {
-    if (m_conf.larghezza <= 0 || m_conf.altezza <= 0) setFixedSize(sizeHint());
+    // The grid and its titles at least as wide as the columns and the scroll bar, so that no
+    // column is left beyond the grid's edge.
+    int colonne = kBarra;
+    for (const TitoloColonna& c : m_conf.colonne) colonne += c.larghezza - 15;
+    ui->titoli->setMinimumWidth(px(colonne));
+    ui->grModelli->setMinimumWidth(px(colonne) + 2 * ui->grModelli->frameWidth());
+    // A window of the design's size grows to what its layout needs (the grid beside the panels).
+    if (m_conf.larghezza <= 0 || m_conf.altezza <= 0)
+        setFixedSize(sizeHint());
+    else
+        setFixedSize(std::max(px(m_conf.larghezza), layout()->totalMinimumSize().width()), px(m_conf.altezza));
     // The layout places the title labels now, so that a run can lay the grid out before showing.
     layout()->activate();
     posizionaTitoli();

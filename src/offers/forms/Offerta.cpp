@@ -144,8 +144,7 @@ Offerta::Offerta(platform::AppContext& ctx, QWidget* parent) : QDialog(parent), 
     costruisci();
     // Load step: the date of the first use in the run; the window is then only hidden.
     m_data->setText(shell::formattaData(ctx.ui->now(), QStringLiteral("dd/mm/yy")));
-    setFixedSize(sizeHint().expandedTo(QSize(kLarghezza / shell::kTwipsPerPixel, kAltezza / shell::kTwipsPerPixel)));
-    shell::centraForm(*this);
+    adattaDimensioni();
 }
 
 Offerta::~Offerta() = default;
@@ -243,10 +242,14 @@ void Offerta::costruisci() {
     m_importoTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_importoTotale->setFrameShape(QFrame::Panel);
     m_importoTotale->setFrameShadow(QFrame::Sunken);
-    m_importoTotale->setMinimumWidth(120);
     QFont importo = m_importoTotale->font();
     importo.setBold(true);
     m_importoTotale->setFont(importo);
+    // Room for the largest amount an offer reaches (ten digits with their groups: the largest
+    // transport and a unit of the price list times the largest quantity), so that the window keeps
+    // its size as the amount changes.
+    m_importoTotale->setMinimumWidth(QFontMetrics(importo).horizontalAdvance(regionale.toString(9999999999.0, 'f', 0)) +
+                                     2 * m_importoTotale->frameWidth() + QFontMetrics(importo).horizontalAdvance(QLatin1Char('x')));
     gv->addWidget(m_importoTotale, 1, 2, 1, 4);
     gv->setColumnStretch(2, 1);
     gv->setColumnStretch(4, 1);
@@ -381,8 +384,26 @@ Cliente Offerta::cliente() const {
     return Cliente{m_ragioneSociale->text(), m_indirizzo->text(), m_citta->text(), m_attenzione->text()};
 }
 
+void Offerta::adattaDimensioni() {
+    // The design's size, or what the layout needs for the texts of the window's language (its
+    // captions beside boxes that take a customer's name of 50 characters whole), centred.
+    ensurePolished();        // the fonts and style the window is shown with
+    layout()->invalidate();  // the captions' new texts
+    const QSize dimensioni = layout()->totalSizeHint().expandedTo(
+        QSize(kLarghezza / shell::kTwipsPerPixel, kAltezza / shell::kTwipsPerPixel));
+    if (dimensioni == size() && minimumSize() == maximumSize()) return;
+    setFixedSize(dimensioni);
+    shell::centraForm(*this);
+}
+
+void Offerta::showEvent(QShowEvent* e) {
+    adattaDimensioni();
+    QDialog::showEvent(e);
+}
+
 void Offerta::attiva() {
     shell::traduciForm(m_ctx, m_ctx.lingua, this);
+    adattaDimensioni();
     m_anteprima[2]->setVisible(m_ctx.esportaWord);
     trasportoLasciato();
     aggiornaImporto();

@@ -81,8 +81,11 @@ public:
 protected:
     void reject() override;  // Esc leaves like the exit button
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;  // sized for the screen's fonts as it shows
 
 private:
+    /** The window's fixed size for its texts as they are now, centred on the screen. */
+    void adattaDimensioni();
     void costruisci();
     void scontoCambiato();
     void quantitaCambiata();

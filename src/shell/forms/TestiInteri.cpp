@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -164,6 +165,18 @@ void vociTagliate(const QAbstractItemView* v, QStringList* out) {
     opt.fontMetrics = QFontMetrics(opt.font);
     opt.decorationSize = v->iconSize().isValid() ? v->iconSize() : QSize(16, 16);
     opt.textElideMode = v->textElideMode();
+    // A grid with rows whose columns reach past its edge leaves the last ones' cells to a scroll
+    // bar.
+    if (tabella && m->rowCount(v->rootIndex()) > 0 &&
+        tabella->horizontalHeader()->length() > tabella->viewport()->width()) {
+        const int c = tabella->horizontalHeader()->logicalIndexAt(tabella->viewport()->width() - 1);
+        out->append(QStringLiteral("%1: its columns need %2 px, it shows %3 (column %4 and on beyond its edge)")
+                        .arg(v->objectName())
+                        .arg(tabella->horizontalHeader()->length())
+                        .arg(tabella->viewport()->width())
+                        .arg(c));
+        return;
+    }
     const int righe = std::min(m->rowCount(v->rootIndex()), 500);
     const int colonne = m->columnCount(v->rootIndex());
     for (int r = 0; r < righe; ++r) {
@@ -257,6 +270,17 @@ QStringList testiTagliati(const QWidget* finestra) {
             const QSize serve = b->sizeHint();
             if (serve.width() > b->width()) out << riga(b, b->text(), serve, b->size());
         }
+    }
+    // A window narrower or lower than its layout needs lays its controls over one another.
+    if (finestra->isWindow() && finestra->layout()) {
+        const QSize serve = finestra->layout()->totalMinimumSize();
+        if (serve.width() > finestra->width() || serve.height() > finestra->height())
+            out << QStringLiteral("%1: the window is %2×%3, its layout needs %4×%5")
+                       .arg(finestra->objectName())
+                       .arg(finestra->width())
+                       .arg(finestra->height())
+                       .arg(serve.width())
+                       .arg(serve.height());
     }
     // A window that reaches past its screen's side edges (grown by a long message laid out in it).
     if (finestra->isWindow()) {
