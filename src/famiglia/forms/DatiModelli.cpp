@@ -26,9 +26,9 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
-#include <QToolButton>
 
 static void initRisorseFamiglia() { Q_INIT_RESOURCE(famiglia_forms); }
 

@@ -25,11 +25,10 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QValidator>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
-#include <QStyleOptionFrame>
 #include <algorithm>
-
 #include <cmath>
 
 namespace offers {
@@ -248,8 +247,9 @@ void Offerta::costruisci() {
     // Room for the largest amount an offer reaches (ten digits with their groups: the largest
     // transport and a unit of the price list times the largest quantity), so that the window keeps
     // its size as the amount changes.
-    m_importoTotale->setMinimumWidth(QFontMetrics(importo).horizontalAdvance(regionale.toString(9999999999.0, 'f', 0)) +
-                                     2 * m_importoTotale->frameWidth() + QFontMetrics(importo).horizontalAdvance(QLatin1Char('x')));
+    const QFontMetrics cifre(importo);
+    m_importoTotale->setMinimumWidth(cifre.horizontalAdvance(regionale.toString(9999999999.0, 'f', 0)) +
+                                     2 * m_importoTotale->frameWidth() + cifre.horizontalAdvance(QLatin1Char('x')));
     gv->addWidget(m_importoTotale, 1, 2, 1, 4);
     gv->setColumnStretch(2, 1);
     gv->setColumnStretch(4, 1);
@@ -402,8 +402,7 @@ void Offerta::showEvent(QShowEvent* e) {
 }
 
 void Offerta::attiva() {
-    shell::traduciForm(m_ctx, m_ctx.lingua, this);
-    adattaDimensioni();
+    shell::traduciForm(m_ctx, m_ctx.lingua, this);  // the window takes its size as it shows
     m_anteprima[2]->setVisible(m_ctx.esportaWord);
     trasportoLasciato();
     aggiornaImporto();

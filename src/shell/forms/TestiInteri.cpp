@@ -219,8 +219,8 @@ void schedeTagliate(const QTabBar* b, QStringList* out) {
 
 // A box whose text needs more room than the box shows, so that it scrolls: the text and the
 // cursor after it against the room inside the frame and the text's margins, less the two pixels a
-// box keeps from each side (as QLineEdit lays its line out). The box
-// of an editable drop-down list is looked at with its list.
+// box keeps from each side (as QLineEdit lays its line out). The box of an editable drop-down list
+// is looked at with its list.
 void casellaTagliata(const QLineEdit* e, QStringList* out) {
     if (qobject_cast<const QComboBox*>(e->parentWidget())) return;
     const QString t = e->displayText();

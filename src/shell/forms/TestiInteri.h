@@ -23,10 +23,11 @@ namespace shell {
  *  lines at its width, and room for its longest word; a picture or a text with markup is not
  *  looked at. A drop-down list is cut when any of its items is wider than the box shows one, a
  *  list box when an item is wider than the box, a grid when a cell's text is elided in its column
- *  (the first such item is named) or when its columns reach past its edge, a grid header when a section is narrower than its title, a tab
- *  bar when a tab is narrower than its title, a box when its text scrolls in it (the box of an
- *  editable drop-down list is looked at with its list). A window narrower or lower than its layout
- *  needs, or reaching past its screen's side edges, is named too. */
+ *  (the first such item is named) or when its columns reach past its edge, a grid header when a
+ *  section is narrower than its title, a tab bar when a tab is narrower than its title, a box when
+ *  its text scrolls in it (the box of an editable drop-down list is looked at with its list). A
+ *  window narrower or lower than its layout needs, or reaching past its screen's side edges, is
+ *  named too. */
 QStringList testiTagliati(const QWidget* finestra);
 
 /** Fits the texts of the labels of `contenitore` (itself included) into the room they have: a
