@@ -12,9 +12,10 @@ namespace {
 
 namespace Fl = properties::Interpolazioni;
 
-// The outlet's approach range, a check the form blocks on. The water difference's range
-// (FTDtw) is only a warning there: the user may go on, so the rating lists such duties.
+// The outlet's approach range, a check the form blocks on, and the water difference's
+// recommended range, a warning there.
 const QString kCampoApproccio = QStringLiteral("FTTwout-Te");
+const QString kCampoSalto = QStringLiteral("FTDtw");
 
 // Halves to even, as every conversion of the ratings to a whole number.
 qint16 intero(double x) { return qint16(std::nearbyint(x)); }
@@ -59,13 +60,15 @@ EvaporatoriFT::EvaporatoriFT(platform::AppContext& ctx, ArchivioEvapFT& archivio
     m_rsListino = m_dbListino.openTable(QStringLiteral("Listino"));
     m_rsListino->setIndex(QStringLiteral("PrimaryKey"));
     m_letturaListino.emplace(m_dbListino);
-    // The coded range both variants apply to the outlet, read once per run.
+    // The coded ranges the variants apply to the outlet, read once per run.
     if (ctx.dbTesti.isOpen()) {
         auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
         rs->setIndex(QStringLiteral("PrimaryKey"));
-        rs->seek(QStringLiteral("="), QVariantList{kCampoApproccio, 0});
-        if (!rs->noMatch())
-            m_campi.insert(kCampoApproccio, {colonna(*rs, "VMin"), colonna(*rs, "VMax")});
+        for (const QString& c : {kCampoApproccio, kCampoSalto}) {
+            rs->seek(QStringLiteral("="), QVariantList{c, 0});
+            if (!rs->noMatch())
+                m_campi.insert(c, {colonna(*rs, "VMin"), colonna(*rs, "VMax")});
+        }
     }
 }
 
@@ -209,12 +212,13 @@ bool EvaporatoriFT::accetta(const CondizioniEvapFT& in, const Modello& m, int ar
     return true;
 }
 
-bool EvaporatoriFT::limitiUscita(const CondizioniEvapFT& in, float Tw2) const {
+bool EvaporatoriFT::limitiUscita(const CondizioniEvapFT& in, float Tw2, bool conSalto) const {
     // The outlet is rated to well under 0.01 K: a row at the edge of a range stays listed in
     // both variants (an outlet typed at 2 K approach comes back as 1.9999 K).
     constexpr float kTolleranza = 0.01f;
     const float Tm = (in.Tw1 + Tw2) / 2;
     if (!(in.dTsurr <= 4 || Tm - in.Te >= in.dTsurr - 2 - kTolleranza)) return false;
+    if (conSalto && fuoriCampo(kCampoSalto, in.Tw1 - Tw2, kTolleranza)) return false;
     return !fuoriCampo(kCampoApproccio, Tw2 - in.Te, kTolleranza);
 }
 
@@ -269,10 +273,13 @@ int EvaporatoriFT::calcoloEvapFT_Tw(CondizioniEvapFT& in, const ScriviRiga& scri
     if (in.Qt > 0) {
         in.portata = float(double(in.Qt) / (double(dT) * m_cp * m_rho) * 3600.0 * 1000000.0);
         m_portataDerivata = in.portata;
-        return calcoloEvapFT_Qw(in, scrivi);
+        // A typed difference outside the recommended range has been warned about and passed:
+        // the rows at the flow it gives are listed whatever difference each model ends at.
+        return portataData(in, scrivi, !fuoriCampo(kCampoSalto, dT));
     }
-    // The limits the flow-given variant applies to the outlet it finds (the form checks them too).
-    if (!limitiUscita(in, in.Tw2)) return 0;
+    // The limits the flow-given variant applies to the outlet it finds (the form checks them
+    // too; the typed difference only with a warning the user has passed).
+    if (!limitiUscita(in, in.Tw2, false)) return 0;
     // The capacity Q the model transfers when the flow is the one that carries Q from Tw1 to
     // Tw2. The transfer grows more slowly than Q at large flows, so Q is bracketed between a
     // small capacity (the model transfers more) and the one of the model's maximum flow: a model
@@ -303,7 +310,7 @@ int EvaporatoriFT::calcoloEvapFT_Tw(CondizioniEvapFT& in, const ScriviRiga& scri
     return n;
 }
 
-int EvaporatoriFT::calcoloEvapFT_Qw(CondizioniEvapFT& in, const ScriviRiga& scrivi) {
+int EvaporatoriFT::portataData(CondizioniEvapFT& in, const ScriviRiga& scrivi, bool conSalto) {
     if (!avvio(in)) return 0;
     // The typed flow, or each model's nominal one; a model whose maximum it exceeds is not rated.
     const float ricevuta = in.portata;
@@ -339,7 +346,7 @@ int EvaporatoriFT::calcoloEvapFT_Qw(CondizioniEvapFT& in, const ScriviRiga& scri
         for (int passo = 0; passo < kPassiMassimi; ++passo) {
             if (!stato((caldo.Tw2 + freddo.Tw2) / 2, s)) return false;
             (s.Qc > s.Q ? caldo : freddo) = s;
-            if (caldo.Tw2 - freddo.Tw2 < 1e-4f) return limitiUscita(in, s.Tw2);
+            if (caldo.Tw2 - freddo.Tw2 < 1e-4f) return limitiUscita(in, s.Tw2, conSalto);
         }
         return false;
     };

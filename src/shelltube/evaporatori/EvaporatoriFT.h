@@ -12,12 +12,15 @@
 // Both variants solve the same balance (water-side capacity = U S LMTD) to 0.001 %, so a row's
 // flow typed back gives its capacity and outlet again, and both apply the same limits: the
 // model's maximum flow, the approach range of the form's blocking checks (FTTwout-Te) and the
-// superheat rule. The water difference's range is a warning the user may pass, so neither
-// variant refuses a difference outside it. Each model is rated once per baffle pitch asked for (standard,
-// intermediate, reduced), so one model gives up to three arrangements. An arrangement is accepted
-// when it has a solution, lies in the capacity window, has a shell-side velocity of at least the
-// archive's minimum and a pressure drop of at most its maximum, its fluid properties lie inside
-// the fluid's table and the price list carries the model; anything else drops it without a word.
+// superheat rule. The flow-given variant also holds the water difference it finds to the
+// recommended range (FTDtw): nobody typed that difference, so the form could not warn about it.
+// A typed difference is the form's to warn about; once the user has passed that warning, the
+// flow derived from it and a required capacity is rated without the range. Each model is rated
+// once per baffle pitch asked for (standard, intermediate, reduced), so one model gives up to
+// three arrangements. An arrangement is accepted when it has a solution, lies in the capacity
+// window, has a shell-side velocity of at least the archive's minimum and a pressure drop of at
+// most its maximum, its fluid properties lie inside the fluid's table and the price list carries
+// the model; anything else drops it without a word.
 // Accepted arrangements go, in model and pitch order, to the caller's row writer.
 //
 // Units: temperatures degC, differences K, capacities kW, water flows l/h inside (m3/h in the
@@ -112,7 +115,7 @@ public:
      *  flow (l/h) is in portataDerivata() and the flow-given variant has rated the models. */
     int calcoloEvapFT_Tw(CondizioniEvapFT& in, const ScriviRiga& scrivi);
     /** Flow-given variant; returns the rows written. */
-    int calcoloEvapFT_Qw(CondizioniEvapFT& in, const ScriviRiga& scrivi);
+    int calcoloEvapFT_Qw(CondizioniEvapFT& in, const ScriviRiga& scrivi) { return portataData(in, scrivi, true); }
 
     float portataDerivata() const { return m_portataDerivata; }
 
@@ -130,6 +133,9 @@ private:
         float passo[4] = {0, 0, 0, 0};  // 1 standard, 2 intermediate, 3 reduced
         float Ld1 = 0, kCorr = 0, KR = 1, lForcina = 0, Nc = 0, Ncw = 0, Sw = 0, dpAttacchi = 0, d2 = 0, d3 = 0;
     };
+    /** The flow-given rating; with `conSalto` an outlet whose water difference lies outside the
+     *  recommended range drops the arrangement. */
+    int portataData(CondizioniEvapFT& in, const ScriviRiga& scrivi, bool conSalto);
     bool avvio(const CondizioniEvapFT& in);
     bool proprieta(float T);
     bool dentroTabella(float T);
@@ -156,8 +162,9 @@ private:
      *  pitch to its balance (false: no solution, or one outside the outlet's limits). */
     int righe(const CondizioniEvapFT& in, bool datoTw, const Ammesso& ammesso, const Risolvi& risolvi,
               const ScriviRiga& scrivi);
-    /** The form's blocking outlet checks: approach, superheat against the mean water. */
-    bool limitiUscita(const CondizioniEvapFT& in, float Tw2) const;
+    /** The form's blocking outlet checks (approach, superheat against the mean water) and, with
+     *  `conSalto`, the recommended range of the water difference. */
+    bool limitiUscita(const CondizioniEvapFT& in, float Tw2, bool conSalto) const;
     bool fuoriCampo(const QString& codice, float valore, float tolleranza = 0) const;
 
     platform::AppContext& m_ctx;

@@ -8,6 +8,7 @@
 #include "shell/Letture.h"
 #include "shelltube/evaporatori/EvaporatoriFT.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace testevapft;
@@ -88,7 +89,8 @@ TEST_F(Envelope, OgniRigaAccettataEFisicamentePlausibile) {
                             ++accettate;
                             EXPECT_GE(a.Tw2 - Te, 2.0f);
                             EXPECT_LE(a.Tw2 - Te, 15.0f);
-                            EXPECT_GT(d.Tw1 - a.Tw2, 0.0f);
+                            EXPECT_GE(d.Tw1 - a.Tw2, 2.0f - 0.01f);
+                            EXPECT_LE(d.Tw1 - a.Tw2, 12.0f + 0.01f);
                             EXPECT_NEAR(lato_acqua(fluido, d.Tw1, a), a.Q, 0.01 * a.Q);
                             EXPECT_NEAR(a.U * a.S * a.lmtd / 1000, a.Q, 0.001 * a.Q);
                             EXPECT_GE(a.v, fluido == 0 ? lim.vwmin1 : lim.vwmin2);
@@ -222,15 +224,18 @@ TEST_F(Envelope, LeDueVariantiConcordano) {
     EXPECT_EQ(ritorno, andata);
 }
 
-TEST_F(Envelope, SaltoFuoriDalCampoConsigliatoElencatoDaEntrambeLeVarianti) {
-    // The form only warns about a water difference outside 2-12 K: after OK both variants rate
-    // the duty, and a listed row's flow typed back lists it again at its outlet. Outlet given
-    // (water 20 -> 6 degC, 16 -> 2 degC on glycol) and flow given (the flow of a 14 K difference).
+TEST_F(Envelope, SaltoFuoriDalCampoConsigliatoElencatoSoloDallUscitaDigitata) {
+    // The form only warns about a typed water difference outside 2-12 K: after OK the outlet
+    // variant rates the duty. A listed row's flow typed back is rated by the flow variant, which
+    // holds the difference it finds to the range: nothing listed. A row at either edge of the
+    // range comes back at its flow.
     struct Caso {
         float Te, Tw1, Tw2;
         qint16 fluido;
     };
-    for (const Caso& c : {Caso{2, 20, 6, 0}, Caso{-4, 16, 2, kGlicole35}, Caso{4, 23, 8, 0}}) {
+    for (const Caso& c : {Caso{2, 20, 6, 0}, Caso{-4, 16, 2, kGlicole35}, Caso{4, 23, 8, 0}, Caso{2, 18, 6, 0},
+                          Caso{2, 7, 5, 0}}) {
+        const bool nelCampo = c.Tw1 - c.Tw2 <= 12;
         for (const QString& serie : kSerie) {
             CaselleEvapFT d = r.caselle(serie, serie.startsWith(QLatin1String("EF")) ? QStringLiteral("R134a") : QStringLiteral("R22"));
             d.Te = c.Te;
@@ -242,13 +247,76 @@ TEST_F(Envelope, SaltoFuoriDalCampoConsigliatoElencatoDaEntrambeLeVarianti) {
             for (const ArrangiamentoEvapFT& a : righe) {
                 const QString cosa = QStringLiteral("%1 %2%3 %4->%5").arg(serie, a.modello, a.lettera).arg(c.Tw1).arg(c.Tw2);
                 const Righe indietro = rate(condizioni(conPortataDellaRiga(d, a)), false);
+                if (!nelCampo) {
+                    EXPECT_TRUE(indietro.empty()) << qPrintable(cosa) << " " << indietro.front().Tw2;
+                    continue;
+                }
+                // A row on the 100 kPa pressure-drop limit may leave it on the 10^-5 rounding.
+                if (a.dpw > 99.5f) continue;
                 ASSERT_EQ(indietro.size(), 1u) << qPrintable(cosa);
                 EXPECT_NEAR(indietro[0].Q, a.Q, 0.005 * a.Q) << qPrintable(cosa);
                 EXPECT_NEAR(indietro[0].Tw2, c.Tw2, 0.1) << qPrintable(cosa);
-                EXPECT_GT(c.Tw1 - indietro[0].Tw2, 12.0f) << qPrintable(cosa);
             }
         }
     }
+}
+
+TEST_F(Envelope, SaltoFuoriDalCampoConsigliatoNellaVarianteDellaPortata) {
+    // A flow typed, or each model's nominal one: a duty whose every arrangement ends outside the
+    // recommended 2-12 K lists nothing, beside a duty that differs from it only in the inlet and
+    // lists rows, all of them inside the range. EC2 on R22 evaporating at 5 degC.
+    struct Caso {
+        const char* cosa;
+        float Tw1, portata;  // degC, m3/h (0: each model's nominal flow)
+        float Tw1Riferimento;
+        const char* modello;  // nullptr: every model, every pitch; else this one, standard pitch
+    };
+    const Caso casi[] = {
+        {"41 degC at 100 m3/h (22-29 K)", 41, 100, 14, nullptr},
+        {"79 degC at 100 m3/h (60-66 K)", 79, 100, 14, nullptr},
+        {"41 degC at the nominal flows (23-26 K)", 41, 0, 14, nullptr},
+        {"EC2 1000 at 250 m3/h from 9.5 degC (1.9 K)", 9.5f, 250, 10, "1000"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        CaselleEvapFT d = r.caselle(QStringLiteral("EC2"));
+        d.Te = 5;
+        d.uscitaData = false;
+        d.portata = c.portata;
+        if (c.modello) {
+            d.modelli = QStringList{QString::fromLatin1(c.modello)};
+            d.setti = 1;
+        }
+        d.Tw1 = c.Tw1;
+        EXPECT_TRUE(rate(condizioni(d), false).empty());
+        d.Tw1 = c.Tw1Riferimento;
+        const Righe riferimento = rate(condizioni(d), false);
+        EXPECT_FALSE(riferimento.empty());
+        for (const ArrangiamentoEvapFT& a : riferimento) {
+            EXPECT_GE(d.Tw1 - a.Tw2, 2.0f) << qPrintable(a.modello + a.lettera);
+            EXPECT_LE(d.Tw1 - a.Tw2, 12.0f) << qPrintable(a.modello + a.lettera);
+        }
+    }
+}
+
+TEST_F(Envelope, PortataDallaPotenzaRichiestaESaltoDigitato) {
+    // Outlet and capacity typed: the flow derived from them is rated by the flow variant. With the
+    // typed difference inside 2-12 K the form showed no warning, and the rows are held to the
+    // range (11 K and up to 30 % more capacity: eight arrangements beyond 12 K held back); with
+    // a difference the user was warned about and passed, rows beyond it are listed.
+    CaselleEvapFT d = r.caselle(QStringLiteral("EC2"));
+    d.Te = -5;
+    d.fluido = kGlicole35;
+    d.Tw1 = 17;
+    d.Qrichiesta = 1000;
+    d.margine = 30;
+    d.Tw2 = 6;
+    const Righe nelCampo = rate(condizioni(d), true);
+    EXPECT_FALSE(nelCampo.empty());
+    for (const ArrangiamentoEvapFT& a : nelCampo) EXPECT_LE(d.Tw1 - a.Tw2, 12.0f + 0.01f) << qPrintable(a.modello + a.lettera);
+    d.Tw2 = 4.5f;
+    const Righe avvisato = rate(condizioni(d), true);
+    EXPECT_TRUE(std::any_of(avvisato.begin(), avvisato.end(), [&](const ArrangiamentoEvapFT& a) { return d.Tw1 - a.Tw2 > 12.5f; }));
 }
 
 TEST_F(Envelope, DutyStandardElencaModelli) {
