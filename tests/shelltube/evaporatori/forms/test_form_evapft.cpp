@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Cattura.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
 #include "properties/Interpolazioni.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/Riaperture.h"
+#include "shell/Messaggi.h"
 #include "shell/clsSel.h"
 #include "shell/forms/RegistroAperture.h"
 #include "shelltube/evaporatori/forms/DatiFT.h"
@@ -56,6 +58,8 @@ private slots:
     void caselleCheSiEscludono();
     void nessunModello();
     void saltoFuoriCampoAccettato();
+    void saltoDellaPortataFuoriCampo_data();
+    void saltoDellaPortataFuoriCampo();
     void casellaSenzaNumero();
     void laCorsaTieneLaPotenzaRichiesta();
     void laFinestraPrendeIlRecordDellaCorsa();
@@ -163,6 +167,48 @@ void TestFormEvapFT::saltoFuoriCampoAccettato() {
     QCOMPARE(f.run.ui().boxes.size(), 1);
     QVERIFY2(f.run.ui().boxes[0].text.contains(QStringLiteral("Salto termico")), qPrintable(f.run.ui().boxes[0].text));
     QVERIFY(f.run.ctx().objSel->nSel > 0);
+}
+
+void TestFormEvapFT::saltoDellaPortataFuoriCampo_data() {
+    QTest::addColumn<QString>("ingresso");  // water inlet typed, degC
+    QTest::addColumn<int>("righe");         // 0: "no evaporator"
+    QTest::newRow("41 degC: 22-29 K") << "41" << 0;
+    QTest::newRow("79 degC: 60-66 K") << "79" << 0;
+    QTest::newRow("14 degC: 4-6 K") << "14" << 17;
+}
+
+void TestFormEvapFT::saltoDellaPortataFuoriCampo() {
+    // A user's duty with the flow typed and the outlet left blank (EC2, R22, evaporating at
+    // 5 degC, 100 m3/h): the form has no typed difference to warn about, and the rating keeps
+    // none outside 2-12 K, so a hot inlet ends in the "no evaporator" box and no result window.
+    QFETCH(QString, ingresso);
+    QFETCH(int, righe);
+    Form f;
+    const auto scegli = [&](const char* lista, const QString& voce) {
+        QComboBox* c = f.combo(lista);
+        const int n = c->findText(voce);
+        QVERIFY2(n >= 0, qPrintable(voce));
+        c->setCurrentIndex(n);
+        emit c->activated(n);
+    };
+    scegli("cboRefFT", QStringLiteral("R22"));
+    scegli("cboCircuiti", QStringLiteral("2"));
+    scegli("cmbSerie", QStringLiteral("EC2"));
+    QVERIFY(testsupport::scrivi(f.f.get(), "txtTEFT", QStringLiteral("5")));
+    QVERIFY(testsupport::scrivi(f.f.get(), "txtIAFT", ingresso));
+    QVERIFY(testsupport::scrivi(f.f.get(), "txtPAFT", QStringLiteral("100")));
+    QVERIFY(f.box("txtUAFT")->text().isEmpty());
+    if (righe > 0) f.f->setConsegna(nullptr);  // the rows are counted, the window not shown
+    QTest::mouseClick(f.f->findChild<QPushButton*>(QStringLiteral("Tasti_0")), Qt::LeftButton);
+    QCOMPARE(f.run.ctx().objSel->nSel, righe);
+    if (righe > 0) {
+        QVERIFY(f.run.ui().boxes.isEmpty());
+        return;
+    }
+    int stile = 1;
+    QCOMPARE(f.run.ui().boxes.size(), 1);
+    QCOMPARE(f.run.ui().boxes[0].text, shell::getMessaggio(f.run.ctx(), stile, QStringLiteral("FTNoScelta")));
+    QVERIFY(!f.f->findChild<DatiFT*>());
 }
 
 void TestFormEvapFT::casellaSenzaNumero() {
