@@ -39,8 +39,10 @@ float valoreTesto(const QString& testo) {
 
 float limitePerdita(const QString& testo) { return valoreTesto(testo); }
 
+bool entroLePerdite(float dp0, float dpF, float dp1, float dpC) { return dp0 <= dpF && dp1 <= dpC; }
+
 bool accettazioneWW(float margine, float P, float cap, float dp0, float dpF, float dp1, float dpC) {
-    return margine < 500 && P >= cap && dp0 <= dpF && dp1 <= dpC;
+    return margine < 500 && P >= cap && entroLePerdite(dp0, dpF, dp1, dpC);
 }
 
 SelezioneWW::SelezioneWW(platform::AppContext& ctx, clsScambiatoriPiastre& motore) : m_ctx(ctx), m_motore(motore) {}
@@ -213,8 +215,13 @@ void SelezioneWW::scriviRighe(famiglia::CorsaSelezione& corsa, const std::vector
         // A candidate the engine could not rate has capacity 0 and is dropped in every run.
         if (!valutato || !(P > 0)) continue;
         const float dp0 = m_motore.getdpwScambiatoreWW(0), dp1 = m_motore.getdpwScambiatoreWW(1);
-        // The capacity reached, within the largest drops of both sides; no upper bound but a
-        // margin below 500 %.
+        // Every run lists only packs within the largest drops of both sides. The flow limit does
+        // not ensure it: it cuts a side's flow to its largest drop of water at 9.5 degC (a colder
+        // fluid drops more at that flow), and its last step rates the side it does not limit at
+        // the typed values again, whose flow then follows from the heat (a hot side 60 -> 55 degC
+        // behind a primary side cut to 100 kPa: P30 30 plates at 2,009 kPa).
+        if (!entroLePerdite(dp0, dpF, dp1, dpC)) continue;
+        // With a capacity asked: the capacity reached; no upper bound but a margin below 500 %.
         if (modo.provaPotenza && !accettazioneWW(m_motore.MargWW(), P, in.cap, dp0, dpF, dp1, dpC)) continue;
         const QString margine = modo.margineNumerico ? famiglia::testoDecimale(m_motore.MargWW()) : QStringLiteral("-");
         const float prezzo = m_motore.getPrezzo(c.modello, c.piastre).toFloat();

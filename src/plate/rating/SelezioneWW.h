@@ -5,14 +5,15 @@
 // not take, checks the four temperatures, and runs one of three selections over the chosen
 // models with the form's rating engine:
 //  - capacity run (a capacity is given, the standard-only box cleared): every second plate count
-//    of each model, accepted when it reaches the capacity (a margin below 500 %) within the
-//    largest pressure drops; the margin list of the form plays no part;
+//    of each model, accepted when it reaches the capacity (a margin below 500 %); the margin list
+//    of the form plays no part;
 //  - standard run (the standard-only box ticked): the standard packs of the models, with the
 //    capacity test when a capacity is given, otherwise every pack the engine rates;
 //  - plate-count run (no capacity, a plate count given): each model with that count.
 // Without a capacity the flow of a side whose pressure drop exceeds the largest drop the user
 // allows is cut to the flow that gives that drop, and the candidate rated again (flow limit).
-// Accepted candidates become rows of the selection list. The run itself (busy pointer, the result
+// Every run lists only the candidates whose drops lie within the largest drops of both sides;
+// those become rows of the selection list. The run itself (busy pointer, the result
 // window prepared, grid, hand-off to DatiSP) is the input form's (famiglia::eseguiCorsa): the
 // selection gives it the run the inputs ask for (corsa).
 
@@ -60,6 +61,11 @@ float valoreTesto(const QString& testo);
 /** The largest pressure drop of a box: its number (an empty box, or a text that is no number,
  *  reads as 0: every positive drop on that side is over it; the form refuses an empty box). */
 float limitePerdita(const QString& testo);
+
+/** Whether a rated candidate lies within the largest pressure drops typed: the primary drop dp0
+ *  within dpF, the secondary drop dp1 within dpC (kPa; a drop equal to its largest passes). Every
+ *  run holds its rows to it, with or without a capacity. */
+bool entroLePerdite(float dp0, float dpF, float dp1, float dpC);
 
 /** The water/water acceptance of a rated candidate when a capacity `cap` (kW) is asked: its
  *  margin below 500 %, its capacity P at least `cap`, and the primary drop dp0 within the primary

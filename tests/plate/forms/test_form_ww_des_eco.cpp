@@ -83,6 +83,7 @@ private slots:
     void waterWaterPairedBoxesAndComma();
     void waterWaterCalculate();
     void waterWaterHandsTheListToItsResultWindow();
+    void waterWaterListsNoPackOverItsLargestDrops();
     void desuperheaterBlendSetsTheCondensingTemperature();
     void desuperheaterPairedBoxesAndStandardBox();
     void economizerDewFollowsTheEvaporatingTemperature();
@@ -245,6 +246,57 @@ void TestFinestrePiastre2::waterWaterHandsTheListToItsResultWindow() {
     QCOMPARE(FintaDatiSP::inizializzazioni, 1);
     QVERIFY(FintaDatiSP::calcStandard);
     QCOMPARE(FintaDatiSP::prezzo0, shell::testoNumero(ctx().objSel->rigaN(0).Listino));
+}
+
+void TestFinestrePiastre2::waterWaterListsNoPackOverItsLargestDrops() {
+    // Cold water 5 degC at 50 m3/h, hot water 60 -> 55 degC, largest drops 100 / 100 kPa: the
+    // flow limit leaves P30 30 and 40 plates at about 2,000 kPa on the hot side, which no run
+    // lists; P30 50 plates stays at 76 / 77 kPa.
+    auto f = crea<plate::frmScambiatoriPWW>();
+    scrivi(c<QLineEdit>(f.get(), "txtTwiPri"), QStringLiteral("5"));
+    scrivi(c<QLineEdit>(f.get(), "txtqwPri"), QStringLiteral("50"));
+    scrivi(c<QLineEdit>(f.get(), "txtTwiSec"), QStringLiteral("60"));
+    scrivi(c<QLineEdit>(f.get(), "txtTwuSec"), QStringLiteral("55"));
+    scrivi(c<QLineEdit>(f.get(), "txtDpwMaxF"), QStringLiteral("100"));
+    scrivi(c<QLineEdit>(f.get(), "txtDpwMaxC"), QStringLiteral("100"));
+    QVERIFY(c<QLineEdit>(f.get(), "txtTwuPri")->text().isEmpty());
+    auto calcolaERighe = [&] {
+        const qsizetype prima = m_consegne.consegne.size();
+        QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+        return m_consegne.consegne.size() > prima ? m_consegne.consegne.last().righe
+                                                  : decltype(m_consegne.consegne.last().righe){};
+    };
+    auto piastre = [](const auto& righe) {
+        QStringList p;
+        for (const QStringList& r : righe)
+            if (r[0] == QLatin1String("P30")) p << r[1];
+        return p;
+    };
+    const QStringList p50{"P30", "50", "1460.0", "-", "50.00", "59.80", "76", "77", "30.0", "38.6"};
+
+    // The standard run with every model.
+    const auto standard = calcolaERighe();
+    QVERIFY(!standard.empty());
+    const QStringList listate = piastre(standard);
+    QVERIFY(!listate.contains(QStringLiteral("30")) && !listate.contains(QStringLiteral("40")));
+    QVERIFY(listate.contains(QStringLiteral("50")));
+    for (const QStringList& r : standard) {
+        QVERIFY2(r[6].toDouble() <= 100 && r[7].toDouble() <= 100, qPrintable(r.join(QLatin1Char(' '))));
+        if (r[0] == QLatin1String("P30") && r[1] == QLatin1String("50")) QCOMPARE(r.mid(0, 10), p50);
+    }
+
+    // A typed plate count: 30 plates lists nothing ("2"), 50 plates the row of the standard run.
+    spunta(c<QCheckBox>(f.get(), "chkSTDOnly"));
+    scrivi(c<QLineEdit>(f.get(), "txtNPiastre"), QStringLiteral("30"));
+    ui().boxes.clear();
+    QVERIFY(calcolaERighe().empty());
+    QCOMPARE(ui().boxes.size(), 1);
+    int stile = 1;
+    QCOMPARE(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("2")) + QStringLiteral("\r\n\r\n"));
+    scrivi(c<QLineEdit>(f.get(), "txtNPiastre"), QStringLiteral("50"));
+    const auto cinquanta = calcolaERighe();
+    QCOMPARE(cinquanta.size(), size_t(1));
+    QCOMPARE(cinquanta[0].mid(0, 10), p50);
 }
 
 void TestFinestrePiastre2::desuperheaterBlendSetsTheCondensingTemperature() {

@@ -339,6 +339,74 @@ TEST_F(SelezioneWWTest, NumeroPiastreScartaINonRisolti) {
     EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("2")) + QStringLiteral("\r\n\r\n"));
 }
 
+// --- largest drops in every run ------------------------------------------------------------------
+
+// Cold water 5 degC at 50 m3/h, hot water 60 -> 55 degC, largest drops 100 / 100 kPa, P30 chosen.
+// The flow limit cuts the primary side of the smaller packs to about 100 kPa (of water at 9.5 degC:
+// 104 kPa at 5 degC), and its last step rates the hot side at the typed outlet again, its flow
+// taken from the heat: P30 30 and 40 plates rate at 2,009 and 2,021 kPa there. Every run refuses
+// them; from 50 plates both sides stay within their own figures (P30 50: 1,460.0 kW, 76 / 77 kPa).
+struct CasoPerdite {
+    const char* corsa;
+    bool soloStandard;
+    float cap;          // kW; 0: none
+    float piastre;      // typed plate count; 0: none
+    int rifiutate[2];   // P30 plate counts never listed (0: none)
+    int riferimento;    // P30 plate count listed, 0 when the run lists nothing
+    float Qt, dp0, dp1;  // its figures
+    friend void PrintTo(const CasoPerdite& c, std::ostream* os) { *os << c.corsa; }
+};
+
+class PerditeInOgniCorsa : public testpiastre::ProgrammaAvviatoPiastre,
+                           public ::testing::WithParamInterface<CasoPerdite> {};
+
+TEST_P(PerditeInOgniCorsa, NessunaRigaOltreIMassimi) {
+    const CasoPerdite& c = GetParam();
+    IngressiWW in = ingressi(c.cap, c.soloStandard, {"P30"});
+    in.TwiPri = QStringLiteral("5");
+    in.TwuPri = c.cap > 0 ? QStringLiteral("20") : QString();
+    in.qwPri = c.cap > 0 ? 0 : 50;
+    in.TwiSec = QStringLiteral("60");
+    in.TwuSec = QStringLiteral("55");
+    in.dpMaxF = in.dpMaxC = QStringLiteral("100");
+    in.nPiastre = c.piastre;
+    calcola(SelezioneWW(ctx(), *motore), in);
+    bool riferimento = false;
+    for (int i = 0; i < sel().nSel; ++i) {
+        const auto& r = riga(i);
+        SCOPED_TRACE(r.Piastre);
+        EXPECT_LE(r.Dpw1, 100.0f);
+        EXPECT_LE(r.Dpw2, 100.0f);
+        for (int n : c.rifiutate) EXPECT_NE(r.Piastre, n);
+        if (r.Piastre != c.riferimento) continue;
+        riferimento = true;
+        EXPECT_NEAR(r.Qt, c.Qt, 0.05);
+        EXPECT_NEAR(r.Dpw1, c.dp0, 0.5);
+        EXPECT_NEAR(r.Dpw2, c.dp1, 0.5);
+    }
+    EXPECT_EQ(riferimento, c.riferimento != 0);
+    if (c.riferimento == 0) {
+        ASSERT_EQ(ui().boxes.size(), 1u);
+        int stile = 1;
+        EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("2")) + QStringLiteral("\r\n\r\n"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, PerditeInOgniCorsa,
+    ::testing::Values(CasoPerdite{"standard", true, 0, 0, {30, 40}, 50, 1460.0f, 76, 77},
+                      CasoPerdite{"30 plates typed", false, 0, 30, {30, 0}, 0, 0, 0, 0},
+                      CasoPerdite{"40 plates typed", false, 0, 40, {40, 0}, 0, 0, 0, 0},
+                      CasoPerdite{"50 plates typed", false, 0, 50, {0, 0}, 50, 1460.0f, 76, 77},
+                      // A capacity gives both flows (200 kW, cold side 5 -> 20 degC: 35 m3/h of hot
+                      // water): 20 and 22 plates are over 100 kPa on the hot side.
+                      CasoPerdite{"capacity", false, 200, 0, {20, 22}, 24, 810.1f, 18, 95}),
+    [](const ::testing::TestParamInfo<CasoPerdite>& i) {
+        QString n = QString::fromLatin1(i.param.corsa);
+        n.replace(QLatin1Char(' '), QLatin1Char('_'));
+        return n.toStdString();
+    });
+
 // --- standard run --------------------------------------------------------------------------------
 
 TEST_F(SelezioneWWTest, StandardSenzaPotenzaConLimiteDiPortata) {
