@@ -11,8 +11,6 @@ namespace plate {
 
 namespace {
 
-const QString kDueACapo = QStringLiteral("\r\n\r\n");
-
 // A temperature box read three ways, as the checks compare it: the whole number (regional
 // settings, halves to even, 16-bit range), the single and the value. Nothing for a box that
 // holds no number.
@@ -118,13 +116,12 @@ bool SelezioneWW::controlliTemperature(const IngressiWW& in) {
     bool ferma = false;
     for (const ControlloTemperatura& c : controlliTemperatura(in)) {
         int stile = 1;
-        QString testo = shell::controllaValore(m_ctx, stile, c.valore, c.chiave);
-        // A difference of the wrong sign stops the click even when it lies within the key's
-        // range: the user is then told why with the key's own message.
-        if (testo.isEmpty() && c.ferma) testo = shell::getMessaggio(m_ctx, stile, c.chiave) + kDueACapo;
-        if (testo.isEmpty()) continue;
-        shell::mostraTesto(m_ctx, testo, shell::Riquadro(platform::vbCritical));
-        ferma = true;
+        const QString testo = shell::controllaValore(m_ctx, stile, c.valore, c.chiave);
+        if (!testo.isEmpty()) shell::mostraTesto(m_ctx, testo, shell::Riquadro(platform::vbCritical));
+        // A difference of the wrong sign (rows 5 to 8) stops the click even when it lies within
+        // the key's range, and then without a box: the key's text speaks of that range, which
+        // the difference meets (a hot side 35.4 -> 34.6 degC is no "drop outside 0.5-60 K").
+        if (!testo.isEmpty() || c.ferma) ferma = true;
     }
     return !ferma;
 }

@@ -107,8 +107,9 @@ public:
      *  needs a box holding no number does not run: an outlet box is empty whenever that side's
      *  flow is typed instead, and the rating then computes that outlet. */
     static std::vector<ControlloTemperatura> controlliTemperatura(const IngressiWW& in);
-    /** Runs the temperature checks: one stop box per row that fails, in row order; false stops
-     *  the click. A row that stops the click always says why, with its key's message. */
+    /** Runs the temperature checks: one stop box per row whose difference lies outside its
+     *  key's range, in row order; false stops the click. A row of the wrong sign (5 to 8) stops
+     *  it even when its difference lies within the range, then with no box of its own. */
     bool controlliTemperature(const IngressiWW& in);
 
 private:

@@ -84,6 +84,7 @@ private slots:
     void waterWaterCalculate();
     void waterWaterHandsTheListToItsResultWindow();
     void waterWaterListsNoPackOverItsLargestDrops();
+    void waterWaterTemperatureRowOfTheWrongSignStopsSilently();
     void desuperheaterBlendSetsTheCondensingTemperature();
     void desuperheaterPairedBoxesAndStandardBox();
     void economizerDewFollowsTheEvaporatingTemperature();
@@ -297,6 +298,24 @@ void TestFinestrePiastre2::waterWaterListsNoPackOverItsLargestDrops() {
     const auto cinquanta = calcolaERighe();
     QCOMPARE(cinquanta.size(), size_t(1));
     QCOMPARE(cinquanta[0].mid(0, 10), p50);
+}
+
+void TestFinestrePiastre2::waterWaterTemperatureRowOfTheWrongSignStopsSilently() {
+    // Hot side 35.4 -> 34.6 degC: both whole numbers are 35, so the row of the hot drop's wrong
+    // sign holds with 0.8 K, within the 0.5-60 K of its message; the click stops without a box.
+    auto f = crea<plate::frmScambiatoriPWW>();
+    scrivi(c<QLineEdit>(f.get(), "txtCap"), QStringLiteral("50"));
+    scrivi(c<QLineEdit>(f.get(), "txtTwiSec"), QStringLiteral("35.4"));
+    scrivi(c<QLineEdit>(f.get(), "txtTwuSec"), QStringLiteral("34.6"));
+    QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+    QCOMPARE(ui().boxes.size(), 0);
+    QCOMPARE(m_consegne.preparazioni, 0);
+    QCOMPARE(ctx().objSel->nSel, 0);
+
+    // 35.6 -> 34.6 rounds to 36 and 35: the same run goes on.
+    scrivi(c<QLineEdit>(f.get(), "txtTwiSec"), QStringLiteral("35.6"));
+    QTest::mouseClick(c<QToolButton>(f.get(), "cmdCalcolo"), Qt::LeftButton);
+    QCOMPARE(m_consegne.preparazioni, 1);
 }
 
 void TestFinestrePiastre2::desuperheaterBlendSetsTheCondensingTemperature() {

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Tabella, ControlliTemperatura,
                              // Whole numbers round halves to even (20,5 is 20, 21,5 and 22,5 are 22): rows 6 and 8
                              // catch a wrong sign the values do not show.
                              CasoControlli{"20,5", "21,5", "22,5", "21,5", "2:13:1 3:16:1 6:15:1 8:19:1"},
+                             // A hot side 35,4 -> 34,6: both whole numbers are 35, so row 8 runs with 0,8.
+                             CasoControlli{"25", "30", "35,4", "34,6", "1:15:5.4 2:13:9.6 3:16:5 8:19:0.8"},
                              // Every difference of the wrong sign.
                              CasoControlli{"30", "25", "20", "28", "5:13:-2 6:15:-5 7:16:-5 8:19:-8"},
                              // A flow typed instead of the primary outlet: the rows on that outlet do not run.
@@ -131,21 +133,26 @@ TEST_F(SelezioneWWTest, DifferenzaFuoriCampoFerma) {
     EXPECT_TRUE(ui().boxes[0].text.startsWith(shell::getMessaggio(ctx(), stile, QStringLiteral("16"))));
 }
 
-TEST_F(SelezioneWWTest, RigaCheFermaDiceSemprePerche) {
-    // Rows 6 and 8 run with a difference of 1, which lies within the ranges of "15" and "19":
-    // the range check gives no text, yet the rows stop the click, so their messages say why.
+// A row of the wrong sign (5 to 8) whose difference lies within its key's range stops the click
+// without a box: the key's text would speak of a range the difference meets.
+TEST_F(SelezioneWWTest, RigaDiSegnoOppostoEntroIlCampoFermaInSilenzio) {
     shell::LocaleRegionaleDiProva italiano(QLocale(QLocale::Italian, QLocale::Italy));
-    IngressiWW in = ingressi(50);
-    in.TwiPri = QStringLiteral("20,5");
-    in.TwuPri = QStringLiteral("21,5");
-    in.TwiSec = QStringLiteral("22,5");
-    in.TwuSec = QStringLiteral("21,5");
-    EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Temperature);
-    ASSERT_EQ(ui().boxes.size(), 2);
-    int stile = 1;
-    EXPECT_EQ(ui().boxes[0].text, shell::getMessaggio(ctx(), stile, QStringLiteral("15")) + QStringLiteral("\r\n\r\n"));
-    EXPECT_EQ(ui().boxes[1].text, shell::getMessaggio(ctx(), stile, QStringLiteral("19")) + QStringLiteral("\r\n\r\n"));
-    EXPECT_EQ(ui().boxes[1].style, platform::vbCritical);
+    struct Caso {
+        const char *twiP, *twuP, *twiS, *twuS;
+    };
+    for (const Caso& c : {Caso{"25", "30", "35,4", "34,6"},            // row 8 with a drop of 0,8 K (0,5-60)
+                          Caso{"20,5", "21,5", "22,5", "21,5"}}) {  // rows 6 and 8 with 1 K (1-150, 0,5-60)
+        SCOPED_TRACE(c.twiS);
+        ui().boxes.clear();
+        IngressiWW in = ingressi(50);
+        in.TwiPri = QString::fromUtf8(c.twiP);
+        in.TwuPri = QString::fromUtf8(c.twuP);
+        in.TwiSec = QString::fromUtf8(c.twiS);
+        in.TwuSec = QString::fromUtf8(c.twuS);
+        EXPECT_EQ(calcola(selezione(), in), EsitoCalcoloWW::Temperature);
+        EXPECT_TRUE(ui().boxes.empty());
+        EXPECT_EQ(sel().nSel, 0);
+    }
     EXPECT_EQ(consegna.preparazioni, 0);
 }
 
