@@ -2,6 +2,7 @@
 // refrigerant lists, the texts of the family's numbered messages.
 #include "CondAssiali.h"
 
+#include "shell/Formato.h"
 #include "shell/Messaggi.h"
 
 namespace aircondenser {
@@ -134,6 +135,13 @@ QString CondAssiali::testoMessaggio(int numero) const
 {
     if (!m_ctx.rsErrore) return QString();
     return shell::messaggioNumerato(m_ctx, numero).testo;
+}
+
+QString CondAssiali::testoTcFuoriTabella() const
+{
+    float tcMin = 0, tcMax = 0;
+    limitiTc(&tcMin, &tcMax);
+    return testoMessaggio(MsgTcFuoriTabella).arg(shell::testoNumero(tcMin), shell::testoNumero(tcMax));
 }
 
 QString CondAssiali::titoloMessaggio(int numero) const

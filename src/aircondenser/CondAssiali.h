@@ -59,6 +59,11 @@ public:
     float getFattoreCorrezione(float ta, float tc, float altitudine, int ic, int ir);
     /** Qc = Qe · ratio of C1, interpolated in te and then in tc; 0 outside the table. */
     float getQcDaQe(float qe, float te, float tc);
+    /** The condensing temperatures C1 rates, its first and last TC (degC); false when the table
+     *  has fewer than two rows (it then rates none; the bounds are those of the rows it has). */
+    bool limitiTc(float* tcMin, float* tcMax) const;
+    /** Whether C1 rates `tc` (ends included). */
+    bool tcInTabella(float tc) const;
 
     /** Position of a compressor type in Compressori (the names of the current language, without
      *  regard to blanks and case) and its name as listed; -1 when no row matches. */
@@ -112,6 +117,8 @@ public:
 
     /** The text of a numbered message in the current language (empty without a row). */
     QString testoMessaggio(int numero) const;
+    /** Message MsgTcFuoriTabella with the condensing temperatures C1 rates in its place-holders. */
+    QString testoTcFuoriTabella() const;
     QString titoloMessaggio(int numero) const;
 
 private:

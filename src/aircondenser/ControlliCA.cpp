@@ -27,19 +27,27 @@ EsitoControlli CondAssiali::controlliCA(const IngressoCA& in)
     };
     // Each circuit: heat to reject, discharge temperature, known compressor and refrigerant,
     // condensing temperature above the air's (a coil cannot reject heat into warmer air; the
-    // factor 15 / (tc − ta) would turn negative or infinite). A circuit is named by its row, as
-    // in the range text.
+    // factor 15 / (tc − ta) would turn negative or infinite) and within the rows of the
+    // heat-rejection table C1, on the heat-to-reject road too: the catalogue's capacities hold
+    // for those condensing temperatures only, and above them lie the critical points of R410A
+    // and R404A (about 72 degC), where no vapour condenses. A circuit is named by its row, as in
+    // the range text.
     auto circuito = [&](const RigaCircuito& c, const QString& riga) {
         const QString coda = riga.isEmpty() ? QString() : QStringLiteral(" ") + riga;
+        const QString numeroRiga = riga.isEmpty() ? QString() : riga + QStringLiteral(". ");
         QString comp = c.compressore, ref = c.refrigerante;
         if (getIndiceCompressore(comp) < 0) numerato(MsgCompressore, coda);
         if (getIndiceRefrigerante(ref) < 0) numerato(MsgRefrigerante, coda);
         if (!(c.tc > in.tAria)) {
-            e.testo += (riga.isEmpty() ? QString() : riga + QStringLiteral(". ")) + testoMessaggio(MsgTcNonSopraTa) + kCrLf;
+            e.testo += numeroRiga + testoMessaggio(MsgTcNonSopraTa) + kCrLf;
             e.ultimoNumero = MsgTcNonSopraTa;
         }
+        if (!tcInTabella(c.tc)) {
+            e.testo += numeroRiga + testoTcFuoriTabella() + kCrLf;
+            e.ultimoNumero = MsgTcFuoriTabella;
+        }
         const QString t = intervallo(c.ts - c.tc);
-        if (!t.isEmpty()) e.testo += (riga.isEmpty() ? QString() : riga + QStringLiteral(". ")) + t;
+        if (!t.isEmpty()) e.testo += numeroRiga + t;
     };
 
     if (in.multiCircuito) {
@@ -57,9 +65,11 @@ EsitoControlli CondAssiali::controlliCA(const IngressoCA& in)
         }
         if (n == 0) numerato(MsgNessunCircuito, QString());
     } else {
+        // The heat to reject is the one in its box, which the form fills from Qe and te as they
+        // are typed. A Qe whose tc lies outside the table gives none: the tc's own message says
+        // why, in place of asking for the Qe the user typed.
         const RigaCircuito& c = in.singolo;
-        const bool derivabile = c.qcKW <= 0 && c.qeKW > 0 && getQcDaQe(c.qeKW * 1000.0f, c.te, c.tc) > 0;
-        if (!(c.qcKW > 0) && !derivabile) numerato(MsgNessunCircuito, QString());
+        if (!(c.qcKW > 0) && !(c.qeKW > 0 && !tcInTabella(c.tc))) numerato(MsgNessunCircuito, QString());
         circuito(c, QString());
     }
     float dmin = 0, dmax = 0;

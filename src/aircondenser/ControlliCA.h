@@ -41,6 +41,7 @@ enum Messaggio {
     MsgFuoriTabelle = 43,     // air temperature or altitude outside the correction tables
     MsgTroppiModelli = 44,    // more than 501 candidates
     MsgValoreNonValido = 45,  // a box holds no number (followed by the box's caption)
+    MsgTcFuoriTabella = 46,   // condensing temperature outside C1's rows (%1 to %2 degC)
 };
 
 /** Result of the input checks: the gathered text and the last numbered message appended. */

@@ -33,6 +33,23 @@ float CondAssiali::getQcDaQe(float qe, float te, float tc)
     return qe * (rl * (tcu - tc) + ru * (tc - tcl)) / (tcu - tcl);
 }
 
+bool CondAssiali::limitiTc(float* tcMin, float* tcMax) const
+{
+    dao::Recordset& c1 = *m_c1;
+    if (c1.recordCount() == 0) return false;
+    c1.moveFirst();  // rows in ascending TC (the index)
+    *tcMin = numeroCampo(c1, 0);
+    c1.moveLast();
+    *tcMax = numeroCampo(c1, 0);
+    return c1.recordCount() >= 2;
+}
+
+bool CondAssiali::tcInTabella(float tc) const
+{
+    float tcMin = 0, tcMax = 0;
+    return limitiTc(&tcMin, &tcMax) && tc >= tcMin && tc <= tcMax;
+}
+
 bool diametroCollettore(dao::Recordset& c, float watt, int chiave, float* diametro)
 {
     c.seek(QStringLiteral("="), chiave);

@@ -1,5 +1,7 @@
 #include "AiutiCA.h"
 
+#include "aircondenser/CondAssiali.h"
+
 #include "shell/Formato.h"
 #include "shell/Letture.h"
 #include "shell/Messaggi.h"
@@ -87,6 +89,21 @@ void regolaScarico(platform::AppContext& ctx, const QLineEdit* tc, QLineEdit* ts
         shell::mostraTesto(ctx, testo, {platform::vbExclamation, QString(), {}, true});
     }
     ts->setText(shell::formatta(t + 25.0f, QStringLiteral("0.0")));
+}
+
+void mostraQcNonDerivabile(platform::AppContext& ctx, const CondAssiali& motore, float tc)
+{
+    if (!ctx.ui) return;
+    if (motore.tcInTabella(tc)) {
+        shell::mostraMessaggio(ctx, MsgQcNonDerivabile);
+        return;
+    }
+    const shell::MessaggioNumerato m = shell::messaggioNumerato(ctx, MsgTcFuoriTabella);
+    if (!m.trovato) {
+        shell::mostraMessaggio(ctx, MsgTcFuoriTabella);  // a beep, as for any missing number
+        return;
+    }
+    shell::mostraTesto(ctx, motore.testoTcFuoriTabella(), shell::Riquadro(m.stile, m.titolo));
 }
 
 }  // namespace aircondenser

@@ -2,7 +2,8 @@
 // What the family's windows share: the header labels above a grid ("Label2_i", "Label5_i",
 // translated with the window) become the grid's own column headers, each column at least as wide
 // as its text, so the headers stay over their columns in every language; grid cells; numbers typed
-// with either decimal separator; the discharge-gas rule of a circuit.
+// with either decimal separator; the discharge-gas rule of a circuit; why no heat to reject
+// came from an evaporator capacity.
 
 #include "platform/AppContext.h"
 
@@ -16,6 +17,8 @@ class Griglia;
 }
 
 namespace aircondenser {
+
+class CondAssiali;
 
 void intestazioni(shell::Griglia& g, QWidget& finestra, const QString& etichette, int colonne);
 
@@ -38,5 +41,10 @@ float leggi(const QLineEdit* casella, bool* ok = nullptr);
 /** The discharge gas at least 25 K above the condensing temperature: a lower value in `ts` becomes
  *  tc + 25, after the range message and a beep when `avvisa` (the user left the box). */
 void regolaScarico(platform::AppContext& ctx, const QLineEdit* tc, QLineEdit* ts, bool avvisa);
+
+/** Why an evaporator capacity gave no heat to reject: a condensing temperature `tc` outside the
+ *  heat-rejection table is named with the table's range (MsgTcFuoriTabella); otherwise the point
+ *  lies outside it in te (MsgQcNonDerivabile). */
+void mostraQcNonDerivabile(platform::AppContext& ctx, const CondAssiali& motore, float tc);
 
 }  // namespace aircondenser

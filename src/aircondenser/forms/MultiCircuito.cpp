@@ -127,7 +127,10 @@ bool MultiCircuito::conferma()
     bool tcOk = false;
     leggi(ui->Tc, &tcOk);
     if (!(c.qcKW > 0)) {
-        shell::mostraMessaggio(m_ctx, c.qeKW > 0 ? MsgQcNonDerivabile : MsgNessunCircuito);
+        if (c.qeKW > 0)
+            mostraQcNonDerivabile(m_ctx, m_motore, c.tc);
+        else
+            shell::mostraMessaggio(m_ctx, MsgNessunCircuito);
         return false;
     }
     if (!tcOk) {

@@ -289,7 +289,7 @@ void inCND::qcDaQe(bool riscriviTe)
                                         numero(QStringLiteral("Tc")));
     ui->Pc->setText(shell::formatta(qc / 1000.0f, QStringLiteral("0")));
     if (riscriviTe) ui->Te->setText(shell::testoNumero(numero(QStringLiteral("Te"))));
-    if (numero(QStringLiteral("Pc")) == 0.0f) shell::mostraMessaggio(m_ctx, MsgQcNonDerivabile);
+    if (numero(QStringLiteral("Pc")) == 0.0f) mostraQcNonDerivabile(m_ctx, m_motore, numero(QStringLiteral("Tc")));
 }
 
 void inCND::eliminaCircuito()

@@ -144,6 +144,8 @@ private slots:
     void typeBoxesShowTheirPictures_data();
     void typeBoxesShowTheirPictures();
     void inputFormTakesTheBaseColour();
+    void condensingTemperatureWithinTheTable_data();
+    void condensingTemperatureWithinTheTable();
 };
 
 void TestFormsCA::theEntryOpensTheInputForm()
@@ -794,6 +796,121 @@ void TestFormsCA::inputFormTakesTheBaseColour()
     QVERIFY(form.autoFillBackground());
     QCOMPARE(form.palette().color(QPalette::Window), shell::coloreBase());
     QVERIFY(shell::coloreBase() != QApplication::palette().color(QPalette::Window));
+}
+
+// Every circuit's condensing temperature within the rows of the heat-rejection table (25 to
+// 65 degC in the catalogue) on both roads: a duty outside is refused with a text naming tc and the
+// table's range, beside its reference inside, which lists as it did. On the evaporator-capacity
+// road the text replaces the request for the Qe the user typed, when leaving Qe and at the run.
+// A Qe beside a heat to reject never derived from it (Qe not left) is no heat to reject.
+void TestFormsCA::condensingTemperatureWithinTheTable_data()
+{
+    QTest::addColumn<QString>("strada");  // "Qc", "Qe" (Qe left: Qc derived), "Qe fermo" (not left), "circuiti"
+    QTest::addColumn<QString>("refrigerante");
+    QTest::addColumn<QString>("ta");
+    QTest::addColumn<QString>("tc");
+    QTest::addColumn<QString>("kw");  // Qc, or Qe at te -10 degC
+    QTest::addColumn<QString>("rifiuto");  // a piece of the refusal; empty: listed
+    QTest::addColumn<QString>("primo");    // the first row listed and the rows: "model capacity rows"
+    const QString fuori = QStringLiteral("Condensing temperature outside the heat-rejection table (tc 25 to 65 °C).");
+    const QString nessunQc = QStringLiteral("Enter the heat to reject");
+    QTest::newRow("Qc R410A tc 75 air 50") << "Qc" << "R410A" << "50" << "75" << "101.6" << fuori << "";
+    QTest::newRow("  reference tc 65") << "Qc" << "R410A" << "50" << "65" << "101.6" << "" << "CS.80-3 97.6 8";
+    QTest::newRow("Qc R404A tc 90 air 50") << "Qc" << "R404A" << "50" << "90" << "101.6" << fuori << "";
+    QTest::newRow("  reference tc 40 air 25") << "Qc" << "R404A" << "25" << "40" << "101.6" << "" << "CS.80-3 96.9 7";
+    QTest::newRow("Qc R22 tc 24.9 air 10") << "Qc" << "R22" << "10" << "24.9" << "60" << fuori << "";
+    QTest::newRow("  reference tc 25") << "Qc" << "R22" << "10" << "25" << "60" << "" << "CS.63-3 63.0 6";
+    QTest::newRow("Qe R410A tc 75") << "Qe" << "R410A" << "25" << "75" << "80" << fuori << "";
+    QTest::newRow("  reference tc 65 ") << "Qe" << "R410A" << "25" << "65" << "80" << "" << "CE.63-2 126.1 4";
+    QTest::newRow("Qe not left, no Qc") << "Qe fermo" << "R22" << "25" << "40" << "80" << nessunQc << "";
+    QTest::newRow("  reference Qe left") << "Qe" << "R22" << "25" << "40" << "80" << "" << "CE.80-3 111.4 7";
+    QTest::newRow("circuit 2 R404A tc 70") << "circuiti" << "R404A" << "30" << "70" << "50" << QStringLiteral("2. ") + fuori << "";
+    QTest::newRow("  reference tc 60") << "circuiti" << "R404A" << "30" << "60" << "50" << "" << "CE.80-3 170.8 7";
+}
+
+void TestFormsCA::condensingTemperatureWithinTheTable()
+{
+    QFETCH(QString, strada);
+    QFETCH(QString, refrigerante);
+    QFETCH(QString, ta);
+    QFETCH(QString, tc);
+    QFETCH(QString, kw);
+    QFETCH(QString, rifiuto);
+    QFETCH(QString, primo);
+    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
+    platform::AppContext& ctx = prog.ctx();
+    CondAssiali motore(ctx);
+    motore.apriDB_CND();
+    inCND form(ctx, motore, false);
+    RisultatiNascosti risultati(ctx, form);
+    scrivi(&form, "TAria", ta);
+    const QString ts = QString::number(tc.toFloat() + 25);
+    auto* lasciaPe = form.findChild<QLineEdit*>(QStringLiteral("Pe"));
+    if (strada == QLatin1String("circuiti")) {
+        // Two circuits through the dialog; the second at the duty's tc.
+        form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
+        const QString circuiti[][4] = {{QStringLiteral("R22"), QStringLiteral("45"), QStringLiteral("70"), kw},
+                                       {refrigerante, tc, ts, kw}};
+        for (int i = 0; i < 2; ++i) {
+            const auto dialogo = form.dialogoCircuito(i);
+            dialogo->findChild<QComboBox*>(QStringLiteral("Ref"))->setCurrentText(circuiti[i][0]);
+            scrivi(dialogo.get(), "Pc", circuiti[i][3]);
+            scrivi(dialogo.get(), "Tc", circuiti[i][1]);
+            scrivi(dialogo.get(), "Ts", circuiti[i][2]);
+            QVERIFY(dialogo->conferma());
+        }
+        // A Qe at this tc in the dialog: its heat cannot be derived, and the dialog says why.
+        const auto dialogo = form.dialogoCircuito(2);
+        scrivi(dialogo.get(), "Pe", kw);
+        scrivi(dialogo.get(), "Te", QStringLiteral("-10"));
+        scrivi(dialogo.get(), "Tc", tc);
+        scrivi(dialogo.get(), "Ts", ts);
+        prog.ui().boxes.clear();
+        QCOMPARE(dialogo->conferma(), rifiuto.isEmpty());
+        if (!rifiuto.isEmpty()) QCOMPARE(prog.ui().boxes.last().text, rifiuto.mid(3));
+        else dialogo->reject();
+    } else {
+        form.findChild<QComboBox*>(QStringLiteral("Ref"))->setCurrentText(refrigerante);
+        scrivi(&form, "Tc", tc);
+        scrivi(&form, "TSurr", ts);
+        if (strada == QLatin1String("Qc")) {
+            scrivi(&form, "Pc", kw);
+        } else {
+            scrivi(&form, "Pc", QString());
+            scrivi(&form, "Pe", kw);
+            scrivi(&form, "Te", QStringLiteral("-10"));
+            prog.ui().boxes.clear();
+            if (strada == QLatin1String("Qe")) {
+                QMetaObject::invokeMethod(lasciaPe, "editingFinished");
+                // Leaving Qe: the heat to reject derived, or the reason there is none.
+                if (rifiuto.isEmpty()) {
+                    QVERIFY(prog.ui().boxes.isEmpty());
+                    QVERIFY(numero(testo(&form, "Pc")) > 80);
+                } else {
+                    QCOMPARE(prog.ui().boxes.size(), 1);
+                    QCOMPARE(prog.ui().boxes[0].text, rifiuto);
+                    QCOMPARE(testo(&form, "Pc"), QStringLiteral("0"));
+                }
+            }
+        }
+    }
+    prog.ui().boxes.clear();
+    form.findChild<QPushButton*>(QStringLiteral("Tasti_0"))->click();
+    if (rifiuto.isEmpty()) {
+        QVERIFY2(prog.ui().boxes.isEmpty(), qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes[0].text));
+        QCOMPARE(risultati.consegne, 1);
+        const shell::Griglia& g = risultati.finestra->grModelli();
+        const QStringList atteso = primo.split(QLatin1Char(' '));
+        QCOMPARE(QStringList({g.item(0, 0)->text(), g.item(0, 1)->text(), QString::number(g.rows())}),
+                 QStringList({atteso.value(0), testsupport::regionale(atteso.value(1)), atteso.value(2)}));
+        return;
+    }
+    QCOMPARE(risultati.consegne, 0);
+    QCOMPARE(prog.ui().boxes.size(), 1);
+    const QString& box = prog.ui().boxes[0].text;
+    QVERIFY2(box.contains(rifiuto), qPrintable(box));
+    // The Qe typed is not asked for again.
+    if (strada == QLatin1String("Qe")) QVERIFY2(!box.contains(QStringLiteral("Enter the heat to reject")), qPrintable(box));
 }
 
 QTEST_MAIN(TestFormsCA)
