@@ -198,12 +198,13 @@ int Aeroevap::selezioneAE(shell::clsSel& sel, float coeff, int tolleranza, float
         if (m_modelli->noMatch()) continue;
         const QString codice = shell::getCampoTesto(*m_modelli, QStringLiteral("codProdotto"));
         const float Qt = shell::getCampoNumero(*m_modelli, QStringLiteral("Potenza")) * coeff;
-        // The margin as the grid shows it (one decimal) is held against the tolerance, so that a
-        // model shown at -5.0 % or +5.0 % is kept with a tolerance of 5 whatever the binary
-        // rounding of the quotient.
-        const double margine = potenza != 0 ? std::round((double(Qt) / double(potenza) - 1) * 1000.0) / 10.0 : 0;
+        // The margin as it is, not as the grid rounds it (a model 5.035 % above the request lies
+        // outside a tolerance of 5 though the grid would show "5.0"); a millionth of the request
+        // (1e-4 %) absorbs the binary rounding of the quotient, so a model exactly at an end of
+        // the tolerance is kept.
+        const double margine = potenza != 0 ? (double(Qt) / double(potenza) - 1) * 100.0 : 0;
         const float maxCoeff = shell::getCampoNumero(*m_modelli, QStringLiteral("MaxCoeff"));
-        if (!(std::fabs(margine) <= double(tolleranza))) continue;
+        if (!(std::fabs(margine) <= double(tolleranza) + 1e-4)) continue;
         if (!(maxCoeff >= coeff || maxCoeff == 0)) continue;
         auto listino = dbListino.openQuery(QStringLiteral("select Prezzo from Listino where CodiceProdotto = ?"), {codice});
         if (codice.isEmpty() || listino->eof() || listino->value(0).isNull()) {

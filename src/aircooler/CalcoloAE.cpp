@@ -47,8 +47,9 @@ bool controlliAE(platform::AppContext& ctx, const CaselleAE& in, RichiestaAE* ou
     if (!potenza) return nonNumerico(ctx, in.nomePotenza);
 
     // Each panel is held to what its correction table rates: the brine and ammonia tables end at
-    // a room of 10 degC, and a brine that warms 4 K in the coil needs a dT1 of 4 K at least, or it
-    // would leave warmer than the room air.
+    // a room of 10 degC (below their first column, -25 and -35 degC, the table extrapolates), and
+    // a brine that warms 4 K in the coil needs a dT1 of 4 K at least, or it would leave warmer
+    // than the room air. The required capacity has no range: a request no model meets lists none.
     const bool brine = in.pannello == Pannello::Brine;
     const QString chiaveT1 = brine                                  ? QStringLiteral("AET1BR")
                              : in.pannello == Pannello::Ammoniaca ? QStringLiteral("AET1NH3")
@@ -56,11 +57,7 @@ bool controlliAE(platform::AppContext& ctx, const CaselleAE& in, RichiestaAE* ou
     shell::ControlloIngressi c(ctx);
     c.controllaValore(*t1 - *te, brine ? QStringLiteral("AEDT1BR") : QStringLiteral("AEDT1"));
     c.controllaValore(*t1, chiaveT1);
-    c.controllaValore(*potenza, QStringLiteral("AEPOT"));
-    // A request that is refused needs no advice on the series' fins: one box says why.
-    if (c.stile() != 0)
-        for (const QString& voce : in.serieSelezionate)
-            c.controllaValore(*t1, QStringLiteral("AELim") + codiceSerie(voce));
+    for (const QString& voce : in.serieSelezionate) c.controllaValore(*t1, QStringLiteral("AELim") + codiceSerie(voce));
     if (!c.esito()) return false;
     if (out) {
         out->pannello = in.pannello;

@@ -51,8 +51,9 @@ struct IngressiAE {
 /** The input checks. An empty model list: the "NOModel" text with the stop icon, false. A box
  *  that holds no number (letters, a lone sign, an empty room or evaporating temperature): the
  *  "AENUM" text followed by the box's caption, stop icon, false. Then the range checks "AEDT1"
- *  (T1 - Te), "AET1" (T1), "AEPOT" (capacity) and "AELim" & code for each selected series, in
- *  one box: errors stop, warnings may be passed over with OK. On true `out` holds the request. */
+ *  (T1 - Te; "AEDT1BR" for brines), "AET1" (T1; "AET1BR", "AET1NH3" for brines and ammonia)
+ *  and "AELim" & code for each selected series, in one box: errors stop, warnings may be passed
+ *  over with OK (a series' warning stays beside an error). On true `out` holds the request. */
 bool controlliAE(platform::AppContext& ctx, const CaselleAE& in, RichiestaAE* out);
 
 /** The run: opens the panel's correction table, computes the coefficient and, when it is above

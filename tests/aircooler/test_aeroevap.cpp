@@ -142,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoTolleranza{"tolerance 5: -5.0 and +5.0 kept, +5.1 dropped", 1, 5, 100, {"TST 105", "TST 100", "TST 95"}},
         CasoTolleranza{"tolerance 10 keeps +10.0", 1, 10, 100, {"TST 110", "TST 105.1", "TST 105", "TST 100", "TST 95"}},
+        // The true margin, not the grid's one decimal: 105.1 at 100.06 is +5.037 % (shown "5.0"),
+        // 95 is -5.057 %; 105 (+4.937 %) and 100 stay.
+        CasoTolleranza{"tolerance 5 drops +5.037 shown as 5.0", 1, 5, 100.06f, {"TST 105", "TST 100"}},
         CasoTolleranza{"MaxCoeff below the coefficient excludes whatever the margin", 1.25f, 30, 130,
                        {"TST 105.1", "TST 105", "TST 100", "TST 95"}},
         CasoTolleranza{"MaxCoeff equal to the coefficient admits", 1.2f, 5, 137, {"TST 110"}},

@@ -123,16 +123,15 @@ TEST(Controlli, RefusedRequestsSayWhy) {
         {"dT1 too small", caselle("0", "-2"), QStringLiteral("La differenza"), platform::vbCritical, false},
         {"dT1 negative", caselle("0", "5"), QStringLiteral("La differenza"), platform::vbCritical, false},
         {"room too warm", caselle("25", "15"), QStringLiteral("La temperatura cella"), platform::vbCritical, false},
-        {"negative capacity", caselle("0", "-8", "-3"), QStringLiteral("La potenza"), platform::vbCritical, false},
-        {"huge capacity", caselle("0", "-8", "1E30"), QStringLiteral("La potenza"), platform::vbCritical, false},
         {"fins too narrow for the room: a warning passed with OK", caselle("-15", "-23", "", {"CMA - 4.5 mm"}),
          QStringLiteral("Serie CMA"), platform::vbExclamation | platform::vbOKCancel, true},
         // The brine warms 4 K in the coil: below a dT1 of 4 K it would leave warmer than the air.
         {"brine leaving above the air", caselle("0", "-3.5", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine),
          QStringLiteral("La differenza tra temperatura cella e ingresso della salamoia"), platform::vbCritical, false},
-        // Brine and ammonia tables end at a room of 10 °C: one box says so, without the series'
-        // advice on their fins.
+        // Brine and ammonia tables end at a room of 10 °C; the brine's rates down to -35 °C.
         {"brine room above its table", caselle("10.5", "2", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine),
+         QStringLiteral("Per gli aeroevaporatori a salamoia"), platform::vbCritical, false},
+        {"brine room below -35", caselle("-35.5", "-41", "", {"BRB - 8 mm"}, aircooler::Pannello::Brine),
          QStringLiteral("Per gli aeroevaporatori a salamoia"), platform::vbCritical, false},
         {"ammonia room above its table", caselle("15", "5", "", {"NHA - 8 mm"}, aircooler::Pannello::Ammoniaca),
          QStringLiteral("Per gli aeroevaporatori ad ammoniaca"), platform::vbCritical, false},
@@ -143,14 +142,51 @@ TEST(Controlli, RefusedRequestsSayWhy) {
         ASSERT_EQ(run.ui().boxes.size(), 1) << c.cosa;
         EXPECT_TRUE(run.ui().boxes[0].text.startsWith(c.inizio)) << c.cosa << ": " << run.ui().boxes[0].text.toStdString();
         EXPECT_EQ(run.ui().boxes[0].style, c.stile) << c.cosa;
-        if (!c.esito) {
-            EXPECT_FALSE(run.ui().boxes[0].text.contains(QStringLiteral("Serie "))) << c.cosa;
-        }
     }
     // A brine at dT1 4 K leaves at the room temperature at the most: rated.
     testsupport::ProgrammaAvviato run;
     EXPECT_TRUE(aircooler::controlliAE(run.ctx(), caselle("0", "-4", "", {"BRA - 6 mm"}, aircooler::Pannello::Brine), nullptr));
     EXPECT_TRUE(run.ui().boxes.isEmpty());
+}
+
+// What the checks leave to the run, beside what they refuse: any capacity (a request no model
+// meets lists none), a brine room down to -35 degC, a series' advice beside an error.
+TEST(Controlli, CapacityBrineRoomAndSeriesAdvice) {
+    struct Caso {
+        const char* cosa;
+        aircooler::CaselleAE in;
+        bool esito;
+        QStringList testi;  // in the one box, in this order; none: no box
+    };
+    const Caso casi[] = {
+        {"3000 kW: no range of its own", caselle("0", "-8", "3000"), true, {}},
+        {"2000 kW", caselle("0", "-8", "2000"), true, {}},
+        {"brine room at -35 degC, the series' advice passed with OK",
+         caselle("-35", "-43", "", {"BRB - 8 mm"}, aircooler::Pannello::Brine), true, {QStringLiteral("Serie BRB")}},
+        {"brine room at -25 degC", caselle("-25", "-33", "", {"BRB - 8 mm"}, aircooler::Pannello::Brine), true,
+         {QStringLiteral("Serie BRB")}},
+        {"an error keeps the series' advice beside it", caselle("-15", "-16", "", {"CMA - 4.5 mm"}), false,
+         {QStringLiteral("La differenza"), QStringLiteral("Serie CMA")}},
+        {"its reference: the advice alone", caselle("-15", "-23", "", {"CMA - 4.5 mm"}), true, {QStringLiteral("Serie CMA")}},
+    };
+    for (const auto& c : casi) {
+        testsupport::ProgrammaAvviato run;
+        run.ui().answers = {platform::vbOK};
+        EXPECT_EQ(aircooler::controlliAE(run.ctx(), c.in, nullptr), c.esito) << c.cosa;
+        if (c.testi.isEmpty()) {
+            EXPECT_TRUE(run.ui().boxes.isEmpty()) << c.cosa;
+            continue;
+        }
+        ASSERT_EQ(run.ui().boxes.size(), 1) << c.cosa;
+        const QString& testo = run.ui().boxes[0].text;
+        qsizetype dove = 0;
+        for (const QString& t : c.testi) {
+            dove = testo.indexOf(t, dove);
+            EXPECT_GE(dove, 0) << c.cosa << ": " << t.toStdString() << " in " << testo.toStdString();
+        }
+        EXPECT_EQ(run.ui().boxes[0].style, c.esito ? platform::vbExclamation | platform::vbOKCancel : platform::vbCritical)
+            << c.cosa;
+    }
 }
 
 TEST(Controlli, BoxesNameTheFieldAndAWarningCanBeRefused) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -30,8 +31,10 @@ TEST_F(Catalogo, CoefficientGrowsWithDT1AndRoomTemperatureAndIsOneAtTheRatingCon
                 EXPECT_GT(k, prima) << tab.nome.toStdString() << " T1 " << T1 << " dT1 " << dT1;
                 // About proportional to dT1, every fluid by the same law: against its value at
                 // 8 K, within 5 % of the proportional one (the brines once followed (dT1 - 2)/6,
-                // 44 % of it at 3 K and 116 % at 15 K).
-                if (p != aircooler::Pannello::Brine || T1 >= -25) {  // the brine table starts at -25 degC
+                // 44 % of it at 3 K and 116 % at 15 K); below the brine table's first column,
+                // -25 degC, its extrapolation too from the brines' least dT1 of 4 K (at 3 K, which
+                // no brine request reaches, it lies 6 % below at -35 degC).
+                if (p != aircooler::Pannello::Brine || T1 >= -25 || dT1 >= 4) {
                     EXPECT_NEAR(k / k8 / (dT1 / 8), 1.0, 0.05) << tab.nome.toStdString() << " T1 " << T1 << " dT1 " << dT1;
                 }
                 prima = k;
@@ -46,6 +49,27 @@ TEST_F(Catalogo, CoefficientGrowsWithDT1AndRoomTemperatureAndIsOneAtTheRatingCon
             }
         }
         modulo.chiudiTabella();
+    }
+    EXPECT_TRUE(run.ui().boxes.isEmpty());
+}
+
+// A brine room from -35 to -25 degC lies below the brine table's first column: the quadratic
+// through its first three columns extrapolates it. It stays on the brine law the table was made
+// from, f(T1) = 1 + 0.0055 T1 - 0.00003 T1^2 times (dT1/8)^1.04, within 1 % (the table's three
+// decimals, magnified), positive and falling with colder rooms.
+TEST_F(Catalogo, TheBrineTableExtrapolatesColdRoomsOnItsLaw) {
+    const auto tab = aircooler::tabellaCorrezione(aircooler::Pannello::Brine);
+    modulo.apriTabella(tab.nome);
+    for (float dT1 = 4; dT1 <= 15; dT1 += 0.5f) {
+        float dopo = modulo.coeffCorrezioneAE(-24.5f, dT1, tab.colonne);
+        for (float T1 = -25; T1 >= -35; T1 -= 0.5f) {
+            const float k = modulo.coeffCorrezioneAE(T1, dT1, tab.colonne);
+            const double legge = (1 + 0.0055 * T1 - 0.00003 * T1 * T1) * std::pow(dT1 / 8.0, 1.04);
+            EXPECT_NEAR(k / legge, 1.0, 0.01) << "T1 " << T1 << " dT1 " << dT1;
+            EXPECT_GT(k, 0) << "T1 " << T1 << " dT1 " << dT1;
+            EXPECT_LT(k, dopo) << "T1 " << T1 << " dT1 " << dT1;
+            dopo = k;
+        }
     }
     EXPECT_TRUE(run.ui().boxes.isEmpty());
 }

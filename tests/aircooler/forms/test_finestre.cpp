@@ -97,6 +97,8 @@ private slots:
     void aModelWithoutPriceMakesNoOffer();
     void everyPanelHasOneNumberCheckAndOneWidth();
     void emptyNeededBoxesAreNamed();
+    void whatTheChecksLeaveToTheRun_data();
+    void whatTheChecksLeaveToTheRun();
 };
 
 void TestFinestreAE::theFamilyEntryOpensTheFormOnItsDefaults() {
@@ -493,6 +495,96 @@ void TestFinestreAE::emptyNeededBoxesAreNamed() {
     for (int i = 0; i < testi.size(); ++i)
         QVERIFY2(!didascalie[i].isEmpty() && testi[i].contains(didascalie[i]), qPrintable(testi[i] + QStringLiteral(" / ") + didascalie[i]));
     QCOMPARE(ctx.objSel->nSel, 0);
+}
+
+// Each request beside its reference, typed into the form and calculated: the tolerance holds the
+// margin as it is (BRA 2-500, 14.4 kW at the rating condition: +5.033 % for 13.71 kW, shown
+// "5.0" as +4.956 % for 13.72 kW is); a brine room below the table's first column (-25 degC) is
+// rated by its extrapolation (BRB 1-400, 3.67 kW at the rating condition: 3.1, 3.0 and 2.8 kW at
+// -25, -30 and -35 degC), the series' advice passed with OK; a capacity no model meets lists
+// none and says so; the series' advice stays beside an error in the one box.
+void TestFinestreAE::whatTheChecksLeaveToTheRun_data() {
+    QTest::addColumn<int>("catalogo");
+    QTest::addColumn<QString>("serie");  // series code
+    QTest::addColumn<QString>("t1");
+    QTest::addColumn<QString>("te");
+    QTest::addColumn<QString>("potenza");
+    QTest::addColumn<int>("tol");       // list position
+    QTest::addColumn<QStringList>("box");  // pieces of the one box shown, in order; none: no box
+    QTest::addColumn<QString>("primo");    // the first row listed "model|Qt|margin|rows"; empty: none
+    const QString nessuno = QStringLiteral("Nessun aeroevaporatore soddisfa");
+    const QString consiglioBRB = QStringLiteral("Serie BRB");
+    QTest::newRow("BRA 13.71 kW tolerance 5: +5.033 %") << 4 << "BRA" << "0" << "-8" << "13.71" << 0 << QStringList{nessuno} << "";
+    QTest::newRow("  reference 13.72 kW: +4.956 %") << 4 << "BRA" << "0" << "-8" << "13.72" << 0 << QStringList{}
+                                                    << "BRA 2-500|14.4|5.0|1";
+    QTest::newRow("brine room -30 degC") << 4 << "BRB" << "-30" << "-38" << "" << 0 << QStringList{consiglioBRB} << "BRB 1-400|3|-|6";
+    QTest::newRow("brine room -35 degC") << 4 << "BRB" << "-35" << "-43" << "" << 0 << QStringList{consiglioBRB} << "BRB 1-400|2.8|-|6";
+    QTest::newRow("  reference -25 degC") << 4 << "BRB" << "-25" << "-33" << "" << 0 << QStringList{consiglioBRB} << "BRB 1-400|3.1|-|6";
+    QTest::newRow("3000 kW") << 0 << "CMB" << "0" << "-8" << "3000" << 0 << QStringList{nessuno} << "";
+    QTest::newRow("  reference 5.92 kW") << 0 << "CMB" << "0" << "-8" << "5.92" << 0 << QStringList{} << "CMB 2-350|5.9|0.0|1";
+    QTest::newRow("dT1 1 K at -15 degC on CMA")
+        << 0 << "CMA" << "-15" << "-16" << "" << 0
+        << QStringList{QStringLiteral("La differenza tra temperatura cella ed evaporazione"), QStringLiteral("Serie CMA")} << "";
+    QTest::newRow("  reference dT1 8 K") << 0 << "CMA" << "-15" << "-23" << "" << 0 << QStringList{QStringLiteral("Serie CMA")}
+                                         << "CMA 1-200|0.7|-|6";
+}
+
+void TestFinestreAE::whatTheChecksLeaveToTheRun() {
+    QFETCH(int, catalogo);
+    QFETCH(QString, serie);
+    QFETCH(QString, t1);
+    QFETCH(QString, te);
+    QFETCH(QString, potenza);
+    QFETCH(int, tol);
+    QFETCH(QStringList, box);
+    QFETCH(QString, primo);
+    testsupport::ProgrammaAvviato run(true, 0);
+    platform::AppContext& ctx = run.ctx();
+    ctx.aperture = std::make_shared<shell::RegistroAperture>();
+    aircooler::registraAeroevaporatori(*ctx.aperture);
+    QStringList elencato;
+    testsupport::Pilota p;
+    p.passi[QStringLiteral("AeroEvaporatori")] = [&](QWidget* w, int n) {
+        if (n > 1) return testsupport::chiudiDopo(w);
+        auto* f = static_cast<aircooler::AeroEvaporatori*>(w);
+        f->impostaCatalogo(catalogo);
+        auto* lista = figlio<QListWidget>(w, "serie");
+        for (int i = 0; i < lista->count(); ++i)
+            if (aircooler::codiceSerie(lista->item(i)->text()) == serie) lista->setCurrentRow(i);
+        scrivi(w, "t1", t1);
+        f->casellaTemperatura()->setText(te);
+        scrivi(w, "potenza", potenza);
+        figlio<QComboBox>(w, "tol")->setCurrentIndex(tol);
+        testsupport::clickDopo(figlio<QToolButton>(w, "Tasti_0"));
+        // After the click's run: a run that opened no result window leaves the form to close.
+        QMetaObject::invokeMethod(w, [w] { if (QApplication::activeModalWidget() == w) w->close(); }, Qt::QueuedConnection);
+    };
+    p.passi[QStringLiteral("DatiAE")] = [&](QWidget* w, int) {
+        const shell::Griglia& g = static_cast<aircooler::DatiAE*>(w)->grModelli();
+        elencato = QStringList{g.item(0, 0)->text(), g.item(0, 1)->text(), g.item(0, 2)->text(), QString::number(g.rows())};
+        testsupport::chiudiDopo(w);
+    };
+    p.esegui([&] { ctx.aperture->apri(QString::fromLatin1(shell::aperture::AeroEvaporatori), ctx, nullptr); });
+    if (box.isEmpty()) {
+        QVERIFY2(run.ui().boxes.isEmpty(), qPrintable(run.ui().boxes.isEmpty() ? QString() : run.ui().boxes[0].text));
+    } else {
+        QCOMPARE(run.ui().boxes.size(), 1);
+        const QString& testo = run.ui().boxes[0].text;
+        qsizetype dove = 0;
+        for (const QString& pezzo : box) {
+            dove = testo.indexOf(pezzo, dove);
+            QVERIFY2(dove >= 0, qPrintable(pezzo + QStringLiteral(" / ") + testo));
+        }
+    }
+    if (primo.isEmpty()) {
+        QVERIFY(elencato.isEmpty());
+        QCOMPARE(ctx.objSel->nSel, 0);
+        return;
+    }
+    QStringList atteso = primo.split(QLatin1Char('|'));
+    atteso[1] = testsupport::regionale(atteso[1]);
+    atteso[2] = testsupport::regionale(atteso[2]);
+    QCOMPARE(elencato, atteso);
 }
 
 QTEST_MAIN(TestFinestreAE)
