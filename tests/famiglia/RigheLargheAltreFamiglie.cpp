@@ -64,7 +64,7 @@ std::vector<Dovere> doveriAltreFamiglie() {
     std::vector<Dovere> d;
 
     // --- axial condensers -------------------------------------------------------------------
-    d.push_back({"CA CD.91-8 1900 degC V 1 m",
+    d.push_back({"CA CD.91-8 65 degC V 1 m",
                  "inCND",
                  {{"inCND",
                    {{"TAria", "-20"},
@@ -73,19 +73,20 @@ std::vector<Dovere> doveriAltreFamiglie() {
                     {"Ref", "R410A"},
                     {"Pe", ""},
                     {"Te", ""},
-                    {"Tc", "1900"},
-                    {"TSurr", "2000"},
-                    {"Pc", "99500"},
+                    {"Tc", "65"},
+                    {"TSurr", "165"},
+                    {"Pc", "4405"},
                     {"CMargineCA", "30"},
                     {"Metri", "1"},
                     {"Riverbero", "1"},
                     {"Inst_1", "1"}},
                    "Tasti_0"}},
                  "DatiCA",
-                 {{0, "CD.91-8"}, {1, "69734.4"}, {2, "-29.9"}, {3, "69"}, {4, "84"}, {5, "22500"}},
-                 "every model, type, compressor and refrigerant; air -20-50 degC, 0-4000 m, tc up to 1900 degC (the "
-                 "form checks no more than ts - tc 25-100 K), margins 5-30 %, 1-100 m, H/V: widest capacity (the "
-                 "largest model at the largest tc - ta), reserve, Lw and list price"});
+                 {{0, "CD.91-8"}, {1, "3087.2"}, {2, "-29.9"}, {3, "69"}, {4, "84"}, {5, "22500"}},
+                 "every model, type, compressor and refrigerant; air -20-50 degC, 0-4000 m, tc 25-65 degC (the "
+                 "rows of the heat-rejection table), ts - tc 25-100 K, margins 5-30 %, 1-100 m, H/V: widest "
+                 "capacity (the largest model at the largest tc - ta and discharge superheat), reserve, Lw and "
+                 "list price"});
     d.push_back({"CA monofase CM.50-3",
                  "inCND",
                  {{"inCND",
@@ -105,16 +106,16 @@ std::vector<Dovere> doveriAltreFamiglie() {
     d.push_back(
         {"CA 10 circuiti",
          "inCND",
-         passiCircuiti({{"TAria", "-20"}, {"Alt", "0"}, {"CMargineCA", "30"}}, {{"R410A", "1900", "2000", "97500"},
-                                                                                {"R22", "1900", "2000", "750"},
-                                                                                {"R134a", "1900", "2000", "1"},
-                                                                                {"R404A", "1900", "2000", "1"},
-                                                                                {"R407C", "1900", "2000", "1"},
-                                                                                {"R507", "1900", "2000", "1"},
-                                                                                {"R410A", "1900", "2000", "1"},
-                                                                                {"R404A", "1900", "2000", "1"},
-                                                                                {"R407C", "1900", "2000", "1"},
-                                                                                {"R22", "1900", "2000", "1"}}),
+         passiCircuiti({{"TAria", "-20"}, {"Alt", "0"}, {"CMargineCA", "30"}}, {{"R410A", "65", "165", "3592"},
+                                                                                {"R22", "65", "165", "750"},
+                                                                                {"R134a", "65", "165", "1"},
+                                                                                {"R404A", "65", "165", "1"},
+                                                                                {"R407C", "65", "165", "1"},
+                                                                                {"R507", "65", "165", "1"},
+                                                                                {"R410A", "65", "165", "1"},
+                                                                                {"R404A", "65", "165", "1"},
+                                                                                {"R407C", "65", "165", "1"},
+                                                                                {"R22", "65", "165", "1"}}),
          "DatiCA",
          {{0, "10"},
           {2, "R22"},
@@ -123,15 +124,15 @@ std::vector<Dovere> doveriAltreFamiglie() {
           {2, "R407C"},
           {2, "R410A"},
           {2, "R507"},
-          {3, "1900.0"},
-          {4, "68493.6"},
-          {5, "2713.1"},
-          {6, "97,500"},
+          {3, "65.0"},
+          {4, "2514.6"},
+          {5, "101.4"},
+          {6, "3,592"},
           {7, "89"},
           {8, "54"}},
-         "2-12 circuits of every refrigerant and compressor, tc up to 1900 degC, Qc 0.5-90000 kW each: "
-         "widest Qc eff. (one circuit carrying the unit), tc eff. (the cheapest model 30 % short), Qc, "
-         "the largest connections"});
+         "2-12 circuits of every refrigerant and compressor, tc 25-65 degC, Qc 0.5-5000 kW each: widest "
+         "Qc eff. (one circuit carrying the unit), tc eff. (the cheapest model 30 % short at the largest "
+         "tc - ta), Qc, the largest connections"});
 
     // --- dry coolers ------------------------------------------------------------------------
     d.push_back({"DC 500 kW 12 passi",
@@ -324,21 +325,23 @@ std::vector<Dovere> doveriAltreFamiglie() {
                      "DatiAE",
                      c.attese,
                      "each catalogue's series, room -35-15 degC (brine and ammonia up to 10) within each series' "
-                     "range, dT1 3-15 K (brine 4-15), capacity none or 0.1-2000 kW, tolerance 5-30 %: every "
-                     "model of the series at its largest coefficient"});
+                     "range, dT1 3-15 K (brine 4-15), capacity none or 0.1-99999 kW (the box's five characters), "
+                     "tolerance 5-30 % on the margin as it is: every model of the series at its largest "
+                     "coefficient"});
     d.push_back({"AE margine -30",
                  "AeroEvaporatori",
                  {{"AeroEvaporatori",
                    {{"lstCataloghi", "#0" /* Commerciali cubici */},
-                    {"serie", "CMA - 4.5 mm  0.75-6.3 kW"},
-                    {"t1", "12"},
-                    {"tevap", "-0.5"},
-                    {"potenza", "5"},
+                    {"serie", "CMB - 6 mm  0.72-8.88 kW"},
+                    {"t1", "0"},
+                    {"tevap", "-8"},
+                    {"potenza", "3.457"},
                     {"tol", "30"}},
                    "Tasti_0"}},
                  "DatiAE",
                  {{2, "-30.0"}},
-                 "as above with a capacity typed: the margin at the tolerance's lower end"});
+                 "as above with a capacity typed: the margin at the tolerance's lower end (CMB 2-250, 2.42 kW at "
+                 "the rating condition, -29.997 %)"});
     return d;
 }
 
