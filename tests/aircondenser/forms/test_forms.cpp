@@ -87,6 +87,16 @@ struct RisultatiNascosti : famiglia::ConsegnaRisultati {
     int consegne = 0;  // the runs that listed models
 };
 
+// The input form on a started copy of the program, the engine open on the family's archive, its
+// runs handed to a hidden result window.
+struct FormCA {
+    testsupport::ProgrammaAvviato prog{true, 1, apriDistanze};
+    CondAssiali motore{prog.ctx()};
+    bool aperto = (motore.apriDB_CND(), true);
+    inCND form{prog.ctx(), motore, false};
+    RisultatiNascosti risultati{prog.ctx(), form};
+};
+
 // Prints the current row of the result window to a PDF through the offer window; the offer number.
 int stampaPdf(platform::AppContext& ctx, DatiCA& d, testsupport::DocumentiAperti& documenti, const QString& cliente)
 {
@@ -506,12 +516,10 @@ void TestFormsCA::circuitDialogRules()
 
 void TestFormsCA::badBoxesAreNamedNeverReadAsZero()
 {
-    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
-    platform::AppContext& ctx = prog.ctx();
-    CondAssiali motore(ctx);
-    motore.apriDB_CND();
-    inCND form(ctx, motore, false);
-    RisultatiNascosti risultati(ctx, form);
+    FormCA f;
+    testsupport::ProgrammaAvviato& prog = f.prog;
+    inCND& form = f.form;
+    RisultatiNascosti& risultati = f.risultati;
     scrivi(&form, "Pc", QStringLiteral("60"));
     struct Caso {
         const char* casella;
@@ -588,12 +596,10 @@ void TestFormsCA::emptyRequiredBoxThroughTheButton()
 {
     QFETCH(QString, casella);
     QFETCH(QString, didascalia);
-    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
-    platform::AppContext& ctx = prog.ctx();
-    CondAssiali motore(ctx);
-    motore.apriDB_CND();
-    inCND form(ctx, motore, false);
-    RisultatiNascosti risultati(ctx, form);
+    FormCA f;
+    testsupport::ProgrammaAvviato& prog = f.prog;
+    inCND& form = f.form;
+    RisultatiNascosti& risultati = f.risultati;
     scrivi(&form, "Pc", QStringLiteral("60"));
     form.findChild<QLineEdit*>(casella)->clear();
     prog.ui().boxes.clear();
@@ -837,22 +843,17 @@ void TestFormsCA::condensingTemperatureWithinTheTable()
     QFETCH(QString, kw);
     QFETCH(QString, rifiuto);
     QFETCH(QString, primo);
-    testsupport::ProgrammaAvviato prog(true, 1, apriDistanze);
-    platform::AppContext& ctx = prog.ctx();
-    CondAssiali motore(ctx);
-    motore.apriDB_CND();
-    inCND form(ctx, motore, false);
-    RisultatiNascosti risultati(ctx, form);
-    scrivi(&form, "TAria", ta);
+    FormCA f;
+    scrivi(&f.form, "TAria", ta);
     const QString ts = QString::number(tc.toFloat() + 25);
-    auto* lasciaPe = form.findChild<QLineEdit*>(QStringLiteral("Pe"));
+    auto* lasciaPe = f.form.findChild<QLineEdit*>(QStringLiteral("Pe"));
     if (strada == QLatin1String("circuiti")) {
         // Two circuits through the dialog; the second at the duty's tc.
-        form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
+        f.form.findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
         const QString circuiti[][4] = {{QStringLiteral("R22"), QStringLiteral("45"), QStringLiteral("70"), kw},
                                        {refrigerante, tc, ts, kw}};
         for (int i = 0; i < 2; ++i) {
-            const auto dialogo = form.dialogoCircuito(i);
+            const auto dialogo = f.form.dialogoCircuito(i);
             dialogo->findChild<QComboBox*>(QStringLiteral("Ref"))->setCurrentText(circuiti[i][0]);
             scrivi(dialogo.get(), "Pc", circuiti[i][3]);
             scrivi(dialogo.get(), "Tc", circuiti[i][1]);
@@ -860,54 +861,54 @@ void TestFormsCA::condensingTemperatureWithinTheTable()
             QVERIFY(dialogo->conferma());
         }
         // A Qe at this tc in the dialog: its heat cannot be derived, and the dialog says why.
-        const auto dialogo = form.dialogoCircuito(2);
+        const auto dialogo = f.form.dialogoCircuito(2);
         scrivi(dialogo.get(), "Pe", kw);
         scrivi(dialogo.get(), "Te", QStringLiteral("-10"));
         scrivi(dialogo.get(), "Tc", tc);
         scrivi(dialogo.get(), "Ts", ts);
-        prog.ui().boxes.clear();
+        f.prog.ui().boxes.clear();
         QCOMPARE(dialogo->conferma(), rifiuto.isEmpty());
-        if (!rifiuto.isEmpty()) QCOMPARE(prog.ui().boxes.last().text, rifiuto.mid(3));
+        if (!rifiuto.isEmpty()) QCOMPARE(f.prog.ui().boxes.last().text, rifiuto.mid(3));
         else dialogo->reject();
     } else {
-        form.findChild<QComboBox*>(QStringLiteral("Ref"))->setCurrentText(refrigerante);
-        scrivi(&form, "Tc", tc);
-        scrivi(&form, "TSurr", ts);
+        f.form.findChild<QComboBox*>(QStringLiteral("Ref"))->setCurrentText(refrigerante);
+        scrivi(&f.form, "Tc", tc);
+        scrivi(&f.form, "TSurr", ts);
         if (strada == QLatin1String("Qc")) {
-            scrivi(&form, "Pc", kw);
+            scrivi(&f.form, "Pc", kw);
         } else {
-            scrivi(&form, "Pc", QString());
-            scrivi(&form, "Pe", kw);
-            scrivi(&form, "Te", QStringLiteral("-10"));
-            prog.ui().boxes.clear();
+            scrivi(&f.form, "Pc", QString());
+            scrivi(&f.form, "Pe", kw);
+            scrivi(&f.form, "Te", QStringLiteral("-10"));
+            f.prog.ui().boxes.clear();
             if (strada == QLatin1String("Qe")) {
                 QMetaObject::invokeMethod(lasciaPe, "editingFinished");
                 // Leaving Qe: the heat to reject derived, or the reason there is none.
                 if (rifiuto.isEmpty()) {
-                    QVERIFY(prog.ui().boxes.isEmpty());
-                    QVERIFY(numero(testo(&form, "Pc")) > 80);
+                    QVERIFY(f.prog.ui().boxes.isEmpty());
+                    QVERIFY(numero(testo(&f.form, "Pc")) > 80);
                 } else {
-                    QCOMPARE(prog.ui().boxes.size(), 1);
-                    QCOMPARE(prog.ui().boxes[0].text, rifiuto);
-                    QCOMPARE(testo(&form, "Pc"), QStringLiteral("0"));
+                    QCOMPARE(f.prog.ui().boxes.size(), 1);
+                    QCOMPARE(f.prog.ui().boxes[0].text, rifiuto);
+                    QCOMPARE(testo(&f.form, "Pc"), QStringLiteral("0"));
                 }
             }
         }
     }
-    prog.ui().boxes.clear();
-    form.findChild<QPushButton*>(QStringLiteral("Tasti_0"))->click();
+    f.prog.ui().boxes.clear();
+    f.form.findChild<QPushButton*>(QStringLiteral("Tasti_0"))->click();
     if (rifiuto.isEmpty()) {
-        QVERIFY2(prog.ui().boxes.isEmpty(), qPrintable(prog.ui().boxes.isEmpty() ? QString() : prog.ui().boxes[0].text));
-        QCOMPARE(risultati.consegne, 1);
-        const shell::Griglia& g = risultati.finestra->grModelli();
+        QVERIFY2(f.prog.ui().boxes.isEmpty(), qPrintable(f.prog.ui().boxes.isEmpty() ? QString() : f.prog.ui().boxes[0].text));
+        QCOMPARE(f.risultati.consegne, 1);
+        const shell::Griglia& g = f.risultati.finestra->grModelli();
         const QStringList atteso = primo.split(QLatin1Char(' '));
         QCOMPARE(QStringList({g.item(0, 0)->text(), g.item(0, 1)->text(), QString::number(g.rows())}),
                  QStringList({atteso.value(0), testsupport::regionale(atteso.value(1)), atteso.value(2)}));
         return;
     }
-    QCOMPARE(risultati.consegne, 0);
-    QCOMPARE(prog.ui().boxes.size(), 1);
-    const QString& box = prog.ui().boxes[0].text;
+    QCOMPARE(f.risultati.consegne, 0);
+    QCOMPARE(f.prog.ui().boxes.size(), 1);
+    const QString& box = f.prog.ui().boxes[0].text;
     QVERIFY2(box.contains(rifiuto), qPrintable(box));
     // The Qe typed is not asked for again.
     if (strada == QLatin1String("Qe")) QVERIFY2(!box.contains(QStringLiteral("Enter the heat to reject")), qPrintable(box));
