@@ -130,10 +130,7 @@ bool leggiModello(CondensatoriFT& ft, const QString& serie, const QString& model
 }
 
 // The limits of the Default record.
-struct Limiti {
-    float vtMin = 0, vtMax = 0, dpmMax = 0, fAttrito = 0;
-};
-Limiti leggiLimiti(CondensatoriFT& ft) {
+LimitiWW leggiLimiti(CondensatoriFT& ft) {
     dao::Recordset& rs = ft.rsDefaultFT();
     auto n = [&](const char* c) { return shell::getCampoNumero(rs, QLatin1String(c)); };
     return {n("Vtmin"), n("Vtmax"), n("dpmmax"), n("FAttrito")};
@@ -280,16 +277,14 @@ bool assesta(const PuntoA& punto, Tolleranza tolleranza, double Q, double* esito
 // Shell and tube pressure drops, limits, price and row of a rated model.
 enum class Esito { Scritta, Scartata, ListaPiena };
 // Both variants apply the same limits: the tube flow at most twice the model's nominal flow of
-// the pass option (given or derived), the tube velocity window and the shell pressure drop limit
-// (the shell flow has no nominal value of its own: its pressure drop bounds it).
+// the pass option (given or derived), the tube velocity window and the shell pressure drop limit.
 Esito scriviSeAccettato(CondensatoriFT& ft, shell::clsSel& sel, const DatiAcquaAcqua& d, const ModelloWW& m,
-                        const Limiti& lim, double Q, const Punto& p) {
+                        const LimitiWW& lim, VarianteWW variante, double Q, const Punto& p) {
     if (p.setti <= 0) return Esito::Scartata;  // no shell length: no shell velocity nor pressure drop
     if (float(p.Mt / 1000.0) > 2.0f * portataCatalogo(m, d.passi)) return Esito::Scartata;
     const std::optional<float> dpm = dpMantelloWW(p.Mm / 1000.0, p.pm.rho, p.pm.mu, m.g, p.passo, p.setti, lim.fAttrito);
     if (!dpm) return Esito::Scartata;
-    if (!(p.vt > lim.vtMin && p.vt < lim.vtMax)) return Esito::Scartata;
-    if (!(*dpm <= lim.dpmMax)) return Esito::Scartata;
+    if (!neiLimitiWW(lim, variante, p.vt, *dpm)) return Esito::Scartata;
     const std::optional<float> dpt0 = dpAcquaTubi(m.L, d.passi, kAlesaggio, p.vt, p.pt.rho, p.pt.mu);
     if (!dpt0) return Esito::Scartata;
     // Priced from the price list like every other model (a model without its row is not offered).
@@ -374,6 +369,11 @@ QString getDiametroAttacchiWW(double portata) {
 // ---------------------------------------------------------------------------------------------
 // Rating
 
+bool neiLimitiWW(const LimitiWW& lim, VarianteWW variante, float vt, float dpm) {
+    if (!(vt > lim.vtMin && vt < lim.vtMax)) return false;
+    return variante == VarianteWW::Temperature ? dpm < lim.dpmMax : dpm <= lim.dpmMax;
+}
+
 EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const DatiAcquaAcqua& d) {
     EsitoAcquaAcqua esito;
     if (!numeriFiniti(d)) return esito;
@@ -396,7 +396,7 @@ EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
         return esito;
     }
 
-    const Limiti lim = leggiLimiti(ft);
+    const LimitiWW lim = leggiLimiti(ft);
     for (const QString& nome : d.modelli) {
         ModelloWW m;
         if (!leggiModello(ft, d.serie, nome, &m)) continue;
@@ -427,7 +427,7 @@ EsitoAcquaAcqua calcoloWWFT_Tw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
             ++esito.irrisolti;
             continue;
         }
-        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, p);
+        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, VarianteWW::Temperature, Q, p);
         if (e == Esito::ListaPiena) break;
         if (e == Esito::Scritta) ++esito.righe;
     }
@@ -450,13 +450,16 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
     const FluidiWW fluidi(ft.ctx(), d);
     Proprieta pt0, pm0;
     if (!fluidi.a(d, d.Tt2, d.Tm2, &pt0, &pm0)) return esito;
-    const Limiti lim = leggiLimiti(ft);
+    const LimitiWW lim = leggiLimiti(ft);
 
     for (const QString& nome : d.modelli) {
         ModelloWW m;
         if (!leggiModello(ft, d.serie, nome, &m)) continue;
+        // A typed flow on either side above twice the model's nominal flow of the pass option
+        // skips the model; a flow that follows from the capacity is not judged here.
         const float limite = 2.0f * portataCatalogo(m, d.passi);
         if (tubiData && float(d.Mt / 1000.0) > limite) continue;
+        if (mantelloData && float(d.Mm / 1000.0) > limite) continue;
 
         // The sides at a working capacity Q: a given flow moves its outlet, a given outlet its flow.
         // Every model starts from the same outlets, so its result does not depend on the others.
@@ -526,7 +529,7 @@ EsitoAcquaAcqua calcoloWWFT_Qw(CondensatoriFT& ft, shell::clsSel& sel, const Dat
             continue;
         }
         if (Q < d.QtMin || Q > d.QtMax) continue;
-        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, Q, r);
+        const Esito e = scriviSeAccettato(ft, sel, d, m, lim, VarianteWW::Portate, Q, r);
         if (e == Esito::ListaPiena) break;
         if (e == Esito::Scritta) ++esito.righe;
     }
@@ -586,8 +589,9 @@ const famiglia::ColonneGriglia& colonneWWFT() {
 
 RifiutoWW rifiutoInput(const InputAcquaAcqua& in) {
     if (in.fluidoMantello < 0) return RifiutoWW::FluidoMantello;
-    // Without its outlet or its flow a side's duty would rest on a guessed temperature.
-    if ((!in.conTt2 && !(in.Mt > 0)) || (!in.conTm2 && !(in.Mm > 0))) return RifiutoWW::LatoIndefinito;
+    // Both outlets typed: the temperature variant needs no flow. Otherwise the flow variant
+    // rates from the guessed outlets, its capacity fixed by a typed flow.
+    if (!(in.conTt2 && in.conTm2) && !(in.Mt > 0) && !(in.Mm > 0)) return RifiutoWW::SenzaPortata;
     return RifiutoWW::Nessuno;
 }
 

@@ -83,6 +83,21 @@ struct EsitoAcquaAcqua {
     std::optional<double> portataTubiDerivata;
 };
 
+/** The limits of the archive's Default record: the tube velocity window (m/s), the shell
+ *  pressure drop limit (kPa) and the friction factor of the shell pressure drop. */
+struct LimitiWW {
+    float vtMin = 0, vtMax = 0, dpmMax = 0, fAttrito = 0;
+};
+/** The variant that judges a rated model. */
+enum class VarianteWW {
+    Temperature,  // the temperature variant's own loop (no required capacity)
+    Portate,      // the flow variant, and the temperature variant with a required capacity
+};
+/** Whether a rated model meets the limits: the tube velocity strictly inside the window; the
+ *  shell pressure drop strictly under dpmmax in the temperature variant, up to it in the flow
+ *  variant. */
+bool neiLimitiWW(const LimitiWW& lim, VarianteWW variante, float vt, float dpm);
+
 /** Iteration bounds: the temperature variant's damped loop and the flow variant's bracketed one. */
 constexpr int kMaxIterazioniWWTw = 200;
 constexpr int kMaxIterazioniWWQw = 200;
@@ -126,11 +141,13 @@ struct InputAcquaAcqua {
     qint16 passi = 0;
 };
 
-/** Why an input cannot be rated (checked before anything else). */
+/** Why an input cannot be rated (checked before anything else). A side with neither its outlet
+ *  nor its flow is rated from its guessed outlet (uscitePresunte); with an outlet left empty the
+ *  capacity follows from a flow, so one side at least must give its flow. */
 enum class RifiutoWW {
     Nessuno,
     FluidoMantello,   // no shell-side fluid chosen
-    LatoIndefinito,   // a side with neither its outlet nor its flow
+    SenzaPortata,     // an outlet left empty and neither flow typed: nothing fixes the capacity
 };
 RifiutoWW rifiutoInput(const InputAcquaAcqua& in);
 

@@ -17,7 +17,7 @@ comune::RiscontriFT controlliWWFT(platform::AppContext& ctx, const InputAcquaAcq
     };
     switch (rifiutoInput(in)) {
         case RifiutoWW::FluidoMantello: messaggio("SWWFTFluido", QStringLiteral("\r\n\r\n")); break;
-        case RifiutoWW::LatoIndefinito: messaggio("SWWFTLato", QStringLiteral("\r\n\r\n")); break;
+        case RifiutoWW::SenzaPortata: messaggio("SWWFTPortata", QStringLiteral("\r\n\r\n")); break;
         case RifiutoWW::Nessuno: break;
     }
     // An outlet left empty is the one the flow variant starts from, never 0 degC: the direction

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 using namespace shelltube::condensatori;
@@ -61,6 +62,39 @@ struct AcquaAcqua : testsupport::ArchivioCondensatori {
                 }
             }
         }
+    }
+
+    // The nominal tube flow of a model in the pass option of `in`, m3/h: twice it is the most a
+    // typed flow may be on either side.
+    double nominale(const InputAcquaAcqua& in, const QString& modello) {
+        ft.rsCondensatori().seek(QStringLiteral("="), QVariantList{in.serie, modello});
+        return shell::getCampoNumero(ft.rsCondensatori(),
+                                     in.passi <= 2 ? QStringLiteral("PH2O2p") : QStringLiteral("PH2O4p"));
+    }
+
+    // `in` (the shell the cold stream, one model) with its shell given by the outlet at which the
+    // shell flow follows as Mm m3/h, to the row's 0.1: a shell flow above twice the model's
+    // nominal one can only follow from the outlet, not be typed. A larger shell change carries
+    // less flow: the outlet is stepped up from the inlet by 0.25 K until the flow falls under Mm,
+    // then the last step is halved (no row there is a flow past the limits).
+    InputAcquaAcqua mantelloDallUscita(InputAcquaAcqua in, double Mm) {
+        in.Mm = 0;
+        in.conTm2 = true;
+        const auto riga = [&](double Tm2) {
+            in.Tm2 = Tm2;
+            sel.ClearSel();
+            return calcoloScambiatoriWW(ft, sel, in).righe == 1;
+        };
+        double alto = in.Tm1;
+        while (alto < in.Tt1 && !(riga(alto += 0.25) && sel.rigaN(0).Mm <= Mm)) {
+        }
+        double basso = alto - 0.25;
+        for (int i = 0; i < 60; ++i) {
+            const bool r = riga((basso + alto) / 2);
+            if (r && std::fabs(sel.rigaN(0).Mm - Mm) < 0.051) break;
+            (!r || sel.rigaN(0).Mm > Mm ? basso : alto) = in.Tm2;
+        }
+        return in;
     }
 
     // Conductivity, specific heat, density and viscosity of fluid `fluido` at T. Each fluid's
@@ -355,6 +389,11 @@ TEST_F(AcquaAcqua, IDutyUsualiElencanoModelliELeDueVariantiConcordano) {
             q.Mt = r.Mt;
             q.Mm = r.Mm;
             sel.ClearSel();
+            // a shell flow above twice the model's nominal one, typed back, skips the model
+            if (float(r.Mm) > 2.0f * float(nominale(q, q.modelli.front()))) {
+                EXPECT_EQ(calcoloScambiatoriWW(ft, sel, q).righe, 0) << qPrintable(caso) << " " << qPrintable(r.SiglaCompleta);
+                continue;
+            }
             ASSERT_EQ(calcoloScambiatoriWW(ft, sel, q).righe, 1) << qPrintable(caso) << " " << qPrintable(r.SiglaCompleta);
             const auto& s = sel.rigaN(0);
             const double quota = 0.05 / r.Mt + 0.05 / r.Mm;  // shown flows
@@ -561,12 +600,12 @@ TEST_F(AcquaAcqua, SopraIMilleKWLaPotenzaSiAssestaAUnDecimoDiKW) {
 
 TEST_F(AcquaAcqua, OgniModelloSiAssestaConLePortateDate) {
     // Every model of both series and pass options at 0.5, 1 and 1.5 times its nominal tube flow,
-    // with a shell flow from 0.1 to 3 times it: the balance of each settles (a model is refused
-    // only by a limit), and each listed row balances on both sides.
+    // with a shell flow from 0.1 to 2 times it (the most a typed flow may be): the balance of each
+    // settles (a model is refused only by a limit), and each listed row balances on both sides.
     int righe = 0;
     ogniModello({"RK", "RL"}, [&](const InputAcquaAcqua& modello, double nominale) {
         for (double tubi : {0.5, 1.0, 1.5}) {
-            for (int decimi = 1; decimi <= 30; ++decimi) {
+            for (int decimi = 1; decimi <= 20; ++decimi) {
                 InputAcquaAcqua in = modello;
                 in.Mt = std::round(nominale * tubi * 100) / 100;
                 in.Mm = std::round(nominale * decimi * 10) / 100;
@@ -580,7 +619,7 @@ TEST_F(AcquaAcqua, OgniModelloSiAssestaConLePortateDate) {
             }
         }
     });
-    EXPECT_GT(righe, 1500);
+    EXPECT_GT(righe, 1000);
 }
 
 TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
@@ -636,9 +675,10 @@ TEST_F(AcquaAcqua, ISettiSonoQuelliDellaPortataDelMantello) {
 }
 
 TEST_F(AcquaAcqua, IlFilmDelMantelloAllaSuaVelocita) {
-    // RK 20 4P at its nominal tube flow (40 degC in), the shell (15 degC in) typed for 0.3, 0.8,
-    // 1.5 and 2 m/s across the bundle (39 baffles 51 mm apart for the first three, 7 baffles
-    // 286 mm apart for the last). Each row's overall coefficient is the water law's,
+    // RK 20 4P at its nominal tube flow (40 degC in), the shell (15 degC in) at 0.3, 0.8, 1.5 and
+    // 2 m/s across the bundle (39 baffles 51 mm apart for the first three, 7 baffles 286 mm apart
+    // for the last), its flow following from its outlet (above twice the model's nominal flow it
+    // cannot be typed). Each row's overall coefficient is the water law's,
     // v^0.8 (41.6 Tm + 2850) lambda / 0.6, on each side: the shell at 1.5 m/s, and below it that
     // film scaled by the cross-flow law of a tube bank, (v / 1.5)^0.55. So it rises with the
     // velocity up to 1.5 m/s and no further, and a slow shell is credited with neither the film of
@@ -665,10 +705,11 @@ TEST_F(AcquaAcqua, IlFilmDelMantelloAllaSuaVelocita) {
         in.modelli = {QStringLiteral("20")};
         in.conTt2 = in.conTm2 = false;
         in.Mt = Mt;
-        in.Mm = c.Mm;
+        in = mantelloDallUscita(in, c.Mm);
         sel.ClearSel();
         ASSERT_EQ(calcoloScambiatoriWW(ft, sel, in).righe, 1) << c.v;
         const auto r = sel.rigaN(0);
+        EXPECT_NEAR(r.Mm, c.Mm, 0.051) << c.v;
         bilanci(in, "RK 20 4P");
         EXPECT_EQ(r.Setti, c.setti) << c.v;
         EXPECT_FLOAT_EQ(r.vm, float(c.v)) << c.v;
@@ -689,7 +730,8 @@ TEST_F(AcquaAcqua, IlFilmDelMantelloAllaSuaVelocita) {
 TEST_F(AcquaAcqua, UnMantelloGiaVeloceATreSettiNeTieneTre) {
     // A shell flow that runs above 1.5 m/s with 3 baffles keeps 3, spaced wider than the bore:
     // forced to the bore's spacing these shells would take 13 or more baffles at 4-7 m/s and
-    // leave the pressure drop limit. The rows are listed and balance.
+    // leave the pressure drop limit. The rows are listed and balance. The shell flows, eight times
+    // the models' nominal ones, follow from the shell outlet.
     struct Caso {
         const char* modello;
         double Mt, Mm;  // m3/h, the tube flow about the model's nominal one
@@ -699,10 +741,11 @@ TEST_F(AcquaAcqua, UnMantelloGiaVeloceATreSettiNeTieneTre) {
         in.modelli = {QLatin1String(c.modello)};
         in.conTt2 = in.conTm2 = false;
         in.Mt = c.Mt;
-        in.Mm = c.Mm;
+        in = mantelloDallUscita(in, c.Mm);
         sel.ClearSel();
         ASSERT_EQ(calcoloScambiatoriWW(ft, sel, in).righe, 1) << c.modello;
         const auto r = sel.rigaN(0);
+        EXPECT_NEAR(r.Mm, c.Mm, 0.051) << c.modello;
         EXPECT_EQ(r.Setti, 3) << c.modello;
         EXPECT_GE(r.vm, 1.5f) << c.modello;
         const Mantello m = mantello(r.Serie, QLatin1String(c.modello));
@@ -755,7 +798,7 @@ TEST_F(AcquaAcqua, DutyImpossibiliNonElencanoNulla) {
         {"temperature cross", [](InputAcquaAcqua& i) { i.Tm2 = 42; }},
         {"cold stream entering warmer by flows", [](InputAcquaAcqua& i) { i.conTt2 = false; i.Mt = 10; i.Tm1 = 45; i.Tm2 = 50; }},
         {"no shell fluid", [](InputAcquaAcqua& i) { i.fluidoMantello = -1; }},
-        {"a side with neither outlet nor flow", [](InputAcquaAcqua& i) { i.conTm2 = false; }},
+        {"an outlet left empty and no flow", [](InputAcquaAcqua& i) { i.conTm2 = false; }},
         {"not a number", [](InputAcquaAcqua& i) { i.Tt1 = std::nan(""); }},
         {"negative fouling", [](InputAcquaAcqua& i) { i.RfMantello = -0.01; }},
         {"outside the fluid's table", [](InputAcquaAcqua& i) { i.Tt1 = 160; i.Tt2 = 150; }},
@@ -771,9 +814,130 @@ TEST_F(AcquaAcqua, DutyImpossibiliNonElencanoNulla) {
     InputAcquaAcqua in = input(QStringLiteral("RK"), 0);
     in.fluidoMantello = -1;
     EXPECT_EQ(rifiutoInput(in), RifiutoWW::FluidoMantello);
+    // With an outlet left empty one typed flow fixes the capacity; a side with neither its outlet
+    // nor its flow starts from its guessed outlet.
     in = input(QStringLiteral("RK"), 0);
     in.conTt2 = false;
-    EXPECT_EQ(rifiutoInput(in), RifiutoWW::LatoIndefinito);
+    EXPECT_EQ(rifiutoInput(in), RifiutoWW::SenzaPortata);
+    in.Mt = 5;
+    EXPECT_EQ(rifiutoInput(in), RifiutoWW::Nessuno);
+    in.conTm2 = false;
+    EXPECT_EQ(rifiutoInput(in), RifiutoWW::Nessuno);
+    in.Mt = 0;
+    EXPECT_EQ(rifiutoInput(in), RifiutoWW::SenzaPortata);
+    in.Mm = 5;
+    EXPECT_EQ(rifiutoInput(in), RifiutoWW::Nessuno);
+}
+
+TEST_F(AcquaAcqua, UnaPortataDigitataOltreIlDoppioDelNominaleSaltaIlModello) {
+    // A typed flow on either side above twice the model's nominal flow of the pass option skips
+    // the model; a flow that follows from the capacity is not judged. RK with 2 passes (nominal
+    // tube flows 2.89, 4.71, 7.27, 9.74, 13.16 ... m3/h), tubes from 40 degC, shell from 15 degC.
+    struct Caso {
+        const char* nome;
+        QStringList modelli;        // the models rated (empty: the whole series)
+        double Mt, Mm;              // typed flows, m3/h (0: not typed)
+        std::optional<double> Tm2;  // typed shell outlet
+        QStringList elencati;       // the rows' models
+    };
+    const Caso casi[] = {
+        // shell typed at 30 m3/h: above twice every nominal flow up to RK 80's
+        {"shell typed 30 m3/h", {}, 5, 30, {}, {}},
+        // the same capacities with the shell's flow following from its outlet, as before
+        {"shell 15 -> 16 degC, its flow derived", {}, 5, 0, 16.0, {"RK 20 2P", "RK 30 2P", "RK 45 2P", "RK 60 2P"}},
+        // RK 45: twice 7.27 is the most a typed shell flow may be
+        {"RK 45, shell typed at twice its nominal flow", {"45"}, 5, 14.54, {}, {"RK 45 2P"}},
+        {"RK 45, shell typed just above", {"45"}, 5, 14.55, {}, {}},
+    };
+    for (const Caso& c : casi) {
+        InputAcquaAcqua in = input(QStringLiteral("RK"), 0);
+        if (!c.modelli.isEmpty()) in.modelli = c.modelli;
+        in.conTt2 = false;
+        in.Mt = c.Mt;
+        in.Mm = c.Mm;
+        in.conTm2 = c.Tm2.has_value();
+        if (c.Tm2) in.Tm2 = *c.Tm2;
+        sel.ClearSel();
+        const EsitoAcquaAcqua e = calcoloScambiatoriWW(ft, sel, in);
+        EXPECT_EQ(e.irrisolti, 0) << c.nome;
+        QStringList elencati;
+        for (int i = 0; i < sel.nSel; ++i) elencati << sel.rigaN(i).SiglaCompleta;
+        EXPECT_EQ(elencati, c.elencati) << c.nome << ": " << qPrintable(elencati.join(QStringLiteral(", ")));
+        bilanci(in, c.nome);
+    }
+}
+
+TEST_F(AcquaAcqua, UnLatoSenzaUscitaNePortataSiValutaDallUscitaPresunta) {
+    // A side with neither its outlet nor its flow is rated from the outlet the run guesses (the
+    // warm tubes cooled by 5 K, the shell warmed by 5 K); its rows are those of that outlet typed.
+    // Tubes from 40 degC, shell from 15 degC, RK with 2 passes.
+    struct Caso {
+        const char* nome;
+        double Mt, Mm;     // the flow typed on the other side, m3/h
+        bool tubiVuoti;    // the tube side is the one left empty (else the shell side)
+        double presunta;   // its guessed outlet, degC
+    };
+    const Caso casi[] = {
+        {"tubes by their flow, shell left empty", 8, 0, false, 20},
+        {"shell by its flow, tubes left empty", 0, 12, true, 35},
+    };
+    for (const Caso& c : casi) {
+        InputAcquaAcqua in = input(QStringLiteral("RK"), 0);
+        in.conTt2 = in.conTm2 = false;
+        in.Mt = c.Mt;
+        in.Mm = c.Mm;
+        EXPECT_EQ(rifiutoInput(in), RifiutoWW::Nessuno) << c.nome;
+        double Tt2 = 0, Tm2 = 0;
+        uscitePresunte(in, &Tt2, &Tm2);
+        EXPECT_DOUBLE_EQ(c.tubiVuoti ? Tt2 : Tm2, c.presunta) << c.nome;
+        sel.ClearSel();
+        EXPECT_GT(calcoloScambiatoriWW(ft, sel, in).righe, 0) << c.nome;
+        bilanci(in, c.nome);
+        std::vector<shell::RigaSelezione> presunte;
+        for (int i = 0; i < sel.nSel; ++i) presunte.push_back(sel.rigaN(i));
+        if (!c.tubiVuoti) {
+            for (const auto& r : presunte) EXPECT_FLOAT_EQ(r.Tm2, float(c.presunta)) << c.nome;
+        }
+
+        InputAcquaAcqua digitata = in;
+        (c.tubiVuoti ? digitata.conTt2 : digitata.conTm2) = true;
+        (c.tubiVuoti ? digitata.Tt2 : digitata.Tm2) = c.presunta;
+        sel.ClearSel();
+        calcoloScambiatoriWW(ft, sel, digitata);
+        ASSERT_EQ(sel.nSel, int(presunte.size())) << c.nome;
+        for (int i = 0; i < sel.nSel; ++i) {
+            const auto& r = sel.rigaN(i);
+            const auto& p = presunte[size_t(i)];
+            EXPECT_EQ(r.SiglaCompleta, p.SiglaCompleta) << c.nome;
+            EXPECT_EQ(std::tuple(r.Qn, r.Tt2, r.Mt, r.Tm2, r.Mm, r.Dpm), std::tuple(p.Qn, p.Tt2, p.Mt, p.Tm2, p.Mm, p.Dpm))
+                << c.nome << " " << qPrintable(r.SiglaCompleta);
+        }
+    }
+}
+
+TEST(AcquaAcquaLimiti, VelocitaEPerditaDelMantelloAiLoroEstremi) {
+    // The archive's limits (0.8 - 2.8 m/s in the tubes, 60 kPa across the shell): the tube
+    // velocity strictly inside the window in both variants; the shell pressure drop strictly under
+    // its limit in the temperature variant, up to it in the flow variant.
+    const LimitiWW lim{0.8f, 2.8f, 60.0f, 0.3f};
+    struct Caso {
+        const char* nome;
+        float vt, dpm;
+        bool temperature, portate;  // accepted by each variant
+    };
+    const Caso casi[] = {
+        {"inside both", 1.5f, 30.0f, true, true},
+        {"shell at its limit", 1.5f, 60.0f, false, true},
+        {"shell just under its limit", 1.5f, std::nextafter(60.0f, 0.0f), true, true},
+        {"shell just above its limit", 1.5f, std::nextafter(60.0f, 100.0f), false, false},
+        {"tubes at the lower end", 0.8f, 30.0f, false, false},
+        {"tubes at the upper end", 2.8f, 30.0f, false, false},
+        {"tubes just inside the upper end", std::nextafter(2.8f, 0.0f), 30.0f, true, true},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(neiLimitiWW(lim, VarianteWW::Temperature, c.vt, c.dpm), c.temperature) << c.nome;
+        EXPECT_EQ(neiLimitiWW(lim, VarianteWW::Portate, c.vt, c.dpm), c.portate) << c.nome;
+    }
 }
 
 TEST(AcquaAcquaMantello, SettiVelocitaPerditaEAttacco) {

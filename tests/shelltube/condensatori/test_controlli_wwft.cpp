@@ -35,7 +35,10 @@ TEST_F(ControlliWWFT, Casi) {
         {"opening values", [](auto&) {}, {}, false},
         {"tubes warm, shell cools", [](auto& in) { in.Tt1 = 10, in.Tt2 = 16, in.Tm1 = 40, in.Tm2 = 30; }, {}, false},
         {"no shell fluid", [](auto& in) { in.fluidoMantello = -1; }, {"SWWFTFluido"}, true},
-        {"a side with neither outlet nor flow", [](auto& in) { in.conTt2 = false, in.Tt2 = 0; }, {"SWWFTLato"}, true},
+        {"an outlet empty, no flow typed", [](auto& in) { in.conTt2 = false, in.Tt2 = 0; }, {"SWWFTPortata"}, true},
+        // the shell outlet the flow variant starts from (15 + 5 degC), the tubes by their flow
+        {"shell with neither outlet nor flow", [](auto& in) { in.conTt2 = false, in.Tt2 = 0, in.Mt = 8, in.conTm2 = false, in.Tm2 = 0; },
+         {}, false},
         // the tube outlet the flow variant starts from (5 K below the inlet), not 0 degC
         {"tube flow, outlet empty", [](auto& in) { in.conTt2 = false, in.Tt2 = 0, in.Mt = 8; }, {}, false},
         {"both cool", [](auto& in) { in.Tm1 = 25, in.Tm2 = 20; }, {"SWWFTTe"}, true},
