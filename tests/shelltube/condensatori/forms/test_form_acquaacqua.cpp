@@ -1,5 +1,7 @@
 // The water/water input form without its result window: what it opens with, the pass handler's
-// tube outlet, the checks on typed and empty outlets, the refusals, the rows a run hands over.
+// tube outlet, the checks on typed and empty outlets, the refusals, the rows a run hands over, the
+// typed flows held to twice the model's nominal one, a side left without outlet and flow rated
+// from its guessed outlet, the boxes' lengths.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +29,10 @@ private slots:
     void unaCorsaConsegnaLeRighe();
     void dueportateDigitateElencanoIlModello_data();
     void dueportateDigitateElencanoIlModello();
+    void corse_data();
+    void corse();
+    void lunghezzeDelleCaselle_data();
+    void lunghezzeDelleCaselle();
 
 private:
     std::unique_ptr<testsupport::ProgrammaAvviato> m_run;
@@ -119,7 +125,8 @@ void TestFormAcquaAcqua::controlli_data() {
     QTest::newRow("both cooling") << QStringList{"txtTwinM=25", "txtTwoutM=20"} << false << 16;
     QTest::newRow("no tube change") << QStringList{"txtUAFT=40"} << false << 16;
     QTest::newRow("tube change too large") << QStringList{"txtIAFT=80", "txtUAFT=40"} << false << 16;
-    QTest::newRow("a side without outlet or flow") << QStringList{"txtUAFT="} << false << 16;
+    QTest::newRow("an outlet empty, no flow") << QStringList{"txtUAFT="} << false << 16;
+    QTest::newRow("shell without outlet or flow") << QStringList{"txtUAFT=", "txtPAFT=8", "txtTwoutM="} << true << 0;
     QTest::newRow("cold end near freezing") << QStringList{"txtTwinM=1", "txtTwoutM=6"} << true << 48;
 }
 
@@ -238,6 +245,92 @@ void TestFormAcquaAcqua::dueportateDigitateElencanoIlModello() {
     QCOMPARE(c.righe.size(), size_t(1));
     QCOMPARE(c.righe.front().at(0), riga);
     QCOMPARE(QString(c.righe.front().at(1)).replace(QLatin1Char(','), QLatin1Char('.')), kW);
+}
+
+// Runs of the opening duty (RK, 2 passes, tubes from 40 degC, shell from 15 degC) typed into the
+// form: the models listed, or the message that stops or ends the run.
+void TestFormAcquaAcqua::corse_data() {
+    QTest::addColumn<QStringList>("caselle");   // name=value pairs typed over the opening values
+    QTest::addColumn<QStringList>("modelli");   // the rows' models
+    QTest::addColumn<QString>("uscitaMantello");  // the rows' shell outlet, when all share one
+    QTest::addColumn<QString>("messaggio");     // a part of the message shown, if any
+    // A typed shell flow above twice the nominal flow of RK 20 to 80 (5.78 to 26.32 m3/h).
+    QTest::newRow("shell typed 30 m3/h") << QStringList{"txtUAFT=", "txtPAFT=5", "txtTwoutM=", "txt_qwM=30"}
+                                         << QStringList{} << QString() << QStringLiteral("No model meets");
+    // The same tubes, the shell's flow following from its outlet: as before.
+    QTest::newRow("shell 15 -> 16 degC") << QStringList{"txtUAFT=", "txtPAFT=5", "txtTwoutM=16"}
+                                         << QStringList{"RK 20 2P", "RK 30 2P", "RK 45 2P", "RK 60 2P"} << "16"
+                                         << QString();
+    // The shell with neither its outlet nor its flow: rated from the outlet guessed, 15 + 5 degC.
+    QTest::newRow("shell without outlet or flow") << QStringList{"txtUAFT=", "txtPAFT=8", "txtTwoutM=", "txt_qwM="}
+                                                  << QStringList{"*"} << "20" << QString();
+    QTest::newRow("shell outlet typed 20 degC") << QStringList{"txtUAFT=", "txtPAFT=8", "txtTwoutM=20"}
+                                                << QStringList{"*"} << "20" << QString();
+    // Nothing fixes the capacity.
+    QTest::newRow("no flow, tube outlet empty") << QStringList{"txtUAFT=", "txtPAFT="} << QStringList{} << QString()
+                                                << QStringLiteral("flow of one side at least");
+}
+
+void TestFormAcquaAcqua::corse() {
+    QFETCH(QStringList, caselle);
+    QFETCH(QStringList, modelli);
+    QFETCH(QString, uscitaMantello);
+    QFETCH(QString, messaggio);
+    Consegna c;
+    m_form->setConsegna(&c);
+    for (const QString& k : caselle) {
+        QLineEdit* e = m_form->findChild<QLineEdit*>(k.section(QLatin1Char('='), 0, 0));
+        QVERIFY(e);
+        e->setFocus();
+        e->selectAll();
+        if (k.section(QLatin1Char('='), 1).isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, k.section(QLatin1Char('='), 1));
+    }
+    m_run->ui().answers = {platform::vbOK};
+    m_form->Tasti_Click(0);
+    QStringList elencati;
+    for (const QStringList& r : c.righe) elencati << r.at(0);
+    if (modelli == QStringList{QStringLiteral("*")})
+        QVERIFY(!elencati.isEmpty());
+    else
+        QCOMPARE(elencati, modelli);
+    if (!uscitaMantello.isEmpty())
+        for (const QStringList& r : c.righe) QCOMPARE(r.at(7), uscitaMantello);
+    if (messaggio.isEmpty()) {
+        QVERIFY2(m_run->ui().boxes.isEmpty(), qPrintable(m_run->ui().boxes.value(0).text));
+    } else {
+        QCOMPARE(m_run->ui().boxes.size(), 1);
+        QVERIFY2(m_run->ui().boxes.first().text.contains(messaggio), qPrintable(m_run->ui().boxes.first().text));
+    }
+}
+
+// Each box takes as many characters as a user may type into it; the capacity box the catalogue's
+// largest capacity with its decimal.
+void TestFormAcquaAcqua::lunghezzeDelleCaselle_data() {
+    QTest::addColumn<QString>("casella");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<int>("caratteri");
+    for (const char* c : {"txtIAFT", "txtUAFT", "txtTwinM", "txtTwoutM"})
+        QTest::newRow(c) << QString::fromLatin1(c) << QStringLiteral("1234567890") << 5;
+    for (const char* c : {"txtPAFT", "txt_qwM"}) QTest::newRow(c) << QString::fromLatin1(c) << QStringLiteral("1234567890") << 6;
+    for (const char* c : {"txtFSporc", "txtFSporcM"})
+        QTest::newRow(c) << QString::fromLatin1(c) << QStringLiteral("0.0000123456") << 9;
+    QTest::newRow("txtPRFT") << QStringLiteral("txtPRFT") << QStringLiteral("10284.7") << 7;
+}
+
+void TestFormAcquaAcqua::lunghezzeDelleCaselle() {
+    QFETCH(QString, casella);
+    QFETCH(QString, digitato);
+    QFETCH(int, caratteri);
+    QLineEdit* e = m_form->findChild<QLineEdit*>(casella);
+    QVERIFY(e);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, digitato);
+    QCOMPARE(e->text().size(), caratteri);
+    QCOMPARE(QString(e->text()).replace(QLatin1Char(','), QLatin1Char('.')), digitato.left(caratteri));
 }
 
 QTEST_MAIN(TestFormAcquaAcqua)
