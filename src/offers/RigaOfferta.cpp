@@ -20,15 +20,17 @@ void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& o, const
                ctx.rsDefault ? shell::Impostazioni(*ctx.rsDefault).valuta() : QString());
     o.setValue(QStringLiteral("CodDescr"), d.codDescr);
     o.setValue(QStringLiteral("Report"), d.fileReport);
-    o.setValue(QStringLiteral("PrzMak"), d.totaleListino);
-    float trasporto = shell::getCampoNumero(o, QStringLiteral("Trasporto"));
-    shell::formattaPrezzo(ctx, trasporto);
-    o.setValue(QStringLiteral("Trasporto"), trasporto);
-    // The discount the row holds until the offer window's one is stored just below.
-    o.setValue(QStringLiteral("PrzMak"), prezzoNetto(ctx, shell::getCampoNumero(o, QStringLiteral("PrzMak")),
-                                                     shell::getCampoNumero(o, QStringLiteral("Sconto"))));
-    o.setValue(QStringLiteral("TotaleNetto"), d.totaleNetto);
-    o.setValue(QStringLiteral("Sconto"), d.sconto);
+    if (!d.prezziComeSalvati) {
+        o.setValue(QStringLiteral("PrzMak"), d.totaleListino);
+        float trasporto = shell::getCampoNumero(o, QStringLiteral("Trasporto"));
+        shell::formattaPrezzo(ctx, trasporto);
+        o.setValue(QStringLiteral("Trasporto"), trasporto);
+        // The discount the row holds until the offer window's one is stored just below.
+        o.setValue(QStringLiteral("PrzMak"), prezzoNetto(ctx, shell::getCampoNumero(o, QStringLiteral("PrzMak")),
+                                                         shell::getCampoNumero(o, QStringLiteral("Sconto"))));
+        o.setValue(QStringLiteral("TotaleNetto"), d.totaleNetto);
+        o.setValue(QStringLiteral("Sconto"), d.sconto);
+    }
     o.setValue(QStringLiteral("Modello"), d.modello);
     o.setValue(QStringLiteral("Lingua"), ctx.linguaOfferta);
     o.setValue(QStringLiteral("NF"), d.nf);

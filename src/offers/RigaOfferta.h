@@ -25,6 +25,9 @@ struct DatiRigaOfferta {
     float totaleListino = 0;  // list price of one unit with accessories
     float totaleNetto = 0;    // net price of one unit
     float sconto = 0;         // discount, %
+    /** True where the row keeps PrzMak, Trasporto, TotaleNetto and Sconto as the offer window
+     *  saved them (the water/water exchangers: PrzMak stays the product's price-list price). */
+    bool prezziComeSalvati = false;
 };
 
 /** The net price of one unit: listino x (1 - sconto / 100), rounded by the price rule of the
@@ -34,7 +37,8 @@ float prezzoNetto(const platform::AppContext& ctx, float listino, float scontoPe
 /** Writes the offer row `offerta` stands on (edit ... update): Selezione, Accessori, Valuta (of
  *  the settings record), CodDescr, Report, PrzMak (the net price of one unit: the list price of
  *  the offer window less the discount the row held when the offer window opened), Trasporto
- *  rounded by the price rule, TotaleNetto, Sconto, Modello, Lingua (ctx.linguaOfferta), NF;
+ *  rounded by the price rule, TotaleNetto, Sconto (these four not with `prezziComeSalvati`),
+ *  Modello, Lingua (ctx.linguaOfferta), NF;
  *  `completa` writes a family's own columns inside the same edit. A value the row refuses throws
  *  dao::DaoError. */
 void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& offerta, const DatiRigaOfferta& dati,

@@ -87,4 +87,44 @@ TEST_F(RigaOfferta, WritesTheRowWithTheFamilysColumnsInTheSameEdit) {
     EXPECT_EQ(letto->value(QStringLiteral("Modello")).toString(), "E P7-20");
 }
 
+TEST_F(RigaOfferta, PricesRewrittenOrKeptAsTheOfferWindowSavedThem) {
+    // The row as the offer window saved it: discount 10 %, transport 123.4, the product's own
+    // price 1500 and its net total; the print step then writes the list total 1234.5 with the
+    // window's discount 0 and net total 1110.
+    struct Caso {
+        const char* nome;
+        bool comeSalvati;
+        float przMak, trasporto, totaleNetto, sconto;
+    };
+    const Caso casi[] = {
+        {"rewritten (every kind but water/water)", false, 1110, 120, 1110, 0},
+        {"kept as saved (water/water)", true, 1500, 123.4f, 1473.4f, 10},
+    };
+    for (const Caso& c : casi) {
+        auto o = db.openTable(QStringLiteral("Offerte"));
+        o->moveFirst();
+        o->edit();
+        o->setValue(QStringLiteral("Sconto"), 10.0f);
+        o->setValue(QStringLiteral("Trasporto"), 123.4f);
+        o->setValue(QStringLiteral("PrzMak"), 1500.0f);
+        o->setValue(QStringLiteral("TotaleNetto"), 1473.4f);
+        o->update();
+        offers::DatiRigaOfferta d;
+        d.selezione = QStringLiteral("WWS");
+        d.totaleListino = 1234.5f;
+        d.totaleNetto = 1110;
+        d.sconto = 0;
+        d.prezziComeSalvati = c.comeSalvati;
+        offers::scriviRigaOfferta(ctx, *o, d);
+
+        auto letto = db.openQuery(QStringLiteral("select * from Offerte where Codice = 7"));
+        ASSERT_FALSE(letto->eof());
+        EXPECT_FLOAT_EQ(letto->value(QStringLiteral("PrzMak")).toFloat(), c.przMak) << c.nome;
+        EXPECT_FLOAT_EQ(letto->value(QStringLiteral("Trasporto")).toFloat(), c.trasporto) << c.nome;
+        EXPECT_FLOAT_EQ(letto->value(QStringLiteral("TotaleNetto")).toFloat(), c.totaleNetto) << c.nome;
+        EXPECT_FLOAT_EQ(letto->value(QStringLiteral("Sconto")).toFloat(), c.sconto) << c.nome;
+        EXPECT_EQ(letto->value(QStringLiteral("Selezione")).toString(), "WWS") << c.nome;
+    }
+}
+
 }  // namespace

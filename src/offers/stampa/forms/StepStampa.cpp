@@ -107,6 +107,7 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
                 riga.totaleListino = offerta.totaleListino();
                 riga.totaleNetto = offerta.totaleNetto();
                 riga.sconto = offerta.sconto();
+                riga.prezziComeSalvati = config.prezziComeSalvati;
                 offers::scriviRigaOfferta(ctx, s.offerta, riga, config.completaOfferta);
                 return !config.scriviPosizione || config.scriviPosizione(s);
             });

@@ -59,6 +59,9 @@ struct ConfigStampa {
     /** Columns of Offerte a family writes besides the common ones (the shell-and-tube
      *  evaporators' TotaleListino), inside the same edit of the offer row. */
     std::function<void(dao::Recordset& offerta)> completaOfferta;
+    /** True where the offer row keeps the prices the offer window saved (PrzMak, Trasporto,
+     *  TotaleNetto, Sconto: offers::DatiRigaOfferta::prezziComeSalvati). */
+    bool prezziComeSalvati = false;
     /** True where the caller produces the report itself (stampaReport) once the step has returned
      *  true, instead of the window's timer (a window that closes when its offer is written). */
     bool reportDalChiamante = false;

@@ -5,6 +5,7 @@
 
 #include "famiglia/forms/DisegnoModello.h"
 #include "offers/Arkoff.h"
+#include "offers/stampa/forms/StepStampa.h"
 #include "shell/Letture.h"
 #include "shelltube/comune/RisultatiFT.h"
 #include "shell/clsSel.h"
@@ -108,6 +109,12 @@ void DatiCFTWW::mostraModello(int riga) {
         OLE1().setDisegno(QByteArray());
     }
     sel.CurIndex = riga;
+}
+
+void DatiCFTWW::adattaStampa(stampa::ConfigStampa& c) {
+    // The offer keeps the prices its window saved: PrzMak the product's price-list price, which
+    // the data sheet prints again when the offer is shown from the list.
+    c.prezziComeSalvati = true;
 }
 
 std::optional<famiglia::ColonnePosizione> DatiCFTWW::colonnePosizione(const offers::ScritturaOfferta&) {

@@ -48,6 +48,7 @@ protected:
     void mostraModello(int riga) override;
     std::optional<famiglia::ColonnePosizione> colonnePosizione(const offers::ScritturaOfferta& s) override;
     QString motivoSenzaOfferta() const override;
+    void adattaStampa(stampa::ConfigStampa& c) override;
 
 private:
     /** Leaves out the connection cell of the pass option not at `posPassi`, the other tagged. */

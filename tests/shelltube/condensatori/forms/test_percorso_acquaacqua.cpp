@@ -1,7 +1,8 @@
 // The whole road of a shell-and-tube water/water exchanger on a started copy of the program: main
 // window -> shell-and-tube sub-menu -> "Scambiatori acqua/acqua" -> calculate by flows ->
-// result window -> offer window -> PDF; then the offer list re-opens the "WWS" offer with every
-// stored input as stored, the form calculates again and a second offer is printed from it.
+// result window -> offer window (a 5 % discount) -> PDF, the offer row keeping the prices the offer
+// window saved; then the offer list re-opens the "WWS" offer with every stored input as stored,
+// the form calculates again and a second offer is printed from it.
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,7 +49,7 @@ const char* const kCaselle[] = {"txtIAFT", "txtUAFT", "txtPAFT", "txtTwinM", "tx
 }  // namespace
 
 void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoAperta() {
-    testsupport::Percorso percorso(QStringLiteral("Lingua = 1"));
+    testsupport::Percorso percorso(QStringLiteral("Lingua = 1, Sconto = 5"));
     platform::AppContext& ctx = percorso.ctx;
     const auto ui = percorso.ui;
     shelltube::condensatori::registraCondensatoriFT(*ctx.aperture);
@@ -58,7 +59,7 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
 
     const QString cliente = QStringLiteral("Teleriscaldamento Alto Adige S.p.A.");
-    QString modelloRiga0, passi, fluidoMantello, d3;
+    QString modelloRiga0, prezzoRiga0, passi, fluidoMantello, d3;
     bool pulsanteVisibile = false, disegno = false;
     int righeGriglia = 0;
     testsupport::Pilota p;
@@ -93,6 +94,7 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
         if (n == 1) {
             righeGriglia = d->grModelli().rows();
             modelloRiga0 = d->cella(0, 0);
+            prezzoRiga0 = d->cella(0, 12);
             disegno = d->haDisegno();
             d3 = d->cella(20)->text();
             testsupport::clickDopo(d->findChild<QToolButton*>(QStringLiteral("cmdStampa")));
@@ -125,6 +127,14 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     QCOMPARE(o->value(QStringLiteral("Report")).toString(), QStringLiteral("7_FTSWW.rpt"));
     QCOMPARE(o->value(QStringLiteral("NF")).toString(), QStringLiteral("STAMPA_DATIFTww"));
     QVERIFY(o->value(QStringLiteral("TotaleNetto")).toDouble() > 0);  // priced, never a misleading 0
+    // The prices as the offer window saved them: the product's own list price (which the data
+    // sheet prints again when the offer is shown from the list), not the discounted total.
+    double listino = 0;
+    QVERIFY2(shell::leggiNumero(prezzoRiga0, &listino) && listino > 0, qPrintable(prezzoRiga0));
+    QCOMPARE(o->value(QStringLiteral("PrzMak")).toFloat(), float(listino));
+    QCOMPARE(o->value(QStringLiteral("Sconto")).toFloat(), 5.0f);
+    QCOMPARE(o->value(QStringLiteral("Trasporto")).toFloat(), 0.0f);
+    QVERIFY(o->value(QStringLiteral("TotaleNetto")).toFloat() < o->value(QStringLiteral("TotaleListino")).toFloat());
     auto pos = db.openQuery(QStringLiteral("SELECT * FROM posCondensatoriFT WHERE Offerta = ?"), {codice});
     QCOMPARE(pos->recordCount(), 1);
     QCOMPARE(pos->value(QStringLiteral("Condensatore")).toString(), modelloRiga0);

@@ -18,6 +18,7 @@
 #include "Pilota.h"
 #include "ProgrammaCondensatori.h"
 #include "TestSupport.h"
+#include "offers/RigaOfferta.h"
 #include "offers/lista/ListaOfferte.h"
 #include "offers/lista/forms/ListaOff.h"
 #include "shell/clsSel.h"
@@ -75,8 +76,8 @@ struct ConsegnaRegistrata : famiglia::ConsegnaRisultati {
 }  // namespace
 
 // The form as it opens, its pass defaults, the lists without handlers, and its checks: neither an
-// outlet nor a flow stops the run with "CFTInseris", a letter in a power box names the box, and a
-// sound request hands its rows over.
+// outlet nor a flow stops the run with "CFTInseris", a letter in a power box names the box, the
+// compressor boxes take five characters, and a sound request hands its rows over.
 void TestPercorsoDesurriscaldatori::aperturaControlliEConsegna() {
     testsupport::ProgrammaCondensatori programma;
     platform::AppContext& ctx = programma.ctx;
@@ -120,6 +121,19 @@ void TestPercorsoDesurriscaldatori::aperturaControlliEConsegna() {
     QCOMPARE(programma.ui->boxes.size(), 1);
     QVERIFY2(programma.ui->boxes.first().text.contains(QStringLiteral("Absorbed power")),
              qPrintable(programma.ui->boxes.first().text));
+
+    // The compressor boxes take five characters, as a user types them: a capacity with its
+    // decimal whole, a sixth digit not.
+    for (const char* casella : {"txtPfCompr", "txtPaCompr"}) {
+        auto* e = form.findChild<QLineEdit*>(QLatin1String(casella));
+        scrivi(&form, casella, QStringLiteral("125.5"));
+        QCOMPARE(e->text().size(), 5);
+        double v = 0;
+        QVERIFY(shell::leggiNumero(e->text(), &v));
+        QCOMPARE(v, 125.5);
+        scrivi(&form, casella, QStringLiteral("123456"));
+        QCOMPARE(e->text(), QStringLiteral("12345"));
+    }
 
     // The request of the road test: one model, its gas density known.
     form.findChild<QComboBox*>(QStringLiteral("cboRefFT"))->setCurrentText(QStringLiteral("R134a"));
@@ -210,6 +224,9 @@ void TestPercorsoDesurriscaldatori::desurriscaldatoreDalSottomenuAlPdfEDiNuovoAp
         QCOMPARE(o->value(QStringLiteral("CodDescr")).toString(), QStringLiteral("DFT"));
         QCOMPARE(o->value(QStringLiteral("Report")).toString(), QStringLiteral("7_FTcnd.rpt"));
         QVERIFY(o->value(QStringLiteral("PrzMak")).toFloat() > 0);
+        // The offer row's prices rewritten: the list total less the program's 5 % discount.
+        QCOMPARE(o->value(QStringLiteral("PrzMak")).toFloat(),
+                 offers::prezzoNetto(ctx, o->value(QStringLiteral("TotaleListino")).toFloat(), 5));
         auto pos = db.openQuery(QStringLiteral("SELECT * FROM posCondensatoriFT WHERE Offerta = 1"));
         QCOMPARE(pos->recordCount(), 1);
         QCOMPARE(pos->value(QStringLiteral("Condensatore")).toString(), righe.first());
