@@ -22,7 +22,8 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW() {
         {QStringLiteral("DatiCFTWW"), QStringLiteral("SCAMBIATORI ACQUA/ACQUA A FASCIO TUBIERO"), 18300, 9300, 17900,
          4300},
         // "t" the tube side, "m" the shell side; the widths give room to the translated titles and
-        // to the widest figures the runs list (a capacity of 10,284.7 kW, "RL 1300 1P")
+        // to the widest figures the runs list (a capacity of 10,284.7 kW, "RL 1300 1P", a shell
+        // flow of 1,510.7 m3/h), with a few pixels to spare for another font
         {{QStringLiteral("Modello"), QStringLiteral("d0"), 1200},
          {QStringLiteral("Qn [kW]"), QStringLiteral("d1"), 915},
          {QStringLiteral(" Marg. [%]"), QStringLiteral("d2"), 700},
@@ -31,7 +32,7 @@ const famiglia::ConfigurazioneRisultati& configurazioneDatiCFTWW() {
          {QStringLiteral("vt [m/s]"), QStringLiteral("d6"), 660},
          {QStringLiteral("Dpt [kPa]"), QStringLiteral("d21"), 720},
          {QStringLiteral("Tm2 [°C]"), QStringLiteral("d8"), 700},
-         {QStringLiteral("Mm [m³/h]"), QStringLiteral("d3"), 760},
+         {QStringLiteral("Mm [m³/h]"), QStringLiteral("d3"), 795},
          {QStringLiteral("vm [m/s]"), QStringLiteral("d22"), 660},
          {QStringLiteral("Dpm [kPa]"), QStringLiteral("d4"), 720},
          {QStringLiteral("Setti [nr.]"), QStringLiteral("d23"), 660},
