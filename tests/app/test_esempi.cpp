@@ -245,7 +245,7 @@ void TestEsempi::everyExampleOpensItsFormListsModelsAndPrints() {
         if (s.compila) s.compila(w);
         testsupport::clickDopo(w->findChild<QAbstractButton*>(pulsante));
         // A run that shows no result window leaves the form: the test fails below.
-        QTimer::singleShot(20000, w, [&p, w, risultati] {
+        QTimer::singleShot(testsupport::kScadenzaMs, w, [&p, w, risultati] {
             if (!p.visite.contains(risultati + QStringLiteral(":1"))) testsupport::chiudiDopo(w);
         });
     };

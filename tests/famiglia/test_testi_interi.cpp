@@ -278,7 +278,7 @@ struct Strada {
     void passo(const QString& nome, std::function<void(QWidget*)> avanti = {}) {
         pilota.passi[nome] = [this, nome, avanti](QWidget* w, int n) {
             if (n > 1) return testsupport::chiudiDopo(w);
-            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            testsupport::attendiAttiva(w);
             guarda(w, nome);
             if (avanti)
                 avanti(w);
@@ -317,7 +317,7 @@ Visto esempio(int lingua, const QString& selezione, const QString& finestra) {
     s.italiani = testiItaliani(ctx, lingua);
     s.pilota.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int n) {
         if (n > 1) return testsupport::chiudiDopo(w);
-        if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+        testsupport::attendiAttiva(w);
         auto* l = static_cast<offers::ListaOff*>(w);
         s.guarda(w, QStringLiteral("ListaOff"));
         const QModelIndex indice = l->grOff().model()->index(l->modello().riga(codice), 1);
@@ -478,7 +478,7 @@ Visto listaConModelliLarghi(int lingua) {
     }
     Strada s;
     s.pilota.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int) {
-        if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+        testsupport::attendiAttiva(w);
         s.guarda(w, QStringLiteral("ListaOff"));
         // Every listed kind's widest text is among the rows looked at (a recalculated dry cooler's
         // model is named as the dry coolers' run names it).
@@ -514,7 +514,7 @@ Visto ingresso(int lingua, const QString& finestra) {
     const auto risultati = [&s](const QString& nome) {
         s.pilota.passi[nome] = [&s, nome](QWidget* w, int n) {
             if (n > 1) return testsupport::chiudiDopo(w);
-            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            testsupport::attendiAttiva(w);
             s.guarda(w, nome);
             testsupport::clickDopo(w->findChild<QAbstractButton*>(QStringLiteral("cmdAccessori")));
         };
@@ -538,7 +538,7 @@ Visto ingresso(int lingua, const QString& finestra) {
         // the accessory dialog.
         s.pilota.passi[finestra] = [&s, calcola](QWidget* w, int n) {
             if (n == 1) {
-                if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+                testsupport::attendiAttiva(w);
                 s.guarda(w, QStringLiteral("inCND"));
                 w->findChild<QCheckBox*>(QStringLiteral("MltCirc"))->setChecked(true);
                 s.guarda(w, QStringLiteral("inCND, circuits"));
@@ -550,7 +550,7 @@ Visto ingresso(int lingua, const QString& finestra) {
             }
         };
         s.pilota.passi[QStringLiteral("MultiCircuito")] = [&s](QWidget* w, int) {
-            if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            testsupport::attendiAttiva(w);
             s.guarda(w, QStringLiteral("MultiCircuito"));
             w->findChild<QComboBox*>(QStringLiteral("Comp"))->setCurrentIndex(1);
             for (auto [casella, valore] : {std::pair{"Pc", "60"}, {"Tc", "45"}, {"Ts", "75"}})
@@ -726,7 +726,7 @@ Visto dovere(int lingua, const righelarghe::Dovere& d) {
             if (!p && !(nome == risultati && n == 1)) return testsupport::chiudiDopo(w);  // the way back
             // A window is made the active one when it first shows (a window it opened and that
             // closed gives the activation back to it only on a desktop).
-            if (n == 1 && !w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+            if (n == 1) testsupport::attendiAttiva(w);
             for (const righelarghe::Impostazione& i : p ? p->impostazioni : std::vector<righelarghe::Impostazione>{}) {
                 QString errore;
                 if (!imposta(w, i, &errore)) {

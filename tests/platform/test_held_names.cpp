@@ -3,6 +3,7 @@
 // lock file is swapped, while it is taken and while the folder is cleaned up, for a lock, a FIFO
 // or a link never makes the program wait and loses nothing of the user's.
 
+#include "Scadenze.h"
 #include "TestSupport.h"
 
 #include "platform/HeldNames.h"
@@ -126,9 +127,17 @@ TEST(NomiTenuti, UnNomeScambiatoMentreLoSiPrendeNonFaAttendereNeToglieNulla) {
     });
 
     qint64 massimo = 0;
-    int presi = 0, tenutiAltrove = 0;
-    // A few hundred takings and clean-ups, while the name is swapped a few hundred times.
-    for (int i = 0; i < 20000 && (i < 300 || scambi < 300); ++i) {
+    int giri = 0, presi = 0, tenutiAltrove = 0;
+    // A few hundred takings and clean-ups while the name is swapped a few hundred times, and
+    // until the race has met the name both free and held. How often the other thread swaps
+    // between two takings is the scheduler's choice (on a busy machine 20,000 takings saw only
+    // 100 to 250 swaps): the loop runs until each count is reached, within a deadline that only
+    // a stuck swap or taking outlasts.
+    QElapsedTimer scadenza;
+    scadenza.start();
+    for (; (giri < 300 || scambi < 300 || presi == 0 || tenutiAltrove == 0) &&
+           scadenza.elapsed() < testsupport::kScadenzaMs;
+         ++giri) {
         if (testsupport::voceA(lasciato) == QStringLiteral("nothing")) testsupport::writeFile(lasciato, nome);
         QElapsedTimer t;
         t.start();
@@ -146,9 +155,10 @@ TEST(NomiTenuti, UnNomeScambiatoMentreLoSiPrendeNonFaAttendereNeToglieNulla) {
     fine = true;
     cambia.join();
 
-    EXPECT_LT(massimo, 1000);
+    EXPECT_LT(massimo, testsupport::kMaiAttesaMs);
     EXPECT_EQ(lettori.lettori(), 0);
-    EXPECT_GE(scambi, 300);
+    EXPECT_GE(giri, 300);
+    EXPECT_GE(scambi, 300) << giri << " takings";
     EXPECT_GT(presi, 0);  // the race met the name free and held both
     EXPECT_GT(tenutiAltrove, 0);
     EXPECT_EQ(leggi(fileAltrove), QByteArray("dell'utente"));

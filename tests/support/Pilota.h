@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "Scadenze.h"
+
 namespace testsupport {
 
 // Drives the modal windows: each time a window becomes the active modal one (again, when a window
@@ -49,6 +51,13 @@ struct Pilota {
     }
 };
 
+/** Waits until `w`, just shown as the modal window, is the active one: focus moves (and what a box
+ *  does when it is left) need it, and on a busy machine its activation can come well after it
+ *  has become the modal window. */
+inline void attendiAttiva(QWidget* w) {
+    if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, kScadenzaMs);
+}
+
 /** The one-window case: runs `azione`, which opens the modal window `nome`, and lets `passo` act
  *  on it at its first visit, in place (a window it opens meanwhile is driven by a Pilota of its own,
  *  e.g. another allaFinestra around the click); any other window is closed. */
@@ -57,9 +66,7 @@ inline void allaFinestra(const QString& nome, const std::function<void(QWidget*)
     Pilota p;
     p.passi[nome] = [&passo](QWidget* w, int visita) {
         if (visita != 1) return;
-        // Focus moves (and what a box does when it is left) need the window to be the active one;
-        // on a busy machine its activation can come after it has become the modal window.
-        if (!w->isActiveWindow()) (void)QTest::qWaitForWindowActive(w, 2000);
+        attendiAttiva(w);
         passo(w);
     };
     p.esegui(azione);
@@ -88,9 +95,10 @@ inline QMap<QString, QString> testiCaselle(const QWidget* w) {
     return testi;
 }
 
-/** Runs `poi` once, when `fatto` holds (looked at every 50 ms) or after `attesaMs` at the latest;
- *  never waits in place, so the handler that made `w` the active window can go on meanwhile. */
-inline void quando(QWidget* w, std::function<bool()> fatto, std::function<void()> poi, int attesaMs = 20000) {
+/** Runs `poi` once, when `fatto` holds (looked at every 50 ms) or after `attesaMs` at the latest
+ *  (a road gone astray: the test fails on what did not come); never waits in place, so the
+ *  handler that made `w` the active window can go on meanwhile. */
+inline void quando(QWidget* w, std::function<bool()> fatto, std::function<void()> poi, int attesaMs = kScadenzaMs) {
     auto* attesa = new QTimer(w);
     auto una = [attesa, poi] {
         if (!attesa->isActive()) return;
@@ -105,7 +113,7 @@ inline void quando(QWidget* w, std::function<bool()> fatto, std::function<void()
 }
 
 /** Closes `w` once `fatto` holds, at the latest after `attesaMs` (quando). */
-inline void chiudiQuando(QWidget* w, std::function<bool()> fatto, int attesaMs = 20000) {
+inline void chiudiQuando(QWidget* w, std::function<bool()> fatto, int attesaMs = kScadenzaMs) {
     quando(w, std::move(fatto), [w] { chiudiDopo(w); }, attesaMs);
 }
 

@@ -108,7 +108,7 @@ int stampaPdf(platform::AppContext& ctx, DatiCA& d, testsupport::DocumentiAperti
     };
     const int prima = documenti.aperti.size();
     p.esegui([&] { d.StampaDatiCA(); });
-    if (!QTest::qWaitFor([&] { return documenti.aperti.size() > prima; }, 20000)) return 0;
+    if (!QTest::qWaitFor([&] { return documenti.aperti.size() > prima; }, testsupport::kScadenzaMs)) return 0;
     dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
     auto o = db.openQuery(QStringLiteral("SELECT max(Codice) AS c FROM Offerte"));
     return o->value(0).toInt();

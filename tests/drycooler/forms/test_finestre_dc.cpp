@@ -339,8 +339,7 @@ void TestFinestreDC::roadOnDefaults() {
                 [&, r, prima] {
                     modello = r->lbModello->text();
                     return modello != prima;
-                },
-                5000);
+                });
         }
         righe = d->grModelli().rows();
         disegno = d->codiceDisegno();

@@ -313,7 +313,7 @@ void TestRiaperturaLingue::ogniTipo() {
     testsupport::Pilota p;
     bool elencati = false;  // the run listed models
     auto senzaRisultati = [&](QWidget* w) {
-        QTimer::singleShot(15000, w, [w, &elencati] {
+        QTimer::singleShot(testsupport::kScadenzaMs, w, [w, &elencati] {
             if (!elencati) testsupport::chiudiDopo(w);
         });
     };

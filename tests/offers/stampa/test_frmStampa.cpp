@@ -227,14 +227,19 @@ void TestFrmStampa::printStepWritesTheOfferAndReportsAfterTheHandler() {
         w->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_1"))->click();  // PDF file
     }, [&] { stampato = stampa::stampaRisultato(prog->ctx, r.finestra, *r.griglia, r.config); });
     QVERIFY(stampato);
-    desktop.orologio.start();
-    // The handler has returned; the report has not been produced yet.
-    QVERIFY(desktop.aperti.isEmpty());
-    QVERIFY(!QFileInfo::exists(QDir(prog->folder()).filePath(QStringLiteral("pdf_report.pdf"))));
+    // The handler has returned; the report has not been produced yet: it comes when the timer
+    // the handler started has run its 500 ms, however long the handler took to return since.
     auto* timer = r.finestra.findChild<QTimer*>(QStringLiteral("Timer1"));
     QVERIFY(timer && timer->isActive() && timer->isSingleShot());
-    QTRY_COMPARE_WITH_TIMEOUT(desktop.aperti.size(), 1, 5000);
-    QVERIFY2(desktop.quando >= 450, qPrintable(QString::number(desktop.quando)));
+    QCOMPARE(timer->interval(), stampa::kRitardoReport);
+    desktop.orologio.start();
+    const int resta = timer->remainingTime();
+    QVERIFY(desktop.aperti.isEmpty());
+    QVERIFY(!QFileInfo::exists(QDir(prog->folder()).filePath(QStringLiteral("pdf_report.pdf"))));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.aperti.size(), 1, testsupport::kScadenzaMs);
+    // A coarse timer may end a little early (Qt keeps it within 5 %).
+    QVERIFY2(desktop.quando >= resta - stampa::kRitardoReport / 10,
+             qPrintable(QStringLiteral("%1 ms, %2 ms left").arg(desktop.quando).arg(resta)));
     QVERIFY(!timer->isActive());  // stopped until the next print
     QVERIFY(desktop.aperti[0].endsWith(QStringLiteral("/pdf_report.pdf")));
     QVERIFY2(prog->messaggi().isEmpty(), qPrintable(prog->messaggi().join(QLatin1Char('\n'))));
@@ -328,7 +333,7 @@ void TestFrmStampa::theTransportIsOneFigureInTheBoxTheOfferAndTheSheet() {
     QCOMPARE(importo, shell::formatta(1477.0 + valore, QStringLiteral("#,##0")));  // 1330 + 86 + 61
     auto o = prog->offerte().openQuery(QStringLiteral("select Trasporto from Offerte where Codice = 1"));
     QCOMPARE(o->value(0).toDouble(), valore);
-    QTRY_COMPARE_WITH_TIMEOUT(desktop.aperti.size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.aperti.size(), 1, testsupport::kScadenzaMs);
     const QString testo = stampatest::testoPdf(desktop.aperti[0]);
     if (testo.isEmpty()) QSKIP("pdftotext is not installed");
     QString riga;

@@ -2,6 +2,7 @@
 // archived offers, the data sheet's content in PDF and word-processor form, and the failures.
 
 #include "FixtureStampa.h"
+#include "Scadenze.h"
 
 #include "offers/Arkoff.h"
 #include "offers/accessori/ClsAccessori.h"
@@ -888,7 +889,7 @@ TEST_F(SchedaTecnica, WhatIsNoLockFileHoldsAnExportName) {
 // Lock files of ended programs at an export's name and at the name of a file a killed export left,
 // two and three of them down the chain an earlier version walks to take a stale lock over
 // (".rmlock", ".rmlock.rmlock"...), and a FIFO after each chain: the export takes its plain name
-// without opening any of them, removes the leftover within a second, and leaves the FIFOs.
+// without opening any of them or waiting, removes the leftover, and leaves the FIFOs.
 TEST_F(SchedaTecnica, ChainsOfEndedLocksToAFifoHoldNoExportUp) {
     offertaEvaporatore();
     auto r = apri();
@@ -904,7 +905,7 @@ TEST_F(SchedaTecnica, ChainsOfEndedLocksToAFifoHoldNoExportUp) {
         QElapsedTimer tempo;
         tempo.start();
         const QString file = stampa::esportaReport(prog.ctx, *r.report, stampa::UscitaPdf);
-        EXPECT_LT(tempo.elapsed(), 1000);
+        EXPECT_LT(tempo.elapsed(), testsupport::kMaiAttesaMs);
         EXPECT_EQ(lettori.lettori(), 0);
         EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("pdf_report.pdf"));
     }

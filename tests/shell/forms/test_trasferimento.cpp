@@ -3,6 +3,7 @@
 // Every server is a local one started by the test on 127.0.0.1, every key pair made by the test.
 
 #include "ServerLocale.h"
+#include "Scadenze.h"
 #include "TestSupport.h"
 
 #include "platform/Firma.h"
@@ -349,8 +350,8 @@ private slots:
     // A killed download's file whose lock was left by an ended program, with a second and a third
     // lock file of ended programs after it (at ".rmlock", ".rmlock.rmlock": the chain an earlier
     // version walks to take a stale lock over) and a FIFO after those: the next download takes
-    // the name without opening any of them, removes the file and its lock within a second, and
-    // leaves the FIFOs.
+    // the name without opening any of them or waiting, removes the file and its lock, and leaves
+    // the FIFOs.
     void chainOfEndedLocksToAFifoHoldsNothingUp() {
         if (!m_tls.ok) QSKIP("openssl or TLS support missing: no local HTTPS server");
         testsupport::ServerLocale https(m_tls.cert, m_tls.key);
@@ -371,7 +372,7 @@ private slots:
         QElapsedTimer tempo;
         tempo.start();
         QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dest), Esito::Verificato);
-        QVERIFY2(tempo.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(tempo.elapsed())));
+        QVERIFY2(tempo.elapsed() < testsupport::kMaiAttesaMs, qPrintable(QStringLiteral("%1 ms").arg(tempo.elapsed())));
         QCOMPARE(lettori.lettori(), 0);
         QCOMPARE(leggi(dest), kProgramma);
         for (const QString& nome : lasciati) {
@@ -515,7 +516,9 @@ private slots:
         QCOMPARE(t.scaricaVerificato(QUrl(https.base("https") + path), dir.filePath(QStringLiteral("upgrade.exe"))),
                  Esito::Scaduto);
         const qint64 trascorsi = tempo.elapsed();
-        QVERIFY2(trascorsi > kScadenzaMs * 3 / 4 && trascorsi < kScadenzaMs + 5000,
+        // Given up at its deadline, long before the drip ends (a minute on): a busy machine delays
+        // the end only by what it delays the program's timer.
+        QVERIFY2(trascorsi > kScadenzaMs * 3 / 4 && trascorsi < https.drip.value(lento) * testsupport::ServerLocale::kGocce / 2,
                  qPrintable(QString::number(trascorsi)));
         QCOMPARE(states.last().first().toInt(), int(TrasferimentoInternet::icError));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

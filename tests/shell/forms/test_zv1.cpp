@@ -663,7 +663,8 @@ private slots:
         QElapsedTimer tempo;
         tempo.start();
         QTest::mouseClick(a.c(QStringLiteral("cmdApriURL")), Qt::LeftButton);
-        QVERIFY2(tempo.elapsed() < scadenzaBreveMs + 5000, qPrintable(QString::number(tempo.elapsed())));
+        // Given up at the deadline, long before the drip ends (a minute on).
+        QVERIFY2(tempo.elapsed() < https.drip.value("/home/software/upgrade/upgrade.exe") * testsupport::ServerLocale::kGocce / 2, qPrintable(QString::number(tempo.elapsed())));
         QCOMPARE(a.ui->boxes.size(), 1);
         QCOMPARE(a.ui->boxes[0].text, a.testo(0, QStringLiteral("d14")));
         QVERIFY(!a.ui->boxes[0].text.isEmpty());

@@ -70,7 +70,7 @@ void TestAttacchiCatalogo::laConnessioneDelCatalogoArrivaAllaScheda() {
             scelto = scelto || questo;
         }
         testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("Tasti_0")));
-        QTimer::singleShot(30000, w, [w] { testsupport::chiudiDopo(w); });  // a run that lists nothing
+        QTimer::singleShot(testsupport::kScadenzaMs, w, [w] { testsupport::chiudiDopo(w); });  // a run that lists nothing
     };
     p.passi[finestra] = [&](QWidget* w, int n) {
         if (n == 1) return testsupport::clickDopo(w->findChild<QToolButton*>(QStringLiteral("cmdStampa")));

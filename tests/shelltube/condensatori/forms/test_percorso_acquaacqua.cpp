@@ -196,8 +196,10 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     };
     q.passi[QStringLiteral("frmAccessori")] = testsupport::passoAccessori(0);
     q.passi[QStringLiteral("Offerta")] = testsupport::passoOffertaPdf({cliente});
-    q.esegui([&] { testsupport::clickDopo(zv1->findChild<QPushButton*>(QStringLiteral("cmdOfferte"))); QTest::qWait(50); });
-    QTRY_VERIFY_WITH_TIMEOUT(q.visite.contains(QStringLiteral("frmScambiatoriWW:1")), 20000);
+    q.esegui([&] {
+        testsupport::clickDopo(zv1->findChild<QPushButton*>(QStringLiteral("cmdOfferte")));
+        QTRY_VERIFY_WITH_TIMEOUT(q.visite.contains(QStringLiteral("frmScambiatoriWW:1")), testsupport::kScadenzaMs);
+    });
     QCOMPARE(serie, QStringLiteral("RL"));
     QCOMPARE(passiRiaperti, QStringLiteral("2"));
     QVERIFY2(fluido.contains(QLatin1String("20")), qPrintable(fluido));
@@ -211,7 +213,7 @@ void TestPercorsoAcquaAcqua::acquaAcquaDallaFinestraPrincipaleAlPdfEDiNuovoApert
     QCOMPARE(riaperti[6], testsupport::regionale(QStringLiteral("0.000050")));
     QCOMPARE(riaperti[7], testsupport::regionale(QStringLiteral("0.000080")));
     QVERIFY(righeDiNuovo > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(documenti.aperti.size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(documenti.aperti.size(), 2, testsupport::kScadenzaMs);
     // The second offer keeps every input of the first (the rated outlets and flows are rated again).
     {
         dao::Database d2 = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));

@@ -161,8 +161,10 @@ void TestPercorsoCondensatori::condensatoreDallaFinestraPrincipaleAlPdfEDiNuovoA
         allungamento = w->findChild<QRadioButton*>(QStringLiteral("optLung_1"))->isChecked();
         testsupport::chiudiDopo(w);
     };
-    q.esegui([&] { testsupport::clickDopo(zv1->findChild<QPushButton*>(QStringLiteral("cmdOfferte"))); QTest::qWait(50); });
-    QTRY_VERIFY_WITH_TIMEOUT(q.visite.contains(QStringLiteral("frmCondensatoriFTin:1")), 20000);
+    q.esegui([&] {
+        testsupport::clickDopo(zv1->findChild<QPushButton*>(QStringLiteral("cmdOfferte")));
+        QTRY_VERIFY_WITH_TIMEOUT(q.visite.contains(QStringLiteral("frmCondensatoriFTin:1")), testsupport::kScadenzaMs);
+    });
     QCOMPARE(riaperti[0], testsupport::regionale(QStringLiteral("0.000050")));
     QCOMPARE(riaperti[1], QStringLiteral("75"));
     QCOMPARE(riaperti[2], QStringLiteral("15"));

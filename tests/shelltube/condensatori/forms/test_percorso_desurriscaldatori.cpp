@@ -264,7 +264,7 @@ void TestPercorsoDesurriscaldatori::desurriscaldatoreDalSottomenuAlPdfEDiNuovoAp
     q.passi[QStringLiteral("Offerta")] = offerta;
     q.esegui([&] {
         testsupport::clickDopo(zv1->findChild<QPushButton*>(QStringLiteral("cmdOfferte")));
-        QTRY_VERIFY_WITH_TIMEOUT(q.visite.contains(QStringLiteral("frmDesurriscaldatori:2")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(q.visite.contains(QStringLiteral("frmDesurriscaldatori:2")), testsupport::kScadenzaMs);
     });
     QCOMPARE(riaperti, digitati);
     QCOMPARE(documenti.aperti.size(), 1);
