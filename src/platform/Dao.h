@@ -53,7 +53,8 @@ enum ErrorCode {
     ErrTypeMismatch = 13,
     ErrOverflow = 6,
     ErrFileNotFound = 3024,
-    ErrNotADatabase = 3343,      // wrong password or damaged file
+    ErrNotADatabase = 3343,      // wrong password or damaged file (at the opening: the two look alike)
+    ErrDamaged = 3049,           // a damaged page met after the file opened with its password
     ErrSql = 3000,
     ErrDuplicateKey = 3022,
     ErrReadOnly = 3051,          // the file (or its folder) cannot be written
@@ -91,7 +92,8 @@ public:
      *  (ErrNotADatabase), and when it could not be read for the whole wait (busyWait()) because
      *  another program holds it or its folder takes no file locks (ErrLocked): a file in use is
      *  never taken for a damaged one. Any later read or write that meets the file in use throws
-     *  ErrLocked naming it as well. */
+     *  ErrLocked naming it as well, one that meets a damaged page ErrDamaged naming it, and any
+     *  other failure of the file's reads and writes names it too. */
     static Database open(const QString& path, const QString& connect, OpenMode mode = OpenMode::ReadWrite);
 
     bool isOpen() const;

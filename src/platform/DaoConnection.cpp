@@ -56,6 +56,13 @@ DaoError fileInUso(const QString& path) {
     return DaoError(ErrLocked, QStringLiteral("'%1' is in use by another program, or its folder takes no file locks.").arg(path), path);
 }
 
+DaoError Connection::errore(int rc, int codice, const QString& testo) const {
+    if (fileOccupato(rc)) return fileInUso(path);
+    if (fileDanneggiato(rc))
+        return DaoError(ErrDamaged, QStringLiteral("'%1' is damaged: %2").arg(path, QString::fromUtf8(sqlite3_errstr(rc))), path);
+    return DaoError(codice, testo, path);
+}
+
 Connection::~Connection() {
     for (sqlite3_stmt* st : std::as_const(prepared)) sqlite3_finalize(st);
     if (db) sqlite3_close(db);

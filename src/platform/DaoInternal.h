@@ -44,6 +44,14 @@ inline bool fileOccupato(int rc) {
 // The error of a file found in use: ErrLocked, naming it.
 DaoError fileInUso(const QString& path);
 
+// Whether a result code, primary or extended, says that a page of the file is damaged: the file
+// opened with its key, so a page that does not read (SQLCipher's check of the page fails, or
+// SQLite finds its structure broken) is damage, not a wrong password.
+inline bool fileDanneggiato(int rc) {
+    const int primario = rc & 0xff;
+    return primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB;
+}
+
 // Half to even, as the platform's conversions to whole numbers do.
 inline double roundHalfEven(double v) { return std::nearbyint(v); }
 
@@ -106,11 +114,9 @@ struct Connection {
 
     void prepare(const QString& sql, Stmt& s, const QVariantList& params = {});
 
-    // The error of a statement that failed with `rc`: the file in use (ErrLocked naming it), else
-    // `codice` with `testo`.
-    DaoError errore(int rc, int codice, const QString& testo) const {
-        return fileOccupato(rc) ? fileInUso(path) : DaoError(codice, testo);
-    }
+    // The error of a statement that failed with `rc`, naming the file: in use (ErrLocked), a
+    // damaged page (ErrDamaged), else `codice` with `testo`.
+    DaoError errore(int rc, int codice, const QString& testo) const;
 
     int run(const QString& sql, const QVariantList& params = {});
 

@@ -825,4 +825,44 @@ INSTANTIATE_TEST_SUITE_P(Casi, DaoAperturaFallita,
                                            AperturaFallita{"Damaged", dao::ErrNotADatabase}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// A page that does not read once the file opened with its password is damage, named with the
+// file, whichever read meets it: never "wrong password" (the password opened it) nor a failed
+// statement without a file. The reads that do not reach it go on.
+struct UsoDiUnaPaginaDanneggiata {
+    const char* nome;
+    const char* albero;  // the table or index whose page is damaged
+    void (*usa)(const dao::Database& db);
+};
+
+class DaoPaginaDanneggiata : public ::testing::TestWithParam<UsoDiUnaPaginaDanneggiata> {};
+
+TEST_P(DaoPaginaDanneggiata, ReadsThatMeetItSayTheFileIsDamaged) {
+    TempArchive a(QString::fromLatin1(kSchemaInUso), {{QStringLiteral("T"), QStringLiteral("Id,Nome\n1,uno\n2,due\n")}});
+    testsupport::danneggiaPagina(a.path(), QString::fromLatin1(GetParam().albero));
+    dao::Database db = a.open();
+    EXPECT_TRUE(db.hasTable(QStringLiteral("T")));  // the schema's page is sound
+    try {
+        GetParam().usa(db);
+        FAIL() << "a damaged page was read";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.code(), dao::ErrDamaged) << e.what();
+        EXPECT_EQ(e.file(), a.path());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, DaoPaginaDanneggiata,
+    ::testing::Values(
+        UsoDiUnaPaginaDanneggiata{"Query", "T", [](const dao::Database& db) { db.openQuery(QStringLiteral("select * from T")); }},
+        UsoDiUnaPaginaDanneggiata{"ReadForward", "T", [](const dao::Database& db) { db.readQuery(QStringLiteral("select Nome from T"))->next(); }},
+        UsoDiUnaPaginaDanneggiata{"Walk", "T", [](const dao::Database& db) {
+                                      auto rs = db.openTable(QStringLiteral("T"));
+                                      rs->moveFirst();
+                                      rs->eof();
+                                  }},
+        UsoDiUnaPaginaDanneggiata{"KeyedQuery", "sqlite_autoindex_T_1",
+                                  [](const dao::Database& db) { db.openQuery(QStringLiteral("select Nome from T where Id = ?"), {2}); }},
+        UsoDiUnaPaginaDanneggiata{"Write", "T", [](const dao::Database& db) { db.execute(QStringLiteral("update T set Nome = 'x'")); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace

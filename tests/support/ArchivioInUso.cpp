@@ -38,6 +38,24 @@ void ArchivioTenuto::rilascia() {
     m_db.close();
 }
 
+void danneggiaPagina(const QString& file, const QString& albero, const QString& connessione) {
+    qint64 pagina = 0, dimensione = 0;
+    {
+        dao::Database db = dao::Database::open(file, connessione);
+        auto q = db.openQuery(QStringLiteral("select rootpage from sqlite_master where name = ?"), {albero});
+        if (q->eof()) throw std::runtime_error("danneggiaPagina: no such table or index");
+        pagina = q->value(0).toLongLong();
+        dimensione = db.openQuery(QStringLiteral("PRAGMA page_size"))->value(0).toLongLong();
+        db.close();
+    }
+    dao::closeIdleConnections();  // a connection left idle must not serve the page from its cache
+    if (pagina < 2 || dimensione < 512) throw std::runtime_error("danneggiaPagina: page 1 holds the schema");
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek((pagina - 1) * dimensione + 64) ||
+        f.write(QByteArray(int(dimensione / 2), '\x5a')) != dimensione / 2)
+        throw std::runtime_error("danneggiaPagina: the file cannot be written");
+}
+
 namespace {
 
 // The folder whose files take no locks (with a final '/'), and SQLite's own fcntl.

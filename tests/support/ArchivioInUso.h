@@ -49,6 +49,14 @@ public:
     static int rifiutati();
 };
 
+/** Damages the first page of `albero` (a table, or an index such as "sqlite_autoindex_Offerte_1",
+ *  named as sqlite_master names it) in `file`, as a disk failure leaves it: the file still opens
+ *  with its password, and the first read that reaches the page fails. Reading a table's rows by
+ *  its key goes through the key's index: damaging the index fails those reads and leaves a walk
+ *  of the whole table readable. Open connections to the file that read the page already may still
+ *  hold it: damage the file before what should meet the damage reads it. */
+void danneggiaPagina(const QString& file, const QString& albero, const QString& connessione = connect());
+
 /** The bytes of every file of `cartella` (name, size and content), to compare before and after. */
 QByteArray contenutoCartella(const QString& cartella);
 
