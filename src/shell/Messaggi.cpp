@@ -80,30 +80,38 @@ QString getMessaggio(platform::AppContext& ctx, int& stile, const QString& codic
 
 namespace {
 
-// The coded message of an archive's fault: missing, unreadable, or in use (another program holds
-// it, or its folder takes no file locks: nothing against the file itself); empty for any other
-// error.
+// The coded message of what happened to an archive, by the database layer's error: missing,
+// unreadable at its opening (damaged or keyed otherwise), in use (another program holds it, or its
+// folder takes no file locks: nothing against the file itself), a page found damaged after it
+// opened, read-only, its disk full, or any other refusal of the engine.
 QString codiceArchivio(const dao::DaoError& e) {
-    if (e.file().isEmpty()) return {};
-    if (e.code() == dao::ErrFileNotFound) return QStringLiteral("ARCHIVIO1");
-    if (e.code() == dao::ErrNotADatabase) return QStringLiteral("ARCHIVIO2");
-    if (e.code() == dao::ErrLocked) return QStringLiteral("ARCHIVIO3");
-    return {};
+    switch (e.code()) {
+    case dao::ErrFileNotFound: return QStringLiteral("ARCHIVIO1");
+    case dao::ErrNotADatabase: return QStringLiteral("ARCHIVIO2");
+    case dao::ErrLocked: return QStringLiteral("ARCHIVIO3");
+    case dao::ErrDamaged: return QStringLiteral("ARCHIVIO4");
+    case dao::ErrReadOnly: return QStringLiteral("ARCHIVIO5");
+    case dao::ErrDiskFull: return QStringLiteral("ARCHIVIO6");
+    default: return QStringLiteral("ARCHIVIO7");
+    }
 }
 
 }  // namespace
 
-QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
-    const QString codice = codiceArchivio(e);
-    if (codice.isEmpty()) return e.message();
+QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio) {
+    const QString file = e.file().isEmpty() ? archivio : e.file();
+    const QString percorso = file.isEmpty() ? QString() : kDueACapo + QDir::toNativeSeparators(file);
     QString testo;
     try {
+        const QString codice = codiceArchivio(e);
         int stile = 1;
         if (cercaMessaggio(ctx, codice).trovato) testo = getMessaggio(ctx, stile, codice);
     } catch (const dao::DaoError&) {
     }
-    if (testo.isEmpty()) return e.message();  // the texts are not at hand: the engine's words
-    return testo + kDueACapo + QDir::toNativeSeparators(e.file());
+    // The texts cannot be read (their own archive is the one in use): the engine's words, the
+    // only ones left.
+    if (testo.isEmpty()) return e.message() + (e.message().contains(file) ? QString() : percorso);
+    return testo + percorso;
 }
 
 QString controllaValore(platform::AppContext& ctx, int& stile, float valore, const QString& codice) {
@@ -174,17 +182,10 @@ int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda) 
     return mostraTesto(ctx, m.testo + coda, Riquadro(m.stile, m.titolo));
 }
 
-void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e) {
+void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio) {
     if (!ctx.ui) return;
-    const QString percorso = e.file().isEmpty() ? QString() : kDueACapo + QDir::toNativeSeparators(e.file());
-    const int stile = platform::vbOKOnly | platform::vbCritical;
-    const QString codice = codiceArchivio(e);
-    if (codice.isEmpty()) {
-        mostraTesto(ctx, e.message(), Riquadro(stile, QStringLiteral(" "), percorso, true));
-        return;
-    }
-    // Without the texts database its own error would hide this one: the engine's words then.
-    mostraMessaggio(ctx, codice, Riquadro(stile, QStringLiteral(" "), percorso, true, e.message()));
+    mostraTesto(ctx, testoErroreArchivio(ctx, e, archivio),
+                Riquadro(platform::vbOKOnly | platform::vbCritical, QStringLiteral(" "), {}, true));
 }
 
 }  // namespace shell

@@ -50,11 +50,14 @@ private:
     QString m_testo;
 };
 
-/** What to tell the user about a database error, in ctx.lingua: an archive that is missing
- *  ("ARCHIVIO1"), cannot be read (damaged or keyed otherwise, "ARCHIVIO2") or is in use (another
- *  program holds it, or its folder takes no file locks: dao::ErrLocked, "ARCHIVIO3") is named
- *  with its path; any other error gives the engine's own words. */
-QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e);
+/** What to tell the user about a database error, in ctx.lingua, followed by two line breaks and
+ *  the archive's path (the file the error names, else `archivio` when given): one coded message of
+ *  MessaggiErrore for each thing that can happen to an archive: missing ("ARCHIVIO1"), unreadable
+ *  at its opening (damaged or keyed otherwise, "ARCHIVIO2"), in use (another program holds it, or
+ *  its folder takes no file locks: dao::ErrLocked, "ARCHIVIO3"), a damaged page met after it
+ *  opened (dao::ErrDamaged, "ARCHIVIO4"), read-only ("ARCHIVIO5"), its disk full ("ARCHIVIO6"),
+ *  or any other refusal ("ARCHIVIO7"). The engine's own words only when the texts cannot be read. */
+QString testoErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio = {});
 
 /** A numbered message of Errore in ctx.lingua. */
 struct MessaggioNumerato {
@@ -93,11 +96,9 @@ int mostraMessaggio(platform::AppContext& ctx, const QString& codice, const Riqu
  *  and returns the button pressed. A number without a row beeps and answers Cancel, so that
  *  nothing the box would confirm runs. */
 int mostraMessaggio(platform::AppContext& ctx, int numero, const QString& coda = {});
-/** An archive that could not be opened or read, told the same way by every family: after a beep,
- *  a stop box titled " " with what is wrong in ctx.lingua ("ARCHIVIO1" missing, "ARCHIVIO2"
- *  damaged or keyed otherwise, "ARCHIVIO3" in use) and the archive's path; another database error
- *  in the engine's words, with the path when it names one. Nothing is shown in a run without
- *  windows. */
-void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e);
+/** An archive that could not be opened, read or written, told the same way by every family: after
+ *  a beep, a stop box titled " " with testoErroreArchivio (what happened, in ctx.lingua, and the
+ *  archive's path, else `archivio`). Nothing is shown in a run without windows. */
+void mostraErroreArchivio(platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio = {});
 
 }  // namespace shell

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include <functional>
+
 #include "ArchivioInUso.h"
 #include "FakeUi.h"
 #include "ProgrammaAvviato.h"
@@ -176,7 +180,7 @@ TEST(MessaggiBundled, EveryKeyInEveryLanguage) {
     const char* chiavi[] = {"2",       "3",       "6",      "7",     "8",       "10",     "13",
                             "14",      "15",      "16",     "19",    "cap",     "PETwTe", "PEDtw",
                             "PETSurr", "PETSott", "PCTwTc", "PCDtw", "PCTSurr", "PCTSott", "ARCHIVIO1",
-                            "ARCHIVIO2", "ARCHIVIO3"};
+                            "ARCHIVIO2", "ARCHIVIO3", "ARCHIVIO4", "ARCHIVIO5", "ARCHIVIO6", "ARCHIVIO7", "LINGUA1"};
     auto rs = ctx.dbTesti.openTable(QStringLiteral("MessaggiErrore"));
     rs->setIndex(QStringLiteral("PrimaryKey"));
     for (const char* k : chiavi)
@@ -238,6 +242,63 @@ TEST(MessaggiBundled, AMissingDamagedOrHeldArchiveIsNamedInTheUsersLanguage) {
             EXPECT_FALSE(testo.contains(QStringLiteral("Could not"))) << qPrintable(testo);
         }
     }
+}
+
+// What happens to an archive once it opened, as the user is told it: a damaged page, a refused
+// write, any other failure of the engine, each in the user's language with the archive's path, and
+// never the engine's English words; an error that names no file takes the archive the caller gives.
+TEST(MessaggiBundled, WhatHappenedToAnOpenArchiveInTheUsersLanguage) {
+    testsupport::ProgrammaAvviato run;
+    auto& ctx = run.ctx();
+    const char* schema = "table T\n  Id LONG key\n  Nome TEXT\n";
+    testsupport::TempArchive a(QString::fromLatin1(schema), {{QStringLiteral("T"), QStringLiteral("Id,Nome\n1,uno\n")}});
+    testsupport::TempArchive guasto(QString::fromLatin1(schema), {{QStringLiteral("T"), QStringLiteral("Id,Nome\n1,uno\n")}});
+    testsupport::danneggiaPagina(guasto.path(), QStringLiteral("T"));
+    const auto errore = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const dao::DaoError& e) {
+            return e;
+        }
+        return dao::DaoError(0, QStringLiteral("nothing failed"));
+    };
+    const dao::DaoError danneggiato = errore([&] { guasto.open().openQuery(QStringLiteral("select * from T")); });
+    const dao::DaoError solaLettura = errore([&] {
+        dao::Database db = a.open();
+        db.execute(QStringLiteral("PRAGMA query_only = 1"));  // writes fail as on a protected file
+        db.execute(QStringLiteral("update T set Nome = 'due'"));
+    });
+    const dao::DaoError rifiutato = errore([&] { a.open().openQuery(QStringLiteral("select Manca from T")); });
+    const dao::DaoError senzaFile(dao::ErrNotOpen, QStringLiteral("Object invalid or no longer set (database closed)."));
+    struct Caso {
+        const char* nome;
+        const dao::DaoError& e;
+        int lingua;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"damaged, Italian", danneggiato, 0, "Un archivio del programma è danneggiato"},
+        {"damaged, English", danneggiato, 1, "An archive of the program is damaged"},
+        {"damaged, Portuguese", danneggiato, 5, "Um arquivo do programa está danificado"},
+        {"read-only, Italian", solaLettura, 0, "è di sola lettura"},
+        {"read-only, English", solaLettura, 1, "is read-only"},
+        {"read-only, Portuguese", solaLettura, 5, "é só de leitura"},
+        {"other, Italian", rifiutato, 0, "ha rifiutato l'operazione"},
+        {"other, English", rifiutato, 1, "refused the operation"},
+        {"other, Portuguese", rifiutato, 5, "recusou a operação"},
+        {"no file, German", senzaFile, 4, "hat den Vorgang abgelehnt"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctx.lingua = c.lingua;
+        const QString testo = shell::testoErroreArchivio(ctx, c.e, QStringLiteral("/dati/Riserva.mdb"));
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.attesa))) << qPrintable(testo);
+        const QString file = c.e.file().isEmpty() ? QStringLiteral("/dati/Riserva.mdb") : c.e.file();
+        EXPECT_TRUE(testo.endsWith(QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(file))) << qPrintable(testo);
+        EXPECT_FALSE(testo.contains(c.e.message())) << qPrintable(testo);
+    }
+    EXPECT_EQ(danneggiato.code(), dao::ErrDamaged);
+    EXPECT_EQ(solaLettura.code(), dao::ErrReadOnly);
 }
 
 }  // namespace
