@@ -10,6 +10,8 @@ namespace offers {
 
 namespace {
 
+const QString kAnagrafe = QStringLiteral("Anagrafe2000.mdb");
+
 QString testo(const dao::Recordset& rs, int colonna) {
     const QVariant v = rs.value(colonna);
     return v.isValid() ? v.toString() : QString();
@@ -38,7 +40,7 @@ std::unique_ptr<dao::Recordset> apriTabellaClienti(platform::AppContext& ctx, co
         rs->setIndex(QStringLiteral("PrimaryKey"));
         return rs;
     } catch (const dao::DaoError& e) {
-        mostraErrore(ctx, ErrAnagrafeNonDisponibile, ctx.dataFile(QStringLiteral("Anagrafe2000.mdb")) + QStringLiteral("\r\n") + e.message());
+        mostraErrore(ctx, ErrAnagrafeNonDisponibile, e, kAnagrafe);
         return nullptr;
     }
 }
@@ -78,7 +80,7 @@ EsitoCliente salvaCliente(platform::AppContext& ctx, const QString& tabella, con
         rs->close();
         return EsitoCliente::Registrato;
     } catch (const dao::DaoError& e) {
-        mostraErrore(ctx, ErrAnagrafeScrittura, e.message());
+        mostraErrore(ctx, ErrAnagrafeScrittura, e, kAnagrafe);
         return EsitoCliente::Errore;
     }
 }
@@ -106,7 +108,7 @@ std::optional<Cliente> eseguiSceltaAnagrafe(platform::AppContext& ctx, dao::Reco
             if (!rs.noMatch()) rs.remove();
         }
     } catch (const dao::DaoError& e) {
-        mostraErrore(ctx, ErrAnagrafeScrittura, e.message());
+        mostraErrore(ctx, ErrAnagrafeScrittura, e, kAnagrafe);
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace offers {
 
@@ -24,12 +25,10 @@ void chiudiSenzaErrori(T& x) {
     }
 }
 
-// Catalogue archives opened for every offer operation; each family opens its own tables on its
-// own connection, so these are kept only for the time of the operation.
 // A table name of the program quoted for a statement.
 QString nomeTabella(const QString& n) { return QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
 
-const char* const kArchiviCatalogo[] = {"EvaporatoriFT2000.mdb", "CondensatoriFT2000.mdb", "Aeroevaporatori2000.mdb"};
+const QString kOfferte = QStringLiteral("Offerte2000.mdb");
 
 // Numbers of deleted offers: customers quote an offer's number, so it is never given again. An
 // archive made before the table existed gets it at its first deletion.
@@ -76,10 +75,11 @@ bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella) {
     annullaScrittura(ctx);
     a.rsOfferte.reset();
     a.rsDescr.reset();
-    a.dbCataloghi.clear();
     // An archive of the operation that another program holds (or whose folder takes no file
     // locks) is said to be in use, naming it; nothing of the operation stays open, so nothing is
     // written until it is free. Never "damaged" or "missing": the user would replace the file.
+    // The catalogues are not the operation's: a family reads its own on a connection of its own,
+    // so one held by another program stops only what reads it.
     const auto inUso = [&](const dao::DaoError& e) {
         chiudiDBOfferte(ctx);
         shell::mostraErroreArchivio(ctx, e);
@@ -93,7 +93,7 @@ bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella) {
         a.dbAnagrafe = dao::Database();
     }
     try {
-        ctx.dbOfferte = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        ctx.dbOfferte = ctx.openArchive(kOfferte);
         if (tabella == TabellaOfferte::Aperta) {
             a.rsOfferte = ctx.dbOfferte.openTable(QStringLiteral("Offerte"));
             a.rsOfferte->setIndex(QStringLiteral("PrimaryKey"));
@@ -107,16 +107,8 @@ bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella) {
     } catch (const dao::DaoError& e) {
         if (e.code() == dao::ErrLocked) return inUso(e);
         chiudiDBOfferte(ctx);
-        mostraErrore(ctx, ErrArchivioOfferte, ctx.dataFile(QStringLiteral("Offerte2000.mdb")) + QStringLiteral("\r\n") + e.message());
+        mostraErrore(ctx, ErrArchivioOfferte, e, kOfferte);
         return false;
-    }
-    for (const char* nome : kArchiviCatalogo) {
-        try {
-            a.dbCataloghi.push_back(ctx.openArchive(QLatin1String(nome)));
-        } catch (const dao::DaoError& e) {
-            if (e.code() == dao::ErrLocked) return inUso(e);
-            // A family not installed: its archive is not needed by the offers.
-        }
     }
     return true;
 }
@@ -128,8 +120,6 @@ void chiudiDBOfferte(platform::AppContext& ctx) {
     if (a.rsDescr) chiudiSenzaErrori(*a.rsDescr);
     if (a.rsOfferte) chiudiSenzaErrori(*a.rsOfferte);
     chiudiSenzaErrori(ctx.dbOfferte);
-    for (auto& db : a.dbCataloghi) chiudiSenzaErrori(db);
-    a.dbCataloghi.clear();
     a.rsDescr.reset();
     a.rsOfferte.reset();
 }
@@ -196,7 +186,7 @@ void annullaScrittura(platform::AppContext& ctx) {
 bool confermaOfferta(platform::AppContext& ctx, const QString& tabellaPosizione,
                      const std::function<bool(ScritturaOfferta&)>& completa) {
     ARKOFF& a = arkoff(ctx);
-    QString dettaglio;
+    std::optional<dao::DaoError> errore;
     try {
         dao::Recordset& offerta = rigaOfferta(ctx);  // joins the writes the offer window began
         // A row under this number left behind by an offer deleted without its position belongs
@@ -223,10 +213,10 @@ bool confermaOfferta(platform::AppContext& ctx, const QString& tabellaPosizione,
         a.rigaCreata = false;
         return true;
     } catch (const dao::DaoError& e) {
-        dettaglio = e.message();
+        errore = e;
     }
     annullaScrittura(ctx);
-    mostraErrore(ctx, ErrOffertaNonRegistrata, dettaglio);
+    mostraErrore(ctx, ErrOffertaNonRegistrata, *errore, kOfferte);
     return false;
 }
 
@@ -279,7 +269,7 @@ bool eliminaOfferta(platform::AppContext& ctx, qint32 codice) {
 
 bool salvaCurOffer(platform::AppContext& ctx, qint32 numero) {
     try {
-        dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
+        dao::Database db = ctx.openArchive(kOfferte);
         shell::Impostazioni(db).scriviSeCambiati({{QStringLiteral("curOffer"), numero}});
         db.close();
         return true;

@@ -36,7 +36,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace platform {
 class HeldName;
@@ -56,7 +55,6 @@ struct ARKOFF {
     std::unique_ptr<dao::Recordset> rsOfferte;   // table Offerte on "PrimaryKey"
     std::unique_ptr<dao::Recordset> rsDescr;     // table Descr on "PrimaryKey"
     dao::Database dbAnagrafe;                    // "Anagrafe2000.mdb"; closed when it could not be opened
-    std::vector<dao::Database> dbCataloghi;      // shell-and-tube and unit-air-cooler archives, when present
 
     qint32 codiceOfferta = 0;    // number of the offer being written
     qint32 numeroOfferta = 0;    // the offer window's number at its confirmation
@@ -109,14 +107,14 @@ enum EsitoOfferta : qint16 { OffertaAbbandonata = -1, OffertaUscita = 0, Offerta
  *  the whole table, which at tens of thousands of offers takes longer than the list may). */
 enum class TabellaOfferte { Aperta, Chiusa };
 
-/** Opens the connections of one offer operation: the customer registry, the offers database with
- *  Offerte (unless `tabella` is Chiusa) and Descr on "PrimaryKey", and the catalogue archives that
- *  are present. Connections held before are replaced (the kept records of the start-up stay on
- *  their own connection). A registry that cannot be opened leaves only the registry unusable. When
- *  the offers database cannot be opened, or any of these archives is in use (dao::ErrLocked:
- *  another program holds it past the wait, or its folder takes no file locks; the user is told
- *  which, in use, see shell::mostraErroreArchivio), shows the reason, leaves nothing open and
- *  returns false. */
+/** Opens the connections of one offer operation: the customer registry and the offers database
+ *  with Offerte (unless `tabella` is Chiusa) and Descr on "PrimaryKey". Connections held before are
+ *  replaced (the kept records of the start-up stay on their own connection). A registry that cannot
+ *  be opened leaves only the registry unusable. When the offers database cannot be opened, or
+ *  either archive is in use (dao::ErrLocked: another program holds it past the wait, or its folder
+ *  takes no file locks; the user is told which, in use, see shell::mostraErroreArchivio), shows
+ *  what happened in the user's language, naming the file, leaves nothing open and returns false.
+ *  The catalogue archives are no part of it: a family reads its own on a connection of its own. */
 bool apriDBOfferte(platform::AppContext& ctx, TabellaOfferte tabella = TabellaOfferte::Aperta);
 
 /** Closes what apriDBOfferte opened, each by itself, ignoring errors; pending offer writes that

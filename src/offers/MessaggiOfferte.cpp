@@ -21,13 +21,17 @@ int mostraErrore(platform::AppContext& ctx, int numero, const QString& dettaglio
     return shell::mostraTesto(ctx, testo, shell::Riquadro(stile, m.titolo));
 }
 
+int mostraErrore(platform::AppContext& ctx, int numero, const dao::DaoError& e, const QString& archivio) {
+    return mostraErrore(ctx, numero, shell::testoErroreArchivio(ctx, e, ctx.dataFile(archivio)));
+}
+
 int mostraErroreArchivioOfferte(platform::AppContext& ctx, const dao::DaoError& e) {
     QString dettaglio = QDir::toNativeSeparators(ctx.dataFile(QStringLiteral("Offerte2000.mdb")));
     switch (e.code()) {
     case dao::ErrReadOnly: return mostraErrore(ctx, ErrOfferteSolaLettura, dettaglio);
     case dao::ErrLocked: return mostraErrore(ctx, ErrOfferteBloccato, dettaglio);
     case dao::ErrDiskFull: return mostraErrore(ctx, ErrOfferteDiscoPieno, dettaglio);
-    default: return mostraErrore(ctx, ErrOfferteScrittura, dettaglio + QStringLiteral("\r\n") + e.message());
+    default: return mostraErrore(ctx, ErrOfferteScrittura, e, QStringLiteral("Offerte2000.mdb"));
     }
 }
 

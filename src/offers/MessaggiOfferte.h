@@ -29,8 +29,13 @@ enum MessaggioOfferte : int {
  *  cause has no message of its own. */
 int mostraErroreArchivioOfferte(platform::AppContext& ctx, const dao::DaoError& e);
 
-/** Shows numbered message `numero` in the current language, followed by `dettaglio` (a file name,
- *  the engine's reason) when given; returns the button pressed. */
+/** Shows numbered message `numero` in the current language, followed by `dettaglio` (a file name)
+ *  when given; returns the button pressed. */
 int mostraErrore(platform::AppContext& ctx, int numero, const QString& dettaglio);
+
+/** Numbered message `numero` followed by what happened to the archive of the error `e`
+ *  (shell::testoErroreArchivio: in use, damaged, ... in the current language, with the path of the
+ *  file the error names, else of `archivio` of the data folder). */
+int mostraErrore(platform::AppContext& ctx, int numero, const dao::DaoError& e, const QString& archivio);
 
 }  // namespace offers

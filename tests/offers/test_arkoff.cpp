@@ -122,7 +122,6 @@ TEST_P(OperazioneConArchivioTenuto, SaysItIsInUseAndOpensNothing) {
         EXPECT_EQ(p.ui->boxes[0].style, platform::vbOKOnly | platform::vbCritical);
         EXPECT_FALSE(p.ctx.dbOfferte.isOpen());
         EXPECT_FALSE(offers::arkoff(p.ctx).dbAnagrafe.isOpen());
-        EXPECT_TRUE(offers::arkoff(p.ctx).dbCataloghi.empty());
         EXPECT_FALSE(offers::arkoff(p.ctx).rsOfferte);
         EXPECT_EQ(testsupport::contenutoCartella(p.ctx.dataFolder), prima);
     }
@@ -134,9 +133,8 @@ TEST_P(OperazioneConArchivioTenuto, SaysItIsInUseAndOpensNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, OperazioneConArchivioTenuto,
     ::testing::Values(ArchivioOperazioneTenuto{"Offers", "Offerte2000.mdb", 1, "is in use by another program, or its folder takes no file locks"},
-                      ArchivioOperazioneTenuto{"Registry", "Anagrafe2000.mdb", 3, "está en uso por otro programa"},
-                      ArchivioOperazioneTenuto{"EvaporatorCatalogue", "EvaporatoriFT2000.mdb", 4, "wird von einem anderen Programm verwendet"},
-                      ArchivioOperazioneTenuto{"AirCoolerCatalogue", "Aeroevaporatori2000.mdb", 0, "è in uso da parte di un altro programma"}),
+                      ArchivioOperazioneTenuto{"OffersPortuguese", "Offerte2000.mdb", 5, "está a ser usado por outro programa"},
+                      ArchivioOperazioneTenuto{"Registry", "Anagrafe2000.mdb", 3, "está en uso por otro programa"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // Taken by another program after the operation opened: the offer's first write says the archive

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "ArchivioInUso.h"
 #include "Pilota.h"
 
 #include <cmath>
@@ -121,6 +122,8 @@ private slots:
     void anagrafeSceltaEAnnullo();
     void anagrafeEliminaConferma();
     void anagrafeNomeVuotoRifiutato();
+    void anagrafeTenutaODanneggiata_data();
+    void anagrafeTenutaODanneggiata();
     void datiAziendaliLascianoLoSconto();
     void schermate();
 };
@@ -643,7 +646,12 @@ void TestOfferta::archivioCheRifiutaNonSalvaLOfferta() {
     QVERIFY(aperta);
     QCOMPARE(esito, -1);  // no offer: the print step writes no position and prints nothing
     QCOMPARE(p.ui->boxes.size(), 1);
-    QVERIFY(p.ui->boxes[0].text.contains(QStringLiteral("disk full")));
+    // Why, in the user's language and naming the archive; the engine's own words stay out.
+    const QString testo = p.ui->boxes[0].text;
+    QVERIFY2(testo.startsWith(QStringLiteral("L'offerta non è stata salvata: l'archivio delle offerte ha rifiutato la scrittura.")), qPrintable(testo));
+    QVERIFY2(testo.contains(QStringLiteral("Un archivio del programma ha rifiutato l'operazione")), qPrintable(testo));
+    QVERIFY2(testo.endsWith(QDir::toNativeSeparators(p.ctx.dataFile(QStringLiteral("Offerte2000.mdb")))), qPrintable(testo));
+    QVERIFY2(!testo.contains(QStringLiteral("disk full")), qPrintable(testo));
     QCOMPARE(p.conta(QStringLiteral("Offerte")), 0);
     QCOMPARE(p.ui->busyDepth, 0);
 }
@@ -799,6 +807,79 @@ void TestOfferta::anagrafeNomeVuotoRifiutato() {
     QCOMPARE(p.ui->boxes.size(), 1);
     QVERIFY(!p.ui->boxes[0].text.startsWith(QStringLiteral("Vuoi registrare")));
     QCOMPARE(p.conta(QStringLiteral("Cliente")), 0);
+}
+
+// The registry's pictures with the registry held by another program past the wait (once the offer
+// operation opened it), or with a damaged page: the registry's message (105 not available, 106 not
+// changed) and then what happened, in the user's language, naming the registry; the registry and
+// the offer window stay as they were.
+void TestOfferta::anagrafeTenutaODanneggiata_data() {
+    QTest::addColumn<QString>("azione");  // save: the save picture; delete: Elimina in the registry list
+    QTest::addColumn<QString>("guasto");
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("save held, Italian") << "save" << "held" << 0
+                                        << "L'anagrafe clienti non è disponibile.\r\n\r\nUn archivio del programma è in uso";
+    QTest::newRow("save held, English") << "save" << "held" << 1
+                                        << "The customer register is not available.\r\n\r\nAn archive of the program is in use";
+    QTest::newRow("save held, Portuguese") << "save" << "held" << 5
+                                           << "O registo de clientes não está disponível.\r\n\r\nUm arquivo do programa está a ser usado";
+    QTest::newRow("delete held, Italian") << "delete" << "held" << 0
+                                          << "Non è stato possibile modificare l'anagrafe clienti.\r\n\r\nUn archivio del programma è in uso";
+    QTest::newRow("delete held, Portuguese") << "delete" << "held" << 5
+                                             << "Não foi possível alterar o registo de clientes.\r\n\r\nUm arquivo do programa está a ser usado";
+    QTest::newRow("save damaged, English") << "save" << "damaged" << 1 << "An archive of the program is damaged";
+    QTest::newRow("save damaged, Portuguese") << "save" << "damaged" << 5 << "Um arquivo do programa está danificado";
+}
+
+void TestOfferta::anagrafeTenutaODanneggiata() {
+    QFETCH(QString, azione);
+    QFETCH(QString, guasto);
+    QFETCH(int, lingua);
+    QFETCH(QString, atteso);
+    const testsupport::AttesaBreve attesa(200);
+    Programma p;
+    const QString file = p.ctx.dataFile(QStringLiteral("Anagrafe2000.mdb"));
+    {
+        QVERIFY(offers::apriDBOfferte(p.ctx));
+        QCOMPARE(offers::salvaCliente(p.ctx, QStringLiteral("Cliente"), offers::Cliente{QStringLiteral("Bora Impianti"), {}, {}, {}}),
+                 offers::EsitoCliente::Registrato);
+        offers::chiudiDBOfferte(p.ctx);
+    }
+    if (guasto == QLatin1String("damaged")) testsupport::danneggiaPagina(file, QStringLiteral("Cliente"));
+    p.ctx.lingua = lingua;
+    p.ui->boxes.clear();
+    Stampa s(p);
+    std::optional<testsupport::ArchivioTenuto> tenuto;
+    QByteArray prima;
+    const auto tieni = [&] {
+        if (guasto == QLatin1String("held")) tenuto.emplace(file, p.ctx.connectString());
+        prima = testsupport::contenutoCartella(p.ctx.dataFolder);
+    };
+    QString cliente;
+    s.mostra([&](QWidget* w) {
+        scrivi(figlio<QLineEdit>(w, "DatoOfferta_0"), QStringLiteral("Cliente in corso"));
+        if (azione == QLatin1String("save")) {
+            tieni();
+            clic(figlio<QLabel>(w, "SalvaAnag"));
+        } else {
+            allaFinestra(QStringLiteral("VArk"), [&](QWidget* v) {
+                tieni();
+                clic(figlio<QPushButton>(v, "Elimina"));  // the fake answers Yes to the question
+            }, [&] { clic(figlio<QLabel>(w, "ApriAnag")); });
+        }
+        cliente = figlio<QLineEdit>(w, "DatoOfferta_0")->text();
+        clic(figlio<QToolButton>(w, "mEsci"));
+    });
+    const QString testo = p.ui->boxes.isEmpty() ? QString() : p.ui->boxes.last().text;
+    QVERIFY2(testo.startsWith(atteso) || (guasto == QLatin1String("damaged") && testo.contains(atteso)), qPrintable(testo));
+    QVERIFY2(testo.endsWith(QDir::toNativeSeparators(file)), qPrintable(testo));
+    for (const char* motore : {"' is in use", "failed", "malformed"})
+        QVERIFY2(!testo.contains(QLatin1String(motore)), qPrintable(testo));
+    QCOMPARE(cliente, QStringLiteral("Cliente in corso"));
+    if (tenuto) QCOMPARE(testsupport::contenutoCartella(p.ctx.dataFolder), prima);
+    tenuto.reset();
+    if (guasto == QLatin1String("held")) QCOMPARE(p.conta(QStringLiteral("Cliente")), 1);
 }
 
 void TestOfferta::datiAziendaliLascianoLoSconto() {

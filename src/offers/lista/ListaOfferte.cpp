@@ -14,6 +14,8 @@ namespace offers {
 
 namespace {
 
+const QString kOfferte = QStringLiteral("Offerte2000.mdb");
+
 // Columns 3 and 4 (discount, amount) are numbers: right-aligned.
 constexpr int kPrimaColonnaNumerica = 3;
 
@@ -189,7 +191,7 @@ EsitoEliminazione eliminaOffertaArchiviata(platform::AppContext& ctx, qint32 num
         if (!eliminaOfferta(ctx, numero)) return EsitoEliminazione::NonTrovata;
         return EsitoEliminazione::Eliminata;
     } catch (const dao::DaoError& e) {
-        mostraErrore(ctx, MsgEliminazioneFallita, e.message());
+        mostraErrore(ctx, MsgEliminazioneFallita, e, kOfferte);
         return EsitoEliminazione::Fallita;
     }
 }
@@ -211,7 +213,8 @@ bool anteprimaPossibile(platform::AppContext& ctx, std::optional<qint32> numero)
             return false;
         }
     } catch (const dao::DaoError& e) {
-        mostraErrore(ctx, MsgOffertaScomparsa, e.message());
+        // The archive could not be read: what happened to it, never that the offer is gone.
+        shell::mostraErroreArchivio(ctx, e, ctx.dataFile(kOfferte));
         return false;
     }
     return true;

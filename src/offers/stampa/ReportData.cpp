@@ -245,7 +245,7 @@ ReportData readReportData(const platform::AppContext& ctx, const ReportTemplate&
 
         if (!t.labelKeys().isEmpty()) d.labels = labels(archives.get(kTexts), d.language);
     } catch (const dao::DaoError& e) {
-        throw ReportError(ReportError::DatabaseFailed, e.message());
+        throw ReportError(e);
     }
     return d;
 }

@@ -2,8 +2,11 @@
 // Failures of the data-sheet engine: what went wrong (so the printing module can pick the
 // translated message) and a detail for the developer who edits a template.
 
+#include "platform/Dao.h"
+
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace stampa {
@@ -21,12 +24,18 @@ public:
     };
 
     ReportError(Kind kind, const QString& detail);
+    /** DatabaseFailed by the database layer's error `e`, kept so that the user is told what
+     *  happened to which archive in the user's language. */
+    explicit ReportError(const dao::DaoError& e);
     Kind kind() const { return m_kind; }
     QString detail() const { return m_detail; }
+    /** The database layer's error behind a DatabaseFailed, when there was one. */
+    const std::optional<dao::DaoError>& erroreArchivio() const { return m_archivio; }
 
 private:
     Kind m_kind;
     QString m_detail;
+    std::optional<dao::DaoError> m_archivio;
 };
 
 }  // namespace stampa

@@ -353,4 +353,7 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& name, c
 ReportError::ReportError(Kind kind, const QString& detail)
     : std::runtime_error(detail.toStdString()), m_kind(kind), m_detail(detail) {}
 
+ReportError::ReportError(const dao::DaoError& e)
+    : std::runtime_error(e.what()), m_kind(DatabaseFailed), m_detail(e.file()), m_archivio(e) {}
+
 }  // namespace stampa

@@ -129,7 +129,7 @@ bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& cod
             }
         });
     } catch (const dao::DaoError& e) {
-        mostraErroreStampa(ctx, MsgTabelleStampa, e.message());
+        mostraErroreStampa(ctx, MsgTabelleStampa, shell::testoErroreArchivio(ctx, e, ctx.dataFile(kOfferte)));
         return false;
     }
     ark.stampaPreparata = stampa;
@@ -184,7 +184,7 @@ bool preparaStampaOfferta(platform::AppContext& ctx, qint32 offerta) {
     } catch (const dao::DaoError& e) {
         if (db.isOpen()) chiudiTransazione(db, false);
         a.fileReport.clear();
-        mostraErroreStampa(ctx, MsgTabelleStampa, e.message());
+        mostraErroreStampa(ctx, MsgTabelleStampa, shell::testoErroreArchivio(ctx, e, ctx.dataFile(kOfferte)));
         return false;
     }
     if (!trovata) {
@@ -452,6 +452,8 @@ void mostraErroreReport(platform::AppContext& ctx, const ReportError& e) {
     case ReportError::DatabaseFailed: codice = MsgArchivio; break;
     case ReportError::ExportFailed: codice = MsgFileBloccato; break;
     }
+    // What happened to an archive is told in the user's language, naming it.
+    if (e.erroreArchivio()) return mostraErroreStampa(ctx, codice, shell::testoErroreArchivio(ctx, *e.erroreArchivio()));
     mostraErroreStampa(ctx, codice, QDir::toNativeSeparators(e.detail()));
 }
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "ArchivioInUso.h"
 #include "ListaFixture.h"
 #include "Pilota.h"
 #include "offers/Arkoff.h"
@@ -462,6 +463,88 @@ private slots:
         QCOMPARE(p.ui().boxes.size(), 1);
         QVERIFY(p.ui().boxes[0].text.contains(QStringLiteral("offers archive cannot be opened")));
         QCOMPARE(p.ui().busyDepth, 0);
+    }
+
+    // The offers archive held by another program past the wait, or with a damaged page where the
+    // buttons read an offer by its number (the key's index; the list's fill walks the table and
+    // still reads): each button tells what happened, in the user's language, naming the archive,
+    // never in the engine's English words nor as an offer gone, and nothing is written or opened.
+    void unArchivioTenutoODanneggiatoNeiPulsanti_data() {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QString>("guasto");
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("intestazione");  // the button's own message, where it has one
+        QTest::addColumn<QString>("motivo");
+        const char* inUso[] = {"è in uso da parte di un altro programma", "is in use by another program",
+                               "est utilisée par un autre programme", "está en uso por otro programa",
+                               "wird von einem anderen Programm verwendet", "está a ser usado por outro programa"};
+        const char* danneggiato[] = {"è danneggiato", "is damaged", "est endommagée", "está dañado", "ist beschädigt",
+                                     "está danificado"};
+        const char* nonEliminata[] = {"L'offerta non è stata eliminata", "The offer was not deleted", "", "", "",
+                                      "A proposta não foi eliminada"};
+        const char* nonAperto[] = {"Impossibile aprire l'archivio delle offerte", "The offers archive cannot be opened",
+                                   "", "", "", "Não é possível abrir o arquivo das propostas"};
+        // Each button meets each fault once; Italian, English and Portuguese take turns.
+        int lingua = 0;
+        for (const char* guasto : {"held", "damaged"})
+            for (const char* pulsante : {"Anteprima", "Apri", "Elimina"}) {
+                const QString motivo = QString::fromUtf8(QByteArray(guasto) == "held" ? inUso[lingua] : danneggiato[lingua]);
+                const QByteArray p(pulsante);
+                const char* intestazione = p == "Apri" ? nonAperto[lingua] : p == "Elimina" ? nonEliminata[lingua] : "";
+                QTest::addRow("%s %s %d", pulsante, guasto, lingua)
+                    << pulsante << guasto << lingua << QString::fromUtf8(intestazione) << motivo;
+                lingua = lingua == 0 ? 1 : lingua == 1 ? 5 : 0;
+            }
+    }
+    void unArchivioTenutoODanneggiatoNeiPulsanti() {
+        QFETCH(QString, pulsante);
+        QFETCH(QString, guasto);
+        QFETCH(int, lingua);
+        QFETCH(QString, intestazione);
+        QFETCH(QString, motivo);
+        const testsupport::AttesaBreve attesa(200);
+        ProgrammaLista p(lingua, false);
+        const QString file = p.ctx().dataFile(QStringLiteral("Offerte2000.mdb"));
+        // Damaged before the list opens its connection, which would otherwise keep the sound page.
+        if (guasto == QLatin1String("damaged")) testsupport::danneggiaPagina(file, QStringLiteral("sqlite_autoindex_Offerte_1"));
+        QVERIFY(offers::apriDBOfferte(p.ctx()));
+        offers::ListaOff w(p.ctx());
+        p.ctx().aperture = std::make_shared<shell::RegistroAperture>();
+        QList<qint32> riaperte;
+        offers::registraRiapertura(*p.ctx().aperture, QStringLiteral("apriFT"),
+                                   [&](platform::AppContext&, qint32 n, bool, QWidget*) { riaperte << n; });
+        QList<qint32> schede;
+        w.setSchedaOfferta([&](platform::AppContext&, qint32 n, QWidget*) { schede << n; });
+        offers::caricaListaOfferte(p.ctx(), w);
+        QCOMPARE(numeri(w.grOff()).size(), 10);
+        clicca(w.grOff(), rigaDi(w.grOff(), 1));
+        std::optional<testsupport::ArchivioTenuto> tenuto;
+        if (guasto == QLatin1String("held")) tenuto.emplace(file, p.ctx().connectString());
+        const QByteArray prima = testsupport::contenutoCartella(p.ctx().dataFolder);
+
+        if (pulsante == QLatin1String("Anteprima")) w.Anteprima_Click();
+        if (pulsante == QLatin1String("Apri")) w.Apri_Click();
+        if (pulsante == QLatin1String("Elimina")) w.Elimina_Click();
+
+        QCOMPARE(p.ui().boxes.size(), 1);  // no question before it: nothing could be read
+        const QString testo = p.ui().boxes[0].text;
+        QVERIFY2(testo.contains(motivo), qPrintable(testo));
+        QVERIFY2(testo.endsWith(QDir::toNativeSeparators(file)), qPrintable(testo));
+        if (!intestazione.isEmpty()) QVERIFY2(testo.startsWith(intestazione), qPrintable(testo));
+        QCOMPARE(p.ui().boxes[0].style & 0xF0, int(platform::vbCritical));
+        // The engine's words, and the offer said to be gone.
+        for (const char* altro : {"failed", "malformed", "' is in use", "no longer in the archive", "non è più nell'archivio"})
+            QVERIFY2(!testo.contains(QString::fromUtf8(altro)), qPrintable(testo));
+        QVERIFY(riaperte.isEmpty() && schede.isEmpty());
+        QCOMPARE(testsupport::contenutoCartella(p.ctx().dataFolder), prima);
+        QCOMPARE(p.ui().busyDepth, 0);
+        tenuto.reset();
+        if (pulsante != QLatin1String("Elimina") || guasto != QLatin1String("held")) return;
+        // Free again: the same list deletes the offer.
+        p.ui().boxes.clear();
+        w.Elimina_Click();
+        QCOMPARE(p.righeOfferta(1), 0);
+        QCOMPARE(numeri(w.grOff()).size(), 9);
     }
 
     // With LISTAOFF_SCREENSHOT_DIR set (run under xvfb-run), saves a picture of the window.

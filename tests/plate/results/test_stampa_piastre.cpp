@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "ArchivioInUso.h"
 #include "FontiDiProva.h"
 #include "Pilota.h"
 #include "ProgrammaAvviato.h"
@@ -216,6 +217,36 @@ private slots:
         QCOMPARE(pos->value(QStringLiteral("Modello")).toString(), QStringLiteral("W-P30"));
         QCOMPARE(pos->value(QStringLiteral("C")).toFloat(), 130.0f);    // 14 + 40 x 2.9: the P30's pack
         QCOMPARE(pos->value(QStringLiteral("Peso")).toFloat(), 47.0f);  // 12.5 + 40 x 0.86
+    }
+
+    // The catalogues of the other families held by another program past the wait: the plate offer
+    // reads none of them, so it is written and printed as on any day, and nobody is told anything.
+    void unCatalogoAltruiTenutoNonFermaLOfferta() {
+        platform::AppContext& ctx = m_programma->ctx();
+        const testsupport::AttesaBreve attesa(200);
+        std::vector<std::unique_ptr<testsupport::ArchivioTenuto>> tenuti;
+        for (const char* catalogo : {"EvaporatoriFT2000.mdb", "CondensatoriFT2000.mdb", "Aeroevaporatori2000.mdb"})
+            tenuti.push_back(std::make_unique<testsupport::ArchivioTenuto>(ctx.dataFile(QLatin1String(catalogo)), ctx.connectString()));
+        auto form = formIngresso(QStringLiteral("frmEvaporatorePiastre"), {{"cmbGas", "R410A"}});
+        shell::clsSel& sel = *ctx.objSel;
+        sel.ClearSel();
+        sel.CurIndex = 0;
+        sel.oPiastre(20);
+        sel.PutSel(QStringLiteral("E"), QStringLiteral("P7"), QString());
+        auto w = creaDatiPiastre(ctx, ProdottoPiastre::Evaporatore, form.get());
+        w->riempi({{"P7", "20", "21.4", "7.2", "310", "3.68", "24", "612"}});
+        w->initDati(0);
+        testsupport::Pilota p;
+        p.passi[QStringLiteral("Offerta")] = [](QWidget* o, int) {
+            testsupport::clickDopo(o->findChild<QToolButton*>(QStringLiteral("cmdAnteprima_0")));
+        };
+        p.esegui([&] { w->cmdStampa_Click(); });
+        QCOMPARE(p.visite, QStringList{QStringLiteral("Offerta:1")});
+        w.reset();
+        QVERIFY2(m_programma->ui().boxes.isEmpty(), qPrintable(m_programma->ui().boxes.value(0).text));
+        auto pos = ctx.openArchive(QStringLiteral("Offerte2000.mdb")).openQuery(QStringLiteral("SELECT Modello FROM posEvaporatoriPT"));
+        QCOMPARE(pos->recordCount(), 1);
+        QCOMPARE(pos->value(0).toString(), QStringLiteral("W-P7"));
     }
 
 private:

@@ -307,7 +307,7 @@ void ListaOff::Apri_Click() {
                 if (const std::optional<QString> selezione = selezioneOfferta(m_ctx, *numero))
                     routine = routineRiapertura(*selezione);
             } catch (const dao::DaoError& e) {
-                mostraErrore(m_ctx, ErrArchivioOfferte, e.message());
+                mostraErrore(m_ctx, ErrArchivioOfferte, e, QStringLiteral("Offerte2000.mdb"));
             }
         }
     }
@@ -348,10 +348,7 @@ void apriListaOfferte(platform::AppContext& ctx, QWidget* parent) {
         caricaListaOfferte(ctx, lista);
     } catch (const dao::DaoError& e) {
         attesa.reset();
-        if (e.code() == dao::ErrLocked)
-            shell::mostraErroreArchivio(ctx, e);  // in use, as at the operation's opening
-        else
-            mostraErrore(ctx, ErrArchivioOfferte, e.message());
+        mostraErrore(ctx, ErrArchivioOfferte, e, QStringLiteral("Offerte2000.mdb"));
         return;
     }
     attesa.reset();

@@ -123,11 +123,12 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
             }
         }
     } catch (const dao::DaoError& e) {
-        // An archive found in use after the operation opened is named as in use, as at its opening.
+        // An archive found in use after the operation opened is named as in use, as at its opening;
+        // any other fault of an archive is told in the user's language, naming it.
         if (e.code() == dao::ErrLocked)
             shell::mostraErroreArchivio(ctx, e);
         else
-            mostraErroreStampa(ctx, MsgArchivio, e.message());
+            mostraErroreStampa(ctx, MsgArchivio, shell::testoErroreArchivio(ctx, e));
         armato = false;
     }
     return armato;
