@@ -34,18 +34,67 @@ const QString kInUso = QStringLiteral(
     "Die Datei wird von einem anderen Programm verwendet, oder ihr Ordner erlaubt keine Dateisperren.\n"
     "O ficheiro está a ser usado por outro programa, ou a sua pasta não aceita bloqueios de ficheiros.");
 
-// Whether another archive of the data folder than `percorso` opens with the settings' password.
-bool altroArchivioSiApre(const platform::AppContext& ctx, const QString& percorso) {
+// A file whose pages do not read although it opened, or that does not open with a password that
+// opens the other archives.
+const QString kDanneggiato = QStringLiteral(
+    "Il file è danneggiato o non è un archivio del programma.\n"
+    "The file is damaged or is not an archive of the program.\n"
+    "Le fichier est endommagé ou n'est pas une archive du programme.\n"
+    "El fichero está dañado o no es un archivo del programa.\n"
+    "Die Datei ist beschädigt oder kein Archiv des Programms.\n"
+    "O ficheiro está danificado ou não é um arquivo do programa.");
+
+// A file that does not open with the settings' password while every other archive that could
+// prove the password is in use (%1, their names): neither the file nor the password is known to
+// be at fault.
+const QString kPasswordNonVerificata = QStringLiteral(
+    "Il file non si apre con la password degli archivi, e la password non può essere verificata: gli altri archivi "
+    "(%1) sono in uso da parte di un altro programma. Riprovare quando l'altro programma li ha rilasciati.\n"
+    "The file does not open with the archives' password, and the password cannot be checked: the other archives "
+    "(%1) are in use by another program. Try again once the other program has released them.\n"
+    "Le fichier ne s'ouvre pas avec le mot de passe des archives, et le mot de passe ne peut pas être vérifié : les "
+    "autres archives (%1) sont utilisées par un autre programme. Réessayez lorsque l'autre programme les aura libérées.\n"
+    "El fichero no se abre con la contraseña de los archivos, y la contraseña no se puede comprobar: los demás "
+    "archivos (%1) están en uso por otro programa. Vuelva a intentarlo cuando el otro programa los haya liberado.\n"
+    "Die Datei lässt sich mit dem Passwort der Archive nicht öffnen, und das Passwort kann nicht geprüft werden: die "
+    "anderen Archive (%1) werden von einem anderen Programm verwendet. Erneut versuchen, sobald das andere Programm sie "
+    "freigegeben hat.\n"
+    "O ficheiro não abre com a palavra-passe dos arquivos, e a palavra-passe não pode ser verificada: os outros "
+    "arquivos (%1) estão a ser usados por outro programa. Tente novamente quando o outro programa os tiver libertado.");
+
+// Any other refusal of the engine while the start reads an archive.
+const QString kRifiutato = QStringLiteral(
+    "L'archivio ha rifiutato la lettura: riprovare; se si ripete, ripristinare il file da una copia di sicurezza.\n"
+    "The archive refused to be read: try again; if it happens again, restore the file from a backup copy.\n"
+    "L'archive a refusé la lecture : réessayez ; si cela se reproduit, restaurez le fichier à partir d'une copie de "
+    "sauvegarde.\n"
+    "El archivo ha rechazado la lectura: inténtelo de nuevo; si se repite, restaure el fichero desde una copia de "
+    "seguridad.\n"
+    "Das Archiv hat das Lesen abgelehnt: erneut versuchen; wenn es sich wiederholt, die Datei aus einer "
+    "Sicherungskopie wiederherstellen.\n"
+    "O arquivo recusou a leitura: tente novamente; se se repetir, reponha o ficheiro a partir de uma cópia de segurança.");
+
+// What the other archives of the data folder than `percorso` say of the settings' password: one
+// opens with it, or none does and these (their names) could not be read because they are in use.
+struct ProvaPassword {
+    bool altroSiApre = false;
+    QStringList inUso;
+};
+
+ProvaPassword provaPassword(const platform::AppContext& ctx, const QString& percorso) {
+    ProvaPassword prova;
     for (const QString& nome : {kOfferte, QStringLiteral("Testi2000.mdb")}) {
         const QString altro = ctx.dataFile(nome);
         if (QFileInfo(altro) == QFileInfo(percorso) || !QFileInfo(altro).isFile()) continue;
         try {
             dao::Database::open(altro, ctx.connectString()).close();
-            return true;
-        } catch (const dao::DaoError&) {
+            prova.altroSiApre = true;
+            return prova;
+        } catch (const dao::DaoError& e) {
+            if (e.code() == dao::ErrLocked) prova.inUso << QFileInfo(altro).fileName();
         }
     }
-    return false;
+    return prova;
 }
 
 void primoRecord(const dao::Database& db, dao::Recordset& rs, const QString& tabella) {
@@ -95,15 +144,18 @@ ErroreAvvio fileMancante(const QString& percorso) {
 
 ErroreAvvio erroreArchivio(const platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio) {
     const QString percorso = archivio.isEmpty() ? e.file() : archivio;
-    if (percorso.isEmpty()) return ErroreAvvio(ctx.dataFolder, e.message());
+    if (percorso.isEmpty()) return ErroreAvvio(ctx.dataFolder, kRifiutato);
     if (e.code() == dao::ErrLocked) return ErroreAvvio(percorso, kInUso);
     if (e.code() == dao::ErrFileNotFound && !QFileInfo(percorso).isFile()) return fileMancante(percorso);
-    if (e.code() != dao::ErrNotADatabase) return ErroreAvvio(percorso, e.message());
+    // Opened with the password, then a page did not read: the file is at fault.
+    if (e.code() == dao::ErrDamaged) return ErroreAvvio(percorso, kDanneggiato);
+    if (e.code() != dao::ErrNotADatabase) return ErroreAvvio(percorso, kRifiutato);
     // The same password opens the other archives: this file is at fault. It opens none: the
-    // password is, and the settings file is named with its setting.
-    if (altroArchivioSiApre(ctx, percorso))
-        return ErroreAvvio(percorso, QStringLiteral("Il file è danneggiato o non è un archivio del programma.\n"
-                                                    "The file is damaged or is not an archive of the program."));
+    // password is, and the settings file is named with its setting; unless the others could not
+    // be read at all, being in use: then nothing is known against either.
+    const ProvaPassword prova = provaPassword(ctx, percorso);
+    if (prova.altroSiApre) return ErroreAvvio(percorso, kDanneggiato);
+    if (!prova.inUso.isEmpty()) return ErroreAvvio(percorso, kPasswordNonVerificata.arg(prova.inUso.join(QStringLiteral(", "))));
     const QString chiave = QLatin1String(platform::Settings::DatabasePassword);
     const qsizetype barra = chiave.indexOf(QLatin1Char('/'));
     const QString sezione = chiave.left(barra), nome = chiave.mid(barra + 1);

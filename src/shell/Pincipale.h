@@ -83,9 +83,11 @@ void rilasciaOggetti(platform::AppContext& ctx);
  *  password), so that no archive is blamed for it. */
 void verificaImpostazioni(const platform::AppContext& ctx);
 /** The start-up failure of an archive that did not open or could not be read (`archivio`, else
- *  the file the error names): in use (dao::ErrLocked: another program holds it, or its folder
- *  takes no file locks), in the six languages; missing; damaged, when another archive opens with
- *  the settings' password; otherwise the password, named as the setting of the settings file. */
+ *  the file the error names), in the six languages where the archives' texts cannot tell it: in
+ *  use (dao::ErrLocked: another program holds it, or its folder takes no file locks); missing;
+ *  damaged (a page that did not read once it opened, or another archive opens with the settings'
+ *  password); a password that could not be checked because the other archives that would prove it
+ *  are in use (naming them); otherwise the password, named as the setting of the settings file. */
 ErroreAvvio erroreArchivio(const platform::AppContext& ctx, const dao::DaoError& e, const QString& archivio = {});
 /** Opens archive `file` of the data folder and its table `tabella` once, to name what is wrong
  *  with them: throws ErroreAvvio for a missing file, a wrong password or a missing table. */

@@ -270,6 +270,11 @@ private slots:
             {"damaged file", "garbage Offerte2000.mdb", "Offerte2000.mdb", "è danneggiato|is damaged"},
             {"damaged refrigerants", "garbage Refrigeranti2000.mdb", "Refrigeranti2000.mdb",
              "è danneggiato|is damaged"},
+            // A page that does not read once the archive opened with the password: damaged, in
+            // every language, never the engine's words.
+            {"damaged page", "page Offerte2000.mdb Aggiornamenti", "Offerte2000.mdb",
+             "Il file è danneggiato|The file is damaged|Le fichier est endommagé|El fichero está dañado|"
+             "Die Datei ist beschädigt|O ficheiro está danificado"},
             // The settings file: named with what is wrong, never an archive opened with its password.
             {"settings missing", "ini rm", "selezione.ini", "is missing"},
             {"settings zero length", "ini empty", "selezione.ini", "is empty"},
@@ -298,7 +303,8 @@ private slots:
         QFETCH(QString, cosa);
         Avvio a;
         // Faults one after the other: "rm FILE", "drop FILE TABLE", "empty FILE TABLE", "password",
-        // "garbage FILE", "objects" (the families' objects fail), "rmdir" (the data folder goes).
+        // "garbage FILE", "page FILE TABLE" (a damaged page), "objects" (the families' objects
+        // fail), "rmdir" (the data folder goes).
         QStringList g = guasto.split(QLatin1Char(' '));
         while (!g.isEmpty()) {
             const QString op = g.takeFirst();
@@ -315,6 +321,10 @@ private slots:
             if (op == QLatin1String("password"))
                 a.ctx.settings.setValue(QLatin1String(platform::Settings::DatabasePassword), QStringLiteral("sbagliata"));
             if (op == QLatin1String("garbage")) testsupport::writeFile(a.ctx.dataFile(g.takeFirst()), QStringLiteral("non un archivio"));
+            if (op == QLatin1String("page")) {
+                const QString f = g.takeFirst();
+                testsupport::danneggiaPagina(a.ctx.dataFile(f), g.takeFirst(), a.ctx.connectString());
+            }
             if (op == QLatin1String("objects")) a.guastoOggetti = true;
             if (op == QLatin1String("ini")) {
                 const QString ini = a.ctx.settings.file();
@@ -346,6 +356,8 @@ private slots:
         QVERIFY2(a.ui->boxes[0].text.contains(file), qPrintable(a.ui->boxes[0].text));
         for (const QString& parte : cosa.split(QLatin1Char('|')))
             QVERIFY2(a.ui->boxes[0].text.contains(parte), qPrintable(a.ui->boxes[0].text));
+        for (const char* motore : {"failed", "malformed", "Could not"})
+            QVERIFY2(!a.ui->boxes[0].text.contains(QLatin1String(motore)), qPrintable(a.ui->boxes[0].text));
         // Everything opened is closed again.
         QVERIFY(!a.ctx.rsDefault && !aircondenser::statoRunCA(a.ctx).rsDistanza && !a.ctx.dbTesti.isOpen() &&
                 !aircondenser::statoRunCA(a.ctx).db.isOpen() && !drycooler::statoRunDC(a.ctx).rsAppDc);
@@ -417,6 +429,41 @@ private slots:
         QCOMPARE(a.ui->boxes.size(), 1);
         QVERIFY(a.ctx.rsDefault && a.ctx.rsTestiVideo && a.ctx.rsErrore);
         a.finestra->close();
+    }
+
+    // An archive that does not open with the password while the two archives that would prove the
+    // password (offers and texts) are held by another program: neither the file nor the password
+    // is blamed; the start says the password could not be checked because those files are in use,
+    // naming them, in every language. Once they are free the file is told damaged.
+    void passwordNonVerificabileConGliArchiviInUso() {
+        const testsupport::AttesaBreve attesa(300);
+        Avvio a;
+        testsupport::writeFile(a.ctx.dataFile(QStringLiteral("Refrigeranti2000.mdb")), QStringLiteral("non un archivio"));
+        std::optional<testsupport::ArchivioTenuto> offerte, testi;
+        offerte.emplace(a.ctx.dataFile(QStringLiteral("Offerte2000.mdb")), a.ctx.connectString());
+        testi.emplace(a.ctx.dataFile(QStringLiteral("Testi2000.mdb")), a.ctx.connectString());
+        const QByteArray prima = testsupport::contenutoCartella(a.ctx.dataFolder);
+
+        QVERIFY(!a.avvia());
+        QCOMPARE(a.ui->boxes.size(), 1);
+        const QString testo = a.ui->boxes[0].text;
+        QVERIFY2(testo.contains(QDir::toNativeSeparators(a.ctx.dataFile(QStringLiteral("Refrigeranti2000.mdb")))), qPrintable(testo));
+        for (const char* frase :
+             {"la password non può essere verificata: gli altri archivi (Offerte2000.mdb, Testi2000.mdb) sono in uso",
+              "the password cannot be checked: the other archives (Offerte2000.mdb, Testi2000.mdb) are in use",
+              "le mot de passe ne peut pas être vérifié", "la contraseña no se puede comprobar",
+              "das Passwort kann nicht geprüft werden",
+              "a palavra-passe não pode ser verificada: os outros arquivos (Offerte2000.mdb, Testi2000.mdb) estão a ser usados"})
+            QVERIFY2(testo.contains(QString::fromUtf8(frase)), qPrintable(testo));
+        for (const char* colpa : {"è errata", "is wrong", "danneggiato", "damaged"})
+            QVERIFY2(!testo.contains(QLatin1String(colpa)), qPrintable(testo));
+        QCOMPARE(testsupport::contenutoCartella(a.ctx.dataFolder), prima);
+
+        offerte.reset();
+        testi.reset();
+        a.ui->boxes.clear();
+        QVERIFY(!a.avvia());
+        QVERIFY2(a.ui->boxes.value(0).text.contains(QStringLiteral("The file is damaged")), qPrintable(a.ui->boxes.value(0).text));
     }
 
     void chiusuraDopoLaConnessioneDelleOfferte() {
