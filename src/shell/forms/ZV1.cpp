@@ -33,6 +33,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <optional>
+
 namespace shell {
 
 namespace {
@@ -367,19 +369,27 @@ void ZV1::sceltaLingua(int i) {
     for (int k = 0; k < 6; ++k) setBackColor(m_lingua[k], k == i ? QColor(Qt::white) : grigioChiaro());
     m_ctx.lingua = i;
     // Stored at once: the language of the next start. Start-up selects the stored one: no write then.
+    std::optional<dao::DaoError> nonMemorizzata;
     if (m_ctx.rsDefault && !linguaGiaRegistrata(i)) {
         try {
             m_ctx.rsDefault->edit();
             m_ctx.rsDefault->setValue(QStringLiteral("Lingua"), i);
             m_ctx.rsDefault->update();
-        } catch (const dao::DaoError&) {
+        } catch (const dao::DaoError& e) {
             if (m_ctx.rsDefault->editing()) m_ctx.rsDefault->cancelUpdate();
-            if (m_ctx.ui) m_ctx.ui->beep();
+            nonMemorizzata = e;
         }
     }
     m_ctx.linguaOfferta = m_ctx.lingua;
     impostaTraduzioniQt(m_ctx.lingua);
     traduciForm(m_ctx, m_ctx.lingua, this);
+    // The windows speak the language chosen all the same; the user is told, in it, that the next
+    // start will not, and why (the offers archive in use, read-only, ...), naming the archive.
+    if (nonMemorizzata)
+        mostraMessaggio(m_ctx, QStringLiteral("LINGUA1"),
+                        Riquadro(platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" "),
+                                 QStringLiteral("\r\n\r\n") + testoErroreArchivio(m_ctx, *nonMemorizzata, m_ctx.dataFile(QStringLiteral("Offerte2000.mdb"))),
+                                 true, nonMemorizzata->message()));
 }
 
 void ZV1::CatalogoZV1() {

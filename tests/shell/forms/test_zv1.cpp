@@ -2,6 +2,7 @@
 // the six languages, operator modes, tiles under the pointer, catalogues, the hidden gesture, the
 // sub-menus, the status sentences and the update download.
 
+#include "ArchivioInUso.h"
 #include "FakeUi.h"
 #include "Pilota.h"
 #include "ServerLocale.h"
@@ -384,6 +385,58 @@ private slots:
         QCOMPARE(siDiQt(), QStringLiteral("&Yes"));
         QTest::mouseClick(a.c(QStringLiteral("RLingua_4")), Qt::LeftButton);
         QCOMPARE(siDiQt(), QStringLiteral("&Ja"));
+    }
+
+    // A language button pressed while another program holds the offers archive past the wait: the
+    // windows take the language, nothing is stored, and the user is told so in the language chosen,
+    // with why, naming the archive; once the archive is free the next press stores it.
+    void languageButtonWithTheOffersArchiveHeld_data() {
+        QTest::addColumn<int>("prima");
+        QTest::addColumn<int>("scelta");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("to English") << 0 << 1 << "COMPONENT SELECTION PROGRAM - rev. 5.0"
+                                    << "The language chosen could not be stored: the program uses it until it closes, and the "
+                                       "next start will be in the previous language.\r\n\r\nAn archive of the program is in use by "
+                                       "another program";
+        QTest::newRow("to Italian") << 1 << 0 << "PROGRAMMA DI SELEZIONE COMPONENTI - rev. 5.0"
+                                    << "La lingua scelta non è stata memorizzata: il programma la usa fino alla chiusura, e il "
+                                       "prossimo avvio sarà nella lingua di prima.\r\n\r\nUn archivio del programma è in uso da parte "
+                                       "di un altro programma";
+        QTest::newRow("to Portuguese") << 0 << 5 << "PROGRAMA DE SELEÇÃO DE COMPONENTES - rev. 5.0"
+                                       << "Não foi possível guardar a língua escolhida: o programa usa-a até ser fechado, e o "
+                                          "próximo arranque será na língua anterior.\r\n\r\nUm arquivo do programa está a ser usado por "
+                                          "outro programa";
+    }
+    void languageButtonWithTheOffersArchiveHeld() {
+        QFETCH(int, prima);
+        QFETCH(int, scelta);
+        QFETCH(QString, titolo);
+        QFETCH(QString, atteso);
+        const testsupport::AttesaBreve attesa(200);
+        Avvio a(prima);
+        QVERIFY(a.avvia());
+        const QString file = a.ctx.dataFile(QStringLiteral("Offerte2000.mdb"));
+        {
+            testsupport::ArchivioTenuto tenuto(file, a.ctx.connectString());
+            const QByteArray contenuto = testsupport::contenutoCartella(a.ctx.dataFolder);
+            const int bip = a.ui->beeps;
+            QTest::mouseClick(a.c(QStringLiteral("RLingua_%1").arg(scelta)), Qt::LeftButton);
+            QCOMPARE(a.zv1->windowTitle(), titolo);
+            QCOMPARE(a.ctx.lingua, scelta);
+            QCOMPARE(a.ui->boxes.size(), 1);
+            const QString testo = a.ui->boxes[0].text;
+            QVERIFY2(testo.startsWith(atteso), qPrintable(testo));
+            QVERIFY2(testo.endsWith(QDir::toNativeSeparators(file)), qPrintable(testo));
+            QCOMPARE(a.ui->beeps, bip + 1);
+            QCOMPARE(testsupport::contenutoCartella(a.ctx.dataFolder), contenuto);
+        }
+        QCOMPARE(a.memorizzato(QStringLiteral("Default"), QStringLiteral("Lingua")).toInt(), prima);
+        // Free again: the next press stores its language.
+        QTest::mouseClick(a.c(QStringLiteral("RLingua_%1").arg(prima)), Qt::LeftButton);
+        QTest::mouseClick(a.c(QStringLiteral("RLingua_%1").arg(scelta)), Qt::LeftButton);
+        QCOMPARE(a.memorizzato(QStringLiteral("Default"), QStringLiteral("Lingua")).toInt(), scelta);
+        QCOMPARE(a.ui->boxes.size(), 1);
     }
 
     void catalogues_data() {
