@@ -108,7 +108,7 @@ void DatiAE::mostraModello(int riga) {
             m_codiceDisegno = codice;
         }
     } catch (const dao::DaoError& e) {
-        messaggio(m_ctx, e.message());
+        messaggio(m_ctx, shell::testoErroreArchivio(m_ctx, e));
     }
 }
 
@@ -132,7 +132,7 @@ bool DatiAE::stampaPossibile() {
             return false;
         }
     } catch (const dao::DaoError& e) {
-        messaggio(m_ctx, e.message());
+        messaggio(m_ctx, shell::testoErroreArchivio(m_ctx, e));
         return false;
     }
     return true;

@@ -47,7 +47,7 @@ ClsAccessori::ClsAccessori(platform::AppContext& ctx) : m_ctx(ctx) {
     try {
         m_db = ctx.openArchive(QStringLiteral("Listino.mdb"));
     } catch (const dao::DaoError& e) {
-        m_errore = e.message();
+        m_errore = shell::testoErroreArchivio(m_ctx, e, m_ctx.dataFile(QStringLiteral("Listino.mdb")));
     }
 }
 
@@ -155,7 +155,7 @@ bool ClsAccessori::LoadAccessori(const QString& serie, const QString& modello, i
         m_errore.clear();
     } catch (const dao::DaoError& e) {
         m_numAcc = 0;
-        m_errore = e.message();
+        m_errore = shell::testoErroreArchivio(m_ctx, e, m_ctx.dataFile(QStringLiteral("Listino.mdb")));
         return false;
     }
     saveAccessori();
@@ -196,7 +196,7 @@ float ClsAccessori::getPrezzo1(const QString& serie, const QString& modello, con
         if (rs->eof()) return 0.0f;
         return campoPrezzo(*rs, QStringLiteral("Prezzo"));
     } catch (const dao::DaoError& e) {
-        m_errore = e.message();
+        m_errore = shell::testoErroreArchivio(m_ctx, e, m_ctx.dataFile(QStringLiteral("Listino.mdb")));
         return 0.0f;
     }
 }

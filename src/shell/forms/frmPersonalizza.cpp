@@ -73,7 +73,7 @@ void frmPersonalizza::initDati() {
         const DatiAzienda dati = leggiDatiAzienda(m_ctx);
         for (int i = 0; i < 4; ++i) m_dato[i]->setText(dati[size_t(i)]);
     } catch (const dao::DaoError& e) {
-        errore(e.message());
+        errore(testoErroreArchivio(m_ctx, e, m_ctx.dataFile(QStringLiteral("Offerte2000.mdb"))));
     }
 }
 
@@ -83,7 +83,7 @@ bool frmPersonalizza::cmdSalva_Click() {
         for (int i = 0; i < 4; ++i) dati[size_t(i)] = m_dato[i]->text();
         salvaDatiAzienda(m_ctx, dati);
     } catch (const dao::DaoError& e) {
-        errore(e.message());
+        errore(testoErroreArchivio(m_ctx, e, m_ctx.dataFile(QStringLiteral("Offerte2000.mdb"))));
         return false;
     }
     accept();
