@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLocale>
 #include <cmath>
 
@@ -226,7 +227,10 @@ TEST_F(Eliminazione, AFailingStatementRollsEverythingBackAndSaysSo) {
     EXPECT_EQ(p.righeOfferta(11), 4);
     ASSERT_EQ(p.ui().boxes.size(), 2);
     EXPECT_TRUE(p.ui().boxes[1].text.contains(QStringLiteral("non è stata eliminata")));
-    EXPECT_TRUE(p.ui().boxes[1].text.contains(QStringLiteral("locked")));
+    // Why, in the user's language and naming the archive, never in the engine's words.
+    EXPECT_TRUE(p.ui().boxes[1].text.contains(QStringLiteral("Un archivio del programma ha rifiutato l'operazione")));
+    EXPECT_TRUE(p.ui().boxes[1].text.endsWith(QDir::toNativeSeparators(p.ctx().dataFile(QStringLiteral("Offerte2000.mdb")))));
+    EXPECT_FALSE(p.ui().boxes[1].text.contains(QStringLiteral("locked")));
     EXPECT_EQ(p.ui().boxes[1].style & 0x70, platform::vbCritical);
     EXPECT_EQ(p.ui().busyDepth, 0);
 }

@@ -304,7 +304,11 @@ TEST_F(TabelleStampa, AnArchivedOffersPrintFailingMidwayLeavesTheTablesAndSettin
     EXPECT_EQ(def->value(QStringLiteral("curOffer")).toInt(), 0);
     EXPECT_EQ(def->value(QStringLiteral("Lingua")).toInt(), 0);
     ASSERT_EQ(prog.messaggi().size(), 1);
-    EXPECT_TRUE(prog.messaggi()[0].endsWith(QStringLiteral("refused"))) << qPrintable(prog.messaggi()[0]);  // told in French
+    // Told in French, naming the archive; the engine's words stay out.
+    const QString testo = prog.messaggi()[0];
+    EXPECT_TRUE(testo.contains(QStringLiteral("Une archive du programme a refusé l'opération"))) << qPrintable(testo);
+    EXPECT_TRUE(testo.endsWith(QDir::toNativeSeparators(prog.ctx.dataFile(QStringLiteral("Offerte2000.mdb"))))) << qPrintable(testo);
+    EXPECT_FALSE(testo.contains(QStringLiteral("refused"))) << qPrintable(testo);
 }
 
 TEST_F(TabelleStampa, ArchivedOfferIsPreparedFromItsStoredRows) {
