@@ -1,16 +1,19 @@
 #pragma once
-// The amounts of the offer window, in single precision as the window holds them.
+// The amounts of an offer, exact to the cent (shell/Importo.h) in the offer window, the offer list
+// and the data sheet alike; the archive keeps them in its single-precision columns.
+
+#include "shell/Importo.h"
 
 namespace offers {
 
 /** Net price of one unit before the price rule: the list total less the discount in percent. */
-inline float listinoScontato(float totaleListino, float sconto) {
-    return (1.0f - sconto / 100.0f) * totaleListino;
+inline shell::Importo listinoScontato(shell::Importo totaleListino, double sconto) {
+    return shell::scontato(totaleListino, sconto);
 }
 
 /** Amount of an offer: net price of one unit × quantity + transport for the whole offer. */
-inline float importoTotale(float totaleNetto, float quantita, float trasporto) {
-    return totaleNetto * quantita + trasporto;
+inline shell::Importo importoTotale(shell::Importo totaleNetto, double quantita, shell::Importo trasporto) {
+    return totaleNetto.per(quantita) + trasporto;
 }
 
 }  // namespace offers

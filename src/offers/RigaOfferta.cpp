@@ -1,14 +1,13 @@
 #include "RigaOfferta.h"
 
+#include "CalcoliOfferta.h"
 #include "shell/Impostazioni.h"
 #include "shell/Letture.h"
 
 namespace offers {
 
-float prezzoNetto(const platform::AppContext& ctx, float listino, float scontoPercento) {
-    float netto = listino * (1.0f - scontoPercento / 100.0f);
-    shell::formattaPrezzo(ctx, netto);
-    return netto;
+double prezzoNetto(const platform::AppContext& ctx, double listino, double scontoPercento) {
+    return shell::prezzoArrotondato(ctx, listinoScontato(shell::Importo::daValore(listino), scontoPercento)).valore();
 }
 
 void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& o, const DatiRigaOfferta& d,
@@ -21,13 +20,11 @@ void scriviRigaOfferta(const platform::AppContext& ctx, dao::Recordset& o, const
     o.setValue(QStringLiteral("CodDescr"), d.codDescr);
     o.setValue(QStringLiteral("Report"), d.fileReport);
     if (!d.prezziComeSalvati) {
-        o.setValue(QStringLiteral("PrzMak"), d.totaleListino);
-        float trasporto = shell::getCampoNumero(o, QStringLiteral("Trasporto"));
-        shell::formattaPrezzo(ctx, trasporto);
-        o.setValue(QStringLiteral("Trasporto"), trasporto);
-        // The discount the row holds until the offer window's one is stored just below.
-        o.setValue(QStringLiteral("PrzMak"), prezzoNetto(ctx, shell::getCampoNumero(o, QStringLiteral("PrzMak")),
-                                                         shell::getCampoNumero(o, QStringLiteral("Sconto"))));
+        const shell::Importo trasporto = shell::Importo::daValore(shell::getCampoNumero(o, QStringLiteral("Trasporto")));
+        o.setValue(QStringLiteral("Trasporto"), shell::prezzoArrotondato(ctx, trasporto).valore());
+        // The list total less the discount the row holds until the offer window's one is stored
+        // just below, from the number itself rather than from its single-precision copy in the row.
+        o.setValue(QStringLiteral("PrzMak"), prezzoNetto(ctx, d.totaleListino, shell::getCampoNumero(o, QStringLiteral("Sconto"))));
         o.setValue(QStringLiteral("TotaleNetto"), d.totaleNetto);
         o.setValue(QStringLiteral("Sconto"), d.sconto);
     }

@@ -21,18 +21,18 @@ struct DatiRigaOfferta {
     QString nf;          // Offerte.NF
     QString accessori;   // codes of the chosen accessories (Offerte.Accessori)
     QString modello;     // the model as the accessory dialog names it (Offerte.Modello)
-    // The offer window's values, as numbers.
-    float totaleListino = 0;  // list price of one unit with accessories
-    float totaleNetto = 0;    // net price of one unit
-    float sconto = 0;         // discount, %
+    // The offer window's values, as numbers (amounts to the cent).
+    double totaleListino = 0;  // list price of one unit with accessories
+    double totaleNetto = 0;    // net price of one unit
+    double sconto = 0;         // discount, %
     /** True where the row keeps PrzMak, Trasporto, TotaleNetto and Sconto as the offer window
      *  saved them (the water/water exchangers: PrzMak stays the product's price-list price). */
     bool prezziComeSalvati = false;
 };
 
-/** The net price of one unit: listino x (1 - sconto / 100), rounded by the price rule of the
- *  settings record (Arrotondamento, ctx.rsDefault). */
-float prezzoNetto(const platform::AppContext& ctx, float listino, float scontoPercento);
+/** The net price of one unit: listino x (1 - sconto / 100) to the cent, rounded by the price rule
+ *  of the settings record (Arrotondamento, ctx.rsDefault). */
+double prezzoNetto(const platform::AppContext& ctx, double listino, double scontoPercento);
 
 /** Writes the offer row `offerta` stands on (edit ... update): Selezione, Accessori, Valuta (of
  *  the settings record), CodDescr, Report, PrzMak (the net price of one unit: the list price of

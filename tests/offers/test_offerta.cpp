@@ -105,6 +105,8 @@ private slots:
     void migliaiaCheSiLeggonoInDueModiRifiutate();
     void prezziConSeparatoreDelleMigliaiaConservati_data();
     void prezziConSeparatoreDelleMigliaiaConservati();
+    void importiOltreLaPrecisioneSingola_data();
+    void importiOltreLaPrecisioneSingola();
     void quantitaVuotaOZeroDiventaUno_data();
     void quantitaVuotaOZeroDiventaUno();
     void quantitaDigitataSopraIlPrimoUno_data();
@@ -399,7 +401,57 @@ void TestOfferta::prezziConSeparatoreDelleMigliaiaConservati() {
     QCOMPARE(riga.value(QStringLiteral("PrzMak")).toFloat(), 1272.0f);
     QCOMPARE(riga.value(QStringLiteral("Trasporto")).toFloat(), 2500.0f);
     QCOMPARE(riga.value(QStringLiteral("Quantità")).toFloat(), 2.0f);
-    QCOMPARE(s.f->getImportoTot(), 5044.0f);
+    QCOMPARE(s.f->getImportoTot(), shell::Importo::daValore(5044));
+}
+
+// The amount is summed to the cent and shown in the regional writing, past the 16,777,216 from
+// which a single holds only some whole numbers: a unit of 5,936 with a transport of 1,000,000,000
+// is 1,000,005,936 (1,000,005,952 in single precision). The stored row keeps each figure.
+void TestOfferta::importiOltreLaPrecisioneSingola_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<float>("listino");
+    QTest::addColumn<float>("sconto");
+    QTest::addColumn<QString>("quantita");
+    QTest::addColumn<QString>("trasporto");
+    QTest::addColumn<QString>("importo");
+    QTest::addColumn<float>("netto");
+    const QLocale it(QLocale::Italian, QLocale::Italy), es(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("it_IT") << it << 5936.0f << 0.0f << "1" << "1000000000" << "1.000.005.936" << 5936.0f;
+    QTest::newRow("es_ES") << es << 5936.0f << 0.0f << "1" << "1000000000" << "1.000.005.936" << 5936.0f;
+    QTest::newRow("C") << QLocale::c() << 5936.0f << 0.0f << "1" << "1000000000" << "1,000,005,936" << 5936.0f;
+    QTest::newRow("quantità 999") << it << 45663.0f << 0.0f << "999" << "1000000000" << "1.045.617.337" << 45663.0f;
+    // 16,777,217 is no single: the net price is rounded on its exact figure, then summed.
+    QTest::newRow("netto oltre 2^24") << it << 16777216.0f << 0.0f << "3" << "1" << "50.331.649" << 16777216.0f;
+    QTest::newRow("sconto su un listino grande") << it << 9999999.0f << 12.5f << "100" << "999999999" << "1.874.999.899" << 8749999.0f;
+}
+
+void TestOfferta::importiOltreLaPrecisioneSingola() {
+    QFETCH(QLocale, locale);
+    QFETCH(float, listino);
+    QFETCH(float, sconto);
+    QFETCH(QString, quantita);
+    QFETCH(QString, trasporto);
+    QFETCH(float, netto);
+    m_locale.emplace(locale);
+    Programma p;
+    Stampa s(p, listino, sconto);
+    QString importo;
+    const int esito = s.mostra([&](QWidget* w) {
+        scrivi(figlio<QLineEdit>(w, "Molt"), quantita);
+        scrivi(figlio<QLineEdit>(w, "Trasporto"), trasporto);
+        figlio<QLineEdit>(w, "Molt")->setFocus();  // the transport box written as it is left
+        importo = figlio<QLabel>(w, "ImportoTotale")->text();
+        clic(figlio<QToolButton>(w, "cmdAnteprima_1"));
+    });
+    QCOMPARE(esito, 0);
+    QTEST(importo, "importo");
+    double atteso = 0;
+    QVERIFY(shell::leggiNumero(importo, &atteso));
+    QCOMPARE(s.f->getImportoTot(), shell::Importo::daValore(atteso));
+    dao::Recordset& riga = offers::rigaOfferta(p.ctx);
+    QCOMPARE(riga.value(QStringLiteral("TotaleNetto")).toFloat(), netto);
+    QCOMPARE(riga.value(QStringLiteral("Trasporto")).toFloat(), trasporto.toFloat());
+    QCOMPARE(riga.value(QStringLiteral("Quantità")).toFloat(), quantita.toFloat());
 }
 
 // Emptying the quantity, or typing 0, turns it into "1"; the amount follows.

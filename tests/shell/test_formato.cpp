@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "TestSupport.h"
 #include "platform/Dao.h"
 #include "shell/Formato.h"
+#include "shell/Importo.h"
 #include "shell/Letture.h"
 
 using shell::LocaleRegionaleDiProva;
@@ -286,6 +288,59 @@ TEST(FormattaPrezzo, RoundsToPowersOfTenHalfToEvenAndKeepsTheRoundedPrice) {
     EXPECT_FLOAT_EQ(p, 123456.0f);
     float grande = 3e9f;
     EXPECT_THROW(shell::formattaPrezzo(grande, 0, QStringLiteral("#")), dao::DaoError);
+}
+
+// Amounts of money to the cent at any size, where single precision loses them: from 16,777,216 on
+// it holds only even units (5,936 + 1,000,000,000 gives 1,000,005,952), and its sums of cents
+// drift. Each figure is what the decimal text of its terms gives.
+TEST(Importo, SumsAndProductsToTheCentAtAnySize) {
+    struct Caso {
+        double netto, quantita, trasporto;
+        qint64 centesimi;
+    };
+    const Caso casi[] = {
+        {5936, 1, 1e9, 100000593600},
+        {16777216, 1, 1, 1677721700},
+        {45663, 999, 1e9, 104561733700},
+        {1234.56, 999, 999999999.99, 100123332543},
+        {0.1, 3, 0.2, 50},
+        {0.01, 100000000, 0, 100000000},
+    };
+    for (const auto& c : casi) {
+        const shell::Importo importo = shell::Importo::daValore(c.netto).per(c.quantita) + shell::Importo::daValore(c.trasporto);
+        EXPECT_EQ(importo.centesimi(), c.centesimi) << c.netto << " x " << c.quantita << " + " << c.trasporto;
+        EXPECT_EQ(shell::Importo::daValore(importo.valore()), importo);  // as a number and back, unchanged
+    }
+    // To the cent as the figure is written: halves away from zero, a binary fraction just below a
+    // half cent included; a single's figure as its seven digits give it.
+    const std::pair<double, qint64> arrotondati[] = {
+        {1.005, 101}, {-2.675, -268}, {double(12.345f), 1235}, {double(0.1f), 10}, {2.5e-3, 0}, {std::nan(""), 0}};
+    for (const auto& [valore, centesimi] : arrotondati) EXPECT_EQ(shell::Importo::daValore(valore).centesimi(), centesimi) << valore;
+}
+
+TEST(Importo, DiscountAndPriceRuleOnTheExactFigure) {
+    struct Sconto {
+        double listino, sconto;
+        qint64 centesimi;
+    };
+    const Sconto sconti[] = {{1000, 10, 90000},          {2000, 12.5, 175000},    {20000001, 10, 1800000090},
+                             {333.33, 33.33, 22223},     {1000005936, 0, 100000593600}, {0.05, 50, 3}};
+    for (const auto& c : sconti)
+        EXPECT_EQ(shell::scontato(shell::Importo::daValore(c.listino), c.sconto).centesimi(), c.centesimi) << c.listino << " - " << c.sconto << " %";
+
+    struct Regola {
+        int a;
+        double prezzo, atteso;
+    };
+    // The price rule's own examples, then figures a single cannot hold.
+    const Regola regole[] = {{0, 122.5, 122},  {0, 123.5, 124},  {1, 125, 120},   {1, 135, 140},   {1, 234.56, 230},
+                             {2, 650, 600},    {2, 750, 800},    {0, 2.5, 2},     {0, 3.5, 4},     {-1, 1.25, 1.2},
+                             {-2, 12.34, 12.34}, {-3, 12.34, 12.34}, {0, 18000000.9, 18000001}, {0, 1000005936.5, 1000005936},
+                             {0, -2.5, -2},    {3, 1000005936, 1000006000}};
+    for (const auto& c : regole)
+        EXPECT_EQ(shell::arrotondaPrezzo(shell::Importo::daValore(c.prezzo), c.a), shell::Importo::daValore(c.atteso)) << c.a << " " << c.prezzo;
+    EXPECT_THROW(shell::arrotondaPrezzo(shell::Importo::daValore(3e9), 0), dao::DaoError);  // a quotient past 32 bits
+    EXPECT_EQ(shell::arrotondaPrezzo(shell::Importo::daValore(3e9), 1), shell::Importo::daValore(3e9));
 }
 
 TEST(ValoreDecimale, EitherSeparatorUnderEitherLocale) {

@@ -1,5 +1,7 @@
 #include "ClsAccessori.h"
 
+#include "shell/Importo.h"
+
 #include "platform/AppContext.h"
 #include "platform/UiServices.h"
 #include "shell/Formato.h"
@@ -27,8 +29,8 @@ const QString kPrezzo1 = QStringLiteral(
 const Accessorio kVuoto{};
 
 // Fields are read through the utility object's field reader (Null number "0", Null text "",
-// yes/no "-1"/"0") and converted from its regional text: integers as whole numbers, prices as
-// singles; a text that is no number reads as 0.
+// yes/no "-1"/"0") and converted from its regional text: integers as whole numbers, prices as the
+// number the text writes; a text that is no number reads as 0.
 QString campoTesto(const dao::Recordset& rs, const QString& campo) { return shell::getfield(rs, campo); }
 
 int campoIntero(const dao::Recordset& rs, const QString& campo) {
@@ -36,9 +38,9 @@ int campoIntero(const dao::Recordset& rs, const QString& campo) {
     return shell::leggiNumero(shell::getfield(rs, campo), &d) ? shell::interoArrotondato(d) : 0;
 }
 
-float campoPrezzo(const dao::Recordset& rs, const QString& campo) {
+double campoPrezzo(const dao::Recordset& rs, const QString& campo) {
     double d = 0;
-    return shell::leggiNumero(shell::getfield(rs, campo), &d) ? float(d) : 0.0f;
+    return shell::leggiNumero(shell::getfield(rs, campo), &d) ? d : 0.0;
 }
 
 }  // namespace
@@ -94,11 +96,11 @@ QString ClsAccessori::SiglaChange(const QString& base) const {
     return s;
 }
 
-float ClsAccessori::GetTotale() const {
-    float tot = 0.0f;
+double ClsAccessori::GetTotale() const {
+    shell::Importo tot;
     for (int i = 0; i < m_numAcc; ++i)
-        if (m_acc[size_t(i)].selezionato) tot += m_acc[size_t(i)].prezzo;
-    return tot;
+        if (m_acc[size_t(i)].selezionato) tot += shell::Importo::daValore(m_acc[size_t(i)].prezzo);
+    return tot.valore();
 }
 
 void ClsAccessori::saveAccessori() {
@@ -162,13 +164,13 @@ bool ClsAccessori::LoadAccessori(const QString& serie, const QString& modello, i
     return true;
 }
 
-float ClsAccessori::getTotaleAccessori() const {
-    float tot = 0.0f;
+double ClsAccessori::getTotaleAccessori() const {
+    shell::Importo tot;
     for (int i = 0; i < m_numAcc; ++i) {
         const Accessorio& a = m_acc[size_t(i)];
-        if (!a.tecnico && contieneCodice(m_selezionati, a.codDescrizione)) tot += a.prezzo;
+        if (!a.tecnico && contieneCodice(m_selezionati, a.codDescrizione)) tot += shell::Importo::daValore(a.prezzo);
     }
-    return tot;
+    return tot.valore();
 }
 
 bool ClsAccessori::selezionatoAccessorio(int idx, bool flag) {
@@ -189,15 +191,15 @@ bool ClsAccessori::selezionatoAccessorio(int idx, bool flag) {
     return !rifiutato;
 }
 
-float ClsAccessori::getPrezzo1(const QString& serie, const QString& modello, const QString& codDescr) {
-    if (!m_db.isOpen()) return 0.0f;
+double ClsAccessori::getPrezzo1(const QString& serie, const QString& modello, const QString& codDescr) {
+    if (!m_db.isOpen()) return 0.0;
     try {
         auto rs = m_db.openQuery(kPrezzo1, {codDescr, m_prefissoSerie + serie, modello});
-        if (rs->eof()) return 0.0f;
+        if (rs->eof()) return 0.0;
         return campoPrezzo(*rs, QStringLiteral("Prezzo"));
     } catch (const dao::DaoError& e) {
         m_errore = shell::testoErroreArchivio(m_ctx, e, m_ctx.dataFile(QStringLiteral("Listino.mdb")));
-        return 0.0f;
+        return 0.0;
     }
 }
 

@@ -26,7 +26,7 @@ struct Accessorio {
     QString codDescrizione;  // description code: key of the texts, code kept in offers
     QString descrizione;     // text in the load's language
     int categoria = 0;       // one accessory per category may be chosen
-    float prezzo = 0.0f;     // list price, EUR
+    double prezzo = 0.0;     // list price, EUR, as the price list holds it
     QString sigla;           // suffix appended to the model code while chosen
     int quantita = 0;
     bool selezionato = false;
@@ -62,8 +62,8 @@ public:
 
     /** `base` followed by the suffix of every chosen accessory, in list order. */
     QString SiglaChange(const QString& base) const;
-    /** Sum of the prices of the chosen accessories (locked ones included). */
-    float GetTotale() const;
+    /** Sum of the prices of the chosen accessories (locked ones included), to the cent. */
+    double GetTotale() const;
     /** Rebuilds the selection string from the chosen accessories; ends the first-load state. */
     void saveAccessori();
 
@@ -79,8 +79,9 @@ public:
     bool LoadAccessori(const QString& serie, const QString& modello, int lingua);
 
     /** Accessory total of an offer: the prices of the unlocked accessories whose codes the
-     *  selection string holds. It follows the saved selection, not the current choices. */
-    float getTotaleAccessori() const;
+     *  selection string holds, to the cent. It follows the saved selection, not the current
+     *  choices. */
+    double getTotaleAccessori() const;
 
     /** Chooses (`flag` true) or drops accessory `idx`. A choice clashing with another chosen
      *  accessory of the same category shows message "9" once per clash and is undone. Returns
@@ -89,7 +90,7 @@ public:
 
     /** List price of the accessory with description code `codDescr` associated with exactly this
      *  series and model ("*" rows do not count); 0 when there is none. */
-    float getPrezzo1(const QString& serie, const QString& modello, const QString& codDescr);
+    double getPrezzo1(const QString& serie, const QString& modello, const QString& codDescr);
 
     // --- the accessory dialog's steps, kept here so they run without a window ---
 

@@ -351,11 +351,11 @@ void Offerta::impostaCodice(qint32 codice) {
 
 void Offerta::impostaSconto(float sconto) { scriviNumero(m_sconto, double(sconto), 2, QStringLiteral("0.00")); }
 
-void Offerta::impostaPrezzi(float totaleListino, float przMak) {
-    m_listino = totaleListino;
-    m_prezzoProdotto = przMak;
-    m_totaleListino->setText(shell::testoNumero(totaleListino));
-    m_przMak->setText(shell::testoNumero(przMak));
+void Offerta::impostaPrezzi(double totaleListino, double przMak) {
+    m_listino = shell::Importo::daValore(totaleListino);
+    m_prezzoProdotto = shell::Importo::daValore(przMak);
+    m_totaleListino->setText(shell::testoNumero(m_listino.valore()));
+    m_przMak->setText(shell::testoNumero(m_prezzoProdotto.valore()));
     scontoCambiato();
 }
 
@@ -365,20 +365,26 @@ int Offerta::mostra() {
     return arkoff(m_ctx).esitoOfferta;
 }
 
-float Offerta::getImportoTot() const {
+std::optional<shell::Importo> Offerta::importo() const {
     double quantita = 0, trasporto = 0;
     if (!m_netto || lettura(m_molt, &quantita) != shell::EsitoCasella::Valida ||
         lettura(m_trasporto, &trasporto) != shell::EsitoCasella::Valida)
-        return 0.0f;
-    return importoTotale(*m_netto, float(quantita), float(trasporto));
+        return std::nullopt;
+    try {
+        return importoTotale(*m_netto, quantita, shell::Importo::daValore(trasporto));
+    } catch (const dao::DaoError&) {
+        return std::nullopt;  // beyond what cents count: no amount, as for an unsound box
+    }
 }
 
-float Offerta::sconto() const {
+shell::Importo Offerta::getImportoTot() const { return importo().value_or(shell::Importo{}); }
+
+double Offerta::sconto() const {
     double v = 0;
-    return lettura(m_sconto, &v) == shell::EsitoCasella::Valida ? float(v) : 0.0f;
+    return lettura(m_sconto, &v) == shell::EsitoCasella::Valida ? v : 0.0;
 }
 
-float Offerta::totaleNetto() const { return m_netto.value_or(0.0f); }
+double Offerta::totaleNetto() const { return m_netto.value_or(shell::Importo{}).valore(); }
 
 Cliente Offerta::cliente() const {
     return Cliente{m_ragioneSociale->text(), m_indirizzo->text(), m_citta->text(), m_attenzione->text()};
@@ -418,7 +424,7 @@ void Offerta::scontoCambiato() {
     m_totaleNetto->clear();
     double sconto = 0;
     if (lettura(m_sconto, &sconto) == shell::EsitoCasella::Valida) {
-        float netto = listinoScontato(m_listino, float(sconto));
+        shell::Importo netto = listinoScontato(m_listino, sconto);
         try {
             m_totaleNetto->setText(shell::formattaPrezzo(m_ctx, netto));
             m_netto = netto;
@@ -453,10 +459,8 @@ void Offerta::trasportoLasciato() {
 }
 
 void Offerta::aggiornaImporto() {
-    double quantita = 0, trasporto = 0;
-    const bool sano = m_netto && lettura(m_molt, &quantita) == shell::EsitoCasella::Valida &&
-                      lettura(m_trasporto, &trasporto) == shell::EsitoCasella::Valida;
-    m_importoTotale->setText(sano ? shell::formatta(double(getImportoTot()), QStringLiteral("#,##0")) : QString());
+    const std::optional<shell::Importo> i = importo();
+    m_importoTotale->setText(i ? shell::formatta(i->valore(), QStringLiteral("#,##0")) : QString());
 }
 
 void Offerta::codiceCambiato() {
@@ -500,11 +504,12 @@ bool Offerta::salvaOfferta(int esito) {
         lettura(m_molt, &quantita);
         lettura(m_trasporto, &trasporto);
         if (!rs.editing()) rs.edit();
-        rs.setValue(QStringLiteral("Quantità"), float(quantita));
+        // Numbers as the window holds them; the columns keep their single-precision type.
+        rs.setValue(QStringLiteral("Quantità"), quantita);
         rs.setValue(QStringLiteral("Sconto"), sconto());
-        rs.setValue(QStringLiteral("Trasporto"), float(trasporto));
-        rs.setValue(QStringLiteral("TotaleListino"), m_listino);
-        rs.setValue(QStringLiteral("PrzMak"), m_prezzoProdotto);
+        rs.setValue(QStringLiteral("Trasporto"), trasporto);
+        rs.setValue(QStringLiteral("TotaleListino"), totaleListino());
+        rs.setValue(QStringLiteral("PrzMak"), prezzoProdotto());
         rs.setValue(QStringLiteral("TotaleNetto"), totaleNetto());
         if (!shell::salvaForm(m_ctx, rs, this)) {  // the texts of the tagged boxes, in the same edit
             // Not stored: the offer is not made, the window stays open for the user to correct it.

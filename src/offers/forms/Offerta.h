@@ -27,6 +27,7 @@
 
 #include "offers/Anagrafe.h"
 #include "offers/Arkoff.h"
+#include "shell/Importo.h"
 #include "shell/NumeriDigitati.h"
 
 #include <QDialog>
@@ -56,22 +57,22 @@ public:
     /** The discount in percent (box `Sconto`, pattern "0.00"). */
     void impostaSconto(float sconto);
     /** The list price of one unit with accessories and of the product alone (shown in the hidden
-     *  `TotaleListino` and `PrzMak`). */
-    void impostaPrezzi(float totaleListino, float przMak);
+     *  `TotaleListino` and `PrzMak`), each to the cent. */
+    void impostaPrezzi(double totaleListino, double przMak);
 
     /** Shows the window modally and returns the outcome: -1 left, 0 an output button, 1 the print
      *  button; on 0 and 1 the Offerte row numbered ARKOFF::codiceOfferta holds the window's values. */
     int mostra();
 
-    /** Amount of the offer: net price × quantity + transport (single precision); 0 while a box
+    /** Amount of the offer: net price × quantity + transport, exact to the cent; 0 while a box
      *  holds no sound number. */
-    float getImportoTot() const;
+    shell::Importo getImportoTot() const;
 
-    // What the print step reads afterwards (the values stored in the offer).
-    float sconto() const;
-    float totaleNetto() const;
-    float totaleListino() const { return m_listino; }
-    float prezzoProdotto() const { return m_prezzoProdotto; }
+    // What the print step reads afterwards (the values stored in the offer), in currency units.
+    double sconto() const;
+    double totaleNetto() const;
+    double totaleListino() const { return m_listino.valore(); }
+    double prezzoProdotto() const { return m_prezzoProdotto.valore(); }
     Cliente cliente() const;
 
     /** The activation step: translation, the word-processor button, transport and amounts. Runs
@@ -91,6 +92,8 @@ private:
     void quantitaCambiata();
     void trasportoLasciato();
     void aggiornaImporto();
+    /** The amount while every condition box holds a sound number. */
+    std::optional<shell::Importo> importo() const;
     void codiceCambiato();
     void uscita(int indice);  // output button i, -1 for the print button
     bool salvaOfferta(int esito);
@@ -133,9 +136,9 @@ private:
     QLabel* m_nomeMolt = nullptr;  // the captions that name the condition boxes in a message
     QLabel* m_nomeSconto = nullptr;
     QLabel* m_nomeTrasporto = nullptr;
-    float m_listino = 0;         // list price of one unit with accessories
-    float m_prezzoProdotto = 0;  // list price of the product alone
-    std::optional<float> m_netto;  // net price of one unit, rounded by the price rule; none while the discount is unsound
+    shell::Importo m_listino;         // list price of one unit with accessories
+    shell::Importo m_prezzoProdotto;  // list price of the product alone
+    std::optional<shell::Importo> m_netto;  // net price of one unit, rounded by the price rule; none while the discount is unsound
     /** A number the window wrote into a condition box and the text it wrote (scriviNumero). */
     struct NumeroScritto {
         const QLineEdit* casella;

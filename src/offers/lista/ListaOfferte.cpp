@@ -47,8 +47,8 @@ FiltroFamiglie tutteLeFamiglie() {
 
 // One row's cells as read.
 struct ModelloOfferte::Riga {
-    float sconto = 0;
-    float importo = 0;
+    double sconto = 0;
+    double importo = 0;  // to the cent
     QString cliente;
     QString modello;
 };
@@ -119,8 +119,15 @@ const ModelloOfferte::Riga& ModelloOfferte::rigaLetta(int riga) const {
                 Riga& r = righe[std::size_t(c - m_codici.begin() - prima)];
                 r.cliente = rs->value(1).toString();
                 r.modello = rs->value(2).toString();
-                r.sconto = rs->value(3).toFloat();
-                r.importo = importoTotale(rs->value(4).toFloat(), rs->value(5).toFloat(), rs->value(6).toFloat());
+                r.sconto = rs->value(3).toDouble();
+                const double netto = rs->value(4).toDouble(), quantita = rs->value(5).toDouble(),
+                             trasporto = rs->value(6).toDouble();
+                try {
+                    r.importo = importoTotale(shell::Importo::daValore(netto), quantita, shell::Importo::daValore(trasporto)).valore();
+                } catch (const dao::DaoError&) {
+                    // Beyond what cents count (a stored figure of 10^17 and more): as near as a double gets.
+                    r.importo = netto * quantita + trasporto;
+                }
             }
         } catch (const dao::DaoError&) {
             // The archive could not be read (closed with the list): the rows show their numbers.
@@ -142,8 +149,8 @@ QString ModelloOfferte::cella(int riga, int colonna) const {
     switch (colonna) {
     case 1: return r.cliente;
     case 2: return r.modello;
-    case 3: return shell::formatta(double(r.sconto), QStringLiteral("0.0"));
-    case 4: return shell::formatta(double(r.importo), QStringLiteral("#,##0"));
+    case 3: return shell::formatta(r.sconto, QStringLiteral("0.0"));
+    case 4: return shell::formatta(r.importo, QStringLiteral("#,##0"));
     default: return {};
     }
 }

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <limits>
 
 namespace stampa {
@@ -99,36 +100,39 @@ QHash<QString, QString> labels(const dao::Database& db, int language) {
     return out;
 }
 
-float number(const QVariant& v) {
+double number(const QVariant& v) {
     bool ok = false;
-    const float f = v.toFloat(&ok);
-    return ok ? f : 0.0f;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
 }
 
+shell::Importo amount(const QVariant& v) { return shell::Importo::daValore(number(v)); }
+
 // Price summary of the offer: list total, discount, net price of one unit, quantity, transport
-// and the amount (net price times quantity plus transport), computed in single precision as
-// the offer window computes its amount.
+// and the amount (net price times quantity plus transport), to the cent as the offer window
+// computes its amount; each figure goes to the sheet as a number.
 ReportRecord totals(const ReportRecord& offer, const std::vector<ReportRecord>& accessories, const ReportRecord& product) {
     ReportRecord t;
-    const float list = number(offer.value(QStringLiteral("TotaleListino")));
-    const float net = number(offer.value(QStringLiteral("TotaleNetto")));
-    float quantity = number(offer.value(QStringLiteral("Quantità")));
-    if (quantity == 0.0f) quantity = 1.0f;
-    const float transport = number(offer.value(QStringLiteral("Trasporto")));
-    float accessoryTotal = 0.0f;
-    for (const auto& a : accessories) accessoryTotal += number(a.value(QStringLiteral("Prezzo")));
-    t.set(QStringLiteral("Prodotto"), number(product.value(QStringLiteral("Prezzo"))));
-    t.set(QStringLiteral("Accessori"), accessoryTotal);
-    t.set(QStringLiteral("Listino"), list);
-    t.set(QStringLiteral("Sconto"), number(offer.value(QStringLiteral("Sconto"))));
+    const shell::Importo list = amount(offer.value(QStringLiteral("TotaleListino")));
+    const shell::Importo net = amount(offer.value(QStringLiteral("TotaleNetto")));
+    double quantity = number(offer.value(QStringLiteral("Quantità")));
+    if (quantity == 0.0) quantity = 1.0;
+    const shell::Importo transport = amount(offer.value(QStringLiteral("Trasporto")));
+    shell::Importo accessoryTotal;
+    for (const auto& a : accessories) accessoryTotal += amount(a.value(QStringLiteral("Prezzo")));
+    const double discount = number(offer.value(QStringLiteral("Sconto")));
+    t.set(QStringLiteral("Prodotto"), amount(product.value(QStringLiteral("Prezzo"))).valore());
+    t.set(QStringLiteral("Accessori"), accessoryTotal.valore());
+    t.set(QStringLiteral("Listino"), list.valore());
+    t.set(QStringLiteral("Sconto"), discount);
     // The discount line is printed only for an offer with a discount.
-    if (number(offer.value(QStringLiteral("Sconto"))) != 0.0f) t.set(QStringLiteral("ConSconto"), true);
-    t.set(QStringLiteral("ImportoSconto"), list - net);
-    t.set(QStringLiteral("Netto"), net);
+    if (discount != 0.0) t.set(QStringLiteral("ConSconto"), true);
+    t.set(QStringLiteral("ImportoSconto"), (list - net).valore());
+    t.set(QStringLiteral("Netto"), net.valore());
     t.set(QStringLiteral("Quantita"), quantity);
-    t.set(QStringLiteral("NettoQuantita"), net * quantity);
-    t.set(QStringLiteral("Trasporto"), transport);
-    t.set(QStringLiteral("Importo"), offers::importoTotale(net, quantity, transport));
+    t.set(QStringLiteral("NettoQuantita"), net.per(quantity).valore());
+    t.set(QStringLiteral("Trasporto"), transport.valore());
+    t.set(QStringLiteral("Importo"), offers::importoTotale(net, quantity, transport).valore());
     return t;
 }
 

@@ -103,7 +103,7 @@ void salvaLinguaECurOffer(const dao::Database& db, int lingua, qint32 offerta) {
 
 }  // namespace
 
-bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& codDescr, float prezzo) {
+bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& codDescr, double prezzo) {
     offers::ARKOFF& ark = offers::arkoff(ctx);
     const QString stampa = nuovaStampa(ark);
     try {

@@ -49,7 +49,7 @@ enum ModoUscita { UscitaVideo = 0, UscitaWord = 1, UscitaPdf = 3 };
  *  language) and, for each chosen accessory of the current selection ctx.objAccessori in list
  *  order, a line and an Accessori row. One transaction; on failure nothing changes, the message
  *  is shown and the result is false. */
-bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& codDescr, float prezzo);
+bool preparaStampa(platform::AppContext& ctx, qint32 offerta, const QString& codDescr, double prezzo);
 
 /** Rewrites the lines of tabellaDescrizioni of archived offer `offerta` (product line with the offer's
  *  CodDescr, "noCod" when it has none, and its PrzMak; a line per stored Accessori row), stores the

@@ -173,6 +173,42 @@ INSTANTIATE_TEST_SUITE_P(Offerte, Celle,
                                                      {"9", "Supermercati Alfa", "AEV 35.4 B", "8,0", "5.222"}}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// The amount is summed to the cent from the stored figures, past the 16,777,216 from which a single
+// holds only some whole numbers (5,936 + 1,000,000,000 listed as 1,000,005,952), and written in the
+// regional writing; cents add up before the whole amount is rounded.
+TEST(Celle, AmountsSummedToTheCentInTheRegionalWriting) {
+    ProgrammaLista p;
+    struct Caso {
+        qint32 codice;
+        double netto, quantita, trasporto;
+        const char* italiano;
+    };
+    const Caso casi[] = {{201, 5936, 1, 1e9, "1.000.005.936"},
+                         {202, 45663, 999, 1e9, "1.045.617.337"},
+                         {203, 16777216, 3, 1, "50.331.649"},
+                         {204, 2.25, 2, 0.49, "5"}};
+    for (const Caso& c : casi)
+        p.db().execute(QStringLiteral("insert into Offerte (Codice, Selezione, Cliente, Sconto, TotaleNetto, \"Quantità\", "
+                                      "Trasporto) values (?, 'FT', 'Cliente', 0, ?, ?, ?)"),
+                       {c.codice, c.netto, c.quantita, c.trasporto});
+    offers::ModelloOfferte m;
+    m.riempi(p.ctx().dbOfferte, offers::tutteLeFamiglie());
+    const auto importo = [&](qint32 codice) {
+        const int riga = m.riga(codice);
+        return riga < 0 ? QStringLiteral("not listed") : m.cella(riga, 4);
+    };
+    {
+        shell::LocaleRegionaleDiProva locale{QLocale(QLocale::Italian, QLocale::Italy)};
+        for (const Caso& c : casi) EXPECT_EQ(importo(c.codice), QString::fromUtf8(c.italiano)) << c.codice;
+    }
+    const std::pair<QLocale, const char*> scritture[] = {
+        {QLocale(QLocale::Spanish, QLocale::Spain), "1.000.005.936"}, {QLocale::c(), "1,000,005,936"}};
+    for (const auto& [l, atteso] : scritture) {
+        shell::LocaleRegionaleDiProva locale{l};
+        EXPECT_EQ(importo(201), QString::fromUtf8(atteso)) << qPrintable(l.name());
+    }
+}
+
 class Preselezione : public Lettura<::testing::Test> {};
 
 TEST_F(Preselezione, TheOfferWrittenLastWhenListedElseTheFirstRow) {

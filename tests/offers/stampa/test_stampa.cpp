@@ -499,6 +499,50 @@ TEST_F(SchedaTecnica, TheDiscountLineOnlyWithADiscount) {
     }
 }
 
+// The sheet's amounts are summed to the cent, as the offer window sums them, and written in the
+// regional writing of the print, in the page, the PDF and the word file alike: a unit of 5,936 with
+// a transport of 1,000,000,000 totals 1,000,005,936 (a sum in single precision gives 1,000,005,952).
+TEST(SchedaTecnicaImporti, TheTotalToTheCentInTheRegionalWritingOfEveryFile) {
+    struct Caso {
+        const char* locale;
+        float netto, quantita, trasporto;
+        const char* totale;
+        const char* nettoQuantita;  // the net price of one unit as the sheet writes it
+    };
+    const Caso casi[] = {
+        {"it_IT", 5936, 1, 1e9f, "1.000.005.936", "5.936"},
+        {"es_ES", 5936, 1, 1e9f, "1.000.005.936", "5.936"},
+        {"C", 5936, 1, 1e9f, "1,000,005,936", "5,936"},
+        {"it_IT", 45663, 999, 1e9f, "1.045.617.337", "45.663"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.locale);
+        shell::LocaleRegionaleDiProva locale{qstrcmp(c.locale, "C") == 0 ? QLocale::c() : QLocale(QLatin1String(c.locale))};
+        ProgrammaStampa prog;
+        RigaOfferta o;
+        o.quantita = c.quantita;
+        o.sconto = 0;
+        o.trasporto = c.trasporto;
+        o.totaleListino = o.totaleNetto = o.przMak = c.netto;
+        const QString errore = preparaEvaporatore(prog, o);
+        ASSERT_TRUE(errore.isEmpty()) << qPrintable(errore);
+        auto r = stampa::apriReport(prog.ctx, prog.ctx.dataFile(QStringLiteral("7_PT.rpt")), offers::formulaOfferta(o.codice));
+        ASSERT_TRUE(r.report);
+        const QString totale = QStringLiteral("TOTALE OFFERTA | %1 EUR").arg(QLatin1String(c.totale));
+        const QString modello = r.report->pageModel();
+        EXPECT_TRUE(modello.contains(totale)) << qPrintable(modello);
+        EXPECT_TRUE(modello.contains(QStringLiteral("Prezzo netto unitario | %1").arg(QLatin1String(c.nettoQuantita))))
+            << qPrintable(modello);
+        EXPECT_TRUE(r.report->rtf().contains(QByteArray(c.totale) + " EUR"));
+        QTemporaryDir uscita;
+        const QString file = uscita.filePath(QStringLiteral("scheda.pdf"));
+        r.report->writePdf(file);
+        const QString testo = stampatest::testoPdf(file);
+        if (testo.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_TRUE(testo.contains(QLatin1String(c.totale))) << qPrintable(testo);
+    }
+}
+
 TEST_F(SchedaTecnica, SheetIsPrintedInTheLanguageOfThePrint) {
     prog.ctx.lingua = 1;
     offertaEvaporatore();

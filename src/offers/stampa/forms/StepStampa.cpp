@@ -18,6 +18,7 @@
 
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 
 namespace stampa {
@@ -59,7 +60,7 @@ namespace {
 // The steps of the print step; `griglia` is the window's result grid (none: a window without one,
 // priced by `prezzoListino`).
 bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* griglia,
-                  const std::function<float()>& prezzoListino, const ConfigStampa& config) {
+                  const std::function<double()>& prezzoListino, const ConfigStampa& config) {
     bool armato = false;
     try {
         std::optional<platform::BusyGuard> occupato(std::in_place, ctx.ui.get());
@@ -69,7 +70,6 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
 
         offers::frmAccessori accessori(ctx, &finestra);
         offers::Offerta& offerta = offers::Offerta::istanza(ctx);
-        float przMak = 0;
         {
             std::optional<GrigliaNascosta> nascosta;
             if (griglia) nascosta.emplace(*griglia);
@@ -81,10 +81,11 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
                 accessori.modBase = config.codiceBase();
                 accessori.Inizio();
             }
-            const float prezzo = prezzoListino();
-            const float totale = prezzo + (ctx.objAccessori ? ctx.objAccessori->getTotaleAccessori() : 0.0f);
-            przMak = config.prezzoProdotto ? config.prezzoProdotto(prezzo) : prezzo;
-            offerta.impostaPrezzi(totale, przMak);
+            // The unit with its accessories, summed to the cent.
+            const double prezzo = prezzoListino();
+            const shell::Importo totale = shell::Importo::daValore(prezzo) +
+                                          shell::Importo::daValore(ctx.objAccessori ? ctx.objAccessori->getTotaleAccessori() : 0.0);
+            offerta.impostaPrezzi(totale.valore(), config.prezzoProdotto ? config.prezzoProdotto(prezzo) : prezzo);
         }
         ctx.esportaWord = shell::esisteFile(ctx.programFile(QStringLiteral("Word.txt")));
 
@@ -139,13 +140,15 @@ bool eseguiStampa(platform::AppContext& ctx, QWidget& finestra, shell::Griglia* 
 bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Griglia& grModelli, const ConfigStampa& config) {
     const bool armato = eseguiStampa(ctx, finestra, &grModelli, [&] {
         grModelli.setCol(config.colonnaPrezzo);
-        return shell::getValoreControllo(ctx, &grModelli);
+        // The cell's number whole, not cut to a single's seven digits; no number reads as 0.
+        double prezzo = 0;
+        return shell::valoreNumerico(shell::mainValue(&grModelli), &prezzo) && std::isfinite(prezzo) ? prezzo : 0.0;
     }, config);
     shell::selezionaRiga(grModelli, grModelli.row());
     return armato;
 }
 
-bool stampaPosizione(platform::AppContext& ctx, QWidget& finestra, float prezzoListino, const ConfigStampa& config) {
+bool stampaPosizione(platform::AppContext& ctx, QWidget& finestra, double prezzoListino, const ConfigStampa& config) {
     return eseguiStampa(ctx, finestra, nullptr, [prezzoListino] { return prezzoListino; }, config);
 }
 

@@ -55,7 +55,7 @@ struct ConfigStampa {
     std::function<bool(offers::ScritturaOfferta& s)> scriviPosizione;
     /** The product's own price (PrzMak) from the price cell; the cell itself when not set. The
      *  shell-and-tube evaporators take their price-list price. */
-    std::function<float(float prezzoCella)> prezzoProdotto;
+    std::function<double(double prezzoCella)> prezzoProdotto;
     /** Columns of Offerte a family writes besides the common ones (the shell-and-tube
      *  evaporators' TotaleListino), inside the same edit of the offer row. */
     std::function<void(dao::Recordset& offerta)> completaOfferta;
@@ -76,7 +76,7 @@ bool stampaRisultato(platform::AppContext& ctx, QWidget& finestra, shell::Grigli
 /** The print step of a window without a result grid (a recalculation of one model): the same
  *  steps as stampaRisultato, the list price of one unit given by the caller (colonnaPrezzo is not
  *  read). */
-bool stampaPosizione(platform::AppContext& ctx, QWidget& finestra, float prezzoListino, const ConfigStampa& config);
+bool stampaPosizione(platform::AppContext& ctx, QWidget& finestra, double prezzoListino, const ConfigStampa& config);
 
 /** Delay between the print button's handler and the report, in milliseconds. */
 inline constexpr int kRitardoReport = 500;

@@ -144,7 +144,7 @@ void DatiCFT::adattaStampa(stampa::ConfigStampa& c) {
     sel.CurIndex = grModelli().row();
     c.selezione = c.codDescr = c.codiceStampa = selezioneRiga(sel.iModello());
     // The product's price is the price list's, under the row's own key.
-    c.prezzoProdotto = [this](float prezzoCella) {
+    c.prezzoProdotto = [this](double prezzoCella) {
         if (!m_ingressi.archivio) return prezzoCella;
         const shell::clsSel& s = *m_ctx.objSel;
         dao::Recordset& listino = m_ingressi.archivio->listino();
@@ -152,7 +152,7 @@ void DatiCFT::adattaStampa(stampa::ConfigStampa& c) {
         if (listino.noMatch()) return prezzoCella;
         float p = float(double(shell::getCampoNumero(listino, QStringLiteral("Prezzo"))) * m_ctx.cambio);
         shell::formattaPrezzo(m_ctx, p);
-        return p;
+        return double(p);
     };
 }
 
