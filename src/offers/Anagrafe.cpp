@@ -66,13 +66,13 @@ EsitoCliente salvaCliente(platform::AppContext& ctx, const QString& tabella, con
             rs->close();
             return EsitoCliente::Rinunciato;
         }
-        if (nuovo) {
+        // The key matches without regard to case: a stored customer takes the name as now typed
+        // ("Acme Srl" over "ACME SRL"), as it takes the other texts.
+        if (nuovo)
             rs->addNew();
-            rs->setValue(0, cliente.nome);
-        } else {
-            // The stored name keeps its spelling; the key matches without regard to case.
+        else
             rs->edit();
-        }
+        rs->setValue(0, cliente.nome);
         rs->setValue(1, testoONull(cliente.indirizzo));
         rs->setValue(2, testoONull(cliente.capCitta));
         rs->setValue(3, testoONull(cliente.attenzione));

@@ -87,10 +87,31 @@ TEST_F(Anagrafe, AStoredNameAsksTheSecondQuestionAndOverwrites) {
     EXPECT_EQ(p.ui->boxes[2].text, kModifica);
     EXPECT_EQ(p.conta(kTabella), 1);  // names match without regard to case: one customer
     const auto c = leggi(rossi.nome);
-    EXPECT_EQ(c->nome, rossi.nome);  // the stored spelling stays
+    EXPECT_EQ(c->nome, nuovo.nome);  // the name as typed now
     EXPECT_EQ(c->indirizzo, nuovo.indirizzo);
     EXPECT_EQ(c->capCitta, QString());  // an empty box stores no value and reads back empty
     EXPECT_EQ(c->attenzione, nuovo.attenzione);
+}
+
+// Overwriting a stored customer writes the name's spelling as typed, whichever way its letters'
+// case changes, and the list shows that one name once.
+TEST_F(Anagrafe, OverwritingKeepsTheTypedSpellingOfTheName) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"ACME SRL", "Acme Srl"}, {"Acme Srl", "ACME SRL"}, {"acme srl", "Acme SRL"}, {"Acme Srl", "Acme Srl"}};
+    for (const auto& [archiviato, digitato] : casi) {
+        SCOPED_TRACE(digitato);
+        p.apri(QStringLiteral("Anagrafe2000.mdb")).execute(QStringLiteral("DELETE FROM Cliente"));
+        p.ui->answers = {platform::vbYes, platform::vbYes};
+        ASSERT_EQ(offers::salvaCliente(p.ctx, kTabella, {QString::fromUtf8(archiviato), QStringLiteral("Via Roma 1"), {}, {}}),
+                  EsitoCliente::Registrato);
+        ASSERT_EQ(offers::salvaCliente(p.ctx, kTabella, {QString::fromUtf8(digitato), QStringLiteral("Via Po 2"), {}, {}}),
+                  EsitoCliente::Registrato);
+        EXPECT_EQ(nomi(), QStringList{QString::fromUtf8(digitato)});
+        const auto c = leggi(QString::fromUtf8(archiviato));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->nome, QString::fromUtf8(digitato));
+        EXPECT_EQ(c->indirizzo, QStringLiteral("Via Po 2"));
+    }
 }
 
 TEST_F(Anagrafe, AnEmptyNameIsRefusedWithAMessage) {
