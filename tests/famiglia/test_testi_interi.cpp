@@ -470,11 +470,16 @@ Visto listaConModelliLarghi(int lingua) {
     {
         dao::Database db = ctx.openArchive(QStringLiteral("Offerte2000.mdb"));
         qint32 codice = db.openQuery(QStringLiteral("SELECT coalesce(max(Codice), 0) FROM Offerte"))->value(0).toInt();
+        // The customer's name of 50 characters as typed in mixed case and in capitals, as company
+        // names often are (wider: "IMPIANTI FRIGORIFERI ..." needs 333 px where the mixed-case
+        // name needs 290), one offer after the other.
+        const QString nomi[] = {QLatin1String(kClienteLargo[0].second), QString::fromLatin1(kClienteLargo[0].second).toUpper()};
         for (auto m = modelli.cbegin(); m != modelli.cend(); ++m)
-            db.execute(QStringLiteral(
-                           "INSERT INTO Offerte (Codice, Selezione, CodDescr, Cliente, Modello, Sconto, TotaleNetto, "
-                           "\"Quantità\", Trasporto) VALUES (?, ?, ?, ?, ?, 100, ?, 999, 1e9)"),
-                       {++codice, m.key(), m.key(), QLatin1String(kClienteLargo[0].second), m.value(), kPrezzoPiuAlto});
+            for (const QString& cliente : nomi)
+                db.execute(QStringLiteral(
+                               "INSERT INTO Offerte (Codice, Selezione, CodDescr, Cliente, Modello, Sconto, TotaleNetto, "
+                               "\"Quantità\", Trasporto) VALUES (?, ?, ?, ?, ?, 100, ?, 999, 1e9)"),
+                           {++codice, m.key(), m.key(), cliente, m.value(), kPrezzoPiuAlto});
     }
     Strada s;
     s.pilota.passi[QStringLiteral("ListaOff")] = [&](QWidget* w, int) {

@@ -20,6 +20,7 @@
 #include "shell/Formato.h"
 #include "shell/forms/Griglia.h"
 #include "shell/forms/RegistroAperture.h"
+#include "shell/forms/TestiInteri.h"
 #include "shell/forms/ZV1.h"
 
 using listatest::ProgrammaLista;
@@ -379,6 +380,33 @@ private slots:
                          qPrintable(QStringLiteral("%1 %2: %3 > %4").arg(lingua).arg(b->text()).arg(b->sizeHint().width()).arg(b->width())));
             }
         }
+    }
+
+    // A customer's name of the field's 50 characters shows whole in the customer column, typed in
+    // capitals too (wider than the mixed-case letters the design's column was sized for: 333 px
+    // where it had 298), in the widest capitals the font has; the window still fits a screen of
+    // 1280 pixels.
+    void unClienteDiCinquantaCaratteriSiVedeIntero_data() {
+        QTest::addColumn<QString>("cliente");
+        QTest::newRow("minuscole") << QStringLiteral("Impianti Frigoriferi Industriali Lombardi S.p.A. 1");
+        QTest::newRow("maiuscole") << QStringLiteral("IMPIANTI FRIGORIFERI INDUSTRIALI LOMBARDI S.P.A. 1");
+        QTest::newRow("W") << QString(50, QLatin1Char('W'));
+        QTest::newRow("M") << QString(50, QLatin1Char('M'));
+        QTest::newRow("accentate") << QStringLiteral("ÀÉÈÌÒÙÂÊÎÔÛÄËÏÖÜÇÑÆŒ").repeated(3).left(50);
+    }
+    void unClienteDiCinquantaCaratteriSiVedeIntero() {
+        QFETCH(QString, cliente);
+        Lista l;
+        l.p.db().execute(QStringLiteral("insert into Offerte (Codice, Selezione, Cliente) values (301, 'FT', ?)"), {cliente});
+        offers::caricaListaOfferte(l.p.ctx(), *l.w);
+        l.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
+        const int riga = rigaDi(l.g(), 301);
+        QVERIFY(riga >= 0);
+        QCOMPARE(cella(l.g(), riga, 1), cliente);
+        const QStringList tagliati = shell::testiTagliati(&l.g());
+        QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join(QLatin1Char('\n'))));
+        QVERIFY2(l.w->frameGeometry().width() <= 1280, qPrintable(QString::number(l.w->frameGeometry().width())));
     }
 
     // A family that registered no routine: "Apri" opens nothing, says nothing, and the list closes.

@@ -7,10 +7,15 @@
 #include <QIcon>
 #include <QLabel>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+
 #include "Riaperture.h"
+#include "offers/Anagrafe.h"
 #include "offers/Arkoff.h"
 #include "offers/MessaggiOfferte.h"
 #include "offers/stampa/forms/StampaReport.h"
@@ -39,25 +44,53 @@ namespace {
 // Layout of the design, in twips (15 to a pixel).
 constexpr int kMargine = 120;
 // "Discount", "Descuento" whole beside the indent a bordered title keeps from its right edge; the
-// customer column takes a customer name as long as the offer window takes it (50 characters), the
 // model column the widest model text an offer holds (a sea-water shell-and-tube condenser with every
-// accessory's suffix, "CFG 1000L2 1P/M/VS/RL/AZ/CF/P")
+// accessory's suffix, "CFG 1000L2 1P/M/VS/RL/AZ/CF/P"); the customer column at least as the design
+// has it, wider as its font needs (larghezzaColonnaCliente)
 constexpr int kLarghezzeTitoli[5] = {840, 4500, 3150, 1350, 1500};
+constexpr int kColonnaCliente = 1;
 constexpr int kAltezzaTitoli = 300;
-constexpr int kLarghezzaGriglia = 11640;  // the five columns and a vertical scroll bar
+constexpr int kLarghezzaGriglia = 11640;  // the five columns of the design and a vertical scroll bar
 constexpr int kAltezzaGriglia = 3600;
 constexpr int kAltezzaGruppi = 1980;
 constexpr int kSpazio = 150;
 constexpr int kLarghezzaPulsante = 1500, kAltezzaPulsante = 840;  // "Pré-visualizar" whole
 constexpr int kTopGriglia = kMargine + kAltezzaTitoli;
 constexpr int kTopGruppi = kTopGriglia + kAltezzaGriglia + kSpazio;
-constexpr int kLeftPulsanti = kMargine + kLarghezzaGriglia + kSpazio;
-constexpr int kLarghezza = kLeftPulsanti + kLarghezzaPulsante + kMargine;
 constexpr int kAltezza = kTopGruppi + kAltezzaGruppi + kMargine;
 
 void posiziona(QWidget* w, int left, int top, int width, int height) {
     const auto px = [](int twips) { return shell::Griglia::twipsToPixels(twips); };
     w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+// The capitals of the six languages' company names: A to Z, the accented capitals and Æ, Ø, Þ of
+// Latin-1, and Œ.
+bool maiuscolaDeiNomi(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7) || c == 0x0152;
+}
+
+// The customer column's title width, in twips: a name of the field's 50 characters, each as wide
+// as the widest capital of the names the grid's font has, shown whole in a cell of the grid (its
+// item's margins and the grid line; the column is its title less 15 twips). Company names are
+// often typed in capitals, which are wider than the mixed-case letters the design was sized for
+// ("IMPIANTI FRIGORIFERI INDUSTRIALI LOMBARDI S.P.A. 1" needs 333 px where the design's column
+// has 298).
+int larghezzaColonnaCliente(const QTableView& griglia) {
+    const QFontMetrics fm(griglia.font());
+    QChar larga(u'W');
+    for (char16_t c = u'A'; c <= 0x0152; ++c)
+        if (maiuscolaDeiNomi(c) && fm.inFont(QChar(c)) && fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(larga))
+            larga = QChar(c);
+    QStyleOptionViewItem opt;
+    opt.initFrom(&griglia);
+    opt.font = griglia.font();
+    opt.fontMetrics = fm;
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = QString(kCaratteriCliente, larga);
+    const int cella = griglia.style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), &griglia).width();
+    const int titolo = cella + 1 /* grid line */ + 1 /* the column is its title less 15 twips */;
+    return std::max(kLarghezzeTitoli[kColonnaCliente], shell::Griglia::pixelsToTwips(titolo));
 }
 
 QIcon icona(const QString& nome) {
@@ -103,7 +136,7 @@ ListaOff::ListaOff(platform::AppContext& ctx, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     costruisci();
-    setFixedSize(shell::Griglia::twipsToPixels(kLarghezza), shell::Griglia::twipsToPixels(kAltezza));
+    setFixedSize(shell::Griglia::twipsToPixels(m_larghezza), shell::Griglia::twipsToPixels(kAltezza));
     shell::traduciForm(m_ctx, m_ctx.lingua, this);
     shell::centraForm(*this);
 }
@@ -111,27 +144,6 @@ ListaOff::ListaOff(platform::AppContext& ctx, QWidget* parent)
 ListaOff::~ListaOff() = default;
 
 void ListaOff::costruisci() {
-    // Titles over the grid: their widths give the columns' widths.
-    const char* titoli[5] = {" Nr.", " Cliente", " Modello", "Sconto", "Totale netto"};
-    int left = kMargine;
-    for (int c = 0; c < 5; ++c) {
-        auto* t = new QLabel(QString::fromUtf8(titoli[c]), this);
-        t->setObjectName(QStringLiteral("Titolo_%1").arg(c));
-        shell::setDataField(t, QStringLiteral("d%1").arg(c));
-        t->setAlignment((c >= 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);  // as the column below
-        t->setStyleSheet(
-            QStringLiteral("QLabel { background: #dfe6ee; color: #1d3f5e; font-weight: bold;"
-                           " border: 1px solid #a9b6c3; padding: 0 4px 0 2px; }"));
-        posiziona(t, left, kMargine, kLarghezzeTitoli[c], kAltezzaTitoli);
-        left += kLarghezzeTitoli[c];
-    }
-
-    // The heading row goes on over the grid's scroll bar.
-    auto* coda = new QLabel(this);
-    coda->setObjectName(QStringLiteral("TitoloCoda"));
-    coda->setStyleSheet(QStringLiteral("QLabel { background: #dfe6ee; border: 1px solid #a9b6c3; }"));
-    posiziona(coda, left, kMargine, kMargine + kLarghezzaGriglia - left, kAltezzaTitoli);
-
     // One row per offer, all of one height, so the view lays out any number of them at once.
     m_modello = new ModelloOfferte(this);
     m_griglia = new QTableView(this);
@@ -150,8 +162,38 @@ void ListaOff::costruisci() {
     m_griglia->setAlternatingRowColors(true);
     m_griglia->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_griglia->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    posiziona(m_griglia, kMargine, kTopGriglia, kLarghezzaGriglia, kAltezzaGriglia);
     connect(m_griglia, &QTableView::clicked, this, &ListaOff::grOff_Click);
+
+    // The customer column as wide as its font needs; the grid, the buttons beside it and the window
+    // grow by as much.
+    int larghezzeTitoli[5];
+    std::copy(std::begin(kLarghezzeTitoli), std::end(kLarghezzeTitoli), larghezzeTitoli);
+    larghezzeTitoli[kColonnaCliente] = larghezzaColonnaCliente(*m_griglia);
+    const int larghezzaGriglia = kLarghezzaGriglia + larghezzeTitoli[kColonnaCliente] - kLarghezzeTitoli[kColonnaCliente];
+    const int leftPulsanti = kMargine + larghezzaGriglia + kSpazio;
+    m_larghezza = leftPulsanti + kLarghezzaPulsante + kMargine;
+
+    // Titles over the grid: their widths give the columns' widths.
+    const char* titoli[5] = {" Nr.", " Cliente", " Modello", "Sconto", "Totale netto"};
+    int left = kMargine;
+    for (int c = 0; c < 5; ++c) {
+        auto* t = new QLabel(QString::fromUtf8(titoli[c]), this);
+        t->setObjectName(QStringLiteral("Titolo_%1").arg(c));
+        shell::setDataField(t, QStringLiteral("d%1").arg(c));
+        t->setAlignment((c >= 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);  // as the column below
+        t->setStyleSheet(
+            QStringLiteral("QLabel { background: #dfe6ee; color: #1d3f5e; font-weight: bold;"
+                           " border: 1px solid #a9b6c3; padding: 0 4px 0 2px; }"));
+        posiziona(t, left, kMargine, larghezzeTitoli[c], kAltezzaTitoli);
+        left += larghezzeTitoli[c];
+    }
+
+    // The heading row goes on over the grid's scroll bar.
+    auto* coda = new QLabel(this);
+    coda->setObjectName(QStringLiteral("TitoloCoda"));
+    coda->setStyleSheet(QStringLiteral("QLabel { background: #dfe6ee; border: 1px solid #a9b6c3; }"));
+    posiziona(coda, left, kMargine, kMargine + larghezzaGriglia - left, kAltezzaTitoli);
+    posiziona(m_griglia, kMargine, kTopGriglia, larghezzaGriglia, kAltezzaGriglia);
 
     // Family groups: remote units, shell-and-tube, plates.
     const Gruppo gruppi[3] = {
@@ -215,7 +257,7 @@ void ListaOff::costruisci() {
         b->setIconSize(QSize(28, 28));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setFocusPolicy(Qt::StrongFocus);
-        posiziona(b, kLeftPulsanti, p.top, kLarghezzaPulsante, kAltezzaPulsante);
+        posiziona(b, leftPulsanti, p.top, kLarghezzaPulsante, kAltezzaPulsante);
         connect(b, &QToolButton::clicked, this, p.azione);
         if (p.azione == &ListaOff::Apri_Click) m_apri = b;
     }

@@ -83,6 +83,7 @@ private:
     std::array<QCheckBox*, kNumeroFamiglie> m_tipo{};
     QToolButton* m_apri = nullptr;
     SchedaOfferta m_scheda;
+    int m_larghezza = 0;  // the window's width, twips: the design's, and what the customer column adds
 };
 
 /** ARKOFF.caricaListaOfferte: lays out the columns of the grid from the title labels Titolo_0 ..
