@@ -582,6 +582,9 @@ private slots:
         Lista l(0, 9);
         l.p.db().execute(
             QStringLiteral("update Offerte set \"Quantità\" = 1, Sconto = 5, Trasporto = 210 where Codice = 8"));
+        // A customer of 50 characters typed in capitals, and an amount past single precision.
+        l.p.db().execute(QStringLiteral("update Offerte set Cliente = 'IMPIANTI FRIGORIFERI INDUSTRIALI LOMBARDI S.P.A. 1', "
+                                        "TotaleNetto = 5936, \"Quantità\" = 1, Sconto = 0, Trasporto = 1e9 where Codice = 11"));
         l.w->tipo_Click();
         l.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
