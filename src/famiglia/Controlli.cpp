@@ -29,7 +29,7 @@ double arrotondaSingolo(float v) { return QString::number(double(v), 'g', 7).toD
 bool esitoControlli(platform::AppContext& ctx, const std::vector<Precontrollo>& controlli) {
     shell::ControlloIngressi c(ctx);
     for (const Precontrollo& p : controlli)
-        if (p.condizione) c.controllaValore(p.valore, p.chiave);
+        if (p.condizione) c.controllaValore(p.valore, p.chiave, p.argomenti);
     return c.esito();
 }
 

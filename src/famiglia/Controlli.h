@@ -6,8 +6,10 @@
 #include "platform/AppContext.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace famiglia {
@@ -31,9 +33,13 @@ double arrotondaSingolo(float v);
 
 /** One range check of a check procedure: it runs only when its pre-test holds. */
 struct Precontrollo {
+    Precontrollo() = default;
+    Precontrollo(bool condizione_, float valore_, QString chiave_, QStringList argomenti_ = {})
+        : condizione(condizione_), valore(valore_), chiave(std::move(chiave_)), argomenti(std::move(argomenti_)) {}
     bool condizione = false;  // the pre-test
     float valore = 0;         // the value tested against VMin..VMax of the key
     QString chiave;           // the MessaggiErrore code
+    QStringList argomenti;    // the texts that take the places %1, %2, ... of the message
 };
 
 /** Runs the checks whose pre-test holds (style starting at 1), gathers the texts of the failing

@@ -22,6 +22,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -68,6 +69,12 @@ public:
     /** Rows loaded from TabellaSaturazione and propFreon. */
     int righeSaturazione() const { return int(m_sat.size()); }
     int righeProprieta() const { return int(m_prop.size()); }
+    /** Temperature of the last saturation row loaded (the tables end 1 K below the critical
+     *  point): above it every look-up extrapolates. Nothing when no row is loaded. */
+    std::optional<double> ultimaTemperaturaSaturazione() const {
+        if (m_sat.empty()) return std::nullopt;
+        return m_sat.back().T;
+    }
 
     /** Dew pressure at T; `hl`, `hg` the saturated enthalpies at T. Outside the table the two
      *  edge rows are extrapolated. */

@@ -122,8 +122,10 @@ QString controllaValore(platform::AppContext& ctx, int& stile, float valore, con
     return v.messaggio + kDueACapo;
 }
 
-bool ControlloIngressi::controllaValore(float valore, const QString& codice) {
-    const QString t = shell::controllaValore(m_ctx, m_stile, valore, codice);
+bool ControlloIngressi::controllaValore(float valore, const QString& codice, const QStringList& argomenti) {
+    QString t = shell::controllaValore(m_ctx, m_stile, valore, codice);
+    for (const QString& a : argomenti)
+        if (!t.isEmpty()) t = t.arg(a);
     m_testo += t;
     return !t.isEmpty();
 }

@@ -10,6 +10,7 @@
 //     if (!c.esito()) return;                        // one box: stop (error) or OK/Cancel (warning)
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -33,8 +34,9 @@ QString controllaValore(platform::AppContext& ctx, int& stile, float valore, con
 class ControlloIngressi {
 public:
     explicit ControlloIngressi(platform::AppContext& ctx) : m_ctx(ctx) {}
-    /** A range check (see controllaValore); returns whether it failed. */
-    bool controllaValore(float valore, const QString& codice);
+    /** A range check (see controllaValore); returns whether it failed. The texts of `argomenti`
+     *  take the places %1, %2, ... of a failing check's message (a limit it names). */
+    bool controllaValore(float valore, const QString& codice, const QStringList& argomenti = {});
     QString testo() const { return m_testo; }
     int stile() const { return m_stile; }
     /** No finding: true. Otherwise a beep and one box titled " ": stop icon and OK when a

@@ -3,6 +3,7 @@
 #include "plate/rating/clsScambiatoriPiastre.h"
 
 #include "properties/Interpolazioni.h"
+#include "properties/clsFreon.h"
 #include "properties/ModuliProprieta.h"
 
 #include "shell/Formato.h"
@@ -58,6 +59,29 @@ QStringList testiFattoriSporcamento() {
     return testi;
 }
 
+// --- refrigerant temperatures -----------------------------------------------------------------
+
+std::vector<famiglia::Precontrollo> controlliTabelleFreon(properties::clsFreon& freon, const QString& refrigerante,
+                                                          std::optional<float> evaporazione,
+                                                          std::optional<float> condensazione) {
+    freon.setFreon(refrigerante);
+    const std::optional<double> limite = freon.ultimaTemperaturaSaturazione();
+    if (!limite) return {};
+    // The limit as the message names it: the decimal text of the table's temperature (°C).
+    const QStringList argomenti{famiglia::testoDecimale(float(*limite)), refrigerante};
+    std::vector<famiglia::Precontrollo> controlli;
+    // Each check tests how far the temperature stays below the limit: negative is beyond it.
+    if (evaporazione)
+        controlli.push_back({true, float(*limite - double(*evaporazione)), QStringLiteral("PTeFreon"), argomenti});
+    if (condensazione)
+        controlli.push_back({true, float(*limite - double(*condensazione)), QStringLiteral("PTcFreon"), argomenti});
+    return controlli;
+}
+
+famiglia::Precontrollo controlloTeTc(float Te, float Tc) {
+    return {famiglia::arrotondaSingolo(Tc - Te) <= 0, Tc - Te, QStringLiteral("PTeTc")};
+}
+
 // --- candidates --------------------------------------------------------------------------------
 
 std::vector<Candidato> candidatiPotenza(clsScambiatoriPiastre& motore, const QStringList& modelli) {
@@ -95,11 +119,15 @@ std::vector<Candidato> candidatiStandard(platform::AppContext& ctx, const QStrin
     return candidati;
 }
 
-std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPiastre) {
+std::vector<Candidato> candidatiNPiastre(clsScambiatoriPiastre& motore, const QStringList& modelli, double nPiastre) {
     std::vector<Candidato> candidati;
     const double n = std::nearbyint(nPiastre);
     if (!(n >= 2 && n <= std::numeric_limits<qint16>::max())) return candidati;
-    for (const QString& m : modelli) candidati.push_back({m, qint16(n)});
+    for (const QString& m : modelli) {
+        const std::optional<int> min = intero16(motore.getMinPiastre(m).toString());
+        const std::optional<int> max = intero16(motore.getMaxPiastre(m).toString());
+        if (min && max && *min <= n && n <= *max) candidati.push_back({m, qint16(n)});
+    }
     return candidati;
 }
 

@@ -51,6 +51,10 @@
 #include <optional>
 #include <vector>
 
+namespace properties {
+class clsFreon;
+}
+
 namespace plate {
 
 class clsScambiatoriPiastre;
@@ -97,6 +101,22 @@ const std::vector<double>& fattoriSporcamento();
 /** Their texts, pattern "0.000000" (regional decimal separator). */
 QStringList testiFattoriSporcamento();
 
+// --- refrigerant temperatures -----------------------------------------------------------------
+
+/** The checks that keep a duty within the chosen refrigerant's tables: an evaporating ("PTeFreon")
+ *  and a condensing temperature ("PTcFreon") no higher than the last saturation row (the tables
+ *  end 1 K below the critical point; above it every property would be extrapolated), each message
+ *  naming that temperature and the refrigerant. A side the form does not take is passed as
+ *  nothing; each side is judged by the highest of the temperatures given for it (a blend's mean
+ *  and dew, or mean and bubble). The refrigerant is loaded into `freon` when it is not. Nothing
+ *  to check when its tables hold no row. */
+std::vector<famiglia::Precontrollo> controlliTabelleFreon(properties::clsFreon& freon, const QString& refrigerante,
+                                                          std::optional<float> evaporazione,
+                                                          std::optional<float> condensazione);
+
+/** The evaporating temperature below the condensing one ("PTeTc"): Te >= Tc is no cycle. */
+famiglia::Precontrollo controlloTeTc(float Te, float Tc);
+
 // --- candidates --------------------------------------------------------------------------------
 
 /** A model and a plate count to rate. */
@@ -114,9 +134,11 @@ std::vector<Candidato> candidatiPotenza(clsScambiatoriPiastre& motore, const QSt
  *  ordine, Modello, Np). The model codes are bound parameters of the query. No model: empty. */
 std::vector<Candidato> candidatiStandard(platform::AppContext& ctx, const QStringList& modelli);
 
-/** Plate-count run: each model with the typed count taken to the nearest whole number (halves
- *  to even). A count below 2 plates (no channel) or beyond the 16-bit range gives none. */
-std::vector<Candidato> candidatiNPiastre(const QStringList& modelli, double nPiastre);
+/** Plate-count run: each model whose catalogue range (getMinPiastre..getMaxPiastre, both
+ *  included) holds the typed count taken to the nearest whole number (halves to even), with that
+ *  count; a model outside it is not rated (its correlations and prices hold within its range
+ *  only). A count below 2 plates (no channel) or beyond the 16-bit range gives none. */
+std::vector<Candidato> candidatiNPiastre(clsScambiatoriPiastre& motore, const QStringList& modelli, double nPiastre);
 
 // --- grid --------------------------------------------------------------------------------------
 

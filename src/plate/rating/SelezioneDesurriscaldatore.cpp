@@ -13,7 +13,7 @@ std::vector<famiglia::Precontrollo> SelezioneDesurriscaldatore::precontrolli(
     const IngressiDesurriscaldatore& in) const {
     const bool uscita = !(in.qw > 0);  // with the flow given the outlet is the rating's result
     const float gasMinimo = std::max(in.Tc, in.Twi + 0.5f);
-    return {
+    std::vector<famiglia::Precontrollo> controlli{
         {uscita && famiglia::arrotondaSingolo(in.Twu - in.Twi) < 0.1, in.Twu - in.Twi, QStringLiteral("DESDtw")},
         {uscita && famiglia::arrotondaSingolo(in.TScarico - in.Twu) < 0.1, in.TScarico - in.Twu,
          QStringLiteral("DESTwu")},
@@ -22,6 +22,12 @@ std::vector<famiglia::Precontrollo> SelezioneDesurriscaldatore::precontrolli(
         // A fluid entering below its freezing point.
         {true, in.Twi - float(m_motore.getTCongelamento(qint16(in.fluido))), QStringLiteral("PGelo")},
     };
+    // The condensing temperature within the refrigerant's tables (a blend's mean, the highest).
+    const float condensazione = famiglia::isMiscela(in.refrigerante) ? std::max(in.Tc, in.TcBubble) : in.Tc;
+    for (famiglia::Precontrollo& p :
+         controlliTabelleFreon(famiglia::freonCondiviso(m_ctx), in.refrigerante, std::nullopt, condensazione))
+        controlli.push_back(std::move(p));
+    return controlli;
 }
 
 std::optional<famiglia::CorsaForm> SelezioneDesurriscaldatore::corsa(const IngressiDesurriscaldatore& in,
@@ -78,7 +84,7 @@ std::optional<famiglia::CorsaForm> SelezioneDesurriscaldatore::corsaStandard(con
 }
 
 famiglia::CorsaForm SelezioneDesurriscaldatore::corsaNPiastre(const IngressiDesurriscaldatore& in) {
-    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, false, false);
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(m_motore, in.modelli, in.nPiastre), in, false, false);
     corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }

@@ -2,6 +2,8 @@
 
 #include "plate/rating/clsScambiatoriPiastre.h"
 
+#include <algorithm>
+
 namespace plate {
 
 famiglia::FinestraAccettazione finestraEconomizzatore(double cap, double margine) {
@@ -14,11 +16,20 @@ SelezioneEconomizzatore::SelezioneEconomizzatore(platform::AppContext& ctx, clsS
 
 std::vector<famiglia::Precontrollo> SelezioneEconomizzatore::precontrolli(const IngressiEconomizzatore& in) const {
     const bool sottoraffreddata = !(in.ql > 0);  // with the liquid flow given TSub is the result
-    return {
+    std::vector<famiglia::Precontrollo> controlli{
         {famiglia::arrotondaSingolo(in.Tc - in.Te) < 2.1, in.Tc - in.Te, QStringLiteral("ECOTcTe")},
         {sottoraffreddata && famiglia::arrotondaSingolo(in.Tc - in.TSub) < 0.1, in.Tc - in.TSub,
          QStringLiteral("ECOTSub")},
     };
+    // Both sides within the refrigerant's tables, judged by the highest temperature given for
+    // each (a blend's dew evaporating and mean condensing temperature).
+    const bool miscela = famiglia::isMiscela(in.refrigerante);
+    const float evaporazione = miscela ? std::max(in.Te, in.TeDew) : in.Te;
+    const float condensazione = miscela ? std::max(in.Tc, in.TcBubble) : in.Tc;
+    for (famiglia::Precontrollo& p :
+         controlliTabelleFreon(famiglia::freonCondiviso(m_ctx), in.refrigerante, evaporazione, condensazione))
+        controlli.push_back(std::move(p));
+    return controlli;
 }
 
 std::optional<famiglia::CorsaForm> SelezioneEconomizzatore::corsa(const IngressiEconomizzatore& in,
@@ -70,7 +81,7 @@ std::optional<famiglia::CorsaForm> SelezioneEconomizzatore::corsaStandard(const 
 famiglia::CorsaForm SelezioneEconomizzatore::corsaNPiastre(const IngressiEconomizzatore& in) {
     // The plate count alone: the rating searches the capacity (no capacity passed); the result
     // window opens its plate database before the rating (initDB_EP).
-    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, 0, false, true);
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(m_motore, in.modelli, in.nPiastre), in, 0, false, true);
     corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }

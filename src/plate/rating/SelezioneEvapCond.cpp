@@ -2,6 +2,8 @@
 
 #include "plate/rating/clsScambiatoriPiastre.h"
 
+#include <algorithm>
+
 namespace plate {
 
 SelezioneEvapCond::SelezioneEvapCond(platform::AppContext& ctx, clsScambiatoriPiastre& motore, DovereEvapCond dovere)
@@ -50,8 +52,9 @@ std::vector<famiglia::Precontrollo> SelezioneEvapCond::precontrolli(const Ingres
     // With the flow given the outlet temperature is the rating's result, not an input.
     const bool uscita = !(in.qw > 0);
     const float gelo = float(m_motore.getTCongelamento(qint16(in.fluido)));
+    std::vector<famiglia::Precontrollo> controlli;
     if (!condensatore()) {
-        return {
+        controlli = {
             {uscita && famiglia::arrotondaSingolo(Twu - Te) < 1.9, Twu - Te, QStringLiteral("PETwTe")},
             {uscita && famiglia::arrotondaSingolo(Twi - Twu) < 0.1, Twi - Twu, QStringLiteral("PEDtw")},
             {uscita && (Twi + Twu) / 2 < Te + in.DTSurr, Te + in.DTSurr, QStringLiteral("PETSurr")},
@@ -63,18 +66,29 @@ std::vector<famiglia::Precontrollo> SelezioneEvapCond::precontrolli(const Ingres
             // Nor a fluid that leaves (or, with the flow given, enters) below its freezing point.
             {true, (uscita ? Twu : Twi) - gelo, QStringLiteral("PGelo")},
         };
+    } else {
+        const float Tc = miscela ? in.TcBubble : in.Tc;
+        controlli = {
+            {uscita && famiglia::arrotondaSingolo(Tc - Twu) < 1.9, Tc - Twu, QStringLiteral("PCTwTc")},
+            {uscita && famiglia::arrotondaSingolo(Twu - Twi) < 0.1, Twu - Twi, QStringLiteral("PCDtw")},
+            {famiglia::arrotondaSingolo(in.DTSurr) > 0, in.DTSurr, QStringLiteral("PCTSurr")},
+            {uscita && famiglia::arrotondaSingolo(Tc - in.DTSub) < famiglia::arrotondaSingolo((Twi + Twu) / 2),
+             Tc - in.DTSub, QStringLiteral("PCTSott")},
+            // A fluid entering at or above the condensing temperature cannot take up its heat.
+            {famiglia::arrotondaSingolo(Tc - Twi) < 0.1, Tc - Twi, QStringLiteral("PCTwiTc")},
+            {true, Twi - gelo, QStringLiteral("PGelo")},
+        };
     }
-    const float Tc = miscela ? in.TcBubble : in.Tc;
-    return {
-        {uscita && famiglia::arrotondaSingolo(Tc - Twu) < 1.9, Tc - Twu, QStringLiteral("PCTwTc")},
-        {uscita && famiglia::arrotondaSingolo(Twu - Twi) < 0.1, Twu - Twi, QStringLiteral("PCDtw")},
-        {famiglia::arrotondaSingolo(in.DTSurr) > 0, in.DTSurr, QStringLiteral("PCTSurr")},
-        {uscita && famiglia::arrotondaSingolo(Tc - in.DTSub) < famiglia::arrotondaSingolo((Twi + Twu) / 2),
-         Tc - in.DTSub, QStringLiteral("PCTSott")},
-        // A fluid entering at or above the condensing temperature cannot take up its heat.
-        {famiglia::arrotondaSingolo(Tc - Twi) < 0.1, Tc - Twi, QStringLiteral("PCTwiTc")},
-        {true, Twi - gelo, QStringLiteral("PGelo")},
-    };
+    // Both sides within the refrigerant's tables, judged by the highest temperature given for
+    // each (a blend's dew evaporating and mean condensing temperature), and a cycle to rate: the
+    // rating takes the typed evaporating and condensing temperatures (a blend's mean ones).
+    const float evaporazione = miscela ? std::max(in.Te, in.TeDew) : in.Te;
+    const float condensazione = miscela ? std::max(in.Tc, in.TcBubble) : in.Tc;
+    for (famiglia::Precontrollo& p :
+         controlliTabelleFreon(famiglia::freonCondiviso(m_ctx), in.refrigerante, evaporazione, condensazione))
+        controlli.push_back(std::move(p));
+    controlli.push_back(controlloTeTc(in.Te, in.Tc));
+    return controlli;
 }
 
 bool SelezioneEvapCond::controlli(const IngressiEvapCond& in) {
@@ -107,7 +121,7 @@ std::optional<famiglia::CorsaForm> SelezioneEvapCond::corsaStandard(const Ingres
 
 famiglia::CorsaForm SelezioneEvapCond::corsaNPiastre(const IngressiEvapCond& in) {
     // The evaporator window opens its plate database before this run rates (initDB_PT).
-    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, Accettazione::Potenza,
+    famiglia::CorsaForm corsa = corsaCandidati(candidatiNPiastre(m_motore, in.modelli, in.nPiastre), in, Accettazione::Potenza,
                                                false, !condensatore(), false);
     corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;

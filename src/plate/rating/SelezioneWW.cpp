@@ -149,7 +149,7 @@ std::optional<famiglia::CorsaForm> SelezioneWW::corsaStandard(const IngressiWW& 
 
 famiglia::CorsaForm SelezioneWW::corsaNPiastre(const IngressiWW& in) {
     famiglia::CorsaForm corsa =
-        corsaCandidati(candidatiNPiastre(in.modelli, in.nPiastre), in, {true, false, false, false});
+        corsaCandidati(candidatiNPiastre(m_motore, in.modelli, in.nPiastre), in, {true, false, false, false});
     corsa.nessuna = [this] { famiglia::messaggioInformativo(m_ctx, QStringLiteral("2")); };
     return corsa;
 }
