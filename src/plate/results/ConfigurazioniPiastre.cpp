@@ -12,8 +12,9 @@ namespace {
 // the rating for a typed flow. Columns 4 of the evaporator, condenser and desuperheater grids and
 // column 5 of the economizer grid hold mass flows in kg/h; their design texts say m³/h, the
 // translated texts of their keys give the right unit. Each column takes the widest figure the
-// form's runs list within its range checks (a capacity of 115,170.9 kW, a flow of 8 digits, a
-// desuperheater margin of 2,103,419.0 %), not only its title.
+// form's runs list within its range checks (a flow of 8 digits, a desuperheater margin of
+// 3,402,984.0 %, a water pressure drop of 5 digits), not only its title, with a few pixels to
+// spare for a font whose digits are a little wider.
 std::vector<famiglia::TitoloColonna> colonneEvaporatore() {
     return {{QStringLiteral("Modello"), QStringLiteral("d0"), 780},
             {QStringLiteral("Piastre N°"), QStringLiteral("d4"), 720},
@@ -21,7 +22,7 @@ std::vector<famiglia::TitoloColonna> colonneEvaporatore() {
             {QStringLiteral(" Marg. [%]"), QStringLiteral("d29"), 720},
             {QStringLiteral("Mf [m³/h]"), QStringLiteral("Descrizione"), 1080},
             {QStringLiteral("Mw [m³/h]"), QStringLiteral("d2"), 930},
-            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 720},
+            {QStringLiteral("Dpw [kPa]"), QStringLiteral("d3"), 780},
             {QStringLiteral("Listino"), QStringLiteral("d16"), 810},
             {QStringLiteral("Tu [°C]"), QStringLiteral("d19"), 690}};
 }
