@@ -4,13 +4,12 @@
 // refrigerant's saturation table and an evaporating temperature at or above the condensing one are
 // refused before any rating, the message naming the limit. Beside each refused duty its reference,
 // which lists the rows it listed before these checks, figure for figure.
+#include "FormPiastreAperta.h"
 #include "ProgrammaAvviato.h"
 
 #include "famiglia/forms/FormSelezione.h"
-#include "plate/rating/forms/FormRegistrati.h"
 #include "shell/Formato.h"
 #include "shell/Messaggi.h"
-#include "shell/forms/RegistroAperture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,14 +33,7 @@ struct Consegna : famiglia::ConsegnaRisultati {
 // a regional setting with "." decimals.
 struct Form {
     explicit Form(const QString& nome) : programma(false, 1) {
-        programma.ctx().aperture = std::make_shared<shell::RegistroAperture>();
-        plate::registraFormPiastre(*programma.ctx().aperture);
-        std::unique_ptr<QDialog> d = programma.ctx().aperture->creaForm(nome, programma.ctx(), nullptr);
-        form.reset(static_cast<famiglia::FormSelezione*>(d.release()));
-        form->setConsegna(&consegna);
-        auto* modelli = form->findChild<QListWidget*>(QStringLiteral("lstModelli"));
-        for (int i = 0; i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
-        form->show();
+        form = testpiastre::apriFormPiastre(programma, nome, consegna);
     }
 
     // "name=value": a box typed over (its whole text selected first; an empty value empties it),

@@ -1,6 +1,7 @@
 // Typed numbers in the input forms: read with either decimal separator under any regional
 // settings, or refused before any rating with a message naming the box. The rules themselves
 // (shell/NumeriDigitati.h) and every numeric box of the five plate forms.
+#include "FormPiastreAperta.h"
 #include "ProgrammaAvviato.h"
 
 #include "famiglia/forms/FormSelezione.h"
@@ -33,14 +34,7 @@ struct Consegna : famiglia::ConsegnaRisultati {
 struct Form {
     Form(const QString& nome, const QLocale& locale, int lingua = 0)
         : locale(locale), programma(false, lingua) {
-        programma.ctx().aperture = std::make_shared<shell::RegistroAperture>();
-        plate::registraFormPiastre(*programma.ctx().aperture);
-        std::unique_ptr<QDialog> d = programma.ctx().aperture->creaForm(nome, programma.ctx(), nullptr);
-        form.reset(static_cast<famiglia::FormSelezione*>(d.release()));
-        form->setConsegna(&consegna);
-        auto* modelli = form->findChild<QListWidget*>(QStringLiteral("lstModelli"));
-        for (int i = 0; modelli && i < modelli->count(); ++i) modelli->item(i)->setSelected(true);
-        form->show();
+        form = testpiastre::apriFormPiastre(programma, nome, consegna);
     }
     QLineEdit* casella(const char* nome) const { return form->findChild<QLineEdit*>(QString::fromLatin1(nome)); }
     void calcola() { form->findChild<QToolButton*>(QStringLiteral("cmdCalcolo"))->click(); }
